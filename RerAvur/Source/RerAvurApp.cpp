@@ -1,0 +1,3 @@
+#include "RerAvurApp.h"
+
+std::wstring gszErroneousSysvar;

@@ -1,0 +1,49 @@
+#pragma once
+
+// Small pieces the pages share: the module's warning box, the host's Preferences,
+// a layout spacer, and typed access to system variables.
+
+#include <QString>
+
+#include <string>
+
+class QSpacerItem;
+class ZuxUiWidget;
+
+class RerAvurUtils {
+public:
+    RerAvurUtils() = default;
+
+    // Runs the host's Preferences command; true when it could be run.
+    static bool LaunchOptions();
+    // The module's warning box, titled "Drafting Settings". A non-empty detail is
+    // appended to the message and followed by a full stop.
+    static void RerAvurMesssageBox(ZuxUiWidget* parent, const QString& message,
+                                   const QString& detail);
+
+    // Reads through zuedGetVar; false (and `value` untouched) when the read fails.
+    static bool getShort(const wchar_t* name, short& value);
+    static bool getReal(const wchar_t* name, double& value);
+    static bool getPoint(const wchar_t* name, double& x, double& y);
+    static bool getString(const wchar_t* name, QString& value);
+
+    // Writes through zuedSetVar; true on success.
+    static bool setShort(const wchar_t* name, short value);
+    static bool setReal(const wchar_t* name, double value);
+    static bool setPoint(const wchar_t* name, double x, double y);
+    static bool setString(const wchar_t* name, const std::wstring& value);
+
+    // The pages' write rule: names the variable in gszErroneousSysvar, then writes;
+    // a refused write shows `failurePrefix`, the name and a full stop.
+    static bool writeShort(ZuxUiWidget* page, const wchar_t* name, short value,
+                           const QString& failurePrefix);
+    static bool writeReal(ZuxUiWidget* page, const wchar_t* name, double value,
+                          const QString& failurePrefix);
+    static bool writePoint(ZuxUiWidget* page, const wchar_t* name, double x, double y,
+                           const QString& failurePrefix);
+    static bool writeString(ZuxUiWidget* page, const wchar_t* name, const std::wstring& value,
+                            const QString& failurePrefix);
+};
+
+// A spacer of that size with minimum size policies; the layout takes ownership.
+QSpacerItem* spacer(int width, int height);

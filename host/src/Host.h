@@ -1,0 +1,100 @@
+#pragma once
+
+// The host itself, as the shell, the preferences module and the tests drive it.
+// Modules never include this: they see only host/*.h.
+
+#include "ZuExport.h"
+
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace zu {
+
+struct HostOptions {
+    QString profileDir;     // empty: the per-user configuration folder
+    QString moduleDir;      // empty: the folder of the running executable
+    QString translationDir; // empty: <moduleDir>/translations
+    bool reduced = false;   // the reduced edition (Zux::isQK)
+};
+
+// One system variable as the store describes it.
+struct VarInfo {
+    QString name;
+    short type = 0;        // RTREAL, RTPOINT, RTSHORT, RTSTR
+    bool readOnly = false;
+    QVariant defaultValue; // double, QPointF, int (short range) or QString
+    QString range;         // what it accepts, for messages: "1 to 100", "> 0", ...
+};
+
+class ZUHOST_EXPORT SysVars {
+public:
+    virtual ~SysVars() = default;
+    virtual QStringList names() const = 0; // sorted
+    virtual bool contains(const QString& name) const = 0; // ignoring case
+    virtual VarInfo info(const QString& name) const = 0;
+    // double, QPointF, int or QString; invalid for an unknown name.
+    virtual QVariant value(const QString& name) const = 0;
+    // The checked write of zuedSetVar, from a QVariant of the variable's kind; the
+    // status codes of zuedSetVar. Read-only variables refuse it.
+    virtual int setValue(const QString& name, const QVariant& value) = 0;
+    // Test and profile use: stores any value of the right kind, past every range check.
+    virtual bool plant(const QString& name, const QVariant& value) = 0;
+    // Makes zuedGetVar / zuedSetVar of that name fail (RTERROR) until switched off.
+    virtual void setReadFails(const QString& name, bool fails) = 0;
+    virtual void setWriteFails(const QString& name, bool fails) = 0;
+    // Called after every successful zuedSetVar, with the name and the new value.
+    virtual void setWriteObserver(std::function<void(const QString&, const QVariant&)> observer) = 0;
+};
+
+class ZUHOST_EXPORT Host {
+public:
+    explicit Host(const HostOptions& options); // at most one at a time
+    ~Host();                                   // unloads modules, saves
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    static Host* instance();
+    const HostOptions& options() const;
+    QString profileDir() const;
+    QString moduleDir() const;
+
+    SysVars& vars();
+
+    // Lines for the command line; held until a sink is set.
+    void setMessageSink(std::function<void(const QString&)> sink);
+    void message(const QString& line);
+
+    // Answers zuedGetString: returns RTNORM with the reply, or RTCAN.
+    void setPromptProvider(std::function<int(const QString& prompt, QString& reply)> provider);
+    void setHelpHandler(std::function<void(const QString& helpFile, const QString& topic)> handler);
+    void setAssertHandler(std::function<void(const QString& condition, const QString& source,
+                                             int line, const QString& message)> handler);
+    void setMainWindow(QWidget* window);
+    QWidget* mainWindow() const;
+
+    // Runs a command by global or local name, ignoring case; false when unknown.
+    // The profile is saved when the command ends.
+    bool runCommand(const QString& name);
+    bool hasCommand(const QString& name) const;
+    QStringList commandNames() const;
+
+    bool loadModule(const QString& fileName, QString* error = nullptr);
+    bool unloadModule(const QString& fileName);
+    QStringList loadedModules() const;
+
+    // Saves changed variables and the registry, each with one atomic write.
+    bool save();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace zu

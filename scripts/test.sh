@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs every test twice: a normal build,
+# and a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+"$here/scripts/setup.sh"
+
+jobs=$(nproc)
+"$here/scripts/build.sh" "$here/build/normal"
+(cd "$here/build/normal" && ctest --output-on-failure --parallel "$jobs" --timeout 600)
+
+"$here/scripts/build.sh" "$here/build/sanitize" -DZU_SANITIZE=ON
+(cd "$here/build/sanitize" && ctest --output-on-failure --parallel "$jobs" --timeout 900)
