@@ -11,3 +11,8 @@ jobs=$(nproc)
 
 "$here/scripts/build.sh" "$here/build/sanitize" -DZU_SANITIZE=ON
 (cd "$here/build/sanitize" && ctest --output-on-failure --parallel "$jobs" --timeout 900)
+
+# The unit readers' fuzz targets, a fixed number of inputs each from the committed corpus.
+if [ -x "$here/tests/fuzz/run.sh" ]; then
+    "$here/tests/fuzz/run.sh" "$here/build/fuzz"
+fi
