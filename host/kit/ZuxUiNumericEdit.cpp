@@ -1,0 +1,83 @@
+#include "ZuxUiNumericEdit.h"
+
+#include "Zux.h"
+#include "zudbapi.h"
+#include "zuedapi.h"
+
+#include <QSignalBlocker>
+
+namespace {
+
+bool acceptsDistance(int type, double value)
+{
+    switch (type) {
+    case ZuxUiNumericEdit::GridSpacing:
+    case ZuxUiNumericEdit::SnapSpacing:
+        return value > 0.0;
+    case ZuxUiNumericEdit::NonNegativeDistance:
+        return value >= 0.0;
+    default:
+        return true;
+    }
+}
+
+// Read in the drawing's current linear units, as the pages read the field.
+bool readAcceptable(int type, const QString& text, double& value)
+{
+    return zudbDisToF(Zux::StrConvert(text).c_str(), -1, &value) == RTNORM
+        && acceptsDistance(type, value);
+}
+
+} // namespace
+
+ZuxUiNumericEdit::ZuxUiNumericEdit(QWidget* parent)
+    : QLineEdit(parent)
+{
+}
+
+ZuxUiNumericEdit::ZuxUiNumericEdit(const QString& text, QWidget* parent)
+    : QLineEdit(text, parent)
+{
+}
+
+void ZuxUiNumericEdit::setType(int type)
+{
+    m_type = type;
+}
+
+int ZuxUiNumericEdit::type() const
+{
+    return m_type;
+}
+
+bool ZuxUiNumericEdit::validate(QString& text) const
+{
+    double value = 0.0;
+    return readAcceptable(m_type, text, value);
+}
+
+bool ZuxUiNumericEdit::convert()
+{
+    double value = 0.0;
+    if (!readAcceptable(m_type, text(), value))
+        return false;
+    // Room for the longest decimal form of a double at high precision.
+    wchar_t buffer[1024] = {};
+    if (zudbRToSHighPrecision(value, -1, buffer) != RTNORM)
+        return false;
+    const QString formatted = Zux::StrConvert(buffer);
+    if (formatted == text())
+        return true;
+
+    // Replaced as one undoable edit (setText would drop the history), with the
+    // signals held back so that the rewrite never passes for the user's typing.
+    const bool modified = isModified();
+    {
+        const QSignalBlocker blocker(this);
+        selectAll();
+        insert(formatted);
+    }
+    setModified(modified);
+    emit textChanged(text());
+    return text() == formatted;
+}
