@@ -1,16 +1,43 @@
 #pragma once
 
+// The "3D Object Snap" page: the six 3D snap modes and the 3D master switch of
+// 3DOSMODE.
+
 #include <ZuxUiWidget.h>
 
+class MarkerView;
+class QPushButton;
+class ZuxUiCheckBox;
+class ZuxUiCueTip;
 class ZuxUiDialog;
 
 class ObjectSnap3DTab : public ZuxUiWidget {
     Q_OBJECT
 public:
     explicit ObjectSnap3DTab(ZuxUiDialog* parent);
+    ~ObjectSnap3DTab() override;
 
     void createAndLayoutControls();
     void connectAllControls();
     void updateDlgState();
     bool updateDwgState();
+
+private slots:
+    void clearAll();
+    void selectAll();
+
+private:
+    static constexpr int kModeCount = 6;
+
+    void createAllMarkers();
+    void drawMarkers();
+    void setModeBoxes(bool checked);
+    void cleanupMarkers();
+
+    ZuxUiCheckBox* m_modeBoxes[kModeCount] = {};
+    ZuxUiCheckBox* m_onBox = nullptr;
+    QPushButton* m_clearAllButton = nullptr;
+    QPushButton* m_selectAllButton = nullptr;
+    MarkerView* m_markers[kModeCount] = {};
+    ZuxUiCueTip* m_cueTip = nullptr;
 };

@@ -1,16 +1,55 @@
 #pragma once
 
+// The "Object Snap" page: the thirteen running snap modes and the master switch of
+// OSMODE, and the tracking bit of AUTOSNAP.
+
 #include <ZuxUiWidget.h>
 
+class MarkerView;
+class QHBoxLayout;
+class QPushButton;
+class QVBoxLayout;
+class ZuxUiCheckBox;
+class ZuxUiCueTip;
 class ZuxUiDialog;
 
 class ObjectSnapTab : public ZuxUiWidget {
     Q_OBJECT
 public:
     explicit ObjectSnapTab(ZuxUiDialog* parent);
+    ~ObjectSnapTab() override;
 
     void createAndLayoutControls();
     void connectAllControls();
     void updateDlgState();
     bool updateDwgState();
+
+    // Shared with the 3D page: a row with the glyph left of its box; the write rule
+    // of one box for one bit of a mode value; and the read just before a write,
+    // reported like a refused write when it fails.
+    static QHBoxLayout* createMarkerLayout(ZuxUiCheckBox* checkBox, MarkerView* marker);
+    static void setOSModeBitCode(ZuxUiCheckBox* checkBox, int bit, short* mode);
+    static bool rereadForWrite(
+        ZuxUiWidget* page, const wchar_t* name, short& value, const QString& failurePrefix);
+
+private slots:
+    void clearAll();
+    void selectAll();
+
+private:
+    static constexpr int kModeCount = 13;
+
+    void createAllMarkers();
+    void createMarkerLayouts(QVBoxLayout* left, QVBoxLayout* right);
+    void drawMarkers();
+    void setModeBoxes(bool checked);
+    void cleanupMarkers();
+
+    ZuxUiCheckBox* m_modeBoxes[kModeCount] = {};
+    ZuxUiCheckBox* m_onBox = nullptr;
+    ZuxUiCheckBox* m_trackingBox = nullptr;
+    QPushButton* m_clearAllButton = nullptr;
+    QPushButton* m_selectAllButton = nullptr;
+    MarkerView* m_markers[kModeCount] = {};
+    ZuxUiCueTip* m_cueTip = nullptr;
 };
