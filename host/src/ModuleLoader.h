@@ -1,0 +1,54 @@
+#pragma once
+
+// Bundles loaded with the platform's dynamic loader from the host's module folder.
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace zu {
+
+struct HostCore;
+
+struct LoadedModule {
+    QString fileName;
+    void* handle = nullptr; // from dlopen
+    int (*entry)(int, void*) = nullptr; // zurxEntryPoint
+    bool unloadAllowed = false;
+};
+
+class ModuleLoader {
+public:
+    explicit ModuleLoader(HostCore& core);
+    ~ModuleLoader();
+
+    // Only a plain file name is taken, so that no outside text can make the host
+    // open a file outside its module folder.
+    static bool isPlainFileName(const QString& name);
+
+    bool load(const QString& fileName, QString* error);
+    bool unload(const QString& fileName);
+    // Unloads every module, the last loaded first.
+    void unloadAll();
+    // Images unloaded while a command ran are closed once it has returned.
+    void closeDeferred();
+
+    QStringList names() const;
+    LoadedModule* find(const QString& fileName) const;
+    LoadedModule* byAppId(const void* appId) const;
+    // The module whose entry point runs now, or null.
+    LoadedModule* entering() const { return m_entering; }
+
+private:
+    bool callEntry(LoadedModule& module, int message);
+    void close(std::unique_ptr<LoadedModule> module);
+
+    HostCore& m_core;
+    std::vector<std::unique_ptr<LoadedModule>> m_modules;
+    std::vector<void*> m_deferred;
+    LoadedModule* m_entering = nullptr;
+};
+
+} // namespace zu

@@ -1,0 +1,72 @@
+#include "ProfileFile.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QSaveFile>
+
+namespace zu {
+
+ProfileFile::ProfileFile(const QString& path)
+    : m_path(path)
+{
+}
+
+ProfileFile::State ProfileFile::load(QJsonObject* object, QString* problem)
+{
+    QFile file(m_path);
+    if (!file.exists()) {
+        m_known = true;
+        m_lastContent = {};
+        return State::Missing;
+    }
+    QJsonParseError error { -1, QJsonParseError::NoError };
+    QJsonDocument document;
+    if (file.open(QIODevice::ReadOnly))
+        document = QJsonDocument::fromJson(file.readAll(), &error);
+    file.close();
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        *problem = reject();
+        return State::Damaged;
+    }
+    *object = document.object();
+    m_lastContent = *object;
+    m_known = true;
+    return State::Loaded;
+}
+
+QString ProfileFile::reject()
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = m_path + QStringLiteral(".damaged-") + stamp;
+    for (int n = 1; QFileInfo::exists(aside); ++n)
+        aside = m_path + QStringLiteral(".damaged-%1-%2").arg(stamp).arg(n);
+    QFile::rename(m_path, aside);
+    m_known = false;
+    return QCoreApplication::translate("zu::Host",
+        "The file %1 could not be read; it was kept as %2 and its "
+        "settings start from their defaults.")
+        .arg(QDir::toNativeSeparators(m_path), QFileInfo(aside).fileName());
+}
+
+bool ProfileFile::save(const QJsonObject& object, QString* error)
+{
+    if (m_known && object == m_lastContent)
+        return true;
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    QSaveFile file(m_path);
+    const bool written = file.open(QIODevice::WriteOnly)
+        && file.write(QJsonDocument(object).toJson()) >= 0 && file.commit();
+    if (!written) {
+        *error = file.errorString();
+        return false;
+    }
+    m_lastContent = object;
+    m_known = true;
+    return true;
+}
+
+} // namespace zu

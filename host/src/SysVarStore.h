@@ -1,0 +1,50 @@
+#pragma once
+
+// The typed store of system variables behind zuedGetVar and zuedSetVar.
+
+#include "Host.h"
+
+#include <QHash>
+#include <QJsonObject>
+
+#include <vector>
+
+namespace zu {
+
+class SysVarStore : public SysVars {
+public:
+    SysVarStore();
+    ~SysVarStore() override;
+
+    QStringList names() const override;
+    bool contains(const QString& name) const override;
+    VarInfo info(const QString& name) const override;
+    QVariant value(const QString& name) const override;
+    int setValue(const QString& name, const QVariant& value) override;
+    bool plant(const QString& name, const QVariant& value) override;
+    void setReadFails(const QString& name, bool fails) override;
+    void setWriteFails(const QString& name, bool fails) override;
+    void setWriteObserver(std::function<void(const QString&, const QVariant&)> observer) override;
+
+    // The read of zuedGetVar: RTNORM with the value, or the status that refused it.
+    int read(const QString& name, short type, QVariant* value) const;
+
+    // Persistence: the variables that differ from their defaults. Stored values of
+    // an unknown name or of the wrong kind are kept aside and written back as they
+    // were, so that nothing in the file is lost; `unusable` names the latter.
+    QJsonObject toJson() const;
+    void loadJson(const QJsonObject& stored, QStringList* unusable);
+
+private:
+    struct Var;
+    const Var* find(const QString& name) const;
+    Var* find(const QString& name);
+    void assign(Var& var, const QVariant& value);
+
+    std::vector<Var> m_vars;
+    QHash<QString, int> m_index; // upper-case name -> position
+    QJsonObject m_kept;
+    std::function<void(const QString&, const QVariant&)> m_observer;
+};
+
+} // namespace zu
