@@ -63,10 +63,12 @@ bool ZuxUiNumericEdit::convert()
         return false;
     // Room for the longest decimal form of a double at high precision.
     wchar_t buffer[1024] = {};
-    if (zudbRToSHighPrecision(value, -1, buffer) != RTNORM)
-        return false;
+    zudbRToSHighPrecision(value, -1, buffer);
     const QString formatted = Zux::StrConvert(buffer);
-    if (formatted == text())
+    // The text as typed is kept when the formatting failed (no text) or would not read
+    // back as acceptable: a spacing too fine for the highest precision shows as zero.
+    double shown = 0.0;
+    if (formatted == text() || !readAcceptable(m_type, formatted, shown))
         return true;
 
     // Replaced as one undoable edit (setText would drop the history), with the
@@ -79,5 +81,5 @@ bool ZuxUiNumericEdit::convert()
     }
     setModified(modified);
     emit textChanged(text());
-    return text() == formatted;
+    return true;
 }

@@ -1,0 +1,69 @@
+#include <ZuxUiCueTip.h>
+#include <ZuxUiDialog.h>
+#include <ZuxUiWidget.h>
+
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTest>
+#include <QVBoxLayout>
+
+class tst_ZuxUiCueTip : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void showsTheHintBesideALightBulb();
+    void trackingSizeIsTheLeastTheLayoutGives();
+};
+
+void tst_ZuxUiCueTip::init()
+{
+    QTest::failOnWarning(QRegularExpression("QObject::connect"));
+}
+
+void tst_ZuxUiCueTip::showsTheHintBesideALightBulb()
+{
+    ZuxUiDialog dialog;
+    const QString hint("Press TAB to switch dimension field.");
+    auto* tip = new ZuxUiCueTip(hint, &dialog);
+    QCOMPARE(tip->parentWidget(), &dialog);
+    QCOMPARE(tip->hint(), hint);
+
+    const QList<QLabel*> labels = tip->findChildren<QLabel*>();
+    QCOMPARE(labels.size(), 2);
+    const QImage bulb = labels.at(0)->pixmap().toImage();
+    QCOMPARE(bulb.size(), QSize(16, 16));
+    const QColor glass = bulb.pixelColor(8, 5);
+    QVERIFY2(
+        glass.red() > 200 && glass.green() > 180 && glass.blue() < 120, qPrintable(glass.name()));
+    const QColor base = bulb.pixelColor(8, 11);
+    QVERIFY2(base.red() == base.green() && base.green() == base.blue(), qPrintable(base.name()));
+    QCOMPARE(labels.at(1)->text(), hint);
+    QVERIFY(labels.at(1)->wordWrap());
+}
+
+void tst_ZuxUiCueTip::trackingSizeIsTheLeastTheLayoutGives()
+{
+    ZuxUiWidget page;
+    auto* tip = new ZuxUiCueTip("In a dynamic prompt, press the Down Arrow key to access options. "
+                                "Another sentence makes the hint need several lines.",
+        &page);
+    tip->setTrackingSize(QSize(tip->width(), 20));
+    QCOMPARE(tip->trackingSize(), QSize(tip->width(), 20));
+    QCOMPARE(tip->size(), tip->trackingSize());
+
+    auto* column = new QVBoxLayout(&page);
+    column->addWidget(tip);
+    page.resize(160, 200);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+    const QLabel* text = tip->findChildren<QLabel*>().at(1);
+    QVERIFY(tip->width() >= tip->trackingSize().width());
+    QVERIFY(tip->height() > 20);
+    QVERIFY(text->height() >= text->heightForWidth(text->width()));
+}
+
+QTEST_MAIN(tst_ZuxUiCueTip)
+#include "tst_zuxuicuetip.moc"
