@@ -1,0 +1,317 @@
+// Angles: the five angular kinds, the base angle and direction, and the reader.
+
+#include "Decimal.h"
+#include "Scanner.h"
+#include "Text.h"
+#include "ZuUnits.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace zu::units {
+
+using namespace detail;
+
+namespace {
+
+enum AngularKind { DecimalDegrees = 0, Dms = 1, Grads = 2, Radians = 3, Surveyor = 4 };
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kTwoPi = 2.0 * kPi;
+constexpr wchar_t kDegreeSign = L'\u00B0';
+
+// Two directions are the same when they differ by no more than the rounding of the
+// base and direction arithmetic; far below the finest step any kind shows (a
+// millionth of a second is about 5e-12 radians).
+constexpr double kSameDirection = 1e-13;
+
+double toDegrees(double radians)
+{
+    return radians * (180.0 / kPi);
+}
+
+double fromDegrees(double degrees)
+{
+    return degrees * (kPi / 180.0);
+}
+
+// Into [0, 2*pi).
+double normalized(double radians)
+{
+    double r = std::fmod(radians, kTwoPi);
+    if (r < 0.0)
+        r += kTwoPi;
+    if (r >= kTwoPi) // a tiny negative angle plus 2*pi rounds up to 2*pi
+        r = 0.0;
+    return r + 0.0; // no negative zero
+}
+
+bool sameDirection(double a, double b)
+{
+    const double d = std::fabs(normalized(a) - normalized(b));
+    return std::min(d, kTwoPi - d) <= kSameDirection;
+}
+
+// x in [0, full] with `precision` decimals; what rounds to the full circle shows as 0.
+std::string circularText(double x, double full, int precision)
+{
+    std::string units = roundedUnits(shortestDecimal(x), precision);
+    double shown = 0.0;
+    if (toDouble(Decimal { units, -precision }, shown) && shown >= full)
+        units = "0";
+    return fixedText(units, precision);
+}
+
+// Degrees, minutes and seconds at a precision: the unit of the last part shown.
+struct DmsStep {
+    std::uint32_t perDegree; // whole parts of the last shown unit in a degree
+    int decimals; // of the seconds
+};
+
+DmsStep dmsStep(int precision)
+{
+    if (precision == 0)
+        return { 1, 0 };
+    if (precision == 1)
+        return { 60, 0 };
+    return { 3600, precision - 2 };
+}
+
+// Degrees (at most a full circle) rounded to the last shown unit, as a count of
+// units of that precision.
+std::uint64_t dmsUnits(double degrees, int precision)
+{
+    const DmsStep step = dmsStep(precision);
+    std::uint64_t units = 0;
+    toUnsigned(
+        roundedUnits(multiplied(shortestDecimal(degrees), step.perDegree), step.decimals), units);
+    return units;
+}
+
+std::uint64_t dmsUnitsPerDegree(int precision)
+{
+    const DmsStep step = dmsStep(precision);
+    return step.perDegree * powerOf(10, step.decimals);
+}
+
+std::string dmsText(std::uint64_t units, int precision)
+{
+    if (precision == 0)
+        return std::to_string(units) + 'd';
+    if (precision == 1)
+        return std::to_string(units / 60) + 'd' + std::to_string(units % 60) + '\'';
+    const std::uint64_t perSecond = powerOf(10, precision - 2);
+    const std::uint64_t perMinute = 60 * perSecond;
+    const std::uint64_t perDegree = 60 * perMinute;
+    return std::to_string(units / perDegree) + 'd' + std::to_string(units % perDegree / perMinute)
+        + '\'' + fixedText(std::to_string(units % perMinute), precision - 2) + '"';
+}
+
+// A compass bearing of a direction in degrees (0 east, counter-clockwise). The bearing
+// is rounded before the quadrant is settled, so 89.9 degrees at precision 0 is "N".
+std::string bearingText(double direction, int precision)
+{
+    const bool north = direction <= 180.0;
+    const bool east = direction <= 90.0 || direction > 270.0;
+    const double reference = north ? 90.0 : 270.0;
+    const double bearing = std::fabs(direction - reference);
+    const std::uint64_t units = dmsUnits(std::min(bearing, 90.0), precision);
+    const char ns = north ? 'N' : 'S';
+    const char ew = east ? 'E' : 'W';
+    if (units == 0)
+        return std::string(1, ns);
+    if (units >= 90 * dmsUnitsPerDegree(precision))
+        return std::string(1, ew);
+    return std::string(1, ns) + ' ' + dmsText(units, precision) + ' ' + ew;
+}
+
+std::string shownText(double shown, int kind, int precision)
+{
+    switch (kind) {
+    case DecimalDegrees:
+        return circularText(toDegrees(shown), 360.0, precision);
+    case Dms: {
+        const std::uint64_t units = dmsUnits(toDegrees(shown), precision);
+        return dmsText(units >= 360 * dmsUnitsPerDegree(precision) ? 0 : units, precision);
+    }
+    case Grads:
+        return circularText(shown * (200.0 / kPi), 400.0, precision) + 'g';
+    default:
+        return circularText(shown, kTwoPi, precision) + 'r';
+    }
+}
+
+enum class Mark { None, Degrees, Grads, Radians };
+
+bool acceptDegreeMark(Scanner& s)
+{
+    return s.accept(L'd', true) || s.accept(kDegreeSign);
+}
+
+// What follows the first number of a dms: (number "'")? (number '"')?, or after
+// minutes (number '"')?. Adds each part in seconds.
+bool dmsRest(Scanner& s, bool withMinutes, Amount& seconds)
+{
+    const std::size_t start = s.position();
+    Decimal part;
+    if (withMinutes) {
+        if (s.number(part) && s.accept(L'\'')) {
+            if (!add(seconds, multiplied(part, 60)))
+                return false;
+        } else {
+            s.rewind(start);
+        }
+    }
+    const std::size_t beforeSeconds = s.position();
+    if (s.number(part) && s.accept(L'"'))
+        return add(seconds, part);
+    s.rewind(beforeSeconds);
+    return true;
+}
+
+// number mark? | dms. The value is in the unit of its mark; a dms is in degrees.
+bool markedNumber(Scanner& s, double& value, Mark& mark)
+{
+    Decimal first;
+    if (!s.number(first))
+        return false;
+    const bool degrees = acceptDegreeMark(s);
+    if (degrees || s.accept(L'\'')) {
+        Amount seconds;
+        if (!add(seconds, multiplied(first, degrees ? 3600 : 60)) || !dmsRest(s, degrees, seconds)
+            || !toDouble(seconds, value))
+            return false;
+        value /= 3600.0;
+        mark = Mark::Degrees;
+        return true;
+    }
+    if (s.accept(L'g', true))
+        mark = Mark::Grads;
+    else if (s.accept(L'r', true))
+        mark = Mark::Radians;
+    else
+        mark = Mark::None;
+    return toDouble(first, value);
+}
+
+// ("N"|"S") blank* (dms | number) blank* ("E"|"W") | "N" | "S" | "E" | "W": a compass
+// direction in degrees. Bearings beyond 90 degrees are refused.
+bool bearing(Scanner& s, double& degrees)
+{
+    if (s.accept(L'E', true)) {
+        degrees = 0.0;
+        return true;
+    }
+    if (s.accept(L'W', true)) {
+        degrees = 180.0;
+        return true;
+    }
+    const bool north = s.accept(L'N', true);
+    if (!north && !s.accept(L'S', true))
+        return false;
+    if (s.atEnd()) {
+        degrees = north ? 90.0 : 270.0;
+        return true;
+    }
+    s.acceptBlanks();
+    double amount = 0.0;
+    Mark mark = Mark::None;
+    if (!markedNumber(s, amount, mark) || (mark != Mark::None && mark != Mark::Degrees)
+        || amount > 90.0)
+        return false;
+    s.acceptBlanks();
+    const bool east = s.accept(L'E', true);
+    if (!east && !s.accept(L'W', true))
+        return false;
+    const double reference = north ? 90.0 : 270.0;
+    degrees = reference + (north == east ? -amount : amount);
+    return true;
+}
+
+// Brought into one turn in its own unit first, so that "360" or "400g" is exactly
+// east and not a rounding step beside it.
+double toRadians(double value, Mark mark, int kind)
+{
+    if (mark == Mark::None)
+        mark = kind == Grads ? Mark::Grads : kind == Radians ? Mark::Radians : Mark::Degrees;
+    switch (mark) {
+    case Mark::Grads:
+        return std::fmod(value, 400.0) * (kPi / 200.0);
+    case Mark::Radians:
+        return value;
+    default:
+        return fromDegrees(std::fmod(value, 360.0));
+    }
+}
+
+bool validSettings(const AngleSettings& settings)
+{
+    return settings.kind >= DecimalDegrees && settings.kind <= Surveyor && settings.precision >= 0
+        && settings.precision <= kMaxPrecision && std::isfinite(settings.base);
+}
+
+} // namespace
+
+bool formatAngle(double radians, const AngleSettings& settings, std::wstring& out)
+{
+    out.clear();
+    if (!std::isfinite(radians) || !validSettings(settings))
+        return false;
+    if (settings.kind == Surveyor) {
+        out = widened(bearingText(toDegrees(normalized(radians)), settings.precision));
+        return true;
+    }
+    // Each turned into one turn first: a difference of large angles would lose digits.
+    const double direction = normalized(radians);
+    const double base = normalized(settings.base);
+    const double shown = normalized(settings.clockwise ? base - direction : direction - base);
+    out = widened(shownText(shown, settings.kind, settings.precision));
+    return true;
+}
+
+bool formatAngleHighPrecision(double radians, const AngleSettings& settings, std::wstring& out)
+{
+    AngleSettings at = settings;
+    for (; at.precision <= kMaxPrecision; ++at.precision) {
+        if (!formatAngle(radians, at, out))
+            return false;
+        double back = 0.0;
+        if (at.precision == kMaxPrecision
+            || (parseAngle(out, at, back) && sameDirection(back, radians)))
+            return true;
+    }
+    out.clear(); // a precision beyond 8
+    return false;
+}
+
+bool parseAngle(std::wstring_view text, const AngleSettings& settings, double& radians)
+{
+    text = trimmed(text);
+    if (text.empty() || text.size() > kMaxTextLength || !validSettings(settings))
+        return false;
+    Scanner s(text);
+    const bool negative = s.acceptSign();
+    const std::size_t start = s.position();
+
+    double direction = 0.0;
+    double degrees = 0.0;
+    if (bearing(s, degrees) && s.atEnd()) {
+        // A compass direction: base and direction do not apply.
+        direction = fromDegrees(std::fmod(negative ? -degrees : degrees, 360.0));
+    } else {
+        s.rewind(start);
+        double value = 0.0;
+        Mark mark = Mark::None;
+        if (!markedNumber(s, value, mark) || !s.atEnd())
+            return false;
+        const double shown = toRadians(negative ? -value : value, mark, settings.kind);
+        direction = normalized(settings.base) + (settings.clockwise ? -shown : shown);
+    }
+    if (!std::isfinite(direction))
+        return false;
+    radians = normalized(direction);
+    return true;
+}
+
+} // namespace zu::units

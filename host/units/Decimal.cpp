@@ -1,0 +1,215 @@
+#include "Decimal.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace zu::units::detail {
+
+namespace {
+
+// Far more digits than any double needs, yet bounded: outside input cannot make an
+// addition grow without limit.
+constexpr std::size_t kMaxSumDigits = 2000;
+
+void stripLeadingZeros(std::string& digits)
+{
+    const auto first = digits.find_first_not_of('0');
+    digits.erase(0, first == std::string::npos ? digits.size() : first);
+}
+
+std::string canonicalCount(std::string digits)
+{
+    stripLeadingZeros(digits);
+    return digits.empty() ? std::string("0") : digits;
+}
+
+// Adds one to a whole number given by its digits.
+void increment(std::string& digits)
+{
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it != '9') {
+            ++*it;
+            return;
+        }
+        *it = '0';
+    }
+    digits.insert(digits.begin(), '1');
+}
+
+} // namespace
+
+Decimal shortestDecimal(double value)
+{
+    char text[64];
+    const auto result
+        = std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific);
+    const char* end = result.ptr;
+    const char* mark = std::find(static_cast<const char*>(text), end, 'e');
+
+    Decimal d;
+    for (const char* p = text; p != mark; ++p) {
+        if (*p != '.')
+            d.digits += *p;
+    }
+    int power = 0;
+    const char* p = mark + 1;
+    const bool negative = p != end && *p == '-';
+    if (p != end && (*p == '-' || *p == '+'))
+        ++p;
+    std::from_chars(p, end, power);
+    d.exponent = (negative ? -power : power) - static_cast<int>(d.digits.size()) + 1;
+    stripLeadingZeros(d.digits);
+    return d;
+}
+
+Decimal multiplied(const Decimal& d, std::uint32_t factor)
+{
+    if (d.digits.empty() || factor == 0)
+        return {};
+    Decimal product { std::string(d.digits.size(), '0'), d.exponent };
+    std::uint64_t carry = 0;
+    for (std::size_t i = d.digits.size(); i-- > 0;) {
+        const std::uint64_t v = static_cast<std::uint64_t>(d.digits[i] - '0') * factor + carry;
+        product.digits[i] = static_cast<char>('0' + v % 10);
+        carry = v / 10;
+    }
+    product.digits.insert(0, carry ? std::to_string(carry) : std::string());
+    return product;
+}
+
+bool addExactly(const Decimal& a, const Decimal& b, Decimal& sum)
+{
+    if (a.digits.empty() || b.digits.empty()) {
+        sum = a.digits.empty() ? b : a;
+        return true;
+    }
+    const int exponent = std::min(a.exponent, b.exponent);
+    // Both exponents are bounded by the readers, so these differences cannot overflow.
+    const auto shiftA = static_cast<std::size_t>(a.exponent - exponent);
+    const auto shiftB = static_cast<std::size_t>(b.exponent - exponent);
+    if (shiftA > kMaxSumDigits || shiftB > kMaxSumDigits)
+        return false;
+    const std::string x = a.digits + std::string(shiftA, '0');
+    const std::string y = b.digits + std::string(shiftB, '0');
+    const std::size_t length = std::max(x.size(), y.size());
+    if (length > kMaxSumDigits)
+        return false;
+
+    std::string digits(length + 1, '0');
+    int carry = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        const int dx = i < x.size() ? x[x.size() - 1 - i] - '0' : 0;
+        const int dy = i < y.size() ? y[y.size() - 1 - i] - '0' : 0;
+        const int v = dx + dy + carry;
+        digits[length - i] = static_cast<char>('0' + v % 10);
+        carry = v / 10;
+    }
+    digits[0] = static_cast<char>('0' + carry);
+    stripLeadingZeros(digits);
+    sum = { digits, exponent };
+    return true;
+}
+
+bool toDouble(const Decimal& d, double& value)
+{
+    if (d.digits.empty()) {
+        value = 0.0;
+        return true;
+    }
+    const std::string text = d.digits + 'e' + std::to_string(d.exponent);
+    double parsed = 0.0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (result.ec == std::errc::result_out_of_range) {
+        if (leadingPower(d) >= 0)
+            return false;
+        parsed = 0.0;
+    } else if (result.ec != std::errc() || !std::isfinite(parsed)) {
+        return false;
+    }
+    value = parsed;
+    return true;
+}
+
+bool add(Amount& sum, const Decimal& d)
+{
+    if (addExactly(sum.exact, d, sum.exact))
+        return true;
+    double x = 0.0;
+    if (!toDouble(d, x))
+        return false;
+    sum.inexact += x;
+    return true;
+}
+
+bool add(Amount& sum, const Amount& a)
+{
+    sum.inexact += a.inexact;
+    return add(sum, a.exact);
+}
+
+bool toDouble(const Amount& a, double& value)
+{
+    double exact = 0.0;
+    if (!toDouble(a.exact, exact) || !std::isfinite(exact + a.inexact))
+        return false;
+    value = exact + a.inexact;
+    return true;
+}
+
+int leadingPower(const Decimal& d)
+{
+    return d.exponent + static_cast<int>(d.digits.size()) - 1;
+}
+
+std::string roundedUnits(const Decimal& d, int scale)
+{
+    if (d.digits.empty())
+        return "0";
+    const long long shift = static_cast<long long>(d.exponent) + scale;
+    if (shift >= 0)
+        return d.digits + std::string(static_cast<std::size_t>(shift), '0');
+    const long long keep = static_cast<long long>(d.digits.size()) + shift;
+    if (keep < 0)
+        return "0";
+    std::string units = d.digits.substr(0, static_cast<std::size_t>(keep));
+    if (d.digits[static_cast<std::size_t>(keep)] >= '5')
+        increment(units);
+    return canonicalCount(units);
+}
+
+std::string dividedBy(const std::string& digits, std::uint64_t divisor, std::uint64_t& remainder)
+{
+    std::string quotient;
+    quotient.reserve(digits.size());
+    remainder = 0;
+    for (const char c : digits) {
+        const std::uint64_t v = remainder * 10 + static_cast<std::uint64_t>(c - '0');
+        quotient += static_cast<char>('0' + v / divisor);
+        remainder = v % divisor;
+    }
+    return canonicalCount(quotient);
+}
+
+std::string fixedText(const std::string& units, int scale)
+{
+    const auto decimals = static_cast<std::size_t>(std::max(scale, 0));
+    std::string text
+        = units.size() <= decimals ? std::string(decimals + 1 - units.size(), '0') + units : units;
+    if (decimals > 0)
+        text.insert(text.size() - decimals, 1, '.');
+    return text;
+}
+
+bool toUnsigned(const std::string& digits, std::uint64_t& value)
+{
+    if (digits.empty() || digits.size() > 18)
+        return false;
+    value = 0;
+    for (const char c : digits)
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    return true;
+}
+
+} // namespace zu::units::detail

@@ -1,0 +1,60 @@
+#pragma once
+
+// Exact decimal arithmetic on digit strings, so that rounding follows the decimal a
+// person reads and composite texts (feet and inches, degrees and minutes) are summed
+// without a binary rounding step in between.
+
+#include <cstdint>
+#include <string>
+
+namespace zu::units::detail {
+
+// A non-negative decimal: digits x 10^exponent. Digits carry no leading zeros; empty
+// digits are zero.
+struct Decimal {
+    std::string digits;
+    int exponent = 0;
+};
+
+// A sum being read: an exact decimal, plus a binary part for what no decimal holds
+// (a third) or what lies too far from the rest to be added digit by digit.
+struct Amount {
+    Decimal exact;
+    double inexact = 0.0;
+};
+
+bool add(Amount& sum, const Decimal& d);
+bool add(Amount& sum, const Amount& a);
+// Finite results only.
+bool toDouble(const Amount& a, double& value);
+
+// The shortest decimal that reads back as |value|; value must be finite.
+Decimal shortestDecimal(double value);
+
+// d x factor, exactly.
+Decimal multiplied(const Decimal& d, std::uint32_t factor);
+
+// a + b, exactly; false when their digits lie too far apart to be added digit by digit.
+bool addExactly(const Decimal& a, const Decimal& b, Decimal& sum);
+
+// The nearest double; false for a magnitude beyond the largest double. Magnitudes below
+// the smallest one read as zero.
+bool toDouble(const Decimal& d, double& value);
+
+// The power of ten of the leading digit; d must not be zero.
+int leadingPower(const Decimal& d);
+
+// d rounded half away from zero to a whole number of units of 10^-scale: the count of
+// units, without leading zeros ("0" for zero).
+std::string roundedUnits(const Decimal& d, int scale);
+
+// A whole number given by its digits, divided by a small divisor.
+std::string dividedBy(const std::string& digits, std::uint64_t divisor, std::uint64_t& remainder);
+
+// A count of units of 10^-scale as text with `scale` decimals: ("1234", 2) is "12.34".
+std::string fixedText(const std::string& units, int scale);
+
+// The value of a whole number of at most 18 digits; false when longer.
+bool toUnsigned(const std::string& digits, std::uint64_t& value);
+
+} // namespace zu::units::detail

@@ -1,0 +1,273 @@
+// Distances: the five linear kinds and the reader shared by all of them.
+
+#include "Decimal.h"
+#include "Scanner.h"
+#include "Text.h"
+#include "ZuUnits.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace zu::units {
+
+using namespace detail;
+
+namespace {
+
+enum LinearKind {
+    Scientific = 1,
+    Decimal_ = 2,
+    Engineering = 3,
+    Architectural = 4,
+    Fractional = 5
+};
+
+constexpr int kInchesPerFoot = 12;
+
+// False beyond the largest double after rounding (2E+308): that text reads back to nothing.
+bool scientificText(double value, int precision, std::string& text)
+{
+    const Decimal d = shortestDecimal(value);
+    if (d.digits.empty()) {
+        text = fixedText("0", precision) + "E+00";
+        return true;
+    }
+    int power = leadingPower(d);
+    std::string units = roundedUnits(d, precision - power);
+    if (units.size() > static_cast<std::size_t>(precision) + 1) { // 9.99 became 10.0
+        units.pop_back();
+        ++power;
+    }
+    double shown = 0.0;
+    if (!toDouble(Decimal { units, power - precision }, shown))
+        return false;
+    const std::string exponent = std::to_string(std::abs(power));
+    text = fixedText(units, precision) + (power < 0 ? "E-" : "E+")
+        + (exponent.size() < 2 ? "0" : "") + exponent;
+    return true;
+}
+
+std::string engineeringText(double value, int precision)
+{
+    std::uint64_t inchUnits = 0;
+    const std::string feet = dividedBy(roundedUnits(shortestDecimal(value), precision),
+        kInchesPerFoot * powerOf(10, precision), inchUnits);
+    const std::string inches = fixedText(std::to_string(inchUnits), precision) + '"';
+    return feet == "0" ? inches : feet + "'-" + inches;
+}
+
+// Whole inches and a reduced fraction of at most 1/2^precision; `feet` is left "0"
+// when the value is not to be split into feet.
+struct Fraction {
+    std::string feet = "0";
+    std::string whole;
+    std::uint64_t numerator = 0;
+    std::uint64_t denominator = 1;
+};
+
+Fraction fractionOf(double value, int precision, bool withFeet)
+{
+    const std::uint64_t steps = powerOf(2, precision);
+    const std::string units = roundedUnits(multiplied(shortestDecimal(value), steps), 0);
+    Fraction f;
+    std::uint64_t rest = 0;
+    if (withFeet) {
+        f.feet = dividedBy(units, kInchesPerFoot * steps, rest);
+        f.whole = std::to_string(rest / steps);
+        rest %= steps;
+    } else {
+        f.whole = dividedBy(units, steps, rest);
+    }
+    f.numerator = rest;
+    f.denominator = steps;
+    while (f.numerator != 0 && f.numerator % 2 == 0) {
+        f.numerator /= 2;
+        f.denominator /= 2;
+    }
+    return f;
+}
+
+std::string fractionText(const Fraction& f)
+{
+    return std::to_string(f.numerator) + '/' + std::to_string(f.denominator);
+}
+
+// Zero feet are left out, zero inches after feet are shown: 1'-0", 1/2", 0".
+std::string architecturalText(double value, int precision)
+{
+    const Fraction f = fractionOf(value, precision, true);
+    std::string inches;
+    if (f.numerator == 0)
+        inches = f.whole;
+    else if (f.whole == "0" && f.feet == "0")
+        inches = fractionText(f);
+    else
+        inches = f.whole + ' ' + fractionText(f);
+    return (f.feet == "0" ? std::string() : f.feet + "'-") + inches + '"';
+}
+
+std::string fractionalText(double value, int precision)
+{
+    const Fraction f = fractionOf(value, precision, false);
+    if (f.numerator == 0)
+        return f.whole;
+    return f.whole == "0" ? fractionText(f) : f.whole + ' ' + fractionText(f);
+}
+
+// fraction := digits "/" digits, the denominator not zero. Exact where the denominator
+// divides a power of ten, as every fraction the formatter writes does.
+bool fraction(Scanner& s, Amount& result)
+{
+    const std::size_t start = s.position();
+    Decimal numerator;
+    Decimal denominator;
+    if (!s.wholeNumber(numerator) || !s.accept(L'/') || !s.wholeNumber(denominator)
+        || denominator.digits.empty()) {
+        s.rewind(start);
+        return false;
+    }
+    result = {};
+    std::uint64_t d = 0;
+    if (toUnsigned(denominator.digits, d)) {
+        int twos = 0;
+        int fives = 0;
+        for (; d % 2 == 0; d /= 2)
+            ++twos;
+        for (; d % 5 == 0; d /= 5)
+            ++fives;
+        if (d == 1) {
+            // n / (2^a 5^b) = n 2^(k-a) 5^(k-b) / 10^k with k = max(a, b).
+            const int k = std::max(twos, fives);
+            result.exact = numerator;
+            for (int i = twos; i < k; ++i)
+                result.exact = multiplied(result.exact, 2);
+            for (int i = fives; i < k; ++i)
+                result.exact = multiplied(result.exact, 5);
+            result.exact.exponent -= k;
+            return true;
+        }
+    }
+    double n = 0.0;
+    double dd = 0.0;
+    if (!toDouble(numerator, n) || !toDouble(denominator, dd) || dd == 0.0) {
+        s.rewind(start);
+        return false;
+    }
+    result.inexact = n / dd;
+    return true;
+}
+
+// A blank run, or a dash with blanks around it: the separator between feet and
+// inches, or between whole inches and their fraction. Never a subtraction.
+bool separator(Scanner& s)
+{
+    const bool blanks = s.acceptBlanks();
+    const bool dash = s.accept(L'-');
+    if (dash)
+        s.acceptBlanks();
+    return blanks || dash;
+}
+
+// inches := number ( separator fraction )? '"'? | fraction '"'?
+bool inches(Scanner& s, Amount& result)
+{
+    if (!fraction(s, result)) {
+        Decimal whole;
+        if (!s.number(whole))
+            return false;
+        result = { whole, 0.0 };
+        const std::size_t afterWhole = s.position();
+        Amount part;
+        if (separator(s) && fraction(s, part)) {
+            if (!add(result, part))
+                return false;
+        } else {
+            s.rewind(afterWhole);
+        }
+    }
+    s.accept(L'"');
+    return true;
+}
+
+} // namespace
+
+bool formatDistance(double value, int kind, int precision, std::wstring& out)
+{
+    out.clear();
+    if (!std::isfinite(value) || precision < 0 || precision > kMaxPrecision)
+        return false;
+    std::string text;
+    switch (kind) {
+    case Scientific:
+        if (!scientificText(value, precision, text))
+            return false;
+        break;
+    case Decimal_:
+        text = fixedText(roundedUnits(shortestDecimal(value), precision), precision);
+        break;
+    case Engineering:
+        text = engineeringText(value, precision);
+        break;
+    case Architectural:
+        text = architecturalText(value, precision);
+        break;
+    case Fractional:
+        text = fractionalText(value, precision);
+        break;
+    default:
+        return false;
+    }
+    // One leading minus for the whole value, and none for a value shown as zero.
+    if (std::signbit(value) && !isZeroText(text))
+        text.insert(0, 1, '-');
+    out = widened(text);
+    return true;
+}
+
+bool formatDistanceHighPrecision(double value, int kind, int precision, std::wstring& out)
+{
+    for (int p = precision; p <= kMaxPrecision; ++p) {
+        if (!formatDistance(value, kind, p, out))
+            return false;
+        double back = 0.0;
+        if (p == kMaxPrecision || (parseDistance(out, back) && back == value))
+            return true;
+    }
+    out.clear(); // a precision beyond 8
+    return false;
+}
+
+bool parseDistance(std::wstring_view text, double& value)
+{
+    text = trimmed(text);
+    if (text.empty() || text.size() > kMaxTextLength)
+        return false;
+    Scanner s(text);
+    const bool negative = s.acceptSign();
+
+    Amount total;
+    // feet := number "'"
+    Decimal feet;
+    const std::size_t start = s.position();
+    const bool hasFeet = s.number(feet) && s.accept(L'\'');
+    if (!hasFeet)
+        s.rewind(start);
+    else if (!add(total, multiplied(feet, kInchesPerFoot)))
+        return false;
+
+    if (!hasFeet || !s.atEnd()) {
+        if (hasFeet)
+            separator(s);
+        Amount in;
+        if (!inches(s, in) || !add(total, in))
+            return false;
+    }
+    double magnitude = 0.0;
+    if (!s.atEnd() || !toDouble(total, magnitude))
+        return false;
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+} // namespace zu::units

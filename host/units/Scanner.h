@@ -1,0 +1,51 @@
+#pragma once
+
+// A cursor over a text that a person typed, with the lexical pieces that distances
+// and angles share. Every step looks at most one character past the cursor and never
+// past the end.
+
+#include "Decimal.h"
+
+#include <cstddef>
+#include <string_view>
+
+namespace zu::units::detail {
+
+// Longer texts are refused before they are read: no distance or angle that the host
+// writes or a person types comes near it.
+constexpr std::size_t kMaxTextLength = 1024;
+
+bool isBlank(wchar_t c);
+
+// The text without its surrounding blanks.
+std::wstring_view trimmed(std::wstring_view text);
+
+class Scanner {
+public:
+    explicit Scanner(std::wstring_view text)
+        : m_text(text)
+    {
+    }
+
+    bool atEnd() const { return m_pos == m_text.size(); }
+    std::size_t position() const { return m_pos; }
+    void rewind(std::size_t position) { m_pos = position; }
+
+    // Takes the character if it is `c` (ASCII letters in either case when `anyCase`).
+    bool accept(wchar_t c, bool anyCase = false);
+    bool acceptBlanks();
+    // A sign; true when it was a minus.
+    bool acceptSign();
+    // digits ("." digits?)? | "." digits, then an optional (E|e) sign? digits.
+    bool number(Decimal& value);
+    // digits only.
+    bool wholeNumber(Decimal& value);
+
+private:
+    bool digitRun(std::string& digits);
+
+    std::wstring_view m_text;
+    std::size_t m_pos = 0;
+};
+
+} // namespace zu::units::detail

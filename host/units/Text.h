@@ -1,0 +1,31 @@
+#pragma once
+
+// Small pieces that the distance and angle formatters share.
+
+#include <cstdint>
+#include <string>
+
+namespace zu::units::detail {
+
+constexpr int kMaxPrecision = 8;
+
+constexpr std::uint64_t powerOf(std::uint64_t base, int exponent)
+{
+    std::uint64_t result = 1;
+    for (int i = 0; i < exponent; ++i)
+        result *= base;
+    return result;
+}
+
+// The formatters write ASCII only.
+inline std::wstring widened(const std::string& text)
+{
+    return std::wstring(text.begin(), text.end());
+}
+
+inline bool isZeroText(const std::string& text)
+{
+    return text.find_first_of("123456789") == std::string::npos;
+}
+
+} // namespace zu::units::detail
