@@ -1,0 +1,266 @@
+#include "CommandInterpreter.h"
+
+#include "Host.h"
+#include "TranscriptText.h"
+
+#include <winapi.h>
+#include <zuedapi.h>
+#include <zurxapi.h>
+
+#include <QEventLoop>
+
+namespace {
+
+const wchar_t kPreferencesService[] = L"PREFERENCESUI";
+const wchar_t kPreferencesModule[] = L"ZuPreferencesUi.bundle";
+
+// An unknown name is shown this long at most, so that its message stays whole.
+constexpr qsizetype kNameShown = 256;
+
+// Past this many taken characters the pending text drops them, so that a long input
+// costs linear time.
+constexpr qsizetype kCompactAfter = 1 << 16;
+
+bool endsInput(QChar c)
+{
+    return c == u' ' || c == u'\n';
+}
+
+// A transcript line as a terminal log shows it: the prompt, then what answered it.
+QString echo(const QString& prompt, const QString& input)
+{
+    const QString shown = prompt.trimmed();
+    return input.isEmpty() ? shown : shown + u' ' + input;
+}
+
+} // namespace
+
+CommandInterpreter::CommandInterpreter(zu::Host& host, Mode mode, QObject* parent)
+    : QObject(parent)
+    , m_host(host)
+    , m_mode(mode)
+    , m_text(host.vars())
+    , m_prompt(commandPrompt())
+{
+    m_host.setPromptProvider([this](const QString& prompt, QString& reply) {
+        return ask(prompt, reply) ? int(RTNORM) : int(RTCAN);
+    });
+}
+
+CommandInterpreter::~CommandInterpreter()
+{
+    close();
+    m_host.setPromptProvider([](const QString&, QString&) { return int(RTCAN); });
+}
+
+QString CommandInterpreter::commandPrompt()
+{
+    return tr("Command:");
+}
+
+bool CommandInterpreter::isBusy() const
+{
+    return m_running || m_waiter;
+}
+
+QString CommandInterpreter::prompt() const
+{
+    return m_prompt;
+}
+
+bool CommandInterpreter::hadErrors() const
+{
+    return m_errors;
+}
+
+void CommandInterpreter::enter(const QString& lines)
+{
+    if (m_closed)
+        return;
+    QString text = lines;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    m_pending += text;
+    m_pending += u'\n';
+    if (m_waiter)
+        m_waiter->quit(); // the open prompt takes it
+    else if (!m_running)
+        runPending();
+}
+
+void CommandInterpreter::cancel()
+{
+    if (!m_waiter)
+        return;
+    m_cancelled = true;
+    m_waiter->quit();
+}
+
+void CommandInterpreter::close()
+{
+    m_closed = true;
+    m_pending.clear();
+    m_taken = 0;
+    if (m_waiter)
+        m_waiter->quit();
+}
+
+void CommandInterpreter::runPending()
+{
+    m_running = true;
+    QString input;
+    while (takeInput(input))
+        runInput(input);
+    m_running = false;
+    setPrompt(commandPrompt());
+}
+
+const CommandInterpreter::Builtin* CommandInterpreter::findBuiltin(const QString& name)
+{
+    static const Builtin builtins[] = {
+        { "LOADMODULE", &CommandInterpreter::loadModuleCommand },
+        { "PREFERENCES", &CommandInterpreter::preferencesCommand },
+    };
+    for (const Builtin& builtin : builtins) {
+        if (name.compare(QLatin1String(builtin.name), Qt::CaseInsensitive) == 0)
+            return &builtin;
+    }
+    return nullptr;
+}
+
+void CommandInterpreter::runInput(const QString& input)
+{
+    if (input.isEmpty())
+        return;
+    say(echo(commandPrompt(), input));
+    if (const Builtin* builtin = findBuiltin(input)) {
+        (this->*builtin->run)();
+        m_host.save();
+    } else if (m_host.hasCommand(input)) {
+        m_host.runCommand(input);
+    } else if (m_host.vars().contains(input)) {
+        runVariable(m_host.vars().info(input).name);
+    } else {
+        fail(tr("Unknown command \"%1\".").arg(transcriptText(input, kNameShown)));
+    }
+    emit commandEnded();
+}
+
+void CommandInterpreter::runVariable(const QString& name)
+{
+    zu::SysVars& vars = m_host.vars();
+    const zu::VarInfo info = vars.info(name);
+    const QString current = m_text.format(info, vars.value(name));
+    if (info.readOnly) {
+        say(tr("%1 <%2> (read only)").arg(name, current));
+        return;
+    }
+    QString reply;
+    if (!ask(tr("Enter new value for %1 <%2>:").arg(name, current), reply) || reply.isEmpty())
+        return;
+    QVariant value;
+    QString why;
+    if (!m_text.parse(info, reply, value, why)) {
+        fail(why);
+        return;
+    }
+    const int status = vars.setValue(name, value);
+    if (status != RTNORM) {
+        fail(SysVarText::refusal(info, status));
+        return;
+    }
+    m_host.save();
+}
+
+void CommandInterpreter::loadModuleCommand()
+{
+    QString name;
+    if (!ask(tr("Module file name:"), name) || name.isEmpty())
+        return;
+    if (m_host.loadModule(name))
+        say(tr("Module %1 loaded.").arg(transcriptText(name, kNameShown)));
+    else
+        m_errors = true; // the host has said why
+}
+
+// The preferences live in a module of their own, loaded the first time they are asked for.
+void CommandInterpreter::preferencesCommand()
+{
+    if (!zurxServiceIsRegistered(kPreferencesService))
+        zurxLoadModule(kPreferencesModule, false, true);
+    using Command = int (*)();
+    const HMODULE module = GetModuleHandle(kPreferencesModule);
+    const auto command
+        = module ? reinterpret_cast<Command>(GetProcAddress(module, "zurxCommand")) : nullptr;
+    if (!command) {
+        fail(tr("The preferences are not available."));
+        return;
+    }
+    command();
+}
+
+bool CommandInterpreter::takeInput(QString& input)
+{
+    qsizetype end = m_taken;
+    while (end < m_pending.size() && !endsInput(m_pending.at(end)))
+        ++end;
+    if (end == m_pending.size())
+        return false; // nothing pending, or a line not yet ended
+    input = m_pending.mid(m_taken, end - m_taken);
+    m_taken = end + 1;
+    if (m_taken == m_pending.size()) {
+        m_pending.clear();
+        m_taken = 0;
+    } else if (m_taken > kCompactAfter && m_taken > m_pending.size() / 2) {
+        m_pending.remove(0, m_taken);
+        m_taken = 0;
+    }
+    return true;
+}
+
+bool CommandInterpreter::awaitInput(QString& input)
+{
+    if (takeInput(input))
+        return true;
+    if (m_mode == Mode::Script || m_closed || m_waiter)
+        return false;
+    QEventLoop loop;
+    m_waiter = &loop;
+    m_cancelled = false;
+    loop.exec();
+    m_waiter = nullptr;
+    // A loop that ends without input (cancelled, closed, the application quitting) is a
+    // cancel: a new loop would return at once while the application quits.
+    const bool cancelled = m_cancelled || m_closed;
+    m_cancelled = false;
+    return !cancelled && takeInput(input);
+}
+
+bool CommandInterpreter::ask(const QString& prompt, QString& reply)
+{
+    setPrompt(prompt);
+    const bool answered = awaitInput(reply);
+    say(echo(prompt, answered ? reply : tr("*Cancel*")));
+    if (!m_running)
+        setPrompt(commandPrompt());
+    return answered;
+}
+
+void CommandInterpreter::setPrompt(const QString& prompt)
+{
+    if (prompt == m_prompt)
+        return;
+    m_prompt = prompt;
+    emit promptChanged(prompt);
+}
+
+void CommandInterpreter::say(const QString& line)
+{
+    emit transcriptLine(transcriptText(line));
+}
+
+void CommandInterpreter::fail(const QString& line)
+{
+    m_errors = true;
+    say(line);
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "SysVarText.h"
+
+#include <QObject>
+#include <QString>
+
+class QEventLoop;
+
+namespace zu {
+class Host;
+}
+
+// The command line's input language, as in CAD scripts: a space or a line end ends one
+// input. An input names a command (global or local name, any case) or a system variable,
+// whose value it shows and asks for; the inputs that follow answer the prompts, the
+// host's prompts (zuedGetString) included.
+class CommandInterpreter : public QObject {
+    Q_OBJECT
+public:
+    // Script: a prompt that finds no input left is cancelled. Interactive: it waits, in a
+    // nested event loop, for the next line or for cancel().
+    enum class Mode { Script, Interactive };
+
+    CommandInterpreter(zu::Host& host, Mode mode, QObject* parent = nullptr);
+    ~CommandInterpreter() override;
+
+    bool isBusy() const;
+    QString prompt() const; // what the next input answers
+    // True once an input named an unknown command or gave a value that was refused.
+    bool hadErrors() const;
+    static QString commandPrompt();
+
+public slots:
+    // Appends one or more lines of input and runs what they complete.
+    void enter(const QString& lines);
+    // Escape: cancels the open prompt.
+    void cancel();
+    // No more input comes: what is pending is dropped and every prompt is cancelled.
+    void close();
+
+signals:
+    void transcriptLine(const QString& line);
+    void promptChanged(const QString& prompt);
+    // After each command or variable, so that views can show its effect.
+    void commandEnded();
+
+private:
+    struct Builtin {
+        const char* name;
+        void (CommandInterpreter::*run)();
+    };
+    static const Builtin* findBuiltin(const QString& name);
+
+    void runPending();
+    void runInput(const QString& input);
+    void runVariable(const QString& name);
+    void loadModuleCommand();
+    void preferencesCommand();
+
+    bool takeInput(QString& input);
+    bool awaitInput(QString& input);
+    // Shows the prompt and takes the next input; false when cancelled.
+    bool ask(const QString& prompt, QString& reply);
+    void setPrompt(const QString& prompt);
+    void say(const QString& line);
+    void fail(const QString& line);
+
+    zu::Host& m_host;
+    const Mode m_mode;
+    const SysVarText m_text;
+    QString m_pending; // input not yet taken, from m_taken on; every line ends with '\n'
+    qsizetype m_taken = 0;
+    QString m_prompt;
+    QEventLoop* m_waiter = nullptr; // the nested loop of an open interactive prompt
+    bool m_running = false;
+    bool m_cancelled = false;
+    bool m_closed = false;
+    bool m_errors = false;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QMainWindow>
+
+class CommandInterpreter;
+class CommandLine;
+class DrawingView;
+class HelpWindow;
+class QAction;
+class StatusAids;
+
+namespace zu {
+class Host;
+}
+
+// The host's main window: the drawing above the command line, the drawing aids in the
+// status bar, and the Preferences entry.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow(zu::Host& host, CommandInterpreter& interpreter, QWidget* parent = nullptr);
+
+    void appendTranscript(const QString& line);
+    void showHelp(const QString& helpFile, const QString& topic);
+
+    CommandLine* commandLine() const;
+    DrawingView* drawingView() const;
+    StatusAids* statusAids() const;
+    HelpWindow* helpWindow() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private slots:
+    void onCommandEnded();
+    void onPromptChanged(const QString& prompt);
+    void onPreferences();
+
+private:
+    void createMenus();
+
+    CommandInterpreter& m_interpreter;
+    DrawingView* m_drawing;
+    CommandLine* m_commandLine;
+    StatusAids* m_aids;
+    HelpWindow* m_help;
+    QAction* m_preferences = nullptr;
+};

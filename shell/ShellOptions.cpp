@@ -1,0 +1,64 @@
+#include "ShellOptions.h"
+
+#include "Host.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+
+#include <cstring>
+
+ShellOptions ShellOptions::fromArguments(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(tr("The drawing host: a drawing area, its drawing aids "
+                                        "and a command line."));
+    parser.addHelpOption();
+    const QCommandLineOption profile(QStringLiteral("profile"),
+        tr("Keeps settings in <dir> instead of the per-user "
+           "configuration folder."),
+        tr("dir"));
+    const QCommandLineOption reduced(QStringLiteral("reduced"), tr("Runs as the reduced edition."));
+    const QCommandLineOption moduleDir(QStringLiteral("module-dir"),
+        tr("Loads modules from <dir> instead of the folder of "
+           "the program."),
+        tr("dir"));
+    const QCommandLineOption run(QStringLiteral("run"),
+        tr("Runs <line> as input after the start; may be repeated."), tr("line"));
+    const QCommandLineOption batch(QStringLiteral("batch"),
+        tr("No window: the transcript goes to standard output and "
+           "the host exits after the input."));
+    parser.addOptions({ profile, reduced, moduleDir, run, batch });
+    parser.process(arguments);
+
+    ShellOptions options;
+    options.profileDir = parser.value(profile);
+    options.moduleDir = parser.isSet(moduleDir) ? parser.value(moduleDir)
+                                                : QCoreApplication::applicationDirPath();
+    options.runLines = parser.values(run);
+    options.reduced = parser.isSet(reduced);
+    options.batch = parser.isSet(batch);
+    return options;
+}
+
+bool ShellOptions::wantsBatch(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--batch") == 0 || std::strcmp(argv[i], "-batch") == 0)
+            return true;
+    }
+    return false;
+}
+
+zu::HostOptions ShellOptions::hostOptions() const
+{
+    zu::HostOptions host;
+    host.profileDir = profileDir;
+    host.moduleDir = moduleDir;
+    host.reduced = reduced;
+    return host;
+}
+
+QString ShellOptions::input() const
+{
+    return runLines.join(u'\n');
+}

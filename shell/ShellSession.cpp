@@ -1,0 +1,96 @@
+#include "ShellSession.h"
+
+#include "CommandInterpreter.h"
+#include "Host.h"
+#include "MainWindow.h"
+#include "TranscriptText.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+const QString kStartModule = QStringLiteral("RerAvur.bundle");
+
+void printLine(const QString& line)
+{
+    const QByteArray text = line.toUtf8() + '\n';
+    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+    std::fflush(stdout); // a transcript read while the host waits on a dialog is whole
+}
+
+} // namespace
+
+ShellSession::ShellSession(const ShellOptions& options)
+    : m_options(options)
+{
+}
+
+ShellSession::~ShellSession()
+{
+    if (m_host)
+        m_host->setMainWindow(nullptr);
+    m_window.reset();
+    m_interpreter.reset();
+    m_host.reset();
+}
+
+int ShellSession::run()
+{
+    m_host = std::make_unique<zu::Host>(m_options.hostOptions());
+    const auto mode = m_options.batch ? CommandInterpreter::Mode::Script
+                                      : CommandInterpreter::Mode::Interactive;
+    m_interpreter = std::make_unique<CommandInterpreter>(*m_host, mode);
+    return m_options.batch ? runBatch() : runWindow();
+}
+
+int ShellSession::runBatch()
+{
+    m_transcript = [](const QString& line) { printLine(transcriptText(line)); };
+    QObject::connect(m_interpreter.get(), &CommandInterpreter::transcriptLine, printLine);
+    // Set now, the sink also gets what the host said while it started (a damaged profile).
+    m_host->setMessageSink(m_transcript);
+    m_host->setHelpHandler([this](const QString&, const QString& topic) { noteHelp(topic); });
+    loadStartModule();
+    m_interpreter->enter(m_options.input());
+    return m_interpreter->hadErrors() ? 1 : 0;
+}
+
+int ShellSession::runWindow()
+{
+    m_window = std::make_unique<MainWindow>(*m_host, *m_interpreter);
+    MainWindow* window = m_window.get();
+    m_transcript = [window](const QString& line) { window->appendTranscript(line); };
+    m_host->setMessageSink(m_transcript);
+    m_host->setHelpHandler([this, window](const QString& file, const QString& topic) {
+        noteHelp(topic);
+        window->showHelp(file, topic);
+    });
+    window->winId(); // a native handle, so that QWidget::find turns it back into the window
+    m_host->setMainWindow(window);
+    window->show();
+    loadStartModule();
+    if (!m_options.runLines.isEmpty()) {
+        // Once the event loop runs, so that a dialog the input opens sits on a shown window.
+        QTimer::singleShot(
+            0, m_interpreter.get(), [this] { m_interpreter->enter(m_options.input()); });
+    }
+    return QApplication::exec();
+}
+
+// The Drafting Settings module loads at start where it exists. A failure is only the
+// host's transcript line, not an exit.
+void ShellSession::loadStartModule()
+{
+    if (QFileInfo::exists(QDir(m_host->moduleDir()).filePath(kStartModule)))
+        m_host->loadModule(kStartModule);
+}
+
+void ShellSession::noteHelp(const QString& topic)
+{
+    m_transcript(topic.isEmpty() ? tr("Help: start page") : tr("Help: %1").arg(topic));
+}
