@@ -1,0 +1,768 @@
+#include "PolarTrackingTab.h"
+
+#include "../support/TestHost.h"
+
+#include <ZuxUiDialog.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QtMath>
+#include <QtTest>
+
+#include <clocale>
+#include <memory>
+#include <string>
+
+namespace {
+
+const QString kPrefix = QStringLiteral("Error: Unable to set system variable: ");
+const QStringList kDegreeEntries = { "90", "45", "30", "22.5", "18", "15", "10", "5" };
+
+QString failure(const QString& name)
+{
+    return kPrefix + name + QLatin1Char('.');
+}
+
+QStringList texts(const QListWidget* list)
+{
+    QStringList result;
+    for (int row = 0; row < list->count(); ++row)
+        result << list->item(row)->text();
+    return result;
+}
+
+QStringList texts(const QComboBox* combo)
+{
+    QStringList result;
+    for (int i = 0; i < combo->count(); ++i)
+        result << combo->itemText(i);
+    return result;
+}
+
+// Check boxes and radio buttons take clicks only on their indicator and text.
+void click(QAbstractButton* button)
+{
+    QVERIFY(button);
+    QTest::mouseClick(
+        button, Qt::LeftButton, {}, QPoint(qMin(10, button->width() / 2), button->height() / 2));
+}
+
+void clickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
+        list->visualItemRect(list->item(row)).center());
+}
+
+// The page on its own dialog, shown, as the Drafting Settings dialog holds it.
+struct PolarPage {
+    ZuxUiDialog dialog;
+    PolarTrackingTab page { &dialog };
+
+    // Hidden first, as the dialog's own destructor does: a page destroyed while its
+    // dialog shows would hand the focus around among half-destroyed children.
+    ~PolarPage() { dialog.hide(); }
+
+    bool open()
+    {
+        dialog.show();
+        return QTest::qWaitForWindowExposed(&dialog);
+    }
+    QAbstractButton* button(const QString& text) const
+    {
+        const auto buttons = page.findChildren<QAbstractButton*>();
+        for (QAbstractButton* button : buttons) {
+            if (button->text() == text)
+                return button;
+        }
+        return nullptr;
+    }
+    QListWidget* list() const { return page.findChild<QListWidget*>(); }
+    QComboBox* combo() const { return page.findChild<QComboBox*>(); }
+    QAbstractButton* additional() const { return button("A&dditional angles"); }
+    QAbstractButton* deleteButton() const { return button("Delete"); }
+};
+
+// Types the angle into the next Add New Angle dialog and confirms it.
+void typeNextAngle(zutest::ModalWatcher& watcher, const QString& angle)
+{
+    watcher.onNextDialog([angle](QWidget* dialog) {
+        auto* field = dialog->findChild<QLineEdit*>();
+        QVERIFY(field);
+        QTest::keyClicks(field, angle);
+        auto* box = dialog->findChild<QDialogButtonBox*>();
+        QVERIFY(box);
+        QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+}
+
+QStringList writtenWithoutBracket(const zutest::TestHost& host)
+{
+    QStringList names = host.writtenNames();
+    names.removeAll("ANGBASE");
+    names.removeAll("ANGDIR");
+    return names;
+}
+
+} // namespace
+
+class tst_PolarTrackingTab : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void pageShowsItsControlsAndHelpTopic();
+    void incrementAngleSelection_data();
+    void incrementAngleSelection();
+    void incrementEntriesIgnoreTheProcessLocale();
+    void incrementEntriesFollowTheAngularUnits_data();
+    void incrementEntriesFollowTheAngularUnits();
+    void applyWritesOnlyTheOwnedBits_data();
+    void applyWritesOnlyTheOwnedBits();
+    void aRefusedWriteStopsTheApply_data();
+    void aRefusedWriteStopsTheApply();
+    void angbaseAndAngdirAreRestoredOnEveryPath_data();
+    void angbaseAndAngdirAreRestoredOnEveryPath();
+    void storedAdditionalAnglesAreShownAndWrittenBack_data();
+    void storedAdditionalAnglesAreShownAndWrittenBack();
+    void aMegabyteOfStoredTextIsReadAndKept();
+    void writtenTextIsLimitedWithoutCuttingAnAngle_data();
+    void writtenTextIsLimitedWithoutCuttingAnAngle();
+    void newAngleGoesToItsPlace_data();
+    void newAngleGoesToItsPlace();
+    void tenEntriesRefuseNewUntilOneIsDeleted();
+    void aDialogThatCannotBeBuiltAddsNothing();
+    void deleteRemovesEverySelectedEntryAndSelectsTheFirst();
+    void deletingTheLastEntryTurnsAdditionalAnglesOff();
+    void additionalAnglesBoxEnablesTheList();
+    void anAngleAddedUnderAClockwiseBaseIsStoredAndShownInSortedPlace();
+};
+
+void tst_PolarTrackingTab::init()
+{
+    QTest::failOnWarning(QRegularExpression("QObject::connect"));
+}
+
+void tst_PolarTrackingTab::cleanup()
+{
+    ZuxUiDialog::setCreateControlsFails(false);
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void tst_PolarTrackingTab::pageShowsItsControlsAndHelpTopic()
+{
+    zutest::TestHost host;
+    PolarPage p;
+    QCOMPARE(p.page.whatsThis(), QString("DraftingSettingsDialog_PolarTrackingTab"));
+    for (const char* text :
+        { "&Polar Tracking On", "A&dditional angles", "New", "Delete", "Track orthogonall&y only",
+            "Track using all polar angle setting&s", "&Absolute", "&Relative to last segment" })
+        QVERIFY2(p.button(text), qPrintable(text));
+
+    QStringList titles;
+    const auto groups = p.page.findChildren<QGroupBox*>();
+    for (const QGroupBox* group : groups)
+        titles << group->title();
+    titles.sort();
+    QCOMPARE(titles,
+        QStringList({ "Object Snap Tracking Settings", "Polar Angle Settings",
+            "Polar Angle measurement" }));
+
+    auto* label = p.page.findChild<QLabel*>();
+    QVERIFY(label);
+    QCOMPARE(label->text(), QString("&Increment angle:"));
+    QCOMPARE(label->buddy(), p.combo());
+    QCOMPARE(p.list()->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(p.list()->selectionMode(), QAbstractItemView::ExtendedSelection);
+}
+
+void tst_PolarTrackingTab::incrementAngleSelection_data()
+{
+    QTest::addColumn<double>("polarAng");
+    QTest::addColumn<bool>("readFails");
+    QTest::addColumn<double>("angBase");
+    QTest::addColumn<int>("angDir");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QString>("ninthEntry");
+
+    QTest::newRow("45 degrees is the second entry")
+        << qDegreesToRadians(45.0) << false << 0.0 << 0 << 1 << QString();
+    QTest::newRow("22.5 degrees is the fourth entry")
+        << qDegreesToRadians(22.5) << false << 0.0 << 0 << 3 << QString();
+    QTest::newRow("12 degrees adds a ninth entry")
+        << qDegreesToRadians(12.0) << false << 0.0 << 0 << 8 << QString("12");
+    // The store holds only finite values, which the host always formats: a value
+    // that cannot be had counts as 90 the same way.
+    QTest::newRow("an unreadable value counts as 90")
+        << qDegreesToRadians(12.0) << true << 0.0 << 0 << 0 << QString();
+    QTest::newRow("a clockwise base does not shift the increment")
+        << qDegreesToRadians(30.0) << false << qDegreesToRadians(90.0) << 1 << 2 << QString();
+}
+
+void tst_PolarTrackingTab::incrementAngleSelection()
+{
+    QFETCH(double, polarAng);
+    QFETCH(bool, readFails);
+    QFETCH(double, angBase);
+    QFETCH(int, angDir);
+    QFETCH(int, current);
+    QFETCH(QString, ninthEntry);
+
+    zutest::TestHost host;
+    host.plant("POLARANG", polarAng);
+    host.failRead("POLARANG", readFails);
+    host.plant("ANGBASE", angBase);
+    host.plant("ANGDIR", angDir);
+    PolarPage p;
+
+    QStringList expected = kDegreeEntries;
+    if (!ninthEntry.isEmpty())
+        expected << ninthEntry;
+    QCOMPARE(texts(p.combo()), expected);
+    QCOMPARE(p.combo()->currentIndex(), current);
+    QCOMPARE(host.realValue("ANGBASE"), angBase);
+    QCOMPARE(int(host.shortValue("ANGDIR")), angDir);
+}
+
+void tst_PolarTrackingTab::incrementEntriesIgnoreTheProcessLocale()
+{
+    // Puts both locales back however the test ends.
+    struct LocaleGuard {
+        std::string c = std::setlocale(LC_ALL, nullptr);
+        QLocale qt;
+        ~LocaleGuard()
+        {
+            QLocale::setDefault(qt);
+            std::setlocale(LC_ALL, c.c_str());
+        }
+    } guard;
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        QSKIP("The de_DE.UTF-8 locale is not installed");
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+    zutest::TestHost host;
+    host.plant("POLARANG", qDegreesToRadians(22.5));
+    PolarPage p;
+    QCOMPARE(texts(p.combo()), kDegreeEntries);
+    QCOMPARE(p.combo()->currentIndex(), 3);
+}
+
+void tst_PolarTrackingTab::incrementEntriesFollowTheAngularUnits_data()
+{
+    QTest::addColumn<int>("aunits");
+    QTest::addColumn<double>("degrees");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("current");
+
+    QTest::newRow("degrees, minutes and seconds")
+        << 1 << 22.5 << QStringList { "90d", "45d", "30d", "22d30'", "18d", "15d", "10d", "5d" }
+        << 3;
+    QTest::newRow("grads with a ninth entry")
+        << 2 << 12.0
+        << QStringList { "100g", "50g", "33.33333333g", "25g", "20g", "16.66666667g",
+               "11.11111111g", "5.55555556g", "13.33333333g" }
+        << 8;
+}
+
+void tst_PolarTrackingTab::incrementEntriesFollowTheAngularUnits()
+{
+    QFETCH(int, aunits);
+    QFETCH(double, degrees);
+    QFETCH(QStringList, entries);
+    QFETCH(int, current);
+
+    zutest::TestHost host;
+    host.plant("AUNITS", aunits);
+    host.plant("AUPREC", 0);
+    host.plant("POLARANG", qDegreesToRadians(degrees));
+    PolarPage p;
+    QCOMPARE(texts(p.combo()), entries);
+    QCOMPARE(p.combo()->currentIndex(), current);
+
+    QVERIFY(p.page.updateDwgState());
+    // The shown text is the host's high-precision form: it reads back to the angle
+    // within its last decimal.
+    QVERIFY2(qAbs(host.realValue("POLARANG") - qDegreesToRadians(degrees)) < 1e-9,
+        qPrintable(QString::number(host.realValue("POLARANG"), 'g', 17)));
+}
+
+void tst_PolarTrackingTab::applyWritesOnlyTheOwnedBits_data()
+{
+    QTest::addColumn<int>("autosnap");
+    QTest::addColumn<int>("polarMode");
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<int>("autosnapAtApply");
+    QTest::addColumn<int>("polarModeAtApply");
+    QTest::addColumn<int>("expectedAutosnap");
+    QTest::addColumn<int>("expectedPolarMode");
+
+    // The *AtApply values stand for other pages' changes after the page was built.
+    QTest::newRow("untouched page") << (8 | 1) << (1 | 2 | 4) << QStringList() << (1 | 16 | 32) << 8
+                                    << (8 | 1 | 16 | 32) << (8 | 1 | 2 | 4);
+    QTest::newRow("absolute, all angles, additional off")
+        << 0 << (1 | 4)
+        << QStringList { "&Absolute", "Track using all polar angle setting&s",
+               "A&dditional angles" }
+        << (1 | 2 | 4 | 16 | 32) << 8 << (1 | 2 | 4 | 16 | 32) << (8 | 2);
+    QTest::newRow("polar on, relative, orthogonal")
+        << 0 << 2
+        << QStringList { "&Polar Tracking On", "&Relative to last segment",
+               "Track orthogonall&y only" }
+        << 0 << 0 << 8 << 1;
+    QTest::newRow("everything off") << 63 << 15
+                                    << QStringList { "&Polar Tracking On", "A&dditional angles",
+                                           "&Absolute", "Track orthogonall&y only" }
+                                    << (63 & ~8) << 8 << (63 & ~8) << 8;
+}
+
+void tst_PolarTrackingTab::applyWritesOnlyTheOwnedBits()
+{
+    QFETCH(int, autosnap);
+    QFETCH(int, polarMode);
+    QFETCH(QStringList, clicks);
+    QFETCH(int, autosnapAtApply);
+    QFETCH(int, polarModeAtApply);
+    QFETCH(int, expectedAutosnap);
+    QFETCH(int, expectedPolarMode);
+
+    zutest::TestHost host;
+    host.plant("AUTOSNAP", autosnap);
+    host.plant("POLARMODE", polarMode);
+    host.plant("POLARADDANG", QString("10"));
+    PolarPage p;
+    QVERIFY(p.open());
+    for (const QString& text : clicks)
+        click(p.button(text));
+
+    host.plant("AUTOSNAP", autosnapAtApply);
+    host.plant("POLARMODE", polarModeAtApply);
+    QVERIFY(p.page.updateDwgState());
+    QCOMPARE(int(host.shortValue("AUTOSNAP")), expectedAutosnap);
+    QCOMPARE(int(host.shortValue("POLARMODE")), expectedPolarMode);
+}
+
+void tst_PolarTrackingTab::aRefusedWriteStopsTheApply_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("readFails");
+    QTest::addColumn<QStringList>("written");
+
+    QTest::newRow("AUTOSNAP refused") << "AUTOSNAP" << false << QStringList();
+    QTest::newRow("POLARMODE refused") << "POLARMODE" << false << QStringList { "AUTOSNAP" };
+    QTest::newRow("POLARANG refused")
+        << "POLARANG" << false << QStringList { "AUTOSNAP", "POLARMODE" };
+    QTest::newRow("POLARADDANG refused")
+        << "POLARADDANG" << false << QStringList { "AUTOSNAP", "POLARMODE", "POLARANG" };
+    // Without the other pages' bits a write would clear them.
+    QTest::newRow("AUTOSNAP unreadable") << "AUTOSNAP" << true << QStringList();
+    QTest::newRow("POLARMODE unreadable") << "POLARMODE" << true << QStringList { "AUTOSNAP" };
+}
+
+void tst_PolarTrackingTab::aRefusedWriteStopsTheApply()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, readFails);
+    QFETCH(QStringList, written);
+
+    zutest::TestHost host;
+    host.plant("AUTOSNAP", 1);
+    host.plant("POLARMODE", 4);
+    host.plant("POLARADDANG", QString("30;10"));
+    PolarPage p;
+    host.clearRecords();
+    if (readFails)
+        host.failRead(name);
+    else
+        host.failWrite(name);
+
+    zutest::ModalWatcher watcher;
+    QVERIFY(!p.page.updateDwgState());
+    QCOMPARE(watcher.texts(), QStringList { failure(name) });
+    QCOMPARE(writtenWithoutBracket(host), written);
+    QCOMPARE(int(host.shortValue("AUTOSNAP")), 1);
+    QCOMPARE(host.stringValue("POLARADDANG"), QString("30;10"));
+}
+
+void tst_PolarTrackingTab::angbaseAndAngdirAreRestoredOnEveryPath_data()
+{
+    QTest::addColumn<QString>("refusedWrite");
+    QTest::addColumn<QString>("failedRead");
+    QTest::addColumn<bool>("unreadableText");
+    QTest::addColumn<QStringList>("buildMessages");
+    QTest::addColumn<QStringList>("applyMessages");
+
+    QTest::newRow("nothing fails")
+        << QString() << QString() << false << QStringList() << QStringList();
+    QTest::newRow("ANGBASE refused")
+        << "ANGBASE" << QString() << false << QStringList { failure("ANGBASE") }
+        << QStringList { failure("ANGBASE"), failure("POLARANG") };
+    QTest::newRow("ANGDIR refused")
+        << "ANGDIR" << QString() << false << QStringList { failure("ANGDIR") }
+        << QStringList { failure("ANGDIR"), failure("POLARANG") };
+    QTest::newRow("POLARANG refused")
+        << "POLARANG" << QString() << false << QStringList() << QStringList { failure("POLARANG") };
+    QTest::newRow("a text the host cannot read")
+        << QString() << QString() << true << QStringList() << QStringList { failure("POLARANG") };
+    QTest::newRow("ANGBASE unreadable")
+        << QString() << "ANGBASE" << false << QStringList() << QStringList { failure("POLARANG") };
+}
+
+void tst_PolarTrackingTab::angbaseAndAngdirAreRestoredOnEveryPath()
+{
+    QFETCH(QString, refusedWrite);
+    QFETCH(QString, failedRead);
+    QFETCH(bool, unreadableText);
+    QFETCH(QStringList, buildMessages);
+    QFETCH(QStringList, applyMessages);
+
+    const double base = qDegreesToRadians(90.0);
+    const double polarAng = qDegreesToRadians(30.0);
+    zutest::TestHost host;
+    host.plant("ANGBASE", base);
+    host.plant("ANGDIR", 1);
+    host.plant("POLARANG", polarAng);
+    if (!refusedWrite.isEmpty())
+        host.failWrite(refusedWrite);
+    if (!failedRead.isEmpty())
+        host.failRead(failedRead);
+
+    zutest::ModalWatcher watcher;
+    PolarPage p;
+    QCOMPARE(watcher.texts(), buildMessages);
+    QCOMPARE(host.realValue("ANGBASE"), base);
+    QCOMPARE(int(host.shortValue("ANGDIR")), 1);
+
+    // Another increment, so that a write shows in POLARANG.
+    p.combo()->setCurrentIndex(5);
+    if (unreadableText) {
+        p.combo()->addItem("30 degrees");
+        p.combo()->setCurrentIndex(p.combo()->count() - 1);
+    }
+    watcher.clear();
+    const bool applied = p.page.updateDwgState();
+    QCOMPARE(applied, applyMessages.isEmpty());
+    QCOMPARE(watcher.texts(), applyMessages);
+    QCOMPARE(host.realValue("ANGBASE"), base);
+    QCOMPARE(int(host.shortValue("ANGDIR")), 1);
+    QCOMPARE(host.realValue("POLARANG"), applied ? qDegreesToRadians(15.0) : polarAng);
+}
+
+void tst_PolarTrackingTab::storedAdditionalAnglesAreShownAndWrittenBack_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("polarMode");
+    QTest::addColumn<double>("angBase");
+    QTest::addColumn<int>("angDir");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<bool>("inUse");
+    QTest::addColumn<bool>("deleteEnabled");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("sorted ascending")
+        << "30;10;20;5" << 4 << 0.0 << 0 << QStringList { "5", "10", "20", "30" } << true << true
+        << "5;10;20;30";
+    QTest::newRow("sorted as shown under a clockwise base")
+        << "30;10;20;5" << 4 << qDegreesToRadians(90.0) << 1
+        << QStringList { "5", "10", "20", "30" } << true << true << "5;10;20;30";
+    QTest::newRow("empty tokens skipped")
+        << ";10;;30;" << 4 << 0.0 << 0 << QStringList { "10", "30" } << true << true << "10;30";
+    QTest::newRow("empty text turns the list off")
+        << "" << 4 << 0.0 << 0 << QStringList() << false << false << "";
+    QTest::newRow("only separators")
+        << ";;;" << 4 << 0.0 << 0 << QStringList() << true << false << "";
+    QTest::newRow("list not in use")
+        << "20;10" << 0 << 0.0 << 0 << QStringList { "10", "20" } << false << false << "10;20";
+    QTest::newRow("unreadable tokens kept after the angles")
+        << "abc;20;x y" << 4 << 0.0 << 0 << QStringList { "20", "abc", "x y" } << true << true
+        << "20;abc;x y";
+    QTest::newRow("angles past the tenth kept after the sorted ten")
+        << "120;110;100;90;80;70;60;50;40;30;20;10" << 4 << 0.0 << 0
+        << QStringList { "30", "40", "50", "60", "70", "80", "90", "100", "110", "120", "20", "10" }
+        << true << true << "30;40;50;60;70;80;90;100;110;120;20;10";
+}
+
+void tst_PolarTrackingTab::storedAdditionalAnglesAreShownAndWrittenBack()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, polarMode);
+    QFETCH(double, angBase);
+    QFETCH(int, angDir);
+    QFETCH(QStringList, entries);
+    QFETCH(bool, inUse);
+    QFETCH(bool, deleteEnabled);
+    QFETCH(QString, written);
+
+    zutest::TestHost host;
+    host.plant("POLARADDANG", stored);
+    host.plant("POLARMODE", polarMode);
+    host.plant("ANGBASE", angBase);
+    host.plant("ANGDIR", angDir);
+    PolarPage p;
+    QCOMPARE(texts(p.list()), entries);
+    QCOMPARE(p.additional()->isChecked(), inUse);
+    QCOMPARE(p.list()->isEnabled(), inUse);
+    QCOMPARE(p.deleteButton()->isEnabled(), deleteEnabled);
+    QVERIFY(p.button("New")->isEnabled());
+
+    QVERIFY(p.page.updateDwgState());
+    QCOMPARE(host.stringValue("POLARADDANG"), written);
+    QCOMPARE(bool(host.shortValue("POLARMODE") & 4), inUse);
+}
+
+void tst_PolarTrackingTab::aMegabyteOfStoredTextIsReadAndKept()
+{
+    QString stored;
+    const QString pattern = QStringLiteral("12;;abc;7;");
+    while (stored.size() < 1024 * 1024)
+        stored += pattern;
+    const int tokens = 3 * int(stored.size() / pattern.size());
+
+    zutest::TestHost host;
+    host.plant("POLARADDANG", stored);
+    host.plant("POLARMODE", 4);
+    QElapsedTimer timer;
+    timer.start();
+    PolarPage p;
+    // Linear reading takes well under a second; a quadratic one takes minutes.
+    QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(p.list()->count(), tokens);
+    QCOMPARE(texts(p.list()).mid(0, 11),
+        QStringList({ "7", "7", "7", "7", "7", "12", "12", "12", "12", "12", "abc" }));
+
+    zutest::ModalWatcher watcher;
+    QVERIFY(!p.page.updateDwgState());
+    QCOMPARE(watcher.texts(), QStringList { failure("POLARADDANG") });
+    QCOMPARE(host.stringValue("POLARADDANG"), stored);
+
+    // The way out for the user: select everything and delete it.
+    QVERIFY(p.open());
+    p.list()->setFocus();
+    timer.restart();
+    QTest::keyClick(p.list(), Qt::Key_A, Qt::ControlModifier);
+    click(p.deleteButton());
+    QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(p.list()->count(), 0);
+    QVERIFY(p.page.updateDwgState());
+    QCOMPARE(host.stringValue("POLARADDANG"), QString());
+}
+
+void tst_PolarTrackingTab::writtenTextIsLimitedWithoutCuttingAnAngle_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::newRow("1023 characters are written") << 1023;
+    QTest::newRow("1024 characters are refused") << 1024;
+}
+
+void tst_PolarTrackingTab::writtenTextIsLimitedWithoutCuttingAnAngle()
+{
+    QFETCH(int, length);
+    // "10;" and a token the host cannot read, kept as it stands.
+    const QString stored = "10;" + QString(length - 3, QLatin1Char('x'));
+
+    zutest::TestHost host;
+    host.plant("POLARADDANG", stored);
+    host.plant("POLARMODE", 4);
+    PolarPage p;
+    host.clearRecords();
+    zutest::ModalWatcher watcher;
+    const bool fits = length <= 1023;
+    QCOMPARE(p.page.updateDwgState(), fits);
+    QCOMPARE(watcher.texts(), fits ? QStringList() : QStringList { failure("POLARADDANG") });
+    QCOMPARE(host.writtenNames().contains("POLARADDANG"), fits);
+    QCOMPARE(host.stringValue("POLARADDANG"), stored);
+}
+
+void tst_PolarTrackingTab::newAngleGoesToItsPlace_data()
+{
+    QTest::addColumn<int>("currentRow");
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("newRow");
+
+    QTest::newRow("25 before 30") << -1 << "25" << QStringList { "10", "20", "25", "30" } << 2;
+    QTest::newRow("5 first") << -1 << "5" << QStringList { "5", "10", "20", "30" } << 0;
+    QTest::newRow("40 with no current entry at the top")
+        << -1 << "40" << QStringList { "40", "10", "20", "30" } << 0;
+    QTest::newRow("40 after the current last entry")
+        << 2 << "40" << QStringList { "10", "20", "30", "40" } << 3;
+    QTest::newRow("40 after the current first entry")
+        << 0 << "40" << QStringList { "10", "40", "20", "30" } << 1;
+    QTest::newRow("a repeated angle is refused")
+        << -1 << "20" << QStringList { "10", "20", "30" } << -1;
+}
+
+void tst_PolarTrackingTab::newAngleGoesToItsPlace()
+{
+    QFETCH(int, currentRow);
+    QFETCH(QString, angle);
+    QFETCH(QStringList, entries);
+    QFETCH(int, newRow);
+
+    zutest::TestHost host;
+    host.plant("POLARADDANG", QString("30;10;20"));
+    host.plant("POLARMODE", 0);
+    PolarPage p;
+    QVERIFY(p.open());
+    p.list()->setCurrentRow(currentRow);
+
+    zutest::ModalWatcher watcher;
+    typeNextAngle(watcher, angle);
+    click(p.button("New"));
+    QCOMPARE(watcher.pendingActions(), 0);
+    QCOMPARE(watcher.texts(), QStringList());
+    QCOMPARE(texts(p.list()), entries);
+
+    const bool added = newRow >= 0;
+    QCOMPARE(p.additional()->isChecked(), added);
+    QCOMPARE(p.list()->isEnabled(), added);
+    QCOMPARE(p.deleteButton()->isEnabled(), added);
+    if (added) {
+        QCOMPARE(p.list()->selectedItems(), QList<QListWidgetItem*> { p.list()->item(newRow) });
+        QTRY_VERIFY(p.list()->hasFocus());
+    }
+}
+
+void tst_PolarTrackingTab::tenEntriesRefuseNewUntilOneIsDeleted()
+{
+    zutest::TestHost host;
+    host.plant("POLARADDANG", QString("1;2;3;4;5;6;7;8;9;10"));
+    host.plant("POLARMODE", 4);
+    PolarPage p;
+    QVERIFY(p.open());
+
+    zutest::ModalWatcher watcher;
+    typeNextAngle(watcher, "11");
+    click(p.button("New"));
+    QCOMPARE(watcher.texts(),
+        QStringList { "Reached the limit of Additional Polar Angles.\nPlease delete an existing "
+                      "one first." });
+    QCOMPARE(watcher.pendingActions(), 1);
+    QCOMPARE(p.list()->count(), 10);
+
+    clickRow(p.list(), 0);
+    click(p.deleteButton());
+    QCOMPARE(p.list()->count(), 9);
+    click(p.button("New"));
+    QCOMPARE(watcher.pendingActions(), 0);
+    QCOMPARE(p.list()->count(), 10);
+    QVERIFY(texts(p.list()).contains("11"));
+}
+
+void tst_PolarTrackingTab::aDialogThatCannotBeBuiltAddsNothing()
+{
+    zutest::TestHost host;
+    host.plant("POLARADDANG", QString("10"));
+    host.plant("POLARMODE", 4);
+    PolarPage p;
+    QVERIFY(p.open());
+
+    zutest::ModalWatcher watcher;
+    typeNextAngle(watcher, "20");
+    ZuxUiDialog::setCreateControlsFails(true);
+    click(p.button("New"));
+    QCOMPARE(watcher.pendingActions(), 1);
+    QCOMPARE(texts(p.list()), QStringList { "10" });
+    QCOMPARE(host.assertions().size(), 1);
+    QCOMPARE(host.assertions().first().source, QString("RerAvur/Source/PolarTrackingTab"));
+}
+
+void tst_PolarTrackingTab::deleteRemovesEverySelectedEntryAndSelectsTheFirst()
+{
+    zutest::TestHost host;
+    host.plant("POLARADDANG", QString("10;20;30;40"));
+    host.plant("POLARMODE", 4);
+    PolarPage p;
+    QVERIFY(p.open());
+
+    clickRow(p.list(), 1);
+    clickRow(p.list(), 2, Qt::ControlModifier);
+    click(p.deleteButton());
+    QCOMPARE(texts(p.list()), QStringList({ "10", "40" }));
+    QCOMPARE(p.list()->selectedItems(), QList<QListWidgetItem*> { p.list()->item(0) });
+    QTRY_VERIFY(p.list()->hasFocus());
+    QVERIFY(p.additional()->isChecked());
+    QVERIFY(p.deleteButton()->isEnabled());
+
+    QVERIFY(p.page.updateDwgState());
+    QCOMPARE(host.stringValue("POLARADDANG"), QString("10;40"));
+}
+
+void tst_PolarTrackingTab::deletingTheLastEntryTurnsAdditionalAnglesOff()
+{
+    zutest::TestHost host;
+    host.plant("POLARADDANG", QString("10"));
+    host.plant("POLARMODE", 4 | 8);
+    PolarPage p;
+    QVERIFY(p.open());
+
+    clickRow(p.list(), 0);
+    click(p.deleteButton());
+    QCOMPARE(p.list()->count(), 0);
+    QVERIFY(!p.additional()->isChecked());
+    QVERIFY(!p.list()->isEnabled());
+    QVERIFY(!p.deleteButton()->isEnabled());
+    QVERIFY(p.button("New")->isEnabled());
+
+    QVERIFY(p.page.updateDwgState());
+    QCOMPARE(host.stringValue("POLARADDANG"), QString());
+    QCOMPARE(int(host.shortValue("POLARMODE")), 8);
+}
+
+void tst_PolarTrackingTab::additionalAnglesBoxEnablesTheList()
+{
+    zutest::TestHost host;
+    host.plant("POLARADDANG", QString("10"));
+    host.plant("POLARMODE", 0);
+    PolarPage p;
+    QVERIFY(p.open());
+    QVERIFY(!p.list()->isEnabled());
+    QVERIFY(!p.deleteButton()->isEnabled());
+
+    click(p.additional());
+    QVERIFY(p.list()->isEnabled());
+    QVERIFY(p.deleteButton()->isEnabled());
+    click(p.additional());
+    QVERIFY(!p.list()->isEnabled());
+    QVERIFY(!p.deleteButton()->isEnabled());
+    QVERIFY(p.button("New")->isEnabled());
+}
+
+void tst_PolarTrackingTab::anAngleAddedUnderAClockwiseBaseIsStoredAndShownInSortedPlace()
+{
+    const double base = qDegreesToRadians(90.0);
+    zutest::TestHost host;
+    host.plant("ANGBASE", base);
+    host.plant("ANGDIR", 1);
+    host.plant("POLARADDANG", QString("30;10"));
+    host.plant("POLARMODE", 4);
+    {
+        PolarPage p;
+        QVERIFY(p.open());
+        QCOMPARE(texts(p.list()), QStringList({ "10", "30" }));
+        zutest::ModalWatcher watcher;
+        typeNextAngle(watcher, "25");
+        click(p.button("New"));
+        QVERIFY(p.page.updateDwgState());
+        QCOMPARE(watcher.texts(), QStringList());
+    }
+    QCOMPARE(host.realValue("ANGBASE"), base);
+    QCOMPARE(int(host.shortValue("ANGDIR")), 1);
+    QCOMPARE(host.stringValue("POLARADDANG"), QString("10;25;30"));
+
+    PolarPage reopened;
+    QCOMPARE(texts(reopened.list()), QStringList({ "10", "25", "30" }));
+}
+
+QTEST_MAIN(tst_PolarTrackingTab)
+#include "tst_polartrackingtab.moc"
