@@ -218,25 +218,53 @@ void ModalWatcher::Impl::check()
             widget->close();
         return;
     }
-    // Taken off the queue first: the action may open a nested modal widget.
-    const std::function<void(QWidget*)> action = std::move(actions.front());
+    // Run from a call of its own: a timer does not fire again while its own slot
+    // runs, and the action may open a nested modal loop that needs watching too.
+    std::function<void(QWidget*)> action = std::move(actions.front());
     actions.pop_front();
     const QPointer<QWidget> guard(widget);
     inHand.append(guard);
-    action(widget);
-    inHand.removeAll(guard);
-    inHand.removeAll(nullptr);
+    QTimer::singleShot(0, &timer, [this, guard, action = std::move(action)] {
+        if (guard)
+            action(guard);
+        inHand.removeAll(guard);
+        inHand.removeAll(nullptr);
+    });
 }
+
+namespace {
+
+// The button that Escape would press, as the box chooses it; else its default or
+// first button.
+QAbstractButton* closingButton(QMessageBox* box)
+{
+    const QList<QAbstractButton*> buttons = box->buttons();
+    if (box->escapeButton())
+        return box->escapeButton();
+    if (buttons.size() == 1)
+        return buttons.first();
+    if (QAbstractButton* cancel = box->button(QMessageBox::Cancel))
+        return cancel;
+    for (QMessageBox::ButtonRole role : { QMessageBox::RejectRole, QMessageBox::NoRole }) {
+        QList<QAbstractButton*> withRole;
+        for (QAbstractButton* button : buttons) {
+            if (box->buttonRole(button) == role)
+                withRole << button;
+        }
+        if (withRole.size() == 1)
+            return withRole.first();
+    }
+    if (box->defaultButton())
+        return box->defaultButton();
+    return buttons.isEmpty() ? nullptr : buttons.first();
+}
+
+} // namespace
 
 void ModalWatcher::Impl::closeBox(QMessageBox* box)
 {
     boxes.append({ box->windowTitle(), box->text(), int(box->icon()) });
-    QAbstractButton* button = box->escapeButton();
-    if (!button)
-        button = box->defaultButton();
-    if (!button && !box->buttons().isEmpty())
-        button = box->buttons().first();
-    if (button)
+    if (QAbstractButton* button = closingButton(box))
         button->click();
     else
         box->reject();

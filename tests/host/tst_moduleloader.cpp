@@ -1,0 +1,172 @@
+#include <TestHost.h>
+
+#include <winapi.h>
+#include <zuedapi.h>
+#include <zurxapi.h>
+
+#include <QtTest>
+
+class tst_ModuleLoader : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init() { QTest::failOnWarning(QRegularExpression("QObject::connect")); }
+
+    void goodBundleLoadsAndRegistersItsCommand();
+    void loadingTwiceLoadsOnce();
+    void unloadTakesTheModuleAway();
+    void bundlesThatCannotLoadAreRefusedWithAMessage_data();
+    void bundlesThatCannotLoadAreRefusedWithAMessage();
+    void namesThatAreNotPlainFileNamesAreRefused_data();
+    void namesThatAreNotPlainFileNamesAreRefused();
+    void anEntryPointThatThrowsLeavesNothingBehind();
+    void hostUnloadsInReverseOrderThenSaves();
+    void procAddressIsNullSafe();
+};
+
+void tst_ModuleLoader::initTestCase()
+{
+    // The test host takes its module folder from here.
+    qputenv("ZU_BIN_DIR", FIXTURE_MODULE_DIR);
+}
+
+void tst_ModuleLoader::goodBundleLoadsAndRegistersItsCommand()
+{
+    zutest::TestHost host;
+    QString error;
+    QVERIFY(host.host().loadModule("FixtureA.bundle", &error));
+    QVERIFY(error.isEmpty());
+    QCOMPARE(host.host().loadedModules(), QStringList { "FixtureA.bundle" });
+    QVERIFY(zurxServiceIsRegistered(L"FixtureServiceA"));
+
+    HMODULE module = GetModuleHandle(L"FixtureA.bundle");
+    QVERIFY(module);
+    auto sawInstance
+        = reinterpret_cast<bool (*)()>(GetProcAddress(module, "fixtureSawResourceInstance"));
+    QVERIFY(sawInstance);
+    QVERIFY(sawInstance());
+    QVERIFY(!zuedGetMirlResourceInstance());
+
+    QVERIFY(host.host().runCommand("fixa"));
+    QCOMPARE(host.shortValue("GRIDMAJOR"), short(42));
+}
+
+void tst_ModuleLoader::loadingTwiceLoadsOnce()
+{
+    zutest::TestHost host;
+    QVERIFY(host.host().loadModule("FixtureA.bundle"));
+    QVERIFY(zurxLoadModule(L"FixtureA.bundle", false, true));
+    auto loadCount = reinterpret_cast<int (*)()>(
+        GetProcAddress(GetModuleHandle(L"FixtureA.bundle"), "fixtureLoadCount"));
+    QVERIFY(loadCount);
+    QCOMPARE(loadCount(), 1);
+    QCOMPARE(host.host().loadedModules().size(), 1);
+}
+
+void tst_ModuleLoader::unloadTakesTheModuleAway()
+{
+    zutest::TestHost host;
+    QVERIFY(host.host().loadModule("FixtureA.bundle"));
+    HMODULE stale = GetModuleHandle(L"FixtureA.bundle");
+    QVERIFY(host.host().unloadModule("FixtureA.bundle"));
+
+    QVERIFY(!host.host().hasCommand("FIXTUREA"));
+    QVERIFY(!zurxServiceIsRegistered(L"FixtureServiceA"));
+    QVERIFY(!GetModuleHandle(L"FixtureA.bundle"));
+    // A handle kept from before is not looked into once its image is gone.
+    QVERIFY(!GetProcAddress(stale, "fixtureLoadCount"));
+    QCOMPARE(host.stringValue("POLARADDANG"), QString("A;"));
+    QVERIFY(!host.host().unloadModule("FixtureA.bundle"));
+}
+
+void tst_ModuleLoader::bundlesThatCannotLoadAreRefusedWithAMessage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("no entry point") << "FixtureNoEntry.bundle"
+                                    << "no entry point";
+    QTest::newRow("not a bundle") << "NotABundle.bundle"
+                                  << "Cannot load module NotABundle.bundle";
+    QTest::newRow("missing") << "Missing.bundle"
+                             << "Cannot load module Missing.bundle";
+}
+
+void tst_ModuleLoader::bundlesThatCannotLoadAreRefusedWithAMessage()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, said);
+    zutest::TestHost host;
+    QString error;
+    QVERIFY(!host.host().loadModule(name, &error));
+    QVERIFY2(error.contains(said), qPrintable(error));
+    QCOMPARE(host.messages(), QStringList { error });
+    QVERIFY(host.host().loadedModules().isEmpty());
+    QVERIFY(!GetModuleHandle(name.toStdWString().c_str()));
+}
+
+void tst_ModuleLoader::namesThatAreNotPlainFileNamesAreRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("parent folder") << "../modules/FixtureA.bundle";
+    QTest::newRow("absolute") << FIXTURE_MODULE_DIR "/FixtureA.bundle";
+    QTest::newRow("sub-folder") << "modules/FixtureA.bundle";
+    QTest::newRow("backslash") << "modules\\FixtureA.bundle";
+    QTest::newRow("dot") << ".";
+    QTest::newRow("dot dot") << "..";
+    QTest::newRow("empty") << "";
+    QTest::newRow("NUL inside") << QString("FixtureA.bundle") + QChar(0) + "x";
+}
+
+void tst_ModuleLoader::namesThatAreNotPlainFileNamesAreRefused()
+{
+    QFETCH(QString, name);
+    zutest::TestHost host;
+    QString error;
+    QVERIFY(!host.host().loadModule(name, &error));
+    QVERIFY(!error.isEmpty());
+    if (!name.contains(QChar(0)))
+        QVERIFY(!zurxLoadModule(name.toStdWString().c_str(), true, true));
+    QVERIFY(host.host().loadedModules().isEmpty());
+}
+
+void tst_ModuleLoader::anEntryPointThatThrowsLeavesNothingBehind()
+{
+    zutest::TestHost host;
+    QString error;
+    QVERIFY(!host.host().loadModule("FixtureThrows.bundle", &error));
+    QVERIFY(host.host().loadedModules().isEmpty());
+    // The command it registered before throwing cannot outlive its code.
+    QVERIFY(!host.host().hasCommand("FIXTURETHROWS"));
+    QCOMPARE(host.assertions().size(), 1);
+    QCOMPARE(host.assertions().first().message, QString("fixture load failed"));
+    QVERIFY(host.messages().join('\n').contains("fixture load failed"));
+    QVERIFY(host.host().loadModule("FixtureA.bundle"));
+}
+
+void tst_ModuleLoader::hostUnloadsInReverseOrderThenSaves()
+{
+    QTemporaryDir profile;
+    {
+        zutest::TestHost host(profile.path(), false);
+        QVERIFY(host.host().loadModule("FixtureA.bundle"));
+        QVERIFY(host.host().loadModule("FixtureB.bundle"));
+    }
+    zutest::TestHost again(profile.path(), false);
+    QCOMPARE(again.stringValue("POLARADDANG"), QString("B;A;"));
+    QVERIFY(again.host().loadedModules().isEmpty());
+}
+
+void tst_ModuleLoader::procAddressIsNullSafe()
+{
+    zutest::TestHost host;
+    QVERIFY(host.host().loadModule("FixtureA.bundle"));
+    QVERIFY(!GetProcAddress(nullptr, "fixtureLoadCount"));
+    QVERIFY(!GetProcAddress(GetModuleHandle(L"FixtureA.bundle"), nullptr));
+    QVERIFY(!GetProcAddress(GetModuleHandle(L"FixtureA.bundle"), "noSuchFunction"));
+    QVERIFY(!GetProcAddress(reinterpret_cast<HMODULE>(&host), "fixtureLoadCount"));
+    QVERIFY(!GetModuleHandle(nullptr));
+}
+
+QTEST_GUILESS_MAIN(tst_ModuleLoader)
+#include "tst_moduleloader.moc"
