@@ -103,7 +103,8 @@ QStringList additionalAngleEntries(const QString& stored, double baseAngle, shor
         else
             leftovers << tokens[i];
     }
-    std::qsort(angles.data(), angles.size(), sizeof(StoredAngle), compareShownAngles);
+    if (!angles.empty()) // qsort takes no null array, even an empty one
+        std::qsort(angles.data(), angles.size(), sizeof(StoredAngle), compareShownAngles);
 
     QStringList entries;
     for (const StoredAngle& angle : angles) {
