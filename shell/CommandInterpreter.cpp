@@ -132,6 +132,7 @@ void CommandInterpreter::runInput(const QString& input)
 {
     if (input.isEmpty())
         return;
+    setPrompt(commandPrompt()); // not the last answered prompt while the command runs
     say(echo(commandPrompt(), input));
     if (const Builtin* builtin = findBuiltin(input)) {
         (this->*builtin->run)();

@@ -29,6 +29,7 @@ CommandLine::CommandLine(QWidget* parent)
     m_transcript->setMaximumBlockCount(kTranscriptLines);
     m_transcript->setFont(fixed);
     m_transcript->setFocusPolicy(Qt::NoFocus);
+    m_prompt->setObjectName(QStringLiteral("prompt"));
     m_prompt->setFont(fixed);
     m_prompt->setTextFormat(Qt::PlainText);
     m_input->setFont(fixed);

@@ -15,6 +15,7 @@
 
 MainWindow::MainWindow(zu::Host& host, CommandInterpreter& interpreter, QWidget* parent)
     : QMainWindow(parent)
+    , m_host(host)
     , m_interpreter(interpreter)
     , m_drawing(new DrawingView(host.vars()))
     , m_commandLine(new CommandLine)
@@ -28,10 +29,14 @@ MainWindow::MainWindow(zu::Host& host, CommandInterpreter& interpreter, QWidget*
     splitter->setStretchFactor(0, 4);
     splitter->setStretchFactor(1, 1);
     splitter->setChildrenCollapsible(false);
+    splitter->setSizes({ 520, 160 });
     setCentralWidget(splitter);
     statusBar()->addPermanentWidget(m_aids);
     createMenus();
     m_commandLine->setFocus();
+    winId(); // a native handle, so that QWidget::find turns pokw_mirlMainWnd into this window
+    m_host.setMainWindow(this);
+    resize(1000, 720);
 
     // Queued, so that a line runs from the event loop and not inside the key press that
     // entered it; an open prompt's nested loop delivers it all the same.
@@ -43,6 +48,11 @@ MainWindow::MainWindow(zu::Host& host, CommandInterpreter& interpreter, QWidget*
         &CommandLine::appendLine);
     connect(&m_interpreter, &CommandInterpreter::promptChanged, this, &MainWindow::onPromptChanged);
     connect(&m_interpreter, &CommandInterpreter::commandEnded, this, &MainWindow::onCommandEnded);
+}
+
+MainWindow::~MainWindow()
+{
+    m_host.setMainWindow(nullptr);
 }
 
 void MainWindow::createMenus()

@@ -18,7 +18,9 @@ class Host;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
+    // Registers itself as the host's main window while it lives.
     MainWindow(zu::Host& host, CommandInterpreter& interpreter, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     void appendTranscript(const QString& line);
     void showHelp(const QString& helpFile, const QString& topic);
@@ -39,6 +41,7 @@ private slots:
 private:
     void createMenus();
 
+    zu::Host& m_host;
     CommandInterpreter& m_interpreter;
     DrawingView* m_drawing;
     CommandLine* m_commandLine;

@@ -30,13 +30,14 @@ ShellSession::ShellSession(const ShellOptions& options)
 {
 }
 
+// The members then go in the reverse order of their declaration: window, interpreter, host.
 ShellSession::~ShellSession()
 {
-    if (m_host)
-        m_host->setMainWindow(nullptr);
-    m_window.reset();
-    m_interpreter.reset();
-    m_host.reset();
+    if (!m_host)
+        return;
+    // The host may still speak while it unloads the modules and saves, with the window gone.
+    m_host->setMessageSink([](const QString& line) { printLine(transcriptText(line)); });
+    m_host->setHelpHandler(nullptr);
 }
 
 int ShellSession::run()
@@ -70,8 +71,6 @@ int ShellSession::runWindow()
         noteHelp(topic);
         window->showHelp(file, topic);
     });
-    window->winId(); // a native handle, so that QWidget::find turns it back into the window
-    m_host->setMainWindow(window);
     window->show();
     loadStartModule();
     if (!m_options.runLines.isEmpty()) {

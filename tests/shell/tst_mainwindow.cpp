@@ -1,0 +1,167 @@
+#include "MainWindow.h"
+
+#include "CommandInterpreter.h"
+#include "CommandLine.h"
+#include "HelpWindow.h"
+
+#include <TestHost.h>
+
+#include <zuedapi.h>
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+class tst_MainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void itIsTheHostsMainWindow();
+    void aLineEnteredRunsAndTheStatusBarFollows();
+    void upAndDownRecallTheLinesEnteredBefore();
+    void escapeCancelsAnOpenPrompt();
+    void thePreferencesEntryRunsTheCommand();
+    void helpShowsTheTopicInItsOwnWindow();
+
+private:
+    void type(const QString& line);
+    QAction* preferencesAction() const;
+
+    std::unique_ptr<zutest::TestHost> m_host;
+    std::unique_ptr<CommandInterpreter> m_interpreter;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void tst_MainWindow::init()
+{
+    QTest::failOnWarning(QRegularExpression("QObject::connect"));
+    m_host = std::make_unique<zutest::TestHost>();
+    m_interpreter = std::make_unique<CommandInterpreter>(
+        m_host->host(), CommandInterpreter::Mode::Interactive);
+    m_window = std::make_unique<MainWindow>(m_host->host(), *m_interpreter);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void tst_MainWindow::cleanup()
+{
+    m_window.reset();
+    m_interpreter.reset();
+    m_host.reset();
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void tst_MainWindow::type(const QString& line)
+{
+    QLineEdit* input = m_window->commandLine()->input();
+    input->setText(line);
+    QTest::keyClick(input, Qt::Key_Return);
+}
+
+QAction* tst_MainWindow::preferencesAction() const
+{
+    for (QAction* action : m_window->findChildren<QAction*>()) {
+        if (action->text() == "Preferences")
+            return action;
+    }
+    return nullptr;
+}
+
+void tst_MainWindow::itIsTheHostsMainWindow()
+{
+    QCOMPARE(QWidget::find(WId(pokw_mirlMainWnd())), m_window.get());
+    QCOMPARE(m_window->windowTitle(), QString("zuhost"));
+
+    m_window.reset();
+
+    QCOMPARE(pokw_mirlMainWnd(), std::uintptr_t(0));
+}
+
+void tst_MainWindow::aLineEnteredRunsAndTheStatusBarFollows()
+{
+    auto* grid = m_window->findChild<QLabel*>("GRID");
+    QVERIFY(grid && grid->isEnabled());
+
+    type("GRIDMODE 0");
+
+    QTRY_COMPARE(m_host->shortValue("GRIDMODE"), short(0));
+    QVERIFY(!grid->isEnabled());
+    QVERIFY(m_window->commandLine()->transcript().contains(
+        "Command: GRIDMODE\nEnter new value for GRIDMODE <1>: 0"));
+}
+
+void tst_MainWindow::upAndDownRecallTheLinesEnteredBefore()
+{
+    QLineEdit* input = m_window->commandLine()->input();
+    type("GRIDMODE 0");
+    type("SNAPMODE 1");
+    type("SNAPMODE 1"); // a repeat is kept once
+    QTRY_COMPARE(m_host->shortValue("SNAPMODE"), short(1));
+
+    QStringList seen;
+    for (Qt::Key key : { Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Down }) {
+        QTest::keyClick(input, key);
+        seen << input->text();
+    }
+
+    QCOMPARE(seen, QStringList({ "SNAPMODE 1", "GRIDMODE 0", "GRIDMODE 0", "SNAPMODE 1", "" }));
+}
+
+void tst_MainWindow::escapeCancelsAnOpenPrompt()
+{
+    QString prompt;
+    bool preferencesEnabled = true;
+    // Runs inside the prompt's nested event loop.
+    QTimer::singleShot(50, m_window.get(), [&] {
+        prompt = m_window->commandLine()->findChild<QLabel*>("prompt")->text();
+        preferencesEnabled = preferencesAction()->isEnabled();
+        QTest::keyClick(m_window->commandLine()->input(), Qt::Key_Escape);
+    });
+
+    type("OSMODE");
+
+    QTRY_VERIFY(m_window->commandLine()->transcript().endsWith(
+        "Enter new value for OSMODE <4133>: *Cancel*"));
+    QCOMPARE(prompt, QString("Enter new value for OSMODE <4133>:"));
+    QVERIFY(!preferencesEnabled);
+    QVERIFY(preferencesAction()->isEnabled());
+    QCOMPARE(m_host->shortValue("OSMODE"), short(4133));
+}
+
+void tst_MainWindow::thePreferencesEntryRunsTheCommand()
+{
+    zutest::ModalWatcher watcher;
+    QWidget* parent = nullptr;
+    watcher.onNextDialog([&](QWidget* dialog) {
+        parent = dialog->parentWidget();
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+    });
+
+    preferencesAction()->trigger();
+
+    QCOMPARE(watcher.pendingActions(), 0);
+    QCOMPARE(parent, m_window.get());
+    QVERIFY(m_window->commandLine()->transcript().contains("Command: PREFERENCES"));
+}
+
+void tst_MainWindow::helpShowsTheTopicInItsOwnWindow()
+{
+    m_window->showHelp(QString(), "DrawingSettingsDialog");
+
+    HelpWindow* help = m_window->helpWindow();
+    QVERIFY(help->isVisible() && help->isWindow() && !help->isModal());
+    QVERIFY(help->shownText().contains("DrawingSettingsDialog"));
+}
+
+QTEST_MAIN(tst_MainWindow)
+#include "tst_mainwindow.moc"
