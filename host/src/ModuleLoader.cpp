@@ -18,6 +18,18 @@ QString tr(const char* text)
     return QCoreApplication::translate("zu::ModuleLoader", text);
 }
 
+// A name from outside, as the command line may show it: no control characters, not
+// without end.
+QString shown(const QString& name)
+{
+    QString text = name.left(255);
+    for (QChar& c : text) {
+        if (!c.isPrint())
+            c = QLatin1Char('?');
+    }
+    return text.size() < name.size() ? text + QStringLiteral("...") : text;
+}
+
 QString lastDlError()
 {
     const char* text = dlerror();
@@ -53,7 +65,8 @@ bool ModuleLoader::load(const QString& fileName, QString* error)
         return false;
     };
     if (!isPlainFileName(fileName))
-        return fail(tr("Module names are plain file names: \"%1\" was not loaded.").arg(fileName));
+        return fail(
+            tr("Module names are plain file names: \"%1\" was not loaded.").arg(shown(fileName)));
     if (find(fileName))
         return true;
 

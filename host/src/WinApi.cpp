@@ -16,8 +16,9 @@ namespace {
 
 constexpr REGSAM kQueryValue = 0x1;
 constexpr REGSAM kSetValue = 0x2;
-// Key names are at most 255 characters; longer texts are refused, not read to the end.
+// Longest texts taken from a caller; longer ones are refused, not read to their end.
 constexpr int kKeyNameLimit = 255;
+constexpr std::size_t kFileNameLimit = 255;
 constexpr std::size_t kPathLimit = 4096;
 constexpr std::size_t kValueNameLimit = 16383;
 constexpr std::size_t kValueLimit = 1 << 20;
@@ -279,7 +280,7 @@ HMODULE GetModuleHandle(const wchar_t* moduleName) noexcept
 {
     zu::HostCore* core = zu::HostCore::current();
     QString name;
-    if (!core || !zu::readWide(moduleName, kKeyNameLimit, &name))
+    if (!core || !zu::readWide(moduleName, kFileNameLimit, &name))
         return nullptr;
     return reinterpret_cast<HMODULE>(core->modules.find(name));
 }

@@ -124,7 +124,9 @@ void tst_ModuleLoader::namesThatAreNotPlainFileNamesAreRefused()
     zutest::TestHost host;
     QString error;
     QVERIFY(!host.host().loadModule(name, &error));
-    QVERIFY(!error.isEmpty());
+    QVERIFY(error.contains("plain file names"));
+    // What the command line shows holds no control characters.
+    QVERIFY(!error.contains(QChar(0)));
     if (!name.contains(QChar(0)))
         QVERIFY(!zurxLoadModule(name.toStdWString().c_str(), true, true));
     QVERIFY(host.host().loadedModules().isEmpty());
