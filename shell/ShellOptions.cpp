@@ -10,8 +10,10 @@
 ShellOptions ShellOptions::fromArguments(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(tr("The drawing host: a drawing area, its drawing aids "
-                                        "and a command line."));
+    parser.setApplicationDescription(
+        tr("The drawing host: a drawing area, its drawing aids and a command line.\n"
+           "Input reads as in scripts: a blank or a line end ends one input, so that "
+           "\"OSMODE 1025\" sets a variable; a single \".\" sets a text variable empty."));
     parser.addHelpOption();
     const QCommandLineOption profile(QStringLiteral("profile"),
         tr("Keeps settings in <dir> instead of the per-user "
@@ -40,11 +42,15 @@ ShellOptions ShellOptions::fromArguments(const QStringList& arguments)
     return options;
 }
 
-bool ShellOptions::wantsBatch(int argc, char** argv)
+bool ShellOptions::needsNoDisplay(int argc, char** argv)
 {
+    static const char* const windowless[]
+        = { "--batch", "-batch", "--help", "-help", "-h", "--help-all", "-?" };
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--batch") == 0 || std::strcmp(argv[i], "-batch") == 0)
-            return true;
+        for (const char* option : windowless) {
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
+        }
     }
     return false;
 }

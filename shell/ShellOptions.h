@@ -21,9 +21,10 @@ public:
     // Parses the arguments (the program name first); --help, --version and errors print
     // and end the process, as QCommandLineParser does.
     static ShellOptions fromArguments(const QStringList& arguments);
-    // True when the raw arguments ask for batch mode: looked at before the application
-    // exists, to choose a window-less platform where there is no display.
-    static bool wantsBatch(int argc, char** argv);
+    // True when the raw arguments ask for batch mode or for help, which open no window:
+    // looked at before the application exists, to choose a window-less platform where
+    // there is no display.
+    static bool needsNoDisplay(int argc, char** argv);
 
     zu::HostOptions hostOptions() const;
     // All input of --run, one line each, for the interpreter.

@@ -5,8 +5,9 @@
 
 int main(int argc, char* argv[])
 {
-    // Batch runs need no display; a dialog they open still waits to be closed.
-    if (ShellOptions::wantsBatch(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+    // Batch runs and help need no display; a dialog a batch run opens still waits to be
+    // closed.
+    if (ShellOptions::needsNoDisplay(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
         && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -85,6 +86,7 @@ private slots:
     void commandsRunByEitherNameInAnyCase();
     void aCommandPromptTakesTheNextInput_data();
     void aCommandPromptTakesTheNextInput();
+    void aModuleCommandTakesItsAnswerFromTheSameLine();
     void anUnknownNameIsReportedAndTheNextLineRuns();
     void garbageInputIsRefusedAndShownSafely_data();
     void garbageInputIsRefusedAndShownSafely();
@@ -314,6 +316,23 @@ void tst_CommandInterpreter::aCommandPromptTakesTheNextInput()
     QCOMPARE(probe.reply, reply);
     QVERIFY2(m_transcript.contains(line), qPrintable(m_transcript.join('\n')));
     QCOMPARE(m_host->shortValue("GRIDMAJOR"), gridMajor);
+}
+
+void tst_CommandInterpreter::aModuleCommandTakesItsAnswerFromTheSameLine()
+{
+    QVERIFY(m_host->host().loadModule("RerAvur.bundle"));
+    zutest::ModalWatcher watcher;
+    int page = -1;
+    watcher.onNextDialog([&](QWidget* dialog) {
+        page = dialog->findChild<QTabWidget*>()->currentIndex();
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+    });
+
+    m_interpreter->enter("+dsettings 2 GRIDMAJOR 7");
+
+    QCOMPARE(page, 2);
+    QVERIFY2(m_transcript.contains("Tab Index <0>: 2"), qPrintable(m_transcript.join('\n')));
+    QCOMPARE(m_host->shortValue("GRIDMAJOR"), short(7));
 }
 
 void tst_CommandInterpreter::anUnknownNameIsReportedAndTheNextLineRuns()
