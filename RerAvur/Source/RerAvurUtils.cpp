@@ -31,13 +31,14 @@ bool writeVar(const wchar_t* name, const ResultBuffer& buffer)
 
 // Shared tail of the write* rule.
 bool reportedWrite(ZuxUiWidget* page, const wchar_t* name, const ResultBuffer& buffer,
-                   const QString& failurePrefix)
+    const QString& failurePrefix)
 {
-    gszErroneousSysvar = name;
+    // A null name is the host's to refuse; it must not reach the std::wstring.
+    gszErroneousSysvar = name ? name : L"";
     if (writeVar(name, buffer))
         return true;
-    RerAvurUtils::RerAvurMesssageBox(page, failurePrefix,
-                                     Zux::StrConvert(gszErroneousSysvar.c_str()));
+    RerAvurUtils::RerAvurMesssageBox(
+        page, failurePrefix, Zux::StrConvert(gszErroneousSysvar.c_str()));
     return false;
 }
 
@@ -89,16 +90,16 @@ bool RerAvurUtils::LaunchOptions()
     auto pfnPreferencesCmd
         = reinterpret_cast<CommandFunction>(GetProcAddress(module, "zurxCommand"));
     if (!pfnPreferencesCmd) {
-        zuutAssertMessage(L"pfnPreferencesCmd != NULL", L"RerAvur/Source/RerAvurUtils", __LINE__,
-                          nullptr);
+        zuutAssertMessage(
+            L"pfnPreferencesCmd != NULL", L"RerAvur/Source/RerAvurUtils", __LINE__, nullptr);
         return false;
     }
     pfnPreferencesCmd();
     return true;
 }
 
-void RerAvurUtils::RerAvurMesssageBox(ZuxUiWidget* parent, const QString& message,
-                                      const QString& detail)
+void RerAvurUtils::RerAvurMesssageBox(
+    ZuxUiWidget* parent, const QString& message, const QString& detail)
 {
     const QString text = detail.isEmpty() ? message : message + detail + QLatin1Char('.');
     QMessageBox::warning(parent, QStringLiteral("Drafting Settings"), text, QMessageBox::Ok);
@@ -164,26 +165,26 @@ bool RerAvurUtils::setString(const wchar_t* name, const std::wstring& value)
     return writeVar(name, stringBuffer(text));
 }
 
-bool RerAvurUtils::writeShort(ZuxUiWidget* page, const wchar_t* name, short value,
-                              const QString& failurePrefix)
+bool RerAvurUtils::writeShort(
+    ZuxUiWidget* page, const wchar_t* name, short value, const QString& failurePrefix)
 {
     return reportedWrite(page, name, shortBuffer(value), failurePrefix);
 }
 
-bool RerAvurUtils::writeReal(ZuxUiWidget* page, const wchar_t* name, double value,
-                             const QString& failurePrefix)
+bool RerAvurUtils::writeReal(
+    ZuxUiWidget* page, const wchar_t* name, double value, const QString& failurePrefix)
 {
     return reportedWrite(page, name, realBuffer(value), failurePrefix);
 }
 
-bool RerAvurUtils::writePoint(ZuxUiWidget* page, const wchar_t* name, double x, double y,
-                              const QString& failurePrefix)
+bool RerAvurUtils::writePoint(
+    ZuxUiWidget* page, const wchar_t* name, double x, double y, const QString& failurePrefix)
 {
     return reportedWrite(page, name, pointBuffer(x, y), failurePrefix);
 }
 
-bool RerAvurUtils::writeString(ZuxUiWidget* page, const wchar_t* name, const std::wstring& value,
-                               const QString& failurePrefix)
+bool RerAvurUtils::writeString(
+    ZuxUiWidget* page, const wchar_t* name, const std::wstring& value, const QString& failurePrefix)
 {
     std::wstring text = value;
     return reportedWrite(page, name, stringBuffer(text), failurePrefix);

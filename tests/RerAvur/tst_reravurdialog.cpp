@@ -1,0 +1,245 @@
+#include "RerAvurDialog.h"
+
+#include "../support/TestHost.h"
+#include "FrameTesting.h"
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTest>
+
+#include <stdexcept>
+
+using namespace frametest;
+
+namespace {
+
+const QString kDefaultProfile = QStringLiteral("Default");
+const QString kFrameTopic = QStringLiteral("DrawingSettingsDialog");
+const QStringList kFullLabels
+    = { "Snap && Grid", "Polar Tracking", "Object Snap", "3D Object Snap", "Dynamic Input" };
+const QStringList kFullTopics = { "DraftingSettingsDialog_SnapAndGridTab",
+    "DraftingSettingsDialog_PolarTrackingTab", "DraftingSettingsDialog_ObjectSnapTab",
+    "DraftingSettingsDialog_3DObjectSnapTab", "DraftingSettingsDialog_DynamicInputTab" };
+
+QStringList withoutThe3DPage(QStringList list)
+{
+    list.removeAt(3);
+    return list;
+}
+
+} // namespace
+
+class tst_RerAvurDialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensOnTheStartTab_data();
+    void opensOnTheStartTab();
+    void tabsFollowTheEditionsOrder_data();
+    void tabsFollowTheEditionsOrder();
+    void frameHasItsButtonsTitleAndFixedSize();
+    void helpAsksForTheCurrentPagesTopic();
+    void okSetsDiastatAndStoresTheCurrentTab();
+    void closingWithoutOkWritesNothing_data();
+    void closingWithoutOkWritesNothing();
+    void preferencesKeepsTheDialogOpen();
+    void failedCreateControlsThrows();
+
+private:
+    void startHost(bool reduced);
+
+    std::unique_ptr<zutest::TestHost> m_host;
+    std::unique_ptr<zutest::ModalWatcher> m_watcher;
+};
+
+void tst_RerAvurDialog::init()
+{
+    QTest::failOnWarning(QRegularExpression("QObject::connect"));
+    startHost(false);
+    m_watcher = std::make_unique<zutest::ModalWatcher>();
+}
+
+void tst_RerAvurDialog::cleanup()
+{
+    m_watcher.reset();
+    m_host.reset();
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void tst_RerAvurDialog::startHost(bool reduced)
+{
+    m_host.reset();
+    m_host = std::make_unique<zutest::TestHost>(reduced);
+}
+
+void tst_RerAvurDialog::opensOnTheStartTab_data()
+{
+    QTest::addColumn<bool>("reduced");
+    QTest::addColumn<int>("startTab");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("topic");
+    QTest::newRow("negative") << false << -1 << 0 << kFrameTopic;
+    QTest::newRow("first") << false << 0 << 0 << kFrameTopic;
+    QTest::newRow("object snap") << false << 2 << 2 << kFullTopics[2];
+    QTest::newRow("last") << false << 4 << 4 << kFullTopics[4];
+    QTest::newRow("too large") << false << 5 << 0 << kFrameTopic;
+    QTest::newRow("reduced 3") << true << 3 << 3 << kFullTopics[4];
+    QTest::newRow("reduced 4") << true << 4 << 0 << kFrameTopic;
+}
+
+void tst_RerAvurDialog::opensOnTheStartTab()
+{
+    QFETCH(bool, reduced);
+    QFETCH(int, startTab);
+    QFETCH(int, page);
+    QFETCH(QString, topic);
+    startHost(reduced);
+    RerAvurDialog dialog(startTab, nullptr);
+    QCOMPARE(tabsOf(&dialog)->currentIndex(), page);
+    QCOMPARE(dialog.whatsThis(), topic);
+}
+
+void tst_RerAvurDialog::tabsFollowTheEditionsOrder_data()
+{
+    QTest::addColumn<bool>("reduced");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QStringList>("topics");
+    QTest::newRow("full") << false << kFullLabels << kFullTopics;
+    QTest::newRow("reduced") << true << withoutThe3DPage(kFullLabels)
+                             << withoutThe3DPage(kFullTopics);
+}
+
+void tst_RerAvurDialog::tabsFollowTheEditionsOrder()
+{
+    QFETCH(bool, reduced);
+    QFETCH(QStringList, labels);
+    QFETCH(QStringList, topics);
+    startHost(reduced);
+    RerAvurDialog dialog(0, nullptr);
+    QTabWidget* tabs = tabsOf(&dialog);
+    QStringList shownLabels;
+    QStringList pageTopics;
+    for (int i = 0; i < tabs->count(); ++i) {
+        shownLabels << tabs->tabText(i);
+        pageTopics << tabs->widget(i)->whatsThis();
+    }
+    QCOMPARE(shownLabels, labels);
+    QCOMPARE(pageTopics, topics);
+}
+
+void tst_RerAvurDialog::frameHasItsButtonsTitleAndFixedSize()
+{
+    RerAvurDialog dialog(0, nullptr);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Drafting Settings"));
+    QVERIFY(dialog.isModal());
+    QVERIFY(!dialog.isSizeGripEnabled());
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+
+    QDialogButtonBox* box = buttonBoxOf(&dialog);
+    QCOMPARE(buttonOf(&dialog, QDialogButtonBox::Ok)->text(), QStringLiteral("OK"));
+    QCOMPARE(buttonOf(&dialog, QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
+    QCOMPARE(buttonOf(&dialog, QDialogButtonBox::Help)->text(), QStringLiteral("Help"));
+    QStringList actions;
+    for (QAbstractButton* button : box->buttons()) {
+        if (box->buttonRole(button) == QDialogButtonBox::ActionRole)
+            actions << button->text();
+    }
+    QCOMPARE(actions, QStringList { "Preferences..." });
+}
+
+void tst_RerAvurDialog::helpAsksForTheCurrentPagesTopic()
+{
+    RerAvurDialog dialog(0, nullptr);
+    bool open = false;
+    runModal(*m_watcher, dialog, [&open](QDialog* shown) {
+        QPushButton* help = buttonOf(shown, QDialogButtonBox::Help);
+        help->click();
+        clickTab(shown, 1);
+        help->click();
+        clickTab(shown, 0);
+        help->click();
+        open = shown->isVisible();
+    });
+    QCOMPARE(m_host->helpTopics(), QStringList({ kFrameTopic, kFullTopics[1], kFullTopics[0] }));
+    QVERIFY(open);
+}
+
+void tst_RerAvurDialog::okSetsDiastatAndStoresTheCurrentTab()
+{
+    QVERIFY(setActiveTab(kDefaultProfile, 1));
+    m_host->plant("DIASTAT", 0);
+    RerAvurDialog dialog(0, nullptr);
+    const int result = runModal(*m_watcher, dialog, [](QDialog* shown) {
+        clickTab(shown, 4);
+        buttonOf(shown, QDialogButtonBox::Ok)->click();
+    });
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(m_host->shortValue("DIASTAT"), short(1));
+    QCOMPARE(activeTab(kDefaultProfile), std::optional<DWORD>(4));
+}
+
+void tst_RerAvurDialog::closingWithoutOkWritesNothing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("diastat");
+    QTest::newRow("Cancel") << "cancel" << 0;
+    QTest::newRow("Escape") << "escape" << 5;
+    QTest::newRow("close control") << "close" << 5;
+}
+
+void tst_RerAvurDialog::closingWithoutOkWritesNothing()
+{
+    QFETCH(QString, how);
+    QFETCH(int, diastat);
+    QVERIFY(setActiveTab(kDefaultProfile, 1));
+    m_host->plant("DIASTAT", 5);
+    RerAvurDialog dialog(0, nullptr);
+    m_host->clearRecords(); // the Polar Tracking page's reading bracket writes
+    const int result = runModal(*m_watcher, dialog, [how](QDialog* shown) {
+        clickTab(shown, 2);
+        if (how == "cancel")
+            buttonOf(shown, QDialogButtonBox::Cancel)->click();
+        else if (how == "escape")
+            QTest::keyClick(shown, Qt::Key_Escape);
+        else
+            shown->close();
+    });
+    QCOMPARE(result, int(QDialog::Rejected));
+    QCOMPARE(m_host->shortValue("DIASTAT"), short(diastat));
+    QCOMPARE(m_host->writtenNames(), QStringList());
+    QCOMPARE(activeTab(kDefaultProfile), std::optional<DWORD>(1));
+}
+
+void tst_RerAvurDialog::preferencesKeepsTheDialogOpen()
+{
+    RerAvurDialog dialog(2, nullptr);
+    bool open = false;
+    int page = -1;
+    runModal(*m_watcher, dialog, [&](QDialog* shown) {
+        QPushButton* preferences = nullptr;
+        for (QAbstractButton* button : buttonBoxOf(shown)->buttons()) {
+            if (button->text() == QStringLiteral("Preferences..."))
+                preferences = static_cast<QPushButton*>(button);
+        }
+        QVERIFY(preferences);
+        preferences->click();
+        open = shown->isVisible() && shown->result() == 0;
+        page = tabsOf(shown)->currentIndex();
+    });
+    QVERIFY(open);
+    QCOMPARE(page, 2);
+}
+
+void tst_RerAvurDialog::failedCreateControlsThrows()
+{
+    ZuxUiDialog::setCreateControlsFails(true);
+    auto restore = qScopeGuard([] { ZuxUiDialog::setCreateControlsFails(false); });
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, RerAvurDialog(0, nullptr));
+}
+
+QTEST_MAIN(tst_RerAvurDialog)
+#include "tst_reravurdialog.moc"
