@@ -1,4 +1,5 @@
 #include "ObjectSnapTab.h"
+#include "RerAvurDialog.h"
 #include "SnapPageTesting.h"
 
 #include <ZuxUiCueTip.h>
@@ -58,6 +59,7 @@ private slots:
     void okWritesOnlyTheBitsThePageShows();
     void aFailedStepStopsTheWriteAndNamesTheVariable_data();
     void aFailedStepStopsTheWriteAndNamesTheVariable();
+    void okInTheDraftingSettingsDialogKeepsTheTopBit();
 };
 
 void tst_ObjectSnapTab::init()
@@ -293,6 +295,25 @@ void tst_ObjectSnapTab::aFailedStepStopsTheWriteAndNamesTheVariable()
         QCOMPARE(int(p.host.shortValue("OSMODE")), 0x0401);
     p.host.failRead(variable, false);
     QCOMPARE(int(p.host.shortValue("AUTOSNAP")), 63);
+}
+
+void tst_ObjectSnapTab::okInTheDraftingSettingsDialogKeepsTheTopBit()
+{
+    zutest::TestHost host;
+    zutest::ModalWatcher watcher;
+    host.plant("OSMODE", -32768 + 0x0400 + 0x0001);
+    RerAvurDialog dialog(2, nullptr);
+    watcher.onNextDialog([](QWidget* shown) {
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        click(shown, "&Endpoint");
+        click(shown, "Para&llel");
+        button(shown, "OK")->click();
+    });
+
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+
+    QVERIFY(watcher.texts().isEmpty());
+    QCOMPARE(int(host.shortValue("OSMODE")), -32768 + 0x0400 + 0x2000);
 }
 
 QTEST_MAIN(tst_ObjectSnapTab)
