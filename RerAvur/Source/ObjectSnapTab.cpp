@@ -10,12 +10,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <iterator>
-
 #include <Zux.h>
 #include <ZuxUiControls.h>
 #include <ZuxUiCueTip.h>
 #include <ZuxUiDialog.h>
+
+#include <iterator>
 
 namespace {
 
@@ -44,8 +44,8 @@ const SnapMode kModes[] = {
 const int kLeftColumnRows = 7;
 
 // The order in which the glyphs are made and the boxes checked or cleared: the
-// modes in order of their bits.
-const int kBitOrder[] = { 0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 6, 11, 12 };
+// first column's last row, Extension, comes after the right column's first four.
+const int kModeOrder[] = { 0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 6, 11, 12 };
 
 // Set when object snap is off.
 const short kSnapOffBit = 0x4000;
@@ -56,7 +56,7 @@ const short kTrackingBit = 0x0010; // of AUTOSNAP
 ObjectSnapTab::ObjectSnapTab(ZuxUiDialog* parent)
     : ZuxUiWidget(parent)
 {
-    static_assert(std::size(kModes) == kModeCount && std::size(kBitOrder) == kModeCount);
+    static_assert(std::size(kModes) == kModeCount && std::size(kModeOrder) == kModeCount);
     setWhatsThis(QStringLiteral("DraftingSettingsDialog_ObjectSnapTab"));
     createAndLayoutControls();
     connectAllControls();
@@ -84,7 +84,7 @@ void ObjectSnapTab::createAndLayoutControls()
         m_modeBoxes[i] = new ZuxUiCheckBox(tr(kModes[i].text), this);
     createAllMarkers();
 
-    // One sentence a line, so the hint keeps its shape whatever the tip's width.
+    // Each sentence starts a line of its own, whatever the width of the tip.
     const QString hint = tr("To track from an OSnap point, pause over a point while in a command.")
         + QLatin1Char('\n') + tr("A tracking vector appears when you move the cursor.")
         + QLatin1Char('\n') + tr("To stop tracking, pause over the point again.");
@@ -122,7 +122,7 @@ void ObjectSnapTab::createAndLayoutControls()
 
 void ObjectSnapTab::createAllMarkers()
 {
-    for (int i : kBitOrder)
+    for (int i : kModeOrder)
         m_markers[i] = new MarkerView(m_modeBoxes[i], kModes[i].marker);
 }
 
@@ -210,7 +210,7 @@ bool ObjectSnapTab::rereadForWrite(
 
 void ObjectSnapTab::setModeBoxes(bool checked)
 {
-    for (int i : kBitOrder)
+    for (int i : kModeOrder)
         m_modeBoxes[i]->setChecked(checked);
 }
 
