@@ -1,18 +1,17 @@
 #include <QRegularExpression>
 #include <QResource>
 #include <QTest>
-#include <QtEndian>
 
 namespace {
 
 quint16 u16(const QByteArray& data, int at)
 {
-    return qFromLittleEndian<quint16>(data.constData() + at);
+    return quint16(quint8(data.at(at)) | quint8(data.at(at + 1)) << 8);
 }
 
 quint32 u32(const QByteArray& data, int at)
 {
-    return qFromLittleEndian<quint32>(data.constData() + at);
+    return u16(data, at) | quint32(u16(data, at + 2)) << 16;
 }
 
 // Whether the pixel is masked out, reading the AND mask of a 32 by 32 image that
