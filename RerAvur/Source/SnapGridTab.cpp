@@ -1,28 +1,552 @@
 #include "SnapGridTab.h"
 
+#include "RerAvurUtils.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <Zux.h>
+#include <ZuxUiControls.h>
 #include <ZuxUiDialog.h>
+#include <ZuxUiNumericEdit.h>
+#include <zudbapi.h>
+#include <zuedapi.h>
+
+#include <iterator>
+#include <string>
+
+namespace {
+
+const wchar_t kSnapUnit[] = L"SNAPUNIT";
+const wchar_t kSnapStyle[] = L"SNAPSTYL";
+const wchar_t kGridUnit[] = L"GRIDUNIT";
+const wchar_t kSnapType[] = L"SNAPTYPE";
+const wchar_t kSnapMode[] = L"SNAPMODE";
+const wchar_t kGridMode[] = L"GRIDMODE";
+const wchar_t kPolarDistance[] = L"POLARDIST";
+const wchar_t kGridMajor[] = L"GRIDMAJOR";
+const wchar_t kGridDisplay[] = L"GRIDDISPLAY";
+const wchar_t kGridStyle[] = L"GRIDSTYLE";
+
+// Unit code of the form in which stored distances are shown.
+constexpr int kShownUnit = 2;
+constexpr int kCurrentUnit = -1;
+constexpr double kSqrt3 = 1.7320508075688772;
+
+// GRIDDISPLAY bits
+constexpr short kGridBeyondLimits = 1;
+constexpr short kGridAdaptive = 2;
+constexpr short kGridSubdivision = 4;
+constexpr short kGridFollowUcs = 8;
+// GRIDSTYLE bits
+constexpr short kDotGridModel = 1;
+constexpr short kDotGridPaper = 4;
+
+QHBoxLayout* row(QWidget* first, QWidget* second)
+{
+    auto* layout = new QHBoxLayout;
+    layout->addWidget(first);
+    layout->addWidget(second);
+    return layout;
+}
+
+// A row indented by a spacer of that width.
+QHBoxLayout* indentedRow(int width, QWidget* widget)
+{
+    auto* layout = new QHBoxLayout;
+    layout->addItem(spacer(width, 0));
+    layout->addWidget(widget);
+    return layout;
+}
+
+short bitIf(const QAbstractButton* box, short bit)
+{
+    return box->isChecked() ? bit : 0;
+}
+
+} // namespace
 
 SnapGridTab::SnapGridTab(ZuxUiDialog* parent)
     : ZuxUiWidget(parent)
 {
     setWhatsThis(QStringLiteral("DraftingSettingsDialog_SnapAndGridTab"));
+    m_pageValid = true;
+    m_editGuard = false;
     createAndLayoutControls();
     connectAllControls();
     updateDlgState();
 }
 
-void SnapGridTab::createAndLayoutControls() {}
+void SnapGridTab::createAndLayoutControls()
+{
+    // Created in the keyboard focus order; layouts re-parent into the frames later.
+    m_snapOnCheck = new ZuxUiCheckBox(tr("&Snap On"), this);
+    const int snapOnHeight = m_snapOnCheck->height();
+    auto* snapSpacingFrame = new QGroupBox(tr("Snap spacing"), this);
+    m_snapXLabel = new ZuxUiLabel(tr("Sna&p X spacing:"), this);
+    const int snapXLabelWidth = m_snapXLabel->width();
+    m_snapYLabel = new ZuxUiLabel(tr("Snap Y Spa&cing:"), this);
+    m_snapXEdit = new ZuxUiNumericEdit(this);
+    m_snapYEdit = new ZuxUiNumericEdit(this);
+    m_equalSpacingCheck = new ZuxUiCheckBox(tr("Equal &X and Y spacing"), this);
+    m_snapXLabel->setBuddy(m_snapXEdit);
+    m_snapYLabel->setBuddy(m_snapYEdit);
 
-void SnapGridTab::connectAllControls() {}
+    auto* polarSpacingFrame = new QGroupBox(tr("Polar spacing"), this);
+    m_polarDistanceLabel = new ZuxUiLabel(tr("Polar &distance:"), this);
+    m_polarDistanceEdit = new ZuxUiNumericEdit(tr("0.0000"), this);
+    const int polarDistanceHeight = m_polarDistanceEdit->height();
+    m_polarDistanceLabel->setBuddy(m_polarDistanceEdit);
 
-void SnapGridTab::updateDlgState() {}
+    m_gridOnCheck = new ZuxUiCheckBox(tr("&Grid On"), this);
+    const int gridOnHeight = m_gridOnCheck->height();
+    auto* gridStyleFrame = new QGroupBox(tr("Grid style"), this);
+    m_modelDotCheck = new ZuxUiCheckBox(tr("Dot grid in 2D model space"), this);
+    const int modelDotHeight = m_modelDotCheck->height();
+    m_paperDotCheck = new ZuxUiCheckBox(tr("Dot grid in paper space"), this);
+
+    auto* gridSpacingFrame = new QGroupBox(tr("Grid spacing"), this);
+    m_gridXLabel = new ZuxUiLabel(tr("Grid X spaci&ng:"), this);
+    m_gridYLabel = new ZuxUiLabel(tr("Gr&id Y spacing:"), this);
+    auto* majorLineLabel = new ZuxUiLabel(tr("Ma&jor line every:"), this);
+    m_gridXEdit = new ZuxUiNumericEdit(this);
+    m_gridYEdit = new ZuxUiNumericEdit(this);
+    m_majorLineSpin = new QSpinBox(this);
+    m_majorLineSpin->setMaximum(100);
+    m_gridXLabel->setBuddy(m_gridXEdit);
+    m_gridYLabel->setBuddy(m_gridYEdit);
+    majorLineLabel->setBuddy(m_majorLineSpin);
+
+    auto* snapTypeFrame = new QGroupBox(tr("Snap type"), this);
+    m_gridSnapRadio = new ZuxUiRadioButton(tr("G&rid snap"), this);
+    m_rectangularRadio = new ZuxUiRadioButton(tr("R&ectangular snap"), this);
+    m_isometricRadio = new ZuxUiRadioButton(tr("Iso&metric snap"), this);
+    m_polarSnapRadio = new ZuxUiRadioButton(tr("P&olar snap"), this);
+    // Two independent pairs, although all four sit in one frame.
+    auto* snapTypeGroup = new QButtonGroup(this);
+    snapTypeGroup->addButton(m_gridSnapRadio);
+    snapTypeGroup->addButton(m_polarSnapRadio);
+    auto* snapStyleGroup = new QButtonGroup(this);
+    snapStyleGroup->addButton(m_rectangularRadio);
+    snapStyleGroup->addButton(m_isometricRadio);
+
+    auto* gridBehaviorFrame = new QGroupBox(tr("Grid behavior"), this);
+    m_adaptiveCheck = new ZuxUiCheckBox(tr("&Adaptive grid"), this);
+    m_subdivisionCheck = new ZuxUiCheckBox(tr("Allow subdivision &below grid spacing"), this);
+    m_limitsCheck = new ZuxUiCheckBox(tr("Display grid beyond &Limits"), this);
+    m_dynamicUcsCheck = new ZuxUiCheckBox(tr("Follow Dynamic &UCS"), this);
+
+    m_gridXEdit->setType(ZuxUiNumericEdit::GridSpacing);
+    m_gridYEdit->setType(ZuxUiNumericEdit::GridSpacing);
+    m_snapXEdit->setType(ZuxUiNumericEdit::SnapSpacing);
+    m_snapYEdit->setType(ZuxUiNumericEdit::SnapSpacing);
+    m_polarDistanceEdit->setType(ZuxUiNumericEdit::NonNegativeDistance);
+
+    auto* snapSpacingLayout = new QVBoxLayout(snapSpacingFrame);
+    snapSpacingLayout->addLayout(row(m_snapXLabel, m_snapXEdit));
+    snapSpacingLayout->addLayout(row(m_snapYLabel, m_snapYEdit));
+    snapSpacingLayout->addLayout(indentedRow(snapXLabelWidth + 8, m_equalSpacingCheck));
+
+    auto* polarSpacingLayout = new QVBoxLayout(polarSpacingFrame);
+    polarSpacingLayout->addLayout(row(m_polarDistanceLabel, m_polarDistanceEdit));
+    polarSpacingLayout->addItem(spacer(0, 2 * polarDistanceHeight + 8));
+
+    auto* snapTypeLayout = new QVBoxLayout(snapTypeFrame);
+    snapTypeLayout->addWidget(m_gridSnapRadio);
+    snapTypeLayout->addLayout(indentedRow(22, m_rectangularRadio));
+    snapTypeLayout->addLayout(indentedRow(22, m_isometricRadio));
+    snapTypeLayout->addWidget(m_polarSnapRadio);
+
+    auto* leftColumn = new QVBoxLayout;
+    leftColumn->addWidget(m_snapOnCheck);
+    leftColumn->addWidget(snapSpacingFrame);
+    leftColumn->addWidget(polarSpacingFrame);
+    leftColumn->addWidget(snapTypeFrame);
+    leftColumn->addItem(spacer(0, 3 * snapOnHeight));
+
+    auto* gridStyleLayout = new QVBoxLayout(gridStyleFrame);
+    gridStyleLayout->addWidget(m_modelDotCheck);
+    gridStyleLayout->addWidget(m_paperDotCheck);
+    gridStyleLayout->addItem(spacer(0, 2 * modelDotHeight));
+
+    auto* gridSpacingLayout = new QVBoxLayout(gridSpacingFrame);
+    gridSpacingLayout->addLayout(row(m_gridXLabel, m_gridXEdit));
+    gridSpacingLayout->addLayout(row(m_gridYLabel, m_gridYEdit));
+    gridSpacingLayout->addLayout(row(majorLineLabel, m_majorLineSpin));
+
+    auto* gridBehaviorLayout = new QVBoxLayout(gridBehaviorFrame);
+    gridBehaviorLayout->addWidget(m_adaptiveCheck);
+    gridBehaviorLayout->addLayout(indentedRow(22, m_subdivisionCheck));
+    gridBehaviorLayout->addWidget(m_limitsCheck);
+    gridBehaviorLayout->addWidget(m_dynamicUcsCheck);
+
+    auto* rightColumn = new QVBoxLayout;
+    rightColumn->addWidget(m_gridOnCheck);
+    rightColumn->addWidget(gridStyleFrame);
+    rightColumn->addWidget(gridSpacingFrame);
+    rightColumn->addWidget(gridBehaviorFrame);
+    rightColumn->addItem(spacer(0, 3 * gridOnHeight));
+
+    auto* pageLayout = new QHBoxLayout;
+    pageLayout->addLayout(leftColumn);
+    pageLayout->addLayout(rightColumn);
+    setLayout(pageLayout);
+}
+
+void SnapGridTab::connectAllControls()
+{
+    connect(m_gridSnapRadio, &QAbstractButton::clicked, this, &SnapGridTab::snapTypeChange);
+    connect(m_polarSnapRadio, &QAbstractButton::clicked, this, &SnapGridTab::snapTypeChange);
+    connect(m_rectangularRadio, &QAbstractButton::clicked, this, &SnapGridTab::isoCheck);
+    connect(m_isometricRadio, &QAbstractButton::clicked, this, &SnapGridTab::isoCheck);
+    connect(m_equalSpacingCheck, &QAbstractButton::clicked, this, &SnapGridTab::makeUniformSpacing);
+    connect(m_adaptiveCheck, &QAbstractButton::clicked, this, &SnapGridTab::gridAdaptiveCheck);
+    connect(m_gridYEdit, &QLineEdit::editingFinished, this, &SnapGridTab::gridEditYChange);
+    connect(m_gridXEdit, &QLineEdit::editingFinished, this, &SnapGridTab::gridEditXChange);
+    connect(m_snapXEdit, &QLineEdit::editingFinished, this, &SnapGridTab::snapEditXChange);
+    connect(m_snapYEdit, &QLineEdit::editingFinished, this, &SnapGridTab::snapEditYChange);
+    connect(m_gridYEdit, &QLineEdit::returnPressed, this, &SnapGridTab::gridEditYChange);
+    connect(m_gridXEdit, &QLineEdit::returnPressed, this, &SnapGridTab::gridEditXChange);
+    connect(m_snapXEdit, &QLineEdit::returnPressed, this, &SnapGridTab::snapEditXChange);
+    connect(m_snapYEdit, &QLineEdit::returnPressed, this, &SnapGridTab::snapEditYChange);
+    connect(m_polarDistanceEdit, &QLineEdit::editingFinished, this, &SnapGridTab::polarSnapChange);
+    connect(m_polarDistanceEdit, &QLineEdit::returnPressed, this, &SnapGridTab::polarSnapChange);
+    connect(m_majorLineSpin, &QAbstractSpinBox::editingFinished, this,
+        &SnapGridTab::majorLineEditChange);
+}
+
+void SnapGridTab::updateDlgState()
+{
+    double snapX = 0.0, snapY = 0.0;
+    const bool snapRead = RerAvurUtils::getPoint(kSnapUnit, snapX, snapY);
+
+    short value = 0;
+    const bool isometric = RerAvurUtils::getShort(kSnapStyle, value) && value == 1;
+    m_rectangularRadio->setChecked(!isometric);
+    m_isometricRadio->setChecked(isometric);
+    const double shownY = isometric ? 2.0 : 1.0;
+
+    // A spacing that could not be read is left empty: the apply check then asks the
+    // user for it instead of writing a value nobody read.
+    wchar_t spacingText[256] = {};
+    if (snapRead) {
+        showDistance(m_snapXEdit, snapX, spacingText, std::size(spacingText));
+        showDistance(m_snapYEdit, snapY * shownY, spacingText, std::size(spacingText));
+    }
+
+    double gridX = 0.0, gridY = 0.0;
+    const bool gridRead = RerAvurUtils::getPoint(kGridUnit, gridX, gridY);
+    if (gridRead) {
+        showDistance(m_gridXEdit, gridX, spacingText, std::size(spacingText));
+        showDistance(m_gridYEdit, gridY * shownY, spacingText, std::size(spacingText));
+    }
+
+    m_equalSpacingCheck->setChecked(snapRead && gridRead && snapX == snapY && gridX == gridY);
+    m_equalSpacingCheck->setEnabled(!isometric);
+
+    value = 0;
+    const bool polar = RerAvurUtils::getShort(kSnapType, value) && value != 0;
+    m_polarSnapRadio->setChecked(polar);
+    m_gridSnapRadio->setChecked(!polar);
+
+    m_snapOnCheck->setChecked(RerAvurUtils::getShort(kSnapMode, value) && value == 1);
+    m_gridOnCheck->setChecked(RerAvurUtils::getShort(kGridMode, value) && value == 1);
+
+    double polarDistance = 0.0;
+    if (RerAvurUtils::getReal(kPolarDistance, polarDistance)) {
+        wchar_t polarText[1024] = {};
+        showDistance(m_polarDistanceEdit, polarDistance, polarText, std::size(polarText));
+    } else {
+        m_polarDistanceEdit->clear();
+    }
+
+    m_snapXEdit->setEnabled(!isometric);
+    m_gridXEdit->setEnabled(!isometric);
+    if (isometric) {
+        snapEditYChange();
+        gridEditYChange();
+    }
+
+    if (RerAvurUtils::getShort(kGridMajor, value))
+        m_majorLineSpin->setValue(value);
+
+    if (RerAvurUtils::getShort(kGridDisplay, value)) {
+        m_adaptiveCheck->setChecked((value & kGridAdaptive) != 0);
+        m_subdivisionCheck->setChecked((value & kGridSubdivision) != 0);
+        m_subdivisionCheck->setEnabled((value & kGridAdaptive) != 0);
+        m_limitsCheck->setChecked((value & kGridBeyondLimits) != 0);
+        m_dynamicUcsCheck->setChecked((value & kGridFollowUcs) != 0);
+    }
+
+    if (RerAvurUtils::getShort(kGridStyle, value)) {
+        m_modelDotCheck->setChecked((value & kDotGridModel) != 0);
+        m_paperDotCheck->setChecked((value & kDotGridPaper) != 0);
+    }
+
+    snapTypeChange();
+
+    // The isometric derivation above marks the spacings changed; a page nobody has
+    // touched writes them only when equal spacing is on.
+    m_snapChanged = false;
+    m_gridChanged = false;
+}
 
 bool SnapGridTab::updateDwgState()
 {
-    return true;
+    m_editGuard = false;
+    if (!validateValues() || !validateMajorLine())
+        return false;
+
+    const QString failure = tr("Error: Unable to set system variable: ");
+    const bool isometric = !m_rectangularRadio->isChecked();
+    if (!RerAvurUtils::writeShort(this, kSnapStyle, isometric ? 1 : 0, failure))
+        return false;
+    if (!RerAvurUtils::writeShort(this, kSnapType, m_polarSnapRadio->isChecked() ? 1 : 0, failure))
+        return false;
+
+    const bool equalSpacing = m_equalSpacingCheck->isChecked();
+    const double yFactor = isometric ? 0.5 : 1.0;
+    if ((m_snapChanged || equalSpacing)
+        && !RerAvurUtils::writePoint(this, kSnapUnit, fieldDistance(m_snapXEdit),
+            fieldDistance(m_snapYEdit) * yFactor, failure))
+        return false;
+    if ((m_gridChanged || equalSpacing)
+        && !RerAvurUtils::writePoint(this, kGridUnit, fieldDistance(m_gridXEdit),
+            fieldDistance(m_gridYEdit) * yFactor, failure))
+        return false;
+
+    if (!RerAvurUtils::writeShort(this, kSnapMode, m_snapOnCheck->isChecked() ? 1 : 0, failure))
+        return false;
+    if (!RerAvurUtils::writeShort(this, kGridMode, m_gridOnCheck->isChecked() ? 1 : 0, failure))
+        return false;
+    if (!RerAvurUtils::writeReal(this, kPolarDistance, fieldDistance(m_polarDistanceEdit), failure))
+        return false;
+    if (!RerAvurUtils::writeShort(this, kGridMajor, short(m_majorLineSpin->value()), failure))
+        return false;
+
+    const short gridDisplay = bitIf(m_adaptiveCheck, kGridAdaptive)
+        + bitIf(m_subdivisionCheck, kGridSubdivision) + bitIf(m_limitsCheck, kGridBeyondLimits)
+        + bitIf(m_dynamicUcsCheck, kGridFollowUcs);
+    if (!RerAvurUtils::writeShort(this, kGridDisplay, gridDisplay, failure))
+        return false;
+
+    const short gridStyle
+        = bitIf(m_modelDotCheck, kDotGridModel) + bitIf(m_paperDotCheck, kDotGridPaper);
+    return RerAvurUtils::writeShort(this, kGridStyle, gridStyle, failure);
 }
 
 bool SnapGridTab::validForChange()
 {
+    m_editGuard = false;
+    if (m_pageValid)
+        return true;
+    m_pageValid = true;
+    return false;
+}
+
+void SnapGridTab::isoCheck()
+{
+    const bool rectangular = m_rectangularRadio->isChecked();
+    m_snapXEdit->setEnabled(rectangular);
+    m_gridXEdit->setEnabled(rectangular);
+    m_equalSpacingCheck->setEnabled(rectangular);
+    if (rectangular) {
+        m_snapXEdit->setText(m_snapYEdit->text());
+        m_gridXEdit->setText(m_gridYEdit->text());
+        m_snapChanged = true;
+        m_gridChanged = true;
+    } else {
+        snapEditYChange();
+        gridEditYChange();
+    }
+}
+
+void SnapGridTab::snapTypeChange()
+{
+    const bool polar = m_polarSnapRadio->isChecked();
+    m_polarDistanceLabel->setEnabled(polar);
+    m_polarDistanceEdit->setEnabled(polar);
+    m_rectangularRadio->setEnabled(!polar);
+    m_isometricRadio->setEnabled(!polar);
+    m_snapXLabel->setEnabled(!polar);
+    m_snapYLabel->setEnabled(!polar);
+    m_snapXEdit->setEnabled(!polar && m_rectangularRadio->isChecked());
+    m_snapYEdit->setEnabled(!polar);
+    m_equalSpacingCheck->setEnabled(!m_isometricRadio->isChecked());
+}
+
+void SnapGridTab::gridEditYChange()
+{
+    ySpacingEdited(m_gridYEdit, m_gridXEdit, m_gridChanged);
+}
+
+void SnapGridTab::snapEditYChange()
+{
+    ySpacingEdited(m_snapYEdit, m_snapXEdit, m_snapChanged);
+}
+
+void SnapGridTab::gridEditXChange()
+{
+    xSpacingEdited(m_gridXEdit, m_gridYEdit, m_gridChanged);
+}
+
+void SnapGridTab::snapEditXChange()
+{
+    xSpacingEdited(m_snapXEdit, m_snapYEdit, m_snapChanged);
+}
+
+void SnapGridTab::makeUniformSpacing()
+{
+    if (!m_equalSpacingCheck->isChecked())
+        return;
+    m_snapYEdit->setText(m_snapXEdit->text());
+    m_gridYEdit->setText(m_gridXEdit->text());
+    m_snapChanged = true;
+    m_gridChanged = true;
+}
+
+void SnapGridTab::gridAdaptiveCheck()
+{
+    m_subdivisionCheck->setEnabled(m_adaptiveCheck->isChecked());
+}
+
+void SnapGridTab::polarSnapChange()
+{
+    if (m_editGuard)
+        return;
+    m_editGuard = true;
+    if (!validateEditControl(m_polarDistanceEdit)) {
+        notifyError(m_polarDistanceEdit, true);
+        return;
+    }
+    m_editGuard = false;
+}
+
+void SnapGridTab::majorLineEditChange()
+{
+    if (m_editGuard)
+        return;
+    m_editGuard = true;
+    if (validateMajorLine())
+        m_editGuard = false;
+}
+
+bool SnapGridTab::validateEditControl(ZuxUiNumericEdit* field)
+{
+    m_editGuard = true;
+    QString text = field->text();
+    return field->validate(text);
+}
+
+bool SnapGridTab::notifyError(ZuxUiNumericEdit* field, bool addNote)
+{
+    RerAvurUtils::RerAvurMesssageBox(this, tr("Error: Invalid value. Please try again."),
+        addNote ? tr("\n\nValue must be positive and nonzero") : QString());
+    m_pageValid = false;
+    restoreEditFocus(field);
+    return false;
+}
+
+void SnapGridTab::restoreEditFocus(ZuxUiNumericEdit* field)
+{
+    field->undo();
+    field->setFocus(Qt::OtherFocusReason);
+    field->setSelection(0, -1);
+    m_editGuard = false;
+}
+
+bool SnapGridTab::validateValues()
+{
+    m_pageValid = true;
+    for (ZuxUiNumericEdit* field : { m_gridYEdit, m_gridXEdit, m_snapYEdit, m_snapXEdit }) {
+        if (!validateEditControl(field))
+            return notifyError(field, true);
+    }
+    if (!validateEditControl(m_polarDistanceEdit))
+        return notifyError(m_polarDistanceEdit, false);
     return true;
+}
+
+bool SnapGridTab::validateMajorLine()
+{
+    const int lines = m_majorLineSpin->value();
+    if (!m_majorLineSpin->text().isEmpty() && lines >= 1 && lines <= 100)
+        return true;
+    RerAvurUtils::RerAvurMesssageBox(this, tr("Please enter an integer from 1 to 100."), QString());
+    m_majorLineSpin->setFocus(Qt::OtherFocusReason);
+    m_editGuard = true;
+    return false;
+}
+
+void SnapGridTab::xSpacingEdited(ZuxUiNumericEdit* xField, ZuxUiNumericEdit* yField, bool& changed)
+{
+    if (m_editGuard)
+        return;
+    m_editGuard = true;
+    if (!validateEditControl(xField)) {
+        notifyError(xField, true);
+        return;
+    }
+    m_editGuard = false;
+    changed = true;
+    if (m_equalSpacingCheck->isChecked())
+        yField->setText(xField->text());
+}
+
+void SnapGridTab::ySpacingEdited(ZuxUiNumericEdit* yField, ZuxUiNumericEdit* xField, bool& changed)
+{
+    if (m_editGuard)
+        return;
+    m_editGuard = true;
+    if (!validateEditControl(yField)) {
+        notifyError(yField, true);
+        return;
+    }
+    yField->convert();
+    changed = true;
+
+    QString text = yField->text();
+    if (!m_rectangularRadio->isChecked()) {
+        double y = 0.0;
+        zudbDisToF(Zux::StrConvert(text).c_str(), kCurrentUnit, &y);
+        wchar_t derived[1024] = {};
+        if (zudbRToSHighPrecision(y * kSqrt3, kCurrentUnit, derived) == RTNORM) {
+            text = Zux::StrConvert(derived);
+            xField->setText(text);
+        }
+    }
+    if (m_equalSpacingCheck->isChecked())
+        xField->setText(text);
+    m_editGuard = false;
+}
+
+void SnapGridTab::showDistance(
+    ZuxUiNumericEdit* field, double value, wchar_t* buffer, std::size_t size)
+{
+    zudbRToSHighPrecision(value, kShownUnit, buffer, size);
+    field->setText(Zux::StrConvert(buffer));
+    rememberShownDistance(field->text(), value);
+    // convert() is an undoable edit: an undo can bring back the text before it.
+    field->convert();
+    rememberShownDistance(field->text(), value);
+}
+
+void SnapGridTab::rememberShownDistance(const QString& text, double value)
+{
+    if (!text.isEmpty() && !m_shownDistances.contains(text))
+        m_shownDistances.insert(text, value);
+}
+
+double SnapGridTab::fieldDistance(const ZuxUiNumericEdit* field) const
+{
+    const QString text = field->text();
+    const auto shown = m_shownDistances.constFind(text);
+    if (shown != m_shownDistances.constEnd())
+        return *shown;
+    double value = 0.0;
+    zudbDisToF(Zux::StrConvert(text).c_str(), kCurrentUnit, &value);
+    return value;
 }

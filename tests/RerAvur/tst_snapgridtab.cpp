@@ -1,0 +1,885 @@
+#include "RerAvurDialog.h"
+#include "SnapGridTab.h"
+
+#include "../support/TestHost.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <ZuxUiDialog.h>
+#include <ZuxUiNumericEdit.h>
+
+#include <memory>
+
+namespace {
+
+const QString kSnapX = QStringLiteral("Sna&p X spacing:");
+const QString kSnapY = QStringLiteral("Snap Y Spa&cing:");
+const QString kGridX = QStringLiteral("Grid X spaci&ng:");
+const QString kGridY = QStringLiteral("Gr&id Y spacing:");
+const QString kPolarDistance = QStringLiteral("Polar &distance:");
+
+const QString kSnapOn = QStringLiteral("&Snap On");
+const QString kGridOn = QStringLiteral("&Grid On");
+const QString kEqualSpacing = QStringLiteral("Equal &X and Y spacing");
+const QString kAdaptive = QStringLiteral("&Adaptive grid");
+const QString kSubdivision = QStringLiteral("Allow subdivision &below grid spacing");
+const QString kLimits = QStringLiteral("Display grid beyond &Limits");
+const QString kDynamicUcs = QStringLiteral("Follow Dynamic &UCS");
+const QString kModelDots = QStringLiteral("Dot grid in 2D model space");
+const QString kPaperDots = QStringLiteral("Dot grid in paper space");
+const QString kGridSnap = QStringLiteral("G&rid snap");
+const QString kRectangular = QStringLiteral("R&ectangular snap");
+const QString kIsometric = QStringLiteral("Iso&metric snap");
+const QString kPolarSnap = QStringLiteral("P&olar snap");
+
+const QString kInvalidWithNote = QStringLiteral(
+    "Error: Invalid value. Please try again.\n\nValue must be positive and nonzero.");
+const QString kInvalid = QStringLiteral("Error: Invalid value. Please try again.");
+const QString kMajorLineRange = QStringLiteral("Please enter an integer from 1 to 100.");
+
+const QStringList kWriteOrder = { "SNAPSTYL", "SNAPTYPE", "SNAPUNIT", "GRIDUNIT", "SNAPMODE",
+    "GRIDMODE", "POLARDIST", "GRIDMAJOR", "GRIDDISPLAY", "GRIDSTYLE" };
+
+// Equal spacing off: SNAPUNIT and GRIDUNIT are written only once changed.
+const QVariantMap kUnequalSpacings { { "SNAPUNIT", QPointF(2, 1) },
+    { "GRIDUNIT", QPointF(20, 10) } };
+
+// Every digit of a value, so that comparing the texts compares the doubles exactly
+// (QCOMPARE on doubles and QPointF is fuzzy).
+QString exact(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QPointF) {
+        const QPointF point = value.toPointF();
+        return QStringLiteral("(%1, %2)")
+            .arg(QString::number(point.x(), 'g', 17), QString::number(point.y(), 'g', 17));
+    }
+    if (value.typeId() == QMetaType::Double)
+        return QString::number(value.toDouble(), 'g', 17);
+    return value.toString();
+}
+
+QVariant lastWrite(const zutest::TestHost& host, const QString& name)
+{
+    QVariant value;
+    for (const zutest::VarWrite& write : host.writes()) {
+        if (write.name == name)
+            value = write.value;
+    }
+    return value;
+}
+
+void plantAll(zutest::TestHost& host, const QVariantMap& values)
+{
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        host.plant(it.key(), it.value());
+}
+
+template <class T> T* findByText(QWidget* root, const QString& text)
+{
+    const QList<T*> widgets = root->findChildren<T*>();
+    for (T* widget : widgets) {
+        if (widget->text() == text)
+            return widget;
+    }
+    return nullptr;
+}
+
+// The page on a dialog, its controls found by their texts (a field by the label that
+// is its buddy).
+class Page {
+public:
+    // The page alone on a dialog of its own.
+    Page()
+        : dialog(std::make_unique<ZuxUiDialog>())
+        , tab(new SnapGridTab(dialog.get()))
+    {
+        dialog->resize(640, 480);
+    }
+    // The page inside the Drafting Settings dialog, opened on `startTab`.
+    explicit Page(int startTab)
+        : dialog(std::make_unique<RerAvurDialog>(startTab, nullptr))
+        , tab(dialog->findChild<SnapGridTab*>())
+    {
+    }
+
+    QAbstractButton* button(const QString& text) { return findByText<QAbstractButton>(tab, text); }
+    QLabel* label(const QString& text) { return findByText<QLabel>(tab, text); }
+    ZuxUiNumericEdit* field(const QString& labelText)
+    {
+        QLabel* buddyLabel = label(labelText);
+        return buddyLabel ? qobject_cast<ZuxUiNumericEdit*>(buddyLabel->buddy()) : nullptr;
+    }
+    QSpinBox* spin() { return tab->findChild<QSpinBox*>(); }
+    QString text(const QString& labelText) { return field(labelText)->text(); }
+    QTabWidget* tabs() { return dialog->findChild<QTabWidget*>(); }
+    QAbstractButton* okButton()
+    {
+        return dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    }
+
+    // Clicks a tab of the Drafting Settings dialog as a user does.
+    void clickTab(int index)
+    {
+        QTabBar* bar = tabs()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    }
+
+    // Shows the dialog as the active window, so that focus changes are real.
+    bool show()
+    {
+        dialog->show();
+        dialog->activateWindow();
+        return QTest::qWaitForWindowActive(dialog.get());
+    }
+
+    // Whether `widget` (or its focus proxy) is the dialog's focus widget. The window
+    // itself need not be active again after a message box.
+    bool holdsFocus(QWidget* widget) const
+    {
+        QWidget* focus = dialog->focusWidget();
+        return focus && (focus == widget || focus == widget->focusProxy());
+    }
+
+    // Types into a field that has the keyboard focus, replacing its text.
+    void type(ZuxUiNumericEdit* edit, const QString& text)
+    {
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    // Types and finishes with a key: Tab moves the focus on, Return stays.
+    void enter(ZuxUiNumericEdit* edit, const QString& text, Qt::Key key = Qt::Key_Tab)
+    {
+        type(edit, text);
+        QTest::keyClick(edit, key);
+    }
+
+    std::unique_ptr<ZuxUiDialog> dialog;
+    SnapGridTab* tab; // a child of the dialog
+};
+
+} // namespace
+
+class tst_SnapGridTab : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void readingShowsTheVariablesAndApplyWritesThemBack_data();
+    void readingShowsTheVariablesAndApplyWritesThemBack();
+    void okWithoutEditingWritesEveryVariableWithTheValueItHeld_data();
+    void okWithoutEditingWritesEveryVariableWithTheValueItHeld();
+    void aRefusedWriteStopsTheSequenceAndNamesTheVariable_data();
+    void aRefusedWriteStopsTheSequenceAndNamesTheVariable();
+    void aPageBuiltAndDestroyedWritesNothing();
+    void untouchedUnequalSpacingsAreNotWritten();
+    void architecturalTextIsReadInTheCurrentUnits();
+
+    void isometricStyleShowsYDoubledAndDerivesX();
+    void isometricEditWritesYHalvedAndTheShownX();
+    void isometricDerivationKeepsXWhenTheHostCannotFormatIt();
+    void rectangularClickCopiesYIntoXAndMarksBothChanged();
+    void equalSpacingCopiesXIntoYAndUncheckingChangesNothing();
+    void equalSpacingCopiesAnXEditAsTypedAndAYEditConverted();
+    void polarSnapSwitchesTheSnapControls();
+    void adaptiveGridEnablesSubdivision();
+
+    void rejectedFieldLeftWithTabIsReportedOnceAndUndone_data();
+    void rejectedFieldLeftWithTabIsReportedOnceAndUndone();
+    void aFieldErrorLeftOntoTheMajorLineReportsOnlyTheField();
+    void returnInAValidFieldRepeatsTheSameResult();
+    void returnInARejectedFieldReportsOnce();
+    void applyReportsOnlyTheFirstRejectedField_data();
+    void applyReportsOnlyTheFirstRejectedField();
+    void majorLineOutOfRangeIsRefusedAndHoldsTheEditChecks();
+    void majorLineLeftAtZeroIsReported();
+    void leavingThePageIsRefusedOnceAfterAReportedError();
+    void isometricYRejectedWhileBuildingRefusesTheFirstLeave();
+
+    void okInTheDialogOnAFreshProfileWritesTheValuesHeld();
+    void clickingAnotherTabWithARejectedFieldIsRefusedOnce();
+    void anApplyErrorSeenFromAnotherPageRefusesTheNextLeaveOnce();
+};
+
+void tst_SnapGridTab::init()
+{
+    QTest::failOnWarning(QRegularExpression("QObject::connect"));
+}
+
+void tst_SnapGridTab::cleanup()
+{
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void tst_SnapGridTab::readingShowsTheVariablesAndApplyWritesThemBack_data()
+{
+    QTest::addColumn<QVariantMap>("planted");
+    QTest::addColumn<QStringList>("checked");
+    QTest::addColumn<QStringList>("unchecked");
+    QTest::addColumn<QStringList>("disabled");
+    QTest::addColumn<QVariantMap>("written");
+
+    QTest::newRow("SNAPSTYL 2 is rectangular")
+        << QVariantMap { { "SNAPSTYL", 2 } } << QStringList { kRectangular }
+        << QStringList { kIsometric } << QStringList {} << QVariantMap { { "SNAPSTYL", 0 } };
+    QTest::newRow("SNAPSTYL 1 is isometric")
+        << QVariantMap { { "SNAPSTYL", 1 } } << QStringList { kIsometric }
+        << QStringList { kRectangular } << QStringList { kEqualSpacing }
+        << QVariantMap { { "SNAPSTYL", 1 } };
+    QTest::newRow("SNAPTYPE 5 is polar snap")
+        << QVariantMap { { "SNAPTYPE", 5 } } << QStringList { kPolarSnap }
+        << QStringList { kGridSnap } << QStringList { kRectangular, kIsometric }
+        << QVariantMap { { "SNAPTYPE", 1 } };
+    QTest::newRow("SNAPMODE 2 is snap off")
+        << QVariantMap { { "SNAPMODE", 2 } } << QStringList {} << QStringList { kSnapOn }
+        << QStringList {} << QVariantMap { { "SNAPMODE", 0 } };
+    QTest::newRow("SNAPMODE 1 and GRIDMODE 1 are on")
+        << QVariantMap { { "SNAPMODE", 1 }, { "GRIDMODE", 1 } } << QStringList { kSnapOn, kGridOn }
+        << QStringList {} << QStringList {} << QVariantMap { { "SNAPMODE", 1 }, { "GRIDMODE", 1 } };
+    QTest::newRow("GRIDMODE 0 is grid off")
+        << QVariantMap { { "GRIDMODE", 0 } } << QStringList {} << QStringList { kGridOn }
+        << QStringList {} << QVariantMap { { "GRIDMODE", 0 } };
+    QTest::newRow("GRIDDISPLAY 4 checks a disabled subdivision")
+        << QVariantMap { { "GRIDDISPLAY", 4 } } << QStringList { kSubdivision }
+        << QStringList { kAdaptive, kLimits, kDynamicUcs } << QStringList { kSubdivision }
+        << QVariantMap { { "GRIDDISPLAY", 4 } };
+    QTest::newRow("GRIDDISPLAY 16 checks nothing")
+        << QVariantMap { { "GRIDDISPLAY", 16 } } << QStringList {}
+        << QStringList { kAdaptive, kSubdivision, kLimits, kDynamicUcs }
+        << QStringList { kSubdivision } << QVariantMap { { "GRIDDISPLAY", 0 } };
+    QTest::newRow("GRIDDISPLAY 15 checks all four")
+        << QVariantMap { { "GRIDDISPLAY", 15 } }
+        << QStringList { kAdaptive, kSubdivision, kLimits, kDynamicUcs } << QStringList {}
+        << QStringList {} << QVariantMap { { "GRIDDISPLAY", 15 } };
+    QTest::newRow("GRIDSTYLE 2 checks no dot grid")
+        << QVariantMap { { "GRIDSTYLE", 2 } } << QStringList {}
+        << QStringList { kModelDots, kPaperDots } << QStringList {}
+        << QVariantMap { { "GRIDSTYLE", 0 } };
+    QTest::newRow("GRIDSTYLE 7 checks both dot grids")
+        << QVariantMap { { "GRIDSTYLE", 7 } } << QStringList { kModelDots, kPaperDots }
+        << QStringList {} << QStringList {} << QVariantMap { { "GRIDSTYLE", 5 } };
+    QTest::newRow("GRIDMAJOR 250 is limited to 100")
+        << QVariantMap { { "GRIDMAJOR", 250 } } << QStringList {} << QStringList {}
+        << QStringList {} << QVariantMap { { "GRIDMAJOR", 100 } };
+    QTest::newRow("equal spacings check equal spacing")
+        << QVariantMap { { "SNAPUNIT", QPointF(10, 10) }, { "GRIDUNIT", QPointF(10, 10) } }
+        << QStringList { kEqualSpacing } << QStringList {} << QStringList {}
+        << QVariantMap { { "SNAPUNIT", QPointF(10, 10) }, { "GRIDUNIT", QPointF(10, 10) } };
+    QTest::newRow("unequal grid spacing leaves it unchecked")
+        << QVariantMap { { "SNAPUNIT", QPointF(10, 10) }, { "GRIDUNIT", QPointF(10, 5) } }
+        << QStringList {} << QStringList { kEqualSpacing } << QStringList {} << QVariantMap {};
+}
+
+void tst_SnapGridTab::readingShowsTheVariablesAndApplyWritesThemBack()
+{
+    QFETCH(QVariantMap, planted);
+    QFETCH(QStringList, checked);
+    QFETCH(QStringList, unchecked);
+    QFETCH(QStringList, disabled);
+    QFETCH(QVariantMap, written);
+
+    zutest::TestHost host;
+    plantAll(host, planted);
+    Page page;
+
+    for (const QString& text : checked) {
+        QVERIFY2(page.button(text), qPrintable(text));
+        QVERIFY2(page.button(text)->isChecked(), qPrintable(text));
+    }
+    for (const QString& text : unchecked)
+        QVERIFY2(!page.button(text)->isChecked(), qPrintable(text));
+    for (const QString& text : disabled)
+        QVERIFY2(!page.button(text)->isEnabled(), qPrintable(text));
+
+    QVERIFY(page.tab->updateDwgState());
+    for (auto it = written.cbegin(); it != written.cend(); ++it)
+        QCOMPARE(exact(lastWrite(host, it.key())), exact(it.value()));
+}
+
+void tst_SnapGridTab::okWithoutEditingWritesEveryVariableWithTheValueItHeld_data()
+{
+    QTest::addColumn<QVariantMap>("planted");
+
+    QTest::newRow("fresh profile") << QVariantMap {};
+    QTest::newRow("decimal, thirds") << QVariantMap { { "SNAPUNIT", QPointF(1.0 / 3, 1.0 / 3) },
+        { "GRIDUNIT", QPointF(0.1, 0.1) }, { "POLARDIST", 2.0 / 3 } };
+    QTest::newRow("architectural, values finer than a 256th")
+        << QVariantMap { { "LUNITS", 4 }, { "LUPREC", 4 }, { "SNAPUNIT", QPointF(0.3, 0.3) },
+               { "GRIDUNIT", QPointF(15.5, 15.5) }, { "POLARDIST", 1.0 / 7 } };
+    QTest::newRow("engineering") << QVariantMap { { "LUNITS", 3 }, { "LUPREC", 2 },
+        { "SNAPUNIT", QPointF(11.999, 11.999) }, { "GRIDUNIT", QPointF(1e-7, 1e-7) },
+        { "POLARDIST", 12.0 } };
+    QTest::newRow("scientific and fractional") << QVariantMap { { "LUNITS", 1 }, { "LUPREC", 0 },
+        { "SNAPUNIT", QPointF(123456.789, 123456.789) }, { "GRIDUNIT", QPointF(2.0 / 9, 2.0 / 9) },
+        { "POLARDIST", 0.0 } };
+    QTest::newRow("fractional") << QVariantMap { { "LUNITS", 5 }, { "LUPREC", 8 },
+        { "SNAPUNIT", QPointF(0.01, 0.01) }, { "GRIDUNIT", QPointF(1e6 / 3, 1e6 / 3) },
+        { "POLARDIST", 0.5 } };
+}
+
+void tst_SnapGridTab::okWithoutEditingWritesEveryVariableWithTheValueItHeld()
+{
+    QFETCH(QVariantMap, planted);
+
+    zutest::TestHost host;
+    plantAll(host, planted);
+    QVariantMap before;
+    for (const QString& name : kWriteOrder)
+        before.insert(name, host.value(name));
+    zutest::ModalWatcher watcher;
+    Page page;
+
+    QVERIFY(page.tab->updateDwgState());
+
+    QCOMPARE(watcher.texts(), QStringList {});
+    QCOMPARE(host.writtenNames(), kWriteOrder);
+    for (const QString& name : kWriteOrder)
+        QCOMPARE(exact(lastWrite(host, name)), exact(before.value(name)));
+}
+
+void tst_SnapGridTab::aRefusedWriteStopsTheSequenceAndNamesTheVariable_data()
+{
+    QTest::addColumn<int>("position");
+    for (int i = 0; i < kWriteOrder.size(); ++i)
+        QTest::newRow(qPrintable(kWriteOrder.at(i))) << i;
+}
+
+void tst_SnapGridTab::aRefusedWriteStopsTheSequenceAndNamesTheVariable()
+{
+    QFETCH(int, position);
+    const QString refused = kWriteOrder.at(position);
+
+    zutest::TestHost host;
+    host.plant("SNAPUNIT", QPointF(2, 2));
+    host.plant("GRIDUNIT", QPointF(20, 20));
+    host.failWrite(refused);
+    zutest::ModalWatcher watcher;
+    Page page;
+
+    QVERIFY(!page.tab->updateDwgState());
+
+    QCOMPARE(watcher.texts(),
+        QStringList { QStringLiteral("Error: Unable to set system variable: %1.").arg(refused) });
+    QCOMPARE(host.writtenNames(), kWriteOrder.mid(0, position));
+}
+
+void tst_SnapGridTab::aPageBuiltAndDestroyedWritesNothing()
+{
+    zutest::TestHost host;
+    host.plant("SNAPSTYL", 1); // building derives the X spacings, which must write nothing
+    {
+        Page page;
+        QTest::keyClicks(page.field(kSnapY), "3");
+    }
+    QCOMPARE(host.writtenNames(), QStringList {});
+}
+
+void tst_SnapGridTab::untouchedUnequalSpacingsAreNotWritten()
+{
+    zutest::TestHost host;
+    plantAll(host, kUnequalSpacings);
+    Page page;
+
+    QVERIFY(page.tab->updateDwgState());
+
+    QStringList expected = kWriteOrder;
+    expected.removeAll("SNAPUNIT");
+    expected.removeAll("GRIDUNIT");
+    QCOMPARE(host.writtenNames(), expected);
+}
+
+void tst_SnapGridTab::architecturalTextIsReadInTheCurrentUnits()
+{
+    zutest::TestHost host;
+    host.plant("LUNITS", 4);
+    host.plant("LUPREC", 4);
+    host.plant("SNAPUNIT", QPointF(1, 2));
+    zutest::ModalWatcher watcher;
+    Page page;
+    QVERIFY(page.show());
+    ZuxUiNumericEdit* snapX = page.field(kSnapX);
+
+    page.enter(snapX, QStringLiteral("1'-3 1/2\""));
+    QVERIFY(page.tab->updateDwgState());
+
+    QCOMPARE(watcher.texts(), QStringList {});
+    QCOMPARE(exact(lastWrite(host, "SNAPUNIT")), exact(QPointF(15.5, 2)));
+}
+
+void tst_SnapGridTab::isometricStyleShowsYDoubledAndDerivesX()
+{
+    zutest::TestHost host;
+    host.plant("SNAPSTYL", 1);
+    host.plant("SNAPUNIT", QPointF(0.5, 0.5));
+    host.plant("GRIDUNIT", QPointF(5, 5));
+    Page page;
+
+    QCOMPARE(page.text(kSnapY), QStringLiteral("1.0000"));
+    QCOMPARE(page.text(kGridY), QStringLiteral("10.0000"));
+    QCOMPARE(page.text(kSnapX), QStringLiteral("1.73205081"));
+    QCOMPARE(page.text(kGridX), QStringLiteral("17.32050808"));
+    QVERIFY(!page.field(kSnapX)->isEnabled());
+    QVERIFY(!page.field(kGridX)->isEnabled());
+    QVERIFY(page.field(kSnapY)->isEnabled());
+    QVERIFY(!page.button(kEqualSpacing)->isEnabled());
+}
+
+void tst_SnapGridTab::isometricEditWritesYHalvedAndTheShownX()
+{
+    zutest::TestHost host;
+    host.plant("SNAPSTYL", 1);
+    host.plant("SNAPUNIT", QPointF(1, 0.5));
+    host.plant("GRIDUNIT", QPointF(8, 5));
+    zutest::ModalWatcher watcher;
+    Page page;
+    QVERIFY(page.show());
+
+    page.enter(page.field(kSnapY), "2");
+    QCOMPARE(page.text(kSnapY), QStringLiteral("2.0000"));
+    QCOMPARE(page.text(kSnapX), QStringLiteral("3.46410162"));
+    QVERIFY(page.tab->updateDwgState());
+
+    QCOMPARE(watcher.texts(), QStringList {});
+    QCOMPARE(exact(lastWrite(host, "SNAPUNIT")), exact(QPointF(3.46410162, 1)));
+    // The grid was derived while building, but nobody changed it.
+    QVERIFY(!host.writtenNames().contains("GRIDUNIT"));
+}
+
+void tst_SnapGridTab::isometricDerivationKeepsXWhenTheHostCannotFormatIt()
+{
+    zutest::TestHost host;
+    host.plant("SNAPSTYL", 1);
+    host.plant("SNAPUNIT", QPointF(1, 0.5)); // equal spacing would copy the Y text
+    zutest::ModalWatcher watcher;
+    Page page;
+    QVERIFY(page.show());
+    const QString derivedBefore = page.text(kSnapX);
+
+    // Valid in itself, but √3 times it is no longer a finite double.
+    page.enter(page.field(kSnapY), "1.5e308", Qt::Key_Return);
+
+    QCOMPARE(watcher.texts(), QStringList {});
+    QCOMPARE(page.text(kSnapX), derivedBefore);
+}
+
+void tst_SnapGridTab::rectangularClickCopiesYIntoXAndMarksBothChanged()
+{
+    zutest::TestHost host;
+    plantAll(host, kUnequalSpacings);
+    Page page;
+    QVERIFY(page.button(kRectangular)->isChecked());
+
+    QTest::mouseClick(page.button(kRectangular), Qt::LeftButton);
+    QCOMPARE(page.text(kSnapX), page.text(kSnapY));
+    QCOMPARE(page.text(kGridX), page.text(kGridY));
+    QVERIFY(page.tab->updateDwgState());
+
+    QCOMPARE(exact(lastWrite(host, "SNAPUNIT")), exact(QPointF(1, 1)));
+    QCOMPARE(exact(lastWrite(host, "GRIDUNIT")), exact(QPointF(10, 10)));
+}
+
+void tst_SnapGridTab::equalSpacingCopiesXIntoYAndUncheckingChangesNothing()
+{
+    zutest::TestHost host;
+    plantAll(host, kUnequalSpacings);
+    Page page;
+    QAbstractButton* equal = page.button(kEqualSpacing);
+    QVERIFY(!equal->isChecked());
+
+    QTest::mouseClick(equal, Qt::LeftButton);
+    QCOMPARE(page.text(kSnapY), page.text(kSnapX));
+    QCOMPARE(page.text(kGridY), page.text(kGridX));
+    page.field(kSnapX)->setText("7");
+    QTest::mouseClick(equal, Qt::LeftButton);
+    QVERIFY(!equal->isChecked());
+    QCOMPARE(page.text(kSnapY), QStringLiteral("2.0000"));
+    QVERIFY(page.tab->updateDwgState());
+
+    // Checking marked both spacings changed.
+    QCOMPARE(exact(lastWrite(host, "SNAPUNIT")), exact(QPointF(7, 2)));
+    QCOMPARE(exact(lastWrite(host, "GRIDUNIT")), exact(QPointF(20, 20)));
+}
+
+void tst_SnapGridTab::equalSpacingCopiesAnXEditAsTypedAndAYEditConverted()
+{
+    zutest::TestHost host;
+    host.plant("SNAPUNIT", QPointF(1, 1));
+    host.plant("GRIDUNIT", QPointF(1, 1));
+    zutest::ModalWatcher watcher;
+    Page page;
+    QVERIFY(page.show());
+
+    page.enter(page.field(kSnapX), "3");
+    QCOMPARE(page.text(kSnapY), QStringLiteral("3"));
+    page.enter(page.field(kGridY), "4");
+
+    QCOMPARE(watcher.texts(), QStringList {});
+    QCOMPARE(page.text(kGridY), QStringLiteral("4.0000"));
+    QCOMPARE(page.text(kGridX), QStringLiteral("4.0000"));
+}
+
+void tst_SnapGridTab::polarSnapSwitchesTheSnapControls()
+{
+    zutest::TestHost host;
+    host.plant("SNAPSTYL", 1);
+    Page page;
+    QVERIFY(!page.field(kPolarDistance)->isEnabled());
+    QVERIFY(!page.label(kPolarDistance)->isEnabled());
+
+    QTest::mouseClick(page.button(kPolarSnap), Qt::LeftButton);
+    QVERIFY(page.field(kPolarDistance)->isEnabled());
+    QVERIFY(page.label(kPolarDistance)->isEnabled());
+    for (QWidget* control : { static_cast<QWidget*>(page.button(kRectangular)),
+             static_cast<QWidget*>(page.button(kIsometric)),
+             static_cast<QWidget*>(page.label(kSnapX)), static_cast<QWidget*>(page.label(kSnapY)),
+             static_cast<QWidget*>(page.field(kSnapX)), static_cast<QWidget*>(page.field(kSnapY)),
+             static_cast<QWidget*>(page.button(kEqualSpacing)) })
+        QVERIFY2(!control->isEnabled(), control->metaObject()->className());
+    QVERIFY(page.field(kGridY)->isEnabled());
+
+    QTest::mouseClick(page.button(kGridSnap), Qt::LeftButton);
+    QVERIFY(!page.field(kPolarDistance)->isEnabled());
+    QVERIFY(page.button(kRectangular)->isEnabled());
+    QVERIFY(page.label(kSnapX)->isEnabled());
+    QVERIFY(page.field(kSnapY)->isEnabled());
+    QVERIFY(!page.field(kSnapX)->isEnabled()); // only in rectangular style
+    QVERIFY(!page.button(kEqualSpacing)->isEnabled());
+
+    QTest::mouseClick(page.button(kRectangular), Qt::LeftButton);
+    QTest::mouseClick(page.button(kPolarSnap), Qt::LeftButton);
+    QVERIFY(page.button(kEqualSpacing)->isEnabled()); // rectangular, whatever the snap type
+    QTest::mouseClick(page.button(kGridSnap), Qt::LeftButton);
+    QVERIFY(page.field(kSnapX)->isEnabled());
+}
+
+void tst_SnapGridTab::adaptiveGridEnablesSubdivision()
+{
+    zutest::TestHost host;
+    host.plant("GRIDDISPLAY", 6);
+    Page page;
+    QAbstractButton* subdivision = page.button(kSubdivision);
+    QVERIFY(subdivision->isEnabled());
+
+    QTest::mouseClick(page.button(kAdaptive), Qt::LeftButton);
+    QVERIFY(!subdivision->isEnabled());
+    QVERIFY(subdivision->isChecked());
+    QVERIFY(page.tab->updateDwgState());
+    QCOMPARE(lastWrite(host, "GRIDDISPLAY").toInt(), 4);
+
+    QTest::mouseClick(page.button(kAdaptive), Qt::LeftButton);
+    QVERIFY(subdivision->isEnabled());
+}
+
+void tst_SnapGridTab::rejectedFieldLeftWithTabIsReportedOnceAndUndone_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("backwards"); // Shift+Tab
+
+    QTest::newRow("snap X zero") << kSnapX << "0" << false;
+    QTest::newRow("snap X not a distance") << kSnapX << "abc" << false;
+    QTest::newRow("snap Y negative") << kSnapY << "-2" << false;
+    QTest::newRow("grid X trailing text") << kGridX << "5 apples" << false;
+    QTest::newRow("grid Y empty") << kGridY << "" << false;
+    QTest::newRow("polar distance negative") << kPolarDistance << "-1" << false;
+    // Giving the focus back leaves the X field: its slot must stay quiet.
+    QTest::newRow("snap Y left onto snap X") << kSnapY << "0" << true;
+    QTest::newRow("grid Y left onto grid X") << kGridY << "0" << true;
+}
+
+void tst_SnapGridTab::rejectedFieldLeftWithTabIsReportedOnceAndUndone()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, typed);
+    QFETCH(bool, backwards);
+
+    zutest::TestHost host;
+    host.plant("SNAPTYPE", label == kPolarDistance ? 1 : 0);
+    plantAll(host, kUnequalSpacings);
+    host.plant("POLARDIST", 3.0);
+    zutest::ModalWatcher watcher;
+    Page page;
+    QVERIFY(page.show());
+    ZuxUiNumericEdit* edit = page.field(label);
+    const QString before = edit->text();
+
+    page.type(edit, typed);
+    if (typed.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClick(edit, Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+
+    QTRY_COMPARE(watcher.texts(), QStringList { kInvalidWithNote });
+    QCOMPARE(edit->text(), before);
+    QTRY_VERIFY(page.holdsFocus(edit));
+    QVERIFY(page.tab->updateDwgState());
+    QCOMPARE(watcher.texts().size(), 1);
+    // The spacings were unequal and the rejected edit marked nothing changed.
+    QVERIFY(!host.writtenNames().contains("SNAPUNIT"));
+    QVERIFY(!host.writtenNames().contains("GRIDUNIT"));
+}
+
+void tst_SnapGridTab::aFieldErrorLeftOntoTheMajorLineReportsOnlyTheField()
+{
+    zutest::TestHost host;
+    host.plant("GRIDMAJOR", 0);
+    zutest::ModalWatcher watcher;
+    Page page;
+    QVERIFY(page.show());
+    ZuxUiNumericEdit* gridY = page.field(kGridY);
+
+    page.enter(gridY, "0");
+    QTRY_COMPARE(watcher.texts(), QStringList { kInvalidWithNote });
+    QTRY_VERIFY(page.holdsFocus(gridY));
+
+    QVERIFY(!page.tab->updateDwgState());
+    QCOMPARE(watcher.texts(), QStringList({ kInvalidWithNote, kMajorLineRange }));
+}
+
+void tst_SnapGridTab::returnInAValidFieldRepeatsTheSameResult()
+{
+    zutest::TestHost host;
+    host.plant("SNAPUNIT", QPointF(1, 1));
+    host.plant("GRIDUNIT", QPointF(1, 1));
+    zutest::ModalWatcher watcher;
+    Page page;
+    QVERIFY(page.show());
+    ZuxUiNumericEdit* snapY = page.field(kSnapY);
+
+    page.enter(snapY, "2.5", Qt::Key_Return);
+    QCOMPARE(page.text(kSnapY), QStringLiteral("2.5000"));
+    QCOMPARE(page.text(kSnapX), QStringLiteral("2.5000"));
+    QTest::keyClick(snapY, Qt::Key_Tab);
+
+    QCOMPARE(watcher.texts(), QStringList {});
+    QCOMPARE(page.text(kSnapX), QStringLiteral("2.5000"));
+    QVERIFY(page.tab->updateDwgState());
+    QCOMPARE(exact(lastWrite(host, "SNAPUNIT")), exact(QPointF(2.5, 2.5)));
+}
+
+void tst_SnapGridTab::returnInARejectedFieldReportsOnce()
+{
+    zutest::TestHost host;
+    plantAll(host, kUnequalSpacings);
+    zutest::ModalWatcher watcher;
+    Page page;
+    QVERIFY(page.show());
+    ZuxUiNumericEdit* gridY = page.field(kGridY);
+
+    page.enter(gridY, "0", Qt::Key_Return);
+
+    QTRY_COMPARE(watcher.texts(), QStringList { kInvalidWithNote });
+    QCOMPARE(page.text(kGridY), QStringLiteral("10.0000"));
+    QTRY_VERIFY(page.holdsFocus(gridY));
+    QTest::qWait(50);
+    QCOMPARE(watcher.texts().size(), 1);
+}
+
+void tst_SnapGridTab::applyReportsOnlyTheFirstRejectedField_data()
+{
+    QTest::addColumn<QVariantMap>("planted");
+    QTest::addColumn<QString>("reported");
+    QTest::addColumn<QString>("message");
+
+    const QVariantMap allRejected { { "SNAPUNIT", QPointF(0, -1) }, { "GRIDUNIT", QPointF(0, 0) },
+        { "POLARDIST", -1.0 } };
+    QTest::newRow("grid Y first") << allRejected << kGridY << kInvalidWithNote;
+    QTest::newRow("then grid X") << QVariantMap { { "SNAPUNIT", QPointF(0, 0) },
+        { "GRIDUNIT", QPointF(0, 1) } }
+                                 << kGridX << kInvalidWithNote;
+    QTest::newRow("then snap Y") << QVariantMap { { "SNAPUNIT", QPointF(0, 0) },
+        { "POLARDIST", -1.0 } } << kSnapY
+                                 << kInvalidWithNote;
+    QTest::newRow("then snap X") << QVariantMap { { "SNAPUNIT", QPointF(0, 1) },
+        { "POLARDIST", -1.0 } } << kSnapX
+                                 << kInvalidWithNote;
+    QTest::newRow("polar distance last, without the note")
+        << QVariantMap { { "SNAPTYPE", 1 }, { "POLARDIST", -1.0 } } << kPolarDistance << kInvalid;
+}
+
+void tst_SnapGridTab::applyReportsOnlyTheFirstRejectedField()
+{
+    QFETCH(QVariantMap, planted);
+    QFETCH(QString, reported);
+    QFETCH(QString, message);
+
+    zutest::TestHost host;
+    plantAll(host, planted);
+    zutest::ModalWatcher watcher;
+    Page page;
+    QVERIFY(page.show());
+    QCOMPARE(watcher.texts(), QStringList {});
+
+    QVERIFY(!page.tab->updateDwgState());
+
+    QCOMPARE(watcher.texts(), QStringList { message });
+    QTRY_VERIFY(page.holdsFocus(page.field(reported)));
+    QCOMPARE(host.writtenNames(), QStringList {});
+}
+
+void tst_SnapGridTab::majorLineOutOfRangeIsRefusedAndHoldsTheEditChecks()
+{
+    zutest::TestHost host;
+    host.plant("GRIDMAJOR", 0);
+    plantAll(host, kUnequalSpacings);
+    zutest::ModalWatcher watcher;
+    Page page;
+    QVERIFY(page.show());
+    QCOMPARE(page.spin()->value(), 0);
+
+    QVERIFY(!page.tab->updateDwgState());
+    QCOMPARE(watcher.texts(), QStringList { kMajorLineRange });
+    QTRY_VERIFY(page.holdsFocus(page.spin()));
+    QCOMPARE(page.spin()->value(), 0);
+
+    // The checks stay held: a rejected spacing shows nothing when it is left.
+    ZuxUiNumericEdit* gridX = page.field(kGridX);
+    page.enter(gridX, "-4");
+    QCOMPARE(watcher.texts().size(), 1);
+    QCOMPARE(gridX->text(), QStringLiteral("-4"));
+
+    // The next apply reports it, before the major line.
+    QVERIFY(!page.tab->updateDwgState());
+    QCOMPARE(watcher.texts(), QStringList({ kMajorLineRange, kInvalidWithNote }));
+    QTRY_VERIFY(page.holdsFocus(gridX));
+    QCOMPARE(gridX->text(), QStringLiteral("20.0000"));
+    QCOMPARE(host.writtenNames(), QStringList {});
+
+    page.spin()->setValue(10);
+    QVERIFY(page.tab->updateDwgState());
+    QCOMPARE(lastWrite(host, "GRIDMAJOR").toInt(), 10);
+}
+
+void tst_SnapGridTab::majorLineLeftAtZeroIsReported()
+{
+    zutest::TestHost host;
+    zutest::ModalWatcher watcher;
+    Page page;
+    QVERIFY(page.show());
+    QSpinBox* spin = page.spin();
+    spin->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(spin->hasFocus());
+
+    spin->selectAll();
+    QTest::keyClick(spin, Qt::Key_0);
+    QTest::keyClick(spin, Qt::Key_Tab);
+
+    QTRY_COMPARE(watcher.texts(), QStringList { kMajorLineRange });
+    QTRY_VERIFY(page.holdsFocus(spin));
+    QCOMPARE(spin->value(), 0);
+}
+
+void tst_SnapGridTab::leavingThePageIsRefusedOnceAfterAReportedError()
+{
+    zutest::TestHost host;
+    host.plant("SNAPUNIT", QPointF(0, 1));
+    zutest::ModalWatcher watcher;
+    Page page;
+    QVERIFY(page.tab->validForChange());
+
+    QVERIFY(!page.tab->updateDwgState());
+    QCOMPARE(watcher.texts(), QStringList { kInvalidWithNote });
+    page.field(kSnapX)->setText("1");
+    QVERIFY(!page.tab->validForChange());
+    QVERIFY(page.tab->validForChange());
+
+    // A later apply whose checks pass clears the report.
+    page.field(kSnapX)->setText("0");
+    QVERIFY(!page.tab->updateDwgState());
+    page.field(kSnapX)->setText("1");
+    QVERIFY(page.tab->updateDwgState());
+    QVERIFY(page.tab->validForChange());
+}
+
+void tst_SnapGridTab::isometricYRejectedWhileBuildingRefusesTheFirstLeave()
+{
+    zutest::TestHost host;
+    host.plant("SNAPSTYL", 1);
+    host.plant("SNAPUNIT", QPointF(1, 0));
+    zutest::ModalWatcher watcher;
+    Page page;
+
+    QCOMPARE(watcher.texts(), QStringList { kInvalidWithNote });
+    QVERIFY(!page.tab->validForChange());
+    QVERIFY(page.tab->validForChange());
+    QCOMPARE(host.writtenNames(), QStringList {});
+}
+
+void tst_SnapGridTab::okInTheDialogOnAFreshProfileWritesTheValuesHeld()
+{
+    zutest::TestHost host;
+    QVariantMap before;
+    for (const QString& name : kWriteOrder)
+        before.insert(name, host.value(name));
+    zutest::ModalWatcher watcher;
+    Page page(0);
+    QVERIFY(page.show());
+
+    QTest::mouseClick(page.okButton(), Qt::LeftButton);
+
+    QCOMPARE(watcher.texts(), QStringList {});
+    QCOMPARE(page.dialog->result(), int(QDialog::Accepted));
+    QStringList pageWrites = host.writtenNames();
+    pageWrites.removeIf([](const QString& name) { return !kWriteOrder.contains(name); });
+    QCOMPARE(pageWrites, kWriteOrder);
+    for (const QString& name : kWriteOrder)
+        QCOMPARE(exact(lastWrite(host, name)), exact(before.value(name)));
+}
+
+void tst_SnapGridTab::clickingAnotherTabWithARejectedFieldIsRefusedOnce()
+{
+    zutest::TestHost host;
+    plantAll(host, kUnequalSpacings);
+    zutest::ModalWatcher watcher;
+    Page page(0);
+    QVERIFY(page.show());
+    ZuxUiNumericEdit* snapY = page.field(kSnapY);
+
+    page.type(snapY, "0");
+    page.clickTab(1);
+
+    QTRY_COMPARE(watcher.texts(), QStringList { kInvalidWithNote });
+    QCOMPARE(page.tabs()->currentIndex(), 0);
+    QCOMPARE(snapY->text(), QStringLiteral("1.0000"));
+
+    page.clickTab(1);
+    QCOMPARE(page.tabs()->currentIndex(), 1);
+    QCOMPARE(watcher.texts().size(), 1);
+}
+
+void tst_SnapGridTab::anApplyErrorSeenFromAnotherPageRefusesTheNextLeaveOnce()
+{
+    zutest::TestHost host;
+    host.plant("SNAPUNIT", QPointF(0, 1));
+    zutest::ModalWatcher watcher;
+    Page page(1);
+    QVERIFY(page.show());
+    host.clearRecords(); // other pages may write and restore while they are built
+
+    QTest::mouseClick(page.okButton(), Qt::LeftButton);
+    QTRY_COMPARE(watcher.texts(), QStringList { kInvalidWithNote });
+    QVERIFY(page.dialog->isVisible());
+    QCOMPARE(host.writtenNames(), QStringList {});
+
+    page.clickTab(0);
+    QCOMPARE(page.tabs()->currentIndex(), 0);
+    page.field(kSnapX)->setText("1");
+    page.clickTab(2);
+    QCOMPARE(page.tabs()->currentIndex(), 0);
+    page.clickTab(2);
+    QCOMPARE(page.tabs()->currentIndex(), 2);
+    QCOMPARE(watcher.texts().size(), 1);
+}
+
+QTEST_MAIN(tst_SnapGridTab)
+#include "tst_snapgridtab.moc"
