@@ -15,7 +15,7 @@ using namespace detail;
 
 namespace {
 
-enum AngularKind { DecimalDegrees = 0, Dms = 1, Grads = 2, Radians = 3, Surveyor = 4 };
+enum AngularKind { kDecimalDegrees = 0, kDms, kGrads, kRadians, kSurveyor };
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kTwoPi = 2.0 * kPi;
@@ -129,13 +129,13 @@ std::string bearingText(double direction, int precision)
 std::string shownText(double shown, int kind, int precision)
 {
     switch (kind) {
-    case DecimalDegrees:
+    case kDecimalDegrees:
         return circularText(toDegrees(shown), 360.0, precision);
-    case Dms: {
+    case kDms: {
         const std::uint64_t units = dmsUnits(toDegrees(shown), precision);
         return dmsText(units >= 360 * dmsUnitsPerDegree(precision) ? 0 : units, precision);
     }
-    case Grads:
+    case kGrads:
         return circularText(shown * (200.0 / kPi), 400.0, precision) + 'g';
     default:
         return circularText(shown, kTwoPi, precision) + 'r';
@@ -234,7 +234,7 @@ bool bearing(Scanner& s, double& degrees)
 double toRadians(double value, Mark mark, int kind)
 {
     if (mark == Mark::None)
-        mark = kind == Grads ? Mark::Grads : kind == Radians ? Mark::Radians : Mark::Degrees;
+        mark = kind == kGrads ? Mark::Grads : kind == kRadians ? Mark::Radians : Mark::Degrees;
     switch (mark) {
     case Mark::Grads:
         return std::fmod(value, 400.0) * (kPi / 200.0);
@@ -247,7 +247,7 @@ double toRadians(double value, Mark mark, int kind)
 
 bool validSettings(const AngleSettings& settings)
 {
-    return settings.kind >= DecimalDegrees && settings.kind <= Surveyor && settings.precision >= 0
+    return settings.kind >= kDecimalDegrees && settings.kind <= kSurveyor && settings.precision >= 0
         && settings.precision <= kMaxPrecision && std::isfinite(settings.base);
 }
 
@@ -258,7 +258,7 @@ bool formatAngle(double radians, const AngleSettings& settings, std::wstring& ou
     out.clear();
     if (!std::isfinite(radians) || !validSettings(settings))
         return false;
-    if (settings.kind == Surveyor) {
+    if (settings.kind == kSurveyor) {
         out = widened(bearingText(toDegrees(normalized(radians)), settings.precision));
         return true;
     }

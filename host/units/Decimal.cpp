@@ -38,6 +38,30 @@ void increment(std::string& digits)
     digits.insert(digits.begin(), '1');
 }
 
+// Reads a text that to_chars wrote, "2.675e+00" or "12.50": its digits, and the power
+// after the mark less the digits after the point.
+Decimal fromCharsText(const char* text, const char* end)
+{
+    const char* mark = std::find(text, end, 'e');
+    const char* point = std::find(text, mark, '.');
+    Decimal d;
+    d.digits.assign(text, point);
+    if (point != mark)
+        d.digits.append(point + 1, mark);
+    int power = 0;
+    if (mark != end) {
+        const char* p = mark + 1;
+        const bool negative = p != end && *p == '-';
+        if (p != end && (*p == '-' || *p == '+'))
+            ++p;
+        std::from_chars(p, end, power);
+        power = negative ? -power : power;
+    }
+    d.exponent = power - static_cast<int>(point == mark ? 0 : mark - point - 1);
+    stripLeadingZeros(d.digits);
+    return d;
+}
+
 } // namespace
 
 Decimal shortestDecimal(double value)
@@ -45,23 +69,15 @@ Decimal shortestDecimal(double value)
     char text[64];
     const auto result
         = std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific);
-    const char* end = result.ptr;
-    const char* mark = std::find(static_cast<const char*>(text), end, 'e');
+    return fromCharsText(text, result.ptr);
+}
 
-    Decimal d;
-    for (const char* p = text; p != mark; ++p) {
-        if (*p != '.')
-            d.digits += *p;
-    }
-    int power = 0;
-    const char* p = mark + 1;
-    const bool negative = p != end && *p == '-';
-    if (p != end && (*p == '-' || *p == '+'))
-        ++p;
-    std::from_chars(p, end, power);
-    d.exponent = (negative ? -power : power) - static_cast<int>(d.digits.size()) + 1;
-    stripLeadingZeros(d.digits);
-    return d;
+Decimal fixedDecimal(double value, int decimals)
+{
+    char text[400]; // 309 whole digits, a point and 8 decimals at the most
+    const auto result = std::to_chars(
+        text, text + sizeof text, std::fabs(value), std::chars_format::fixed, decimals);
+    return fromCharsText(text, result.ptr);
 }
 
 Decimal multiplied(const Decimal& d, std::uint32_t factor)

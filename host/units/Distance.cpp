@@ -15,13 +15,7 @@ using namespace detail;
 
 namespace {
 
-enum LinearKind {
-    Scientific = 1,
-    Decimal_ = 2,
-    Engineering = 3,
-    Architectural = 4,
-    Fractional = 5
-};
+enum LinearKind { kScientific = 1, kDecimal, kEngineering, kArchitectural, kFractional };
 
 constexpr int kInchesPerFoot = 12;
 
@@ -69,7 +63,11 @@ struct Fraction {
 Fraction fractionOf(double value, int precision, bool withFeet)
 {
     const std::uint64_t steps = powerOf(2, precision);
-    const std::string units = roundedUnits(multiplied(shortestDecimal(value), steps), 0);
+    // Where the double's own step is no finer than the finest fraction, the value lies on
+    // the grid already: the fraction nearest its shortest decimal need not be a double.
+    const bool onGrid = std::fabs(value) >= std::ldexp(1.0, 52 - precision);
+    const Decimal d = onGrid ? fixedDecimal(value, precision) : shortestDecimal(value);
+    const std::string units = roundedUnits(multiplied(d, steps), 0);
     Fraction f;
     std::uint64_t rest = 0;
     if (withFeet) {
@@ -88,31 +86,26 @@ Fraction fractionOf(double value, int precision, bool withFeet)
     return f;
 }
 
-std::string fractionText(const Fraction& f)
+// "3", "1/2" or "3 1/2"; a zero whole before a fraction only when `keepZeroWhole`.
+std::string wholeAndFraction(const Fraction& f, bool keepZeroWhole)
 {
-    return std::to_string(f.numerator) + '/' + std::to_string(f.denominator);
+    if (f.numerator == 0)
+        return f.whole;
+    const std::string fraction = std::to_string(f.numerator) + '/' + std::to_string(f.denominator);
+    return f.whole == "0" && !keepZeroWhole ? fraction : f.whole + ' ' + fraction;
 }
 
-// Zero feet are left out, zero inches after feet are shown: 1'-0", 1/2", 0".
+// Zero feet are left out, zero inches after feet are shown: 1'-0", 1'-0 1/2", 1/2", 0".
 std::string architecturalText(double value, int precision)
 {
     const Fraction f = fractionOf(value, precision, true);
-    std::string inches;
-    if (f.numerator == 0)
-        inches = f.whole;
-    else if (f.whole == "0" && f.feet == "0")
-        inches = fractionText(f);
-    else
-        inches = f.whole + ' ' + fractionText(f);
-    return (f.feet == "0" ? std::string() : f.feet + "'-") + inches + '"';
+    const bool withFeet = f.feet != "0";
+    return (withFeet ? f.feet + "'-" : std::string()) + wholeAndFraction(f, withFeet) + '"';
 }
 
 std::string fractionalText(double value, int precision)
 {
-    const Fraction f = fractionOf(value, precision, false);
-    if (f.numerator == 0)
-        return f.whole;
-    return f.whole == "0" ? fractionText(f) : f.whole + ' ' + fractionText(f);
+    return wholeAndFraction(fractionOf(value, precision, false), false);
 }
 
 // fraction := digits "/" digits, the denominator not zero. Exact where the denominator
@@ -199,20 +192,20 @@ bool formatDistance(double value, int kind, int precision, std::wstring& out)
         return false;
     std::string text;
     switch (kind) {
-    case Scientific:
+    case kScientific:
         if (!scientificText(value, precision, text))
             return false;
         break;
-    case Decimal_:
+    case kDecimal:
         text = fixedText(roundedUnits(shortestDecimal(value), precision), precision);
         break;
-    case Engineering:
+    case kEngineering:
         text = engineeringText(value, precision);
         break;
-    case Architectural:
+    case kArchitectural:
         text = architecturalText(value, precision);
         break;
-    case Fractional:
+    case kFractional:
         text = fractionalText(value, precision);
         break;
     default:

@@ -2,11 +2,15 @@
 #include "ZuUnits.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <clocale>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 using namespace zu::units;
@@ -97,6 +101,10 @@ void tst_Distances::formatsEachKindAtItsPrecision_data()
     QTest::newRow("architectural 15.5 at 0") << Architectural << 0 << 15.5 << "1'-4\"";
     QTest::newRow("architectural 3.75 at 8") << Architectural << 8 << 3.75 << "3 3/4\"";
     QTest::newRow("architectural -0.01 at 2 has no sign") << Architectural << 2 << -0.01 << "0\"";
+    // The double's own step (1/128 here) is coarser than a 256th: the value itself is shown,
+    // never a fraction nearer its shortest decimal that no double holds.
+    QTest::newRow("architectural past the double's step")
+        << Architectural << 8 << -36811267018834.49 << "-3067605584902'-10 63/128\"";
 
     QTest::newRow("fractional 15.5 at 4") << Fractional << 4 << 15.5 << "15 1/2";
     QTest::newRow("fractional 0.01 at 8") << Fractional << 8 << 0.01 << "3/256";
@@ -260,16 +268,28 @@ void tst_Distances::handlesAMegabyteInLinearTime()
     QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
 }
 
+// A German locale writes a decimal comma. Machines often carry none ready: one is made
+// for the test from the system's locale sources where they are present.
 void tst_Distances::ignoresTheProcessLocale()
 {
-    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string restore = previous ? previous : "C";
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "de_DE"))
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    QTemporaryDir made;
+    const char* german = "de_DE.UTF-8";
+    if (!std::setlocale(LC_NUMERIC, german)
+        && QProcess::execute("localedef", { "-i", "de_DE", "-f", "UTF-8", made.filePath(german) })
+            == 0) {
+        qputenv("LOCPATH", QFile::encodeName(made.path()));
+        std::setlocale(LC_NUMERIC, german);
+    }
+    if (std::strcmp(std::localeconv()->decimal_point, ",") != 0) {
+        std::setlocale(LC_NUMERIC, previous.c_str());
         QSKIP("no German locale on this machine");
+    }
     double value = 0.0;
     const bool read = parseDistance(L"22.5", value);
     const QString text = format(1234.5, Decimal, 2);
-    std::setlocale(LC_NUMERIC, restore.c_str());
+    std::setlocale(LC_NUMERIC, previous.c_str());
+    qunsetenv("LOCPATH");
     QVERIFY(read);
     QCOMPARE(value, 22.5);
     QCOMPARE(text, QStringLiteral("1234.50"));
