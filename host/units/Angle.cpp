@@ -245,10 +245,16 @@ double toRadians(double value, Mark mark, int kind)
     }
 }
 
-bool validSettings(const AngleSettings& settings)
+// Reading needs no precision; showing does.
+bool readable(const AngleSettings& settings)
 {
-    return settings.kind >= kDecimalDegrees && settings.kind <= kSurveyor && settings.precision >= 0
-        && settings.precision <= kMaxPrecision && std::isfinite(settings.base);
+    return settings.kind >= kDecimalDegrees && settings.kind <= kSurveyor
+        && std::isfinite(settings.base);
+}
+
+bool showable(const AngleSettings& settings)
+{
+    return readable(settings) && settings.precision >= 0 && settings.precision <= kMaxPrecision;
 }
 
 } // namespace
@@ -256,7 +262,7 @@ bool validSettings(const AngleSettings& settings)
 bool formatAngle(double radians, const AngleSettings& settings, std::wstring& out)
 {
     out.clear();
-    if (!std::isfinite(radians) || !validSettings(settings))
+    if (!std::isfinite(radians) || !showable(settings))
         return false;
     if (settings.kind == kSurveyor) {
         out = widened(bearingText(toDegrees(normalized(radians)), settings.precision));
@@ -288,7 +294,7 @@ bool formatAngleHighPrecision(double radians, const AngleSettings& settings, std
 bool parseAngle(std::wstring_view text, const AngleSettings& settings, double& radians)
 {
     text = trimmed(text);
-    if (text.empty() || text.size() > kMaxTextLength || !validSettings(settings))
+    if (text.empty() || text.size() > kMaxTextLength || !readable(settings))
         return false;
     Scanner s(text);
     const bool negative = s.acceptSign();

@@ -199,6 +199,7 @@ void tst_Angles::readsEveryFormAPersonTypes_data()
         << "90" << settings(DecimalDegrees, 0, 90, false) << 180.0;
     QTest::newRow("clockwise dms") << "90d" << settings(Dms, 0, 0, true) << 270.0;
     QTest::newRow("a bearing ignores the base") << "N" << settings(Surveyor, 0, 90, true) << 90.0;
+    QTest::newRow("reading needs no precision") << "12" << settings(DecimalDegrees, 99) << 12.0;
 }
 
 void tst_Angles::readsEveryFormAPersonTypes()
