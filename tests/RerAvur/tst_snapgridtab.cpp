@@ -109,6 +109,8 @@ public:
         : dialog(std::make_unique<RerAvurDialog>(startTab, nullptr))
         , tab(dialog->findChild<SnapGridTab*>())
     {
+        // Shown without a modal loop: the watcher is to close only the message boxes.
+        dialog->setWindowModality(Qt::NonModal);
     }
 
     QAbstractButton* button(const QString& text) { return findByText<QAbstractButton>(tab, text); }
