@@ -1,6 +1,51 @@
 #include "DynamicInputTab.h"
 
+#include "DimensionInputDialog.h"
+#include "DynamicPreview.h"
+#include "PointerInputDialog.h"
+#include "RerAvurUtils.h"
+#include "TooltipAppearanceDialog.h"
+
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <ZuxUiControls.h>
+#include <ZuxUiCueTip.h>
 #include <ZuxUiDialog.h>
+#include <zuedapi.h>
+
+#include <cstdlib>
+#include <initializer_list>
+
+namespace {
+
+const wchar_t kSource[] = L"RerAvur/Source/DynamicInputTab";
+
+// DYNMODE: bit 1 pointer input, bit 2 dimension input; a negative value is off
+// for now but remembers which parts to switch on.
+const int kPointerInput = 1;
+const int kDimensionInput = 2;
+
+// Written only after OK; its Cancel and its failures leave nothing to do here.
+template <class Dialog> void runSettings(DynamicInputTab* page)
+{
+    Dialog dialog(page);
+    if (dialog.exec() == QDialog::Accepted)
+        dialog.updateDwgState();
+}
+
+QVBoxLayout* column(std::initializer_list<QWidget*> widgets)
+{
+    auto* layout = new QVBoxLayout;
+    for (QWidget* widget : widgets)
+        layout->addWidget(widget);
+    return layout;
+}
+
+} // namespace
 
 DynamicInputTab::DynamicInputTab(ZuxUiDialog* parent)
     : ZuxUiWidget(parent)
@@ -11,14 +56,182 @@ DynamicInputTab::DynamicInputTab(ZuxUiDialog* parent)
     updateDlgState();
 }
 
-void DynamicInputTab::createAndLayoutControls() {}
+DynamicInputTab::~DynamicInputTab()
+{
+    delete m_pointerInput;
+    delete m_dimensionInput;
+    delete m_dynamicPrompts;
+    delete m_pointerSettings;
+    delete m_dimensionSettings;
+    delete m_tooltipAppearance;
+    delete m_additionalTips;
+}
 
-void DynamicInputTab::connectAllControls() {}
+void DynamicInputTab::createAndLayoutControls()
+{
+    auto* pointerButtons = new QDialogButtonBox(Qt::Horizontal, this);
+    auto* dimensionButtons = new QDialogButtonBox(Qt::Horizontal, this);
+    auto* appearanceButtons = new QDialogButtonBox(Qt::Horizontal, this);
+    m_pointerInput = new ZuxUiCheckBox(tr("Enable &Pointer Input"), this);
+    m_dimensionInput = new ZuxUiCheckBox(tr("Enable &Dimension Input where possible"), this);
+    auto* pointerGroup = new QGroupBox(tr("Pointer Input"), this);
+    auto* dimensionGroup = new QGroupBox(tr("Dimension Input"), this);
+    auto* promptGroup = new QGroupBox(tr("Dynamic Prompts"), this);
+    auto* pointerPicture = new DynamicPreview(this);
+    auto* dimensionPicture = new DynamicPreview(this);
+    auto* promptPicture = new DynamicPreview(this);
+    createBitmaps(pointerPicture, dimensionPicture, promptPicture);
 
-void DynamicInputTab::updateDlgState() {}
+    m_pointerSettings = pointerButtons->addButton(tr("&Settings..."), QDialogButtonBox::ActionRole);
+    m_dimensionSettings
+        = dimensionButtons->addButton(tr("S&ettings..."), QDialogButtonBox::ActionRole);
+    m_tooltipAppearance = appearanceButtons->addButton(
+        tr("Drafting Tooltip &Appearance..."), QDialogButtonBox::ActionRole);
+
+    m_dynamicPrompts
+        = new ZuxUiCheckBox(tr("Show &command prompting and input near crosshairs"), this);
+    m_hint = new ZuxUiCueTip(
+        tr("In a dynamic prompt, press the Down Arrow key to access options."), this);
+    m_additionalTips = new ZuxUiCheckBox(tr("Show additional tips with command prompting"), this);
+    m_hint->setTrackingSize(QSize(m_hint->width(), 20));
+
+    auto* row1 = new QHBoxLayout;
+    row1->addWidget(m_pointerInput);
+    row1->addWidget(m_dimensionInput);
+
+    pointerGroup->setLayout(column({ pointerPicture, pointerButtons }));
+    dimensionGroup->setLayout(column({ dimensionPicture, dimensionButtons }));
+    auto* row2 = new QHBoxLayout;
+    row2->addWidget(pointerGroup);
+    row2->addWidget(dimensionGroup);
+
+    auto* promptLayout = new QHBoxLayout;
+    promptLayout->addLayout(column({ promptPicture }));
+    promptLayout->addLayout(column({ m_dynamicPrompts, m_hint, m_additionalTips }));
+    promptGroup->setLayout(promptLayout);
+    auto* row3 = new QHBoxLayout;
+    row3->addWidget(promptGroup);
+
+    // The button has not been laid out yet: its height is the one Qt gives any new
+    // child widget, and the page's height follows from it.
+    auto* row4 = new QHBoxLayout;
+    row4->addWidget(appearanceButtons, 0, Qt::AlignTop);
+    row4->addItem(spacer(10, 4 * m_pointerSettings->height()));
+
+    auto* pageLayout = new QVBoxLayout;
+    pageLayout->addLayout(row1);
+    pageLayout->addLayout(row2);
+    pageLayout->addLayout(row3);
+    pageLayout->addLayout(row4);
+    setLayout(pageLayout);
+}
+
+void DynamicInputTab::createBitmaps(
+    DynamicPreview* pointer, DynamicPreview* dimension, DynamicPreview* prompt)
+{
+    pointer->setFixedSize(pointer->setImage(QStringLiteral(":/pointerinput.bmp")));
+    dimension->setFixedSize(dimension->setImage(QStringLiteral(":/diminput.bmp")));
+    prompt->setFixedSize(prompt->setImage(QStringLiteral(":/dynprompt.bmp")));
+}
+
+void DynamicInputTab::connectAllControls()
+{
+    connect(m_pointerSettings, &QPushButton::clicked, this, &DynamicInputTab::onPointerSettings);
+    connect(
+        m_dimensionSettings, &QPushButton::clicked, this, &DynamicInputTab::onDimensionSettings);
+    connect(m_tooltipAppearance, &QPushButton::clicked, this, &DynamicInputTab::onDynamicSettings);
+}
+
+void DynamicInputTab::updateDlgState()
+{
+    short mode = 0;
+    if (!readShort(L"DYNMODE", mode, kSource, __LINE__))
+        return;
+    const int magnitude = std::abs(mode);
+
+    short value = 0;
+    const bool prompts = readShort(L"DYNPROMPT", value, kSource, __LINE__) && std::abs(value) == 1;
+    const bool tips = readShort(L"DYNINFOTIPS", value, kSource, __LINE__) && value != 0;
+
+    m_pointerInput->setChecked(magnitude == 1 || magnitude == 3);
+    m_dimensionInput->setChecked(magnitude == 2 || magnitude == 3);
+    m_dynamicPrompts->setChecked(prompts);
+    m_additionalTips->setChecked(tips);
+}
 
 bool DynamicInputTab::updateDwgState()
 {
-    return true;
+    bool result = true;
+
+    short value = 0;
+    if (!readShort(L"DYNMODE", value, kSource, __LINE__))
+        return false;
+    const short mode = short((m_pointerInput->isChecked() ? kPointerInput : 0)
+        | (m_dimensionInput->isChecked() ? kDimensionInput : 0));
+    if (mode != std::abs(value) && !writeShort(L"DYNMODE", mode, kSource, __LINE__))
+        result = false;
+
+    if (!readShort(L"DYNPROMPT", value, kSource, __LINE__))
+        return false;
+    const bool prompts = m_dynamicPrompts->isChecked();
+    if ((std::abs(value) == 1) != prompts
+        && !writeShort(L"DYNPROMPT", short(prompts ? 1 : 0), kSource, __LINE__))
+        result = false;
+
+    if (!readShort(L"DYNINFOTIPS", value, kSource, __LINE__))
+        return false;
+    const short tips = m_additionalTips->isChecked() ? 1 : 0;
+    if (value != tips && !writeShort(L"DYNINFOTIPS", tips, kSource, __LINE__))
+        result = false;
+
+    return result;
 }
 
+void DynamicInputTab::onPointerSettings()
+{
+    runSettings<PointerInputDialog>(this);
+}
+
+void DynamicInputTab::onDimensionSettings()
+{
+    runSettings<DimensionInputDialog>(this);
+}
+
+void DynamicInputTab::onDynamicSettings()
+{
+    runSettings<TooltipAppearanceDialog>(this);
+}
+
+bool DynamicInputTab::readShort(const wchar_t* name, short& value, const wchar_t* source, int line)
+{
+    if (RerAvurUtils::getShort(name, value))
+        return true;
+    zuutAssertMessage(L"FALSE", source, line, nullptr);
+    return false;
+}
+
+bool DynamicInputTab::writeShort(const wchar_t* name, short value, const wchar_t* source, int line)
+{
+    if (RerAvurUtils::setShort(name, value))
+        return true;
+    zuutAssertMessage(L"FALSE", source, line, nullptr);
+    return false;
+}
+
+void DynamicInputTab::writeShortIfChanged(
+    const wchar_t* name, short value, const wchar_t* source, int line)
+{
+    short stored = 0;
+    if (readShort(name, stored, source, line) && stored != value)
+        writeShort(name, value, source, line);
+}
+
+void DynamicInputTab::setUpButtonBox(QDialogButtonBox* box, QDialog* dialog, const QString& ok,
+    const QString& cancel, const QString& help)
+{
+    box->button(QDialogButtonBox::Ok)->setText(ok);
+    box->button(QDialogButtonBox::Cancel)->setText(cancel);
+    box->button(QDialogButtonBox::Help)->setText(help);
+    connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+}

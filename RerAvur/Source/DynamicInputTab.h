@@ -1,16 +1,56 @@
 #pragma once
 
+// The "Dynamic Input" page: pointer and dimension input in DYNMODE, dynamic prompts
+// in DYNPROMPT and their tips in DYNINFOTIPS, three fixed pictures, and the buttons
+// of the three settings dialogs. Unlike the other pages it never shows a failure:
+// it and its dialogs report them to the host's assertion log.
+
 #include <ZuxUiWidget.h>
 
+class DynamicPreview;
+class QDialog;
+class QDialogButtonBox;
+class QPushButton;
+class ZuxUiCheckBox;
+class ZuxUiCueTip;
 class ZuxUiDialog;
 
 class DynamicInputTab : public ZuxUiWidget {
     Q_OBJECT
 public:
     explicit DynamicInputTab(ZuxUiDialog* parent);
+    ~DynamicInputTab() override;
 
     void createAndLayoutControls();
     void connectAllControls();
     void updateDlgState();
     bool updateDwgState();
+
+    void createBitmaps(DynamicPreview* pointer, DynamicPreview* dimension, DynamicPreview* prompt);
+
+    // Shared with the settings dialogs: variable access whose failures go to the
+    // assertion log as "FALSE" at `source` and `line`, and their OK, Cancel and Help
+    // row (OK accepts, Cancel rejects; the dialog connects Help itself).
+    static bool readShort(const wchar_t* name, short& value, const wchar_t* source, int line);
+    static bool writeShort(const wchar_t* name, short value, const wchar_t* source, int line);
+    // Reads the variable and writes `value` only when it differs from what was read.
+    static void writeShortIfChanged(
+        const wchar_t* name, short value, const wchar_t* source, int line);
+    static void setUpButtonBox(QDialogButtonBox* box, QDialog* dialog, const QString& ok,
+        const QString& cancel, const QString& help);
+
+private slots:
+    void onPointerSettings();
+    void onDimensionSettings();
+    void onDynamicSettings();
+
+private:
+    ZuxUiCheckBox* m_dimensionInput = nullptr;
+    ZuxUiCheckBox* m_pointerInput = nullptr;
+    ZuxUiCheckBox* m_dynamicPrompts = nullptr;
+    QPushButton* m_dimensionSettings = nullptr;
+    QPushButton* m_pointerSettings = nullptr;
+    QPushButton* m_tooltipAppearance = nullptr;
+    ZuxUiCueTip* m_hint = nullptr;
+    ZuxUiCheckBox* m_additionalTips = nullptr;
 };

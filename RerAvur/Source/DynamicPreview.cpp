@@ -1,0 +1,32 @@
+#include "DynamicPreview.h"
+
+#include <QPainter>
+
+DynamicPreview::DynamicPreview(QWidget*)
+    : ZuxUiWidget(nullptr)
+{
+}
+
+DynamicPreview::~DynamicPreview() = default;
+
+QSize DynamicPreview::setImage(const QString& path)
+{
+    m_picture = std::make_unique<QPixmap>();
+    if (m_picture->load(path))
+        return m_picture->size();
+    return QSize(0, 0);
+}
+
+void DynamicPreview::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    drawBackground(&painter);
+}
+
+void DynamicPreview::drawBackground(QPainter* painter)
+{
+    if (m_picture && !m_picture->isNull())
+        painter->drawPixmap(0, 0, *m_picture);
+    else
+        painter->fillRect(rect(), Qt::black);
+}

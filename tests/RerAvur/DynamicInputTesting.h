@@ -1,0 +1,64 @@
+#pragma once
+
+// Helpers of the Dynamic Input tests: controls found by their texts, the host's
+// writes in a form a table can list, OK pressed as the page then uses it, and the
+// one assertion report a failure leaves.
+
+#include <TestHost.h>
+#include <ZuxUiDialog.h>
+
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QStringList>
+#include <QTest>
+
+namespace dyntest {
+
+inline QAbstractButton* button(QWidget* root, const QString& text)
+{
+    for (QAbstractButton* candidate : root->findChildren<QAbstractButton*>()) {
+        if (candidate->text() == text)
+            return candidate;
+    }
+    return nullptr;
+}
+
+// From the dialog's own button row, not from a page's.
+inline QPushButton* standardButton(QWidget* dialog, QDialogButtonBox::StandardButton which)
+{
+    auto* box = dialog->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+    return box ? box->button(which) : nullptr;
+}
+
+// "NAME=value" for each successful write, in order.
+inline QStringList writes(const zutest::TestHost& host)
+{
+    QStringList list;
+    for (const zutest::VarWrite& write : host.writes())
+        list << QStringLiteral("%1=%2").arg(write.name).arg(write.value.toInt());
+    return list;
+}
+
+// OK as the user presses it, then the write that the page asks for after it.
+inline void confirm(ZuxUiDialog& dialog)
+{
+    QPushButton* ok = standardButton(&dialog, QDialogButtonBox::Ok);
+    QVERIFY(ok);
+    ok->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(dialog.updateDwgState());
+}
+
+inline void verifyLoggedOnce(
+    const zutest::TestHost& host, const QString& condition, const QString& source)
+{
+    QCOMPARE(host.assertions().size(), 1);
+    const zutest::Assertion assertion = host.assertions().first();
+    QCOMPARE(assertion.condition, condition);
+    QCOMPARE(assertion.source, source);
+    QVERIFY(assertion.line > 0);
+    QVERIFY(assertion.message.isEmpty());
+}
+
+} // namespace dyntest
