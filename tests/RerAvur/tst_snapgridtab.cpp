@@ -185,6 +185,8 @@ private slots:
     void aRefusedWriteStopsTheSequenceAndNamesTheVariable_data();
     void aRefusedWriteStopsTheSequenceAndNamesTheVariable();
     void aPageBuiltAndDestroyedWritesNothing();
+    void aFailedReadIsAskedForAgainInsteadOfWritten_data();
+    void aFailedReadIsAskedForAgainInsteadOfWritten();
     void untouchedUnequalSpacingsAreNotWritten();
     void architecturalTextIsReadInTheCurrentUnits();
 
@@ -384,6 +386,36 @@ void tst_SnapGridTab::aPageBuiltAndDestroyedWritesNothing()
         Page page;
         QTest::keyClicks(page.field(kSnapY), "3");
     }
+    QCOMPARE(host.writtenNames(), QStringList {});
+}
+
+void tst_SnapGridTab::aFailedReadIsAskedForAgainInsteadOfWritten_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("emptyFields");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("SNAPUNIT") << "SNAPUNIT" << QStringList { kSnapX, kSnapY } << kInvalidWithNote;
+    QTest::newRow("GRIDUNIT") << "GRIDUNIT" << QStringList { kGridX, kGridY } << kInvalidWithNote;
+    QTest::newRow("POLARDIST") << "POLARDIST" << QStringList { kPolarDistance } << kInvalid;
+    QTest::newRow("GRIDMAJOR") << "GRIDMAJOR" << QStringList {} << kMajorLineRange;
+}
+
+void tst_SnapGridTab::aFailedReadIsAskedForAgainInsteadOfWritten()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, emptyFields);
+    QFETCH(QString, message);
+
+    zutest::TestHost host;
+    host.failRead(name);
+    zutest::ModalWatcher watcher;
+    Page page;
+    for (const QString& label : emptyFields)
+        QCOMPARE(page.text(label), QString());
+
+    QVERIFY(!page.tab->updateDwgState());
+    QCOMPARE(watcher.texts(), QStringList { message });
     QCOMPARE(host.writtenNames(), QStringList {});
 }
 
