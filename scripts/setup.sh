@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
-          libgl-dev xvfb xauth clang libclang-rt-14-dev)
+          libgl-dev xvfb xauth clang libclang-rt-14-dev locales)
 
 missing=()
 for p in "${packages[@]}"; do
