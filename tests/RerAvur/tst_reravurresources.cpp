@@ -34,6 +34,8 @@ private slots:
     void init();
 
     void tipIconIsStoredUncompressed();
+    void picturesAreZlibCompressed_data();
+    void picturesAreZlibCompressed();
     void tipIconHoldsTheBulbInEachDepth_data();
     void tipIconHoldsTheBulbInEachDepth();
 };
@@ -89,6 +91,22 @@ void tst_RerAvurResources::tipIconHoldsTheBulbInEachDepth()
     QVERIFY(!transparent(data, image, colourBytes, 16, 27));
     QVERIFY(transparent(data, image, colourBytes, 0, 0));
     QVERIFY(transparent(data, image, colourBytes, 31, 31));
+}
+
+void tst_RerAvurResources::picturesAreZlibCompressed_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("pointer input") << ":/pointerinput.bmp";
+    QTest::newRow("dimension input") << ":/diminput.bmp";
+    QTest::newRow("dynamic prompt") << ":/dynprompt.bmp";
+}
+
+void tst_RerAvurResources::picturesAreZlibCompressed()
+{
+    QFETCH(QString, path);
+    const QResource picture(path);
+    QVERIFY(picture.isValid());
+    QCOMPARE(picture.compressionAlgorithm(), QResource::ZlibCompression);
 }
 
 QTEST_MAIN(tst_RerAvurResources)
