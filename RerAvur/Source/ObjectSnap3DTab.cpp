@@ -78,7 +78,7 @@ void ObjectSnap3DTab::createAndLayoutControls()
 
     auto* modeColumn = new QVBoxLayout;
     for (int i = 0; i < kModeCount; ++i)
-        modeColumn->addLayout(ObjectSnapTab::createMarkerLayout(m_modeBoxes[i], m_markers[i]));
+        modeColumn->addLayout(createMarkerLayout(m_modeBoxes[i], m_markers[i]));
     // Sizes taken before any layout has run, as the kit made the widgets.
     auto* spacerColumn = new QVBoxLayout;
     spacerColumn->addItem(spacer(m_modeBoxes[0]->width(), kSpacerHeight));
@@ -112,6 +112,11 @@ void ObjectSnap3DTab::createAllMarkers()
 {
     for (int i = 0; i < kModeCount; ++i)
         m_markers[i] = new MarkerView(m_modeBoxes[i], kModes[i].marker);
+}
+
+QHBoxLayout* ObjectSnap3DTab::createMarkerLayout(ZuxUiCheckBox* checkBox, MarkerView* marker)
+{
+    return ObjectSnapTab::createMarkerLayout(checkBox, marker);
 }
 
 void ObjectSnap3DTab::connectAllControls()
@@ -149,11 +154,16 @@ bool ObjectSnap3DTab::updateDwgState()
         return false;
     mode = m_onBox->isChecked() ? short(mode & ~kSnapOffBit) : short(mode | kSnapOffBit);
     for (int i = 0; i < kModeCount; ++i)
-        ObjectSnapTab::setOSModeBitCode(m_modeBoxes[i], kModes[i].bit, &mode);
+        setOSModeBitCode(m_modeBoxes[i], kModes[i].bit, &mode);
     if (!RerAvurUtils::writeShort(this, L"3DOSMODE", mode, failure))
         return false;
     drawMarkers();
     return true;
+}
+
+void ObjectSnap3DTab::setOSModeBitCode(ZuxUiCheckBox* checkBox, int bit, short* mode)
+{
+    ObjectSnapTab::setOSModeBitCode(checkBox, bit, mode);
 }
 
 void ObjectSnap3DTab::setModeBoxes(bool checked)
@@ -174,12 +184,6 @@ void ObjectSnap3DTab::selectAll()
 
 void ObjectSnap3DTab::cleanupMarkers()
 {
-    for (ZuxUiCheckBox*& box : m_modeBoxes) {
-        delete box;
-        box = nullptr;
-    }
-    for (MarkerView*& marker : m_markers) {
-        delete marker;
-        marker = nullptr;
-    }
+    ObjectSnapTab::deleteEach(m_modeBoxes);
+    ObjectSnapTab::deleteEach(m_markers);
 }

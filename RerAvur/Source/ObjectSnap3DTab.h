@@ -6,6 +6,7 @@
 #include <ZuxUiWidget.h>
 
 class MarkerView;
+class QHBoxLayout;
 class QPushButton;
 class ZuxUiCheckBox;
 class ZuxUiCueTip;
@@ -30,6 +31,9 @@ private:
     static constexpr int kModeCount = 6;
 
     void createAllMarkers();
+    // The Object Snap page's rules, under this page's own names.
+    static QHBoxLayout* createMarkerLayout(ZuxUiCheckBox* checkBox, MarkerView* marker);
+    static void setOSModeBitCode(ZuxUiCheckBox* checkBox, int bit, short* mode);
     void drawMarkers();
     void setModeBoxes(bool checked);
     void cleanupMarkers();

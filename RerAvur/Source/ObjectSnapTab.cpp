@@ -226,12 +226,6 @@ void ObjectSnapTab::selectAll()
 
 void ObjectSnapTab::cleanupMarkers()
 {
-    for (ZuxUiCheckBox*& box : m_modeBoxes) {
-        delete box;
-        box = nullptr;
-    }
-    for (MarkerView*& marker : m_markers) {
-        delete marker;
-        marker = nullptr;
-    }
+    deleteEach(m_modeBoxes);
+    deleteEach(m_markers);
 }
