@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <QVariant>
 
+#include <initializer_list>
 #include <utility>
 
 namespace snaptest {
