@@ -6,6 +6,7 @@
 #include "MarkerView.h"
 
 #include <TestHost.h>
+#include <ZuxUiControls.h>
 #include <ZuxUiDialog.h>
 
 #include <QAbstractButton>
@@ -66,6 +67,13 @@ inline MarkerView* glyphBeside(QAbstractButton* box)
             return view;
     }
     return nullptr;
+}
+
+// The height of a kit check box just made, before any layout: the side of a glyph.
+inline int newCheckBoxHeight()
+{
+    QWidget parent;
+    return ZuxUiCheckBox(QStringLiteral("&Endpoint"), &parent).height();
 }
 
 inline QImage glyph(MarkerView* view)

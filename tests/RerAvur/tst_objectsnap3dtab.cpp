@@ -134,6 +134,8 @@ void tst_ObjectSnap3DTab::listsEachModeInOneColumnBesideItsGlyph()
     QCOMPARE(frame->findChildren<MarkerView*>().size(), 6);
     MarkerView* beside = glyphBeside(box);
     QVERIFY(beside);
+    const int side = newCheckBoxHeight();
+    QCOMPARE(beside->size(), QSize(side, side));
     QVERIFY(drawsKind(beside, marker));
 }
 

@@ -166,7 +166,8 @@ void tst_ObjectSnapTab::placesEachModeBesideItsGlyph()
     QCOMPARE(frame->findChildren<MarkerView*>().size(), 13);
     MarkerView* beside = glyphBeside(box);
     QVERIFY(beside);
-    QCOMPARE(beside->width(), beside->height());
+    const int side = newCheckBoxHeight();
+    QCOMPARE(beside->size(), QSize(side, side));
     QVERIFY(drawsKind(beside, marker));
 }
 
