@@ -314,12 +314,9 @@ bool PolarTrackingTab::updateDwgState()
 bool PolarTrackingTab::writeOwnedBits(const wchar_t* name, short mask, short bits)
 {
     short value = 0;
-    if (!RerAvurUtils::getShort(name, value)) {
-        // Without the other bits the write would clear them.
-        gszErroneousSysvar = name;
-        showWriteFailure(name);
-        return false;
-    }
+    // Without the other bits the write would clear them.
+    if (!RerAvurUtils::getShort(name, value))
+        return refuseWrite(name);
     value = short((value & ~mask) | bits);
     return RerAvurUtils::writeShort(this, name, value, m_errorPrefix);
 }
@@ -333,13 +330,9 @@ bool PolarTrackingTab::writeIncrementAngle()
     // text would give another angle.
     const bool opened = resetAngles(false, &baseAngle, &direction);
     double radians = 0.0;
-    bool written = false;
-    if (opened && readAngle(text, -1, &radians)) {
-        written = RerAvurUtils::writeReal(this, L"POLARANG", radians, m_errorPrefix);
-    } else {
-        gszErroneousSysvar = L"POLARANG";
-        showWriteFailure(L"POLARANG");
-    }
+    const bool written = opened && readAngle(text, -1, &radians)
+        ? RerAvurUtils::writeReal(this, L"POLARANG", radians, m_errorPrefix)
+        : refuseWrite(L"POLARANG");
     const bool restored = resetAngles(true, &baseAngle, &direction);
     return written && restored;
 }
@@ -350,18 +343,23 @@ bool PolarTrackingTab::writeAdditionalAngles()
     for (int row = 0; row < m_angleList->count(); ++row)
         entries << m_angleList->item(row)->text();
     const std::wstring text = Zux::StrConvert(entries.join(QLatin1Char(';')));
-    if (text.size() > kMaxStoredText) {
-        // Cutting it would lose angles: the stored text stays as it is.
-        gszErroneousSysvar = L"POLARADDANG";
-        showWriteFailure(L"POLARADDANG");
-        return false;
-    }
+    // Cutting it would lose angles: the stored text stays as it is.
+    if (text.size() > kMaxStoredText)
+        return refuseWrite(L"POLARADDANG");
     return RerAvurUtils::writeString(this, L"POLARADDANG", text, m_errorPrefix);
 }
 
 void PolarTrackingTab::showWriteFailure(const wchar_t* name)
 {
     RerAvurUtils::RerAvurMesssageBox(this, m_errorPrefix, Zux::StrConvert(name));
+}
+
+// A write the page does not attempt, reported as the host's refusal would be.
+bool PolarTrackingTab::refuseWrite(const wchar_t* name)
+{
+    gszErroneousSysvar = name;
+    showWriteFailure(name);
+    return false;
 }
 
 bool PolarTrackingTab::resetAngles(bool restore, double* baseAngle, short* direction)

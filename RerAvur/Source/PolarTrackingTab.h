@@ -51,6 +51,7 @@ private:
     bool writeIncrementAngle();
     bool writeAdditionalAngles();
     void showWriteFailure(const wchar_t* name);
+    bool refuseWrite(const wchar_t* name);
 
     ZuxUiComboBox* m_incrementAngle = nullptr;
     ZuxUiRadioButton* m_allAngles = nullptr;
