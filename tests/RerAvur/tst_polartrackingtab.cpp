@@ -1,7 +1,9 @@
 #include "PolarTrackingTab.h"
+#include "RerAvurApp.h"
 
 #include "../support/TestHost.h"
 
+#include <ZuxUiControls.h>
 #include <ZuxUiDialog.h>
 
 #include <QAbstractButton>
@@ -11,11 +13,13 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpacerItem>
 #include <QtMath>
 #include <QtTest>
 
@@ -92,16 +96,17 @@ struct PolarPage {
     QAbstractButton* deleteButton() const { return button("Delete"); }
 };
 
-// Types the angle into the next Add New Angle dialog and confirms it.
-void typeNextAngle(zutest::ModalWatcher& watcher, const QString& angle)
+// Types the angle into the next Add New Angle dialog and confirms or cancels it.
+void typeNextAngle(zutest::ModalWatcher& watcher, const QString& angle,
+    QDialogButtonBox::StandardButton closeWith = QDialogButtonBox::Ok)
 {
-    watcher.onNextDialog([angle](QWidget* dialog) {
+    watcher.onNextDialog([angle, closeWith](QWidget* dialog) {
         auto* field = dialog->findChild<QLineEdit*>();
         QVERIFY(field);
         QTest::keyClicks(field, angle);
         auto* box = dialog->findChild<QDialogButtonBox*>();
         QVERIFY(box);
-        QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        QTest::mouseClick(box->button(closeWith), Qt::LeftButton);
     });
 }
 
@@ -123,6 +128,7 @@ private slots:
     void cleanup();
 
     void pageShowsItsControlsAndHelpTopic();
+    void controlsSitInTheirFramesWithTheMeasuredSpacing();
     void incrementAngleSelection_data();
     void incrementAngleSelection();
     void incrementEntriesIgnoreTheProcessLocale();
@@ -134,6 +140,8 @@ private slots:
     void aRefusedWriteStopsTheApply();
     void angbaseAndAngdirAreRestoredOnEveryPath_data();
     void angbaseAndAngdirAreRestoredOnEveryPath();
+    void theBracketRefusesANullPointer_data();
+    void theBracketRefusesANullPointer();
     void storedAdditionalAnglesAreShownAndWrittenBack_data();
     void storedAdditionalAnglesAreShownAndWrittenBack();
     void aMegabyteOfStoredTextIsReadAndKept();
@@ -185,6 +193,42 @@ void tst_PolarTrackingTab::pageShowsItsControlsAndHelpTopic()
     QCOMPARE(label->buddy(), p.combo());
     QCOMPARE(p.list()->editTriggers(), QAbstractItemView::NoEditTriggers);
     QCOMPARE(p.list()->selectionMode(), QAbstractItemView::ExtendedSelection);
+}
+
+void tst_PolarTrackingTab::controlsSitInTheirFramesWithTheMeasuredSpacing()
+{
+    zutest::TestHost host;
+    PolarPage p;
+    const auto frameOf = [&p](const QString& text) {
+        auto* frame = qobject_cast<QGroupBox*>(p.button(text)->parentWidget());
+        return frame ? frame->title() : QString();
+    };
+    QCOMPARE(frameOf("Track orthogonall&y only"), QString("Object Snap Tracking Settings"));
+    QCOMPARE(
+        frameOf("Track using all polar angle setting&s"), QString("Object Snap Tracking Settings"));
+    QCOMPARE(frameOf("&Absolute"), QString("Polar Angle measurement"));
+    QCOMPARE(frameOf("&Relative to last segment"), QString("Polar Angle measurement"));
+    QCOMPARE(frameOf("A&dditional angles"), QString("Polar Angle Settings"));
+    QCOMPARE(p.list()->parentWidget(), p.combo()->parentWidget());
+    QCOMPARE(p.page.findChild<QDialogButtonBox*>()->parentWidget(), p.combo()->parentWidget());
+    QCOMPARE(frameOf("&Polar Tracking On"), QString());
+
+    // The right column's spacing follows the height a radio button has before any
+    // layout has run, not its size hint.
+    QWidget scratch;
+    const int h = ZuxUiRadioButton(QString("&Absolute"), &scratch).height();
+    const auto spacerHeight = [](QLayout* layout, int index) {
+        QSpacerItem* spacer = layout->itemAt(index)->spacerItem();
+        return spacer ? spacer->sizeHint().height() : -1;
+    };
+    QLayout* right = p.page.layout()->itemAt(1)->layout();
+    QVERIFY(right);
+    QCOMPARE(spacerHeight(right, 0), h);
+    const auto groups = p.page.findChildren<QGroupBox*>();
+    for (QGroupBox* group : groups) {
+        if (group->title() != "Polar Angle Settings")
+            QCOMPARE(spacerHeight(group->layout(), 2), 2 * (h + 2));
+    }
 }
 
 void tst_PolarTrackingTab::incrementAngleSelection_data()
@@ -389,6 +433,7 @@ void tst_PolarTrackingTab::aRefusedWriteStopsTheApply()
     zutest::ModalWatcher watcher;
     QVERIFY(!p.page.updateDwgState());
     QCOMPARE(watcher.texts(), QStringList { failure(name) });
+    QCOMPARE(QString::fromStdWString(gszErroneousSysvar), name);
     QCOMPARE(writtenWithoutBracket(host), written);
     QCOMPARE(int(host.shortValue("AUTOSNAP")), 1);
     QCOMPARE(host.stringValue("POLARADDANG"), QString("30;10"));
@@ -453,9 +498,43 @@ void tst_PolarTrackingTab::angbaseAndAngdirAreRestoredOnEveryPath()
     const bool applied = p.page.updateDwgState();
     QCOMPARE(applied, applyMessages.isEmpty());
     QCOMPARE(watcher.texts(), applyMessages);
+    // The bracket's own writes never take the name over.
+    QCOMPARE(
+        QString::fromStdWString(gszErroneousSysvar), QString(applied ? "POLARADDANG" : "POLARANG"));
     QCOMPARE(host.realValue("ANGBASE"), base);
     QCOMPARE(int(host.shortValue("ANGDIR")), 1);
     QCOMPARE(host.realValue("POLARANG"), applied ? qDegreesToRadians(15.0) : polarAng);
+}
+
+void tst_PolarTrackingTab::theBracketRefusesANullPointer_data()
+{
+    QTest::addColumn<bool>("nullBase");
+    QTest::addColumn<bool>("restore");
+    QTest::addColumn<QString>("condition");
+
+    QTest::newRow("opening without a base") << true << false << "baseAngle!=NULL";
+    QTest::newRow("closing without a direction") << false << true << "direction!=NULL";
+}
+
+void tst_PolarTrackingTab::theBracketRefusesANullPointer()
+{
+    QFETCH(bool, nullBase);
+    QFETCH(bool, restore);
+    QFETCH(QString, condition);
+
+    zutest::TestHost host;
+    host.plant("ANGBASE", qDegreesToRadians(90.0));
+    host.plant("ANGDIR", 1);
+    PolarPage p;
+    host.clearRecords();
+    double base = 0.0;
+    short direction = 0;
+    QVERIFY(
+        !p.page.resetAngles(restore, nullBase ? nullptr : &base, nullBase ? &direction : nullptr));
+    QCOMPARE(host.assertions().size(), 1);
+    QCOMPARE(host.assertions().first().condition, condition);
+    QCOMPARE(host.assertions().first().source, QString("RerAvur/Source/PolarTrackingTab"));
+    QCOMPARE(host.writtenNames(), QStringList());
 }
 
 void tst_PolarTrackingTab::storedAdditionalAnglesAreShownAndWrittenBack_data()
@@ -587,25 +666,29 @@ void tst_PolarTrackingTab::newAngleGoesToItsPlace_data()
 {
     QTest::addColumn<int>("currentRow");
     QTest::addColumn<QString>("angle");
+    QTest::addColumn<bool>("confirm");
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<int>("newRow");
 
-    QTest::newRow("25 before 30") << -1 << "25" << QStringList { "10", "20", "25", "30" } << 2;
-    QTest::newRow("5 first") << -1 << "5" << QStringList { "5", "10", "20", "30" } << 0;
+    const QStringList unchanged { "10", "20", "30" };
+    QTest::newRow("25 before 30") << -1 << "25" << true << QStringList { "10", "20", "25", "30" }
+                                  << 2;
+    QTest::newRow("5 first") << -1 << "5" << true << QStringList { "5", "10", "20", "30" } << 0;
     QTest::newRow("40 with no current entry at the top")
-        << -1 << "40" << QStringList { "40", "10", "20", "30" } << 0;
+        << -1 << "40" << true << QStringList { "40", "10", "20", "30" } << 0;
     QTest::newRow("40 after the current last entry")
-        << 2 << "40" << QStringList { "10", "20", "30", "40" } << 3;
+        << 2 << "40" << true << QStringList { "10", "20", "30", "40" } << 3;
     QTest::newRow("40 after the current first entry")
-        << 0 << "40" << QStringList { "10", "40", "20", "30" } << 1;
-    QTest::newRow("a repeated angle is refused")
-        << -1 << "20" << QStringList { "10", "20", "30" } << -1;
+        << 0 << "40" << true << QStringList { "10", "40", "20", "30" } << 1;
+    QTest::newRow("a repeated angle is refused") << 1 << "20" << true << unchanged << -1;
+    QTest::newRow("a cancelled dialog adds nothing") << 1 << "25" << false << unchanged << -1;
 }
 
 void tst_PolarTrackingTab::newAngleGoesToItsPlace()
 {
     QFETCH(int, currentRow);
     QFETCH(QString, angle);
+    QFETCH(bool, confirm);
     QFETCH(QStringList, entries);
     QFETCH(int, newRow);
 
@@ -616,8 +699,10 @@ void tst_PolarTrackingTab::newAngleGoesToItsPlace()
     QVERIFY(p.open());
     p.list()->setCurrentRow(currentRow);
 
+    const QList<QListWidgetItem*> selectedBefore = p.list()->selectedItems();
+
     zutest::ModalWatcher watcher;
-    typeNextAngle(watcher, angle);
+    typeNextAngle(watcher, angle, confirm ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
     click(p.button("New"));
     QCOMPARE(watcher.pendingActions(), 0);
     QCOMPARE(watcher.texts(), QStringList());
@@ -630,6 +715,8 @@ void tst_PolarTrackingTab::newAngleGoesToItsPlace()
     if (added) {
         QCOMPARE(p.list()->selectedItems(), QList<QListWidgetItem*> { p.list()->item(newRow) });
         QTRY_VERIFY(p.list()->hasFocus());
+    } else {
+        QCOMPARE(p.list()->selectedItems(), selectedBefore);
     }
 }
 
