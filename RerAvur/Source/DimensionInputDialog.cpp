@@ -63,7 +63,7 @@ void DimensionInputDialog::createAndLayoutControls()
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, Qt::Horizontal,
         this);
     connect(buttonBox, &QDialogButtonBox::helpRequested, this, &DimensionInputDialog::doHelp);
-    DynamicInputTab::setUpButtonBox(buttonBox, this, tr("OK"), tr("Cancel"), tr("Help"));
+    DynamicInput::setUpButtonBox(buttonBox, this, tr("OK"), tr("Cancel"), tr("Help"));
 
     auto* radioColumn = new QVBoxLayout;
     radioColumn->addWidget(label);
@@ -137,12 +137,12 @@ void DimensionInputDialog::updateDlgState()
         grip = false;
 
     short value = 0;
-    if (DynamicInputTab::readShort(L"DYNDIVIS", value, kSource, __LINE__)) {
+    if (DynamicInput::readShort(L"DYNDIVIS", value, kSource, __LINE__)) {
         m_oneFieldRead = value == 0;
         m_twoFieldsRead = value == 1;
         m_allFieldsRead = value == 2;
     }
-    if (DynamicInputTab::readShort(L"DYNDIGRIP", value, kSource, __LINE__)) {
+    if (DynamicInput::readShort(L"DYNDIGRIP", value, kSource, __LINE__)) {
         for (int i = 0; i < kGripCount; ++i)
             m_gripsRead[i] = value & gripBit(i);
     }
@@ -160,7 +160,7 @@ bool DimensionInputDialog::updateDwgState()
         : m_twoFields->isChecked()                   ? 1
         : m_allFields->isChecked()                   ? 2
                                                      : 0;
-    DynamicInputTab::writeShortIfChanged(L"DYNDIVIS", visibility, kSource, __LINE__);
+    DynamicInput::writeShortIfChanged(L"DYNDIVIS", visibility, kSource, __LINE__);
 
     // Disabled boxes count as well; bits beyond the five are dropped.
     int grips = 0;
@@ -168,7 +168,7 @@ bool DimensionInputDialog::updateDwgState()
         if (m_gripBoxes[i]->isChecked())
             grips |= gripBit(i);
     }
-    DynamicInputTab::writeShortIfChanged(L"DYNDIGRIP", short(grips), kSource, __LINE__);
+    DynamicInput::writeShortIfChanged(L"DYNDIGRIP", short(grips), kSource, __LINE__);
     // Failures went to the assertion log; the page asks for no result.
     return true;
 }

@@ -47,6 +47,43 @@ QVBoxLayout* column(std::initializer_list<QWidget*> widgets)
 
 } // namespace
 
+namespace DynamicInput {
+
+bool readShort(const wchar_t* name, short& value, const wchar_t* source, int line)
+{
+    if (RerAvurUtils::getShort(name, value))
+        return true;
+    zuutAssertMessage(L"FALSE", source, line, nullptr);
+    return false;
+}
+
+bool writeShort(const wchar_t* name, short value, const wchar_t* source, int line)
+{
+    if (RerAvurUtils::setShort(name, value))
+        return true;
+    zuutAssertMessage(L"FALSE", source, line, nullptr);
+    return false;
+}
+
+void writeShortIfChanged(const wchar_t* name, short value, const wchar_t* source, int line)
+{
+    short stored = 0;
+    if (readShort(name, stored, source, line) && stored != value)
+        writeShort(name, value, source, line);
+}
+
+void setUpButtonBox(QDialogButtonBox* box, QDialog* dialog, const QString& ok,
+    const QString& cancel, const QString& help)
+{
+    box->button(QDialogButtonBox::Ok)->setText(ok);
+    box->button(QDialogButtonBox::Cancel)->setText(cancel);
+    box->button(QDialogButtonBox::Help)->setText(help);
+    QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+}
+
+} // namespace DynamicInput
+
 DynamicInputTab::DynamicInputTab(ZuxUiDialog* parent)
     : ZuxUiWidget(parent)
 {
@@ -145,13 +182,15 @@ void DynamicInputTab::connectAllControls()
 void DynamicInputTab::updateDlgState()
 {
     short mode = 0;
-    if (!readShort(L"DYNMODE", mode, kSource, __LINE__))
+    if (!DynamicInput::readShort(L"DYNMODE", mode, kSource, __LINE__))
         return;
     const int magnitude = std::abs(mode);
 
     short value = 0;
-    const bool prompts = readShort(L"DYNPROMPT", value, kSource, __LINE__) && std::abs(value) == 1;
-    const bool tips = readShort(L"DYNINFOTIPS", value, kSource, __LINE__) && value != 0;
+    const bool prompts
+        = DynamicInput::readShort(L"DYNPROMPT", value, kSource, __LINE__) && std::abs(value) == 1;
+    const bool tips
+        = DynamicInput::readShort(L"DYNINFOTIPS", value, kSource, __LINE__) && value != 0;
 
     m_pointerInput->setChecked(magnitude == 1 || magnitude == 3);
     m_dimensionInput->setChecked(magnitude == 2 || magnitude == 3);
@@ -164,24 +203,24 @@ bool DynamicInputTab::updateDwgState()
     bool result = true;
 
     short value = 0;
-    if (!readShort(L"DYNMODE", value, kSource, __LINE__))
+    if (!DynamicInput::readShort(L"DYNMODE", value, kSource, __LINE__))
         return false;
     const short mode = short((m_pointerInput->isChecked() ? kPointerInput : 0)
         | (m_dimensionInput->isChecked() ? kDimensionInput : 0));
-    if (mode != std::abs(value) && !writeShort(L"DYNMODE", mode, kSource, __LINE__))
+    if (mode != std::abs(value) && !DynamicInput::writeShort(L"DYNMODE", mode, kSource, __LINE__))
         result = false;
 
-    if (!readShort(L"DYNPROMPT", value, kSource, __LINE__))
+    if (!DynamicInput::readShort(L"DYNPROMPT", value, kSource, __LINE__))
         return false;
     const bool prompts = m_dynamicPrompts->isChecked();
     if ((std::abs(value) == 1) != prompts
-        && !writeShort(L"DYNPROMPT", short(prompts ? 1 : 0), kSource, __LINE__))
+        && !DynamicInput::writeShort(L"DYNPROMPT", short(prompts ? 1 : 0), kSource, __LINE__))
         result = false;
 
-    if (!readShort(L"DYNINFOTIPS", value, kSource, __LINE__))
+    if (!DynamicInput::readShort(L"DYNINFOTIPS", value, kSource, __LINE__))
         return false;
     const short tips = m_additionalTips->isChecked() ? 1 : 0;
-    if (value != tips && !writeShort(L"DYNINFOTIPS", tips, kSource, __LINE__))
+    if (value != tips && !DynamicInput::writeShort(L"DYNINFOTIPS", tips, kSource, __LINE__))
         result = false;
 
     return result;
@@ -200,38 +239,4 @@ void DynamicInputTab::onDimensionSettings()
 void DynamicInputTab::onDynamicSettings()
 {
     runSettings<TooltipAppearanceDialog>(this);
-}
-
-bool DynamicInputTab::readShort(const wchar_t* name, short& value, const wchar_t* source, int line)
-{
-    if (RerAvurUtils::getShort(name, value))
-        return true;
-    zuutAssertMessage(L"FALSE", source, line, nullptr);
-    return false;
-}
-
-bool DynamicInputTab::writeShort(const wchar_t* name, short value, const wchar_t* source, int line)
-{
-    if (RerAvurUtils::setShort(name, value))
-        return true;
-    zuutAssertMessage(L"FALSE", source, line, nullptr);
-    return false;
-}
-
-void DynamicInputTab::writeShortIfChanged(
-    const wchar_t* name, short value, const wchar_t* source, int line)
-{
-    short stored = 0;
-    if (readShort(name, stored, source, line) && stored != value)
-        writeShort(name, value, source, line);
-}
-
-void DynamicInputTab::setUpButtonBox(QDialogButtonBox* box, QDialog* dialog, const QString& ok,
-    const QString& cancel, const QString& help)
-{
-    box->button(QDialogButtonBox::Ok)->setText(ok);
-    box->button(QDialogButtonBox::Cancel)->setText(cancel);
-    box->button(QDialogButtonBox::Help)->setText(help);
-    connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
 }

@@ -15,6 +15,19 @@ class ZuxUiCheckBox;
 class ZuxUiCueTip;
 class ZuxUiDialog;
 
+// What the page and its settings dialogs share. Their failed reads and writes go
+// only to the assertion log, as "FALSE" at `source` and `line`.
+namespace DynamicInput {
+bool readShort(const wchar_t* name, short& value, const wchar_t* source, int line);
+bool writeShort(const wchar_t* name, short value, const wchar_t* source, int line);
+// Reads the variable and writes `value` only when it differs from what was read.
+void writeShortIfChanged(const wchar_t* name, short value, const wchar_t* source, int line);
+// The dialogs' OK, Cancel and Help row: OK accepts, Cancel rejects; each dialog
+// connects Help itself.
+void setUpButtonBox(QDialogButtonBox* box, QDialog* dialog, const QString& ok,
+    const QString& cancel, const QString& help);
+} // namespace DynamicInput
+
 class DynamicInputTab : public ZuxUiWidget {
     Q_OBJECT
 public:
@@ -27,17 +40,6 @@ public:
     bool updateDwgState();
 
     void createBitmaps(DynamicPreview* pointer, DynamicPreview* dimension, DynamicPreview* prompt);
-
-    // Shared with the settings dialogs: variable access whose failures go to the
-    // assertion log as "FALSE" at `source` and `line`, and their OK, Cancel and Help
-    // row (OK accepts, Cancel rejects; the dialog connects Help itself).
-    static bool readShort(const wchar_t* name, short& value, const wchar_t* source, int line);
-    static bool writeShort(const wchar_t* name, short value, const wchar_t* source, int line);
-    // Reads the variable and writes `value` only when it differs from what was read.
-    static void writeShortIfChanged(
-        const wchar_t* name, short value, const wchar_t* source, int line);
-    static void setUpButtonBox(QDialogButtonBox* box, QDialog* dialog, const QString& ok,
-        const QString& cancel, const QString& help);
 
 private slots:
     void onPointerSettings();

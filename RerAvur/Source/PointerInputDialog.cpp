@@ -43,7 +43,7 @@ void PointerInputDialog::createAndLayoutControls()
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, Qt::Horizontal,
         this);
     connect(buttonBox, &QDialogButtonBox::helpRequested, this, &PointerInputDialog::doHelp);
-    DynamicInputTab::setUpButtonBox(buttonBox, this, tr("OK"), tr("Cancel"), tr("Help"));
+    DynamicInput::setUpButtonBox(buttonBox, this, tr("OK"), tr("Cancel"), tr("Help"));
 
     auto* formatFrame = new QGroupBox(tr("Format"), this);
     auto* visibilityFrame = new QGroupBox(tr("Visibility"), this);
@@ -91,11 +91,11 @@ void PointerInputDialog::createAndLayoutControls()
 void PointerInputDialog::updateDlgState()
 {
     short value = 0;
-    if (DynamicInputTab::readShort(L"DYNPIFORMAT", value, kSource, __LINE__))
+    if (DynamicInput::readShort(L"DYNPIFORMAT", value, kSource, __LINE__))
         (value <= 0 ? m_polar : m_cartesian)->setChecked(true);
-    if (DynamicInputTab::readShort(L"DYNPICOORDS", value, kSource, __LINE__))
+    if (DynamicInput::readShort(L"DYNPICOORDS", value, kSource, __LINE__))
         (value <= 0 ? m_relative : m_absolute)->setChecked(true);
-    if (DynamicInputTab::readShort(L"DYNPIVIS", value, kSource, __LINE__)) {
+    if (DynamicInput::readShort(L"DYNPIVIS", value, kSource, __LINE__)) {
         // Any other value leaves none of the three selected.
         m_whenTyping->setChecked(value <= 0);
         m_whenAsked->setChecked(value == 1);
@@ -105,12 +105,12 @@ void PointerInputDialog::updateDlgState()
 
 bool PointerInputDialog::updateDwgState()
 {
-    DynamicInputTab::writeShortIfChanged(
+    DynamicInput::writeShortIfChanged(
         L"DYNPIFORMAT", short(m_polar->isChecked() ? 0 : 1), kSource, __LINE__);
-    DynamicInputTab::writeShortIfChanged(
+    DynamicInput::writeShortIfChanged(
         L"DYNPICOORDS", short(m_relative->isChecked() ? 0 : 1), kSource, __LINE__);
     const short visibility = m_whenAsked->isChecked() ? 1 : m_always->isChecked() ? 2 : 0;
-    DynamicInputTab::writeShortIfChanged(L"DYNPIVIS", visibility, kSource, __LINE__);
+    DynamicInput::writeShortIfChanged(L"DYNPIVIS", visibility, kSource, __LINE__);
     // Failures went to the assertion log; the page asks for no result.
     return true;
 }

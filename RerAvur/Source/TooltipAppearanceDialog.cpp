@@ -131,7 +131,7 @@ void TooltipAppearanceDialog::createAndLayoutControls()
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, Qt::Horizontal,
         this);
     connect(buttonBox, &QDialogButtonBox::helpRequested, this, &TooltipAppearanceDialog::doHelp);
-    DynamicInputTab::setUpButtonBox(buttonBox, this, tr("OK"), tr("Cancel"), tr("Help"));
+    DynamicInput::setUpButtonBox(buttonBox, this, tr("OK"), tr("Cancel"), tr("Help"));
 
     auto* previewRow = new QHBoxLayout;
     previewRow->addWidget(m_modelPreview);
@@ -221,8 +221,13 @@ void TooltipAppearanceDialog::takeTypedValue(const QString& str, QLineEdit* fiel
 {
     if (m_updating)
         return;
-    const int value = typedValue(str, slider);
     const QScopedValueRollback<bool> updating(m_updating, true);
+    showValue(typedValue(str, slider), field, slider, text, showInPreviews);
+}
+
+void TooltipAppearanceDialog::showValue(int value, QLineEdit* field, QSlider* slider,
+    QString (*text)(int), void (TooltipAppearanceDialog::*showInPreviews)(int))
+{
     showText(field, text(value));
     slider->setValue(value);
     (this->*showInPreviews)(value);
@@ -252,16 +257,15 @@ bool TooltipAppearanceDialog::loadTooltipData()
     short size = 0;
     if (!RerAvurUtils::getShort(L"TOOLTIPSIZE", size))
         size = 0;
-    m_sizeField->setText(sizeText(size));
-    m_sizeSlider->setValue(size);
-    setPreviewFontIncrement(size);
+    showValue(size, m_sizeField, m_sizeSlider, sizeText,
+        &TooltipAppearanceDialog::setPreviewFontIncrement);
 
+    // Its field's handler runs on this rewrite as well.
     short transparency = 0;
     if (!RerAvurUtils::getShort(L"TOOLTIPTRANSPARENCY", transparency))
         transparency = 100;
-    m_transparencyField->setText(percentText(transparency));
-    m_transparencySlider->setValue(transparency);
-    setPreviewTransparency(transparency);
+    showValue(transparency, m_transparencyField, m_transparencySlider, percentText,
+        &TooltipAppearanceDialog::setPreviewTransparency);
     return true;
 }
 
@@ -279,7 +283,7 @@ bool TooltipAppearanceDialog::saveTooltipData()
 bool TooltipAppearanceDialog::updateDwgState()
 {
     saveTooltipData();
-    DynamicInputTab::writeShortIfChanged(
+    DynamicInput::writeShortIfChanged(
         L"DYNTOOLTIPS", short(m_allTooltips->isChecked() ? 1 : 0), kSource, __LINE__);
     return true;
 }
