@@ -39,6 +39,9 @@ private:
     void setPreviewTransparency(int percent);
     void takeTypedValue(const QString& str, QLineEdit* field, QSlider* slider, QString (*text)(int),
         void (TooltipAppearanceDialog::*showInPreviews)(int));
+    // The value in the field's form, on the slider and in both previews.
+    void showValue(int value, QLineEdit* field, QSlider* slider, QString (*text)(int),
+        void (TooltipAppearanceDialog::*showInPreviews)(int));
 
     TooltipPreview* m_modelPreview = nullptr;
     TooltipPreview* m_layoutPreview = nullptr;
