@@ -1,5 +1,6 @@
 #include "TooltipPreview.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -15,10 +16,15 @@ const int kLargestIncrement = 6;
 // Sized by its longest text with one more digit, so the value has room to spare.
 const QString kSampleBounds = QStringLiteral("< 4.655");
 
-// Weight 0 of the old scale: the lightest face the family has.
+// Weight 0 of the old scale asks for the family's lightest face, which for this
+// family is its regular one. A substitute may have hairline faces that the
+// tooltips never show and that are hard to read at 8 points: it gets its regular.
 QFont sampleFont(int increment)
 {
-    return QFont(QStringLiteral("Lucida Grande"), kBaseFontSize + increment, QFont::Thin, false);
+    QFont font(QStringLiteral("Lucida Grande"), kBaseFontSize + increment, QFont::Thin, false);
+    if (QFontInfo(font).family().compare(font.family(), Qt::CaseInsensitive) != 0)
+        font.setWeight(QFont::Normal);
+    return font;
 }
 
 QColor colorOfWord(unsigned long color)

@@ -1,14 +1,16 @@
 #pragma once
 
 // Helpers of the Dynamic Input tests: controls found by their texts, the host's
-// writes in a form a table can list, OK pressed as the page then uses it, and the
-// one assertion report a failure leaves.
+// writes in a form a table can list, OK pressed as the page then uses it, a class's
+// own slots, and the one assertion report a failure leaves.
 
 #include <TestHost.h>
 #include <ZuxUiDialog.h>
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QMetaMethod>
+#include <QMetaObject>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
@@ -48,6 +50,25 @@ inline void confirm(ZuxUiDialog& dialog)
     ok->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY(dialog.updateDwgState());
+}
+
+// The signals and slots a class declares itself, in meta-object order, each as
+// "name(type parameter, ...)".
+inline QStringList ownMethods(const QMetaObject& meta)
+{
+    QStringList methods;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        const QMetaMethod method = meta.method(i);
+        QStringList parameters;
+        for (int p = 0; p < method.parameterCount(); ++p) {
+            parameters << QStringLiteral("%1 %2").arg(
+                QString::fromLatin1(method.parameterTypeName(p)),
+                QString::fromLatin1(method.parameterNames().at(p)));
+        }
+        methods << QStringLiteral("%1(%2)").arg(
+            QString::fromLatin1(method.name()), parameters.join(QStringLiteral(", ")));
+    }
+    return methods;
 }
 
 inline void verifyLoggedOnce(

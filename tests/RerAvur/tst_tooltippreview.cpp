@@ -1,8 +1,11 @@
 #include "TooltipPreview.h"
 
+#include "DynamicInputTesting.h"
+
 #include <ZuxUiDialog.h>
 #include <ZuxUiWidget.h>
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -67,6 +70,7 @@ class tst_TooltipPreview : public QObject {
 private slots:
     void init();
 
+    void declaresNoSlots();
     void aDialogPreviewGetsItsFontFromTheFirstIncrement();
     void setsTheSampleFontSize_data();
     void setsTheSampleFontSize();
@@ -89,6 +93,11 @@ private slots:
 void tst_TooltipPreview::init()
 {
     QTest::failOnWarning(QRegularExpression("QObject::connect"));
+}
+
+void tst_TooltipPreview::declaresNoSlots()
+{
+    QCOMPARE(dyntest::ownMethods(TooltipPreview::staticMetaObject), QStringList());
 }
 
 void tst_TooltipPreview::aDialogPreviewGetsItsFontFromTheFirstIncrement()
@@ -132,6 +141,10 @@ void tst_TooltipPreview::setsTheSampleFontSize()
     QCOMPARE(preview.tooltipFont()->pointSize(), points);
     QCOMPARE(preview.tooltipFont()->family(), QString("Lucida Grande"));
     QVERIFY(!preview.tooltipFont()->italic());
+    // Whatever stands in for the family, the sample is never drawn in a hairline face.
+    const QFontInfo used(*preview.tooltipFont());
+    QVERIFY2(used.weight() >= QFont::Normal,
+        qPrintable(QStringLiteral("%1 %2").arg(used.family(), used.styleName())));
 }
 
 void tst_TooltipPreview::refusesAnIncrementOutsideMinus3To6_data()
