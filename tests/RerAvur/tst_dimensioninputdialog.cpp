@@ -59,6 +59,7 @@ class tst_DimensionInputDialog : public QObject {
 private slots:
     void init();
 
+    void declaresItsSlotsInOrder();
     void showsTheStoredSettings_data();
     void showsTheStoredSettings();
     void onlyTheThirdChoiceEnablesTheFieldBoxes();
@@ -71,6 +72,12 @@ private slots:
 void tst_DimensionInputDialog::init()
 {
     QTest::failOnWarning(QRegularExpression("QObject::connect"));
+}
+
+void tst_DimensionInputDialog::declaresItsSlotsInOrder()
+{
+    QCOMPARE(ownMethods(DimensionInputDialog::staticMetaObject),
+        QStringList({ "onDim1()", "onDim2()", "onAllDims()", "doHelp()" }));
 }
 
 void tst_DimensionInputDialog::showsTheStoredSettings_data()

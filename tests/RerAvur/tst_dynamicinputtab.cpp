@@ -96,6 +96,9 @@ private slots:
     void init();
     void cleanup();
 
+    void declaresItsSlotsInOrder();
+    void destroysItsControlsInTheirOrder();
+
     void showsTheStoredSettings_data();
     void showsTheStoredSettings();
     void okWritesOnlyWhatDiffers_data();
@@ -121,6 +124,31 @@ void tst_DynamicInputTab::cleanup()
 {
     // The pictures start without a parent and one dialog has none: none may be left.
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void tst_DynamicInputTab::declaresItsSlotsInOrder()
+{
+    QCOMPARE(ownMethods(DynamicInputTab::staticMetaObject),
+        QStringList({ "onPointerSettings()", "onDimensionSettings()", "onDynamicSettings()" }));
+    QCOMPARE(ownMethods(DynamicPreview::staticMetaObject), QStringList());
+}
+
+void tst_DynamicInputTab::destroysItsControlsInTheirOrder()
+{
+    zutest::TestHost host;
+    ZuxUiDialog dialog;
+    auto* page = new DynamicInputTab(&dialog);
+    (new QVBoxLayout(&dialog))->addWidget(page);
+    const QStringList order { kPointer, kDimension, kPrompts, kPointerSettings, kDimensionSettings,
+        kAppearance, kTips };
+    QStringList destroyed;
+    for (const QString& text : order) {
+        connect(button(page, text), &QObject::destroyed, this,
+            [&destroyed, text] { destroyed << text; });
+    }
+
+    delete page;
+    QCOMPARE(destroyed, order);
 }
 
 void tst_DynamicInputTab::showsTheStoredSettings_data()

@@ -44,6 +44,7 @@ class tst_PointerInputDialog : public QObject {
 private slots:
     void init();
 
+    void declaresOnlyItsHelpSlot();
     void showsTheStoredSettings_data();
     void showsTheStoredSettings();
     void okWritesOnlyWhatChanged_data();
@@ -55,6 +56,12 @@ private slots:
 void tst_PointerInputDialog::init()
 {
     QTest::failOnWarning(QRegularExpression("QObject::connect"));
+}
+
+void tst_PointerInputDialog::declaresOnlyItsHelpSlot()
+{
+    // The kit's three operations stay the base's slots, overridden, not declared again.
+    QCOMPARE(ownMethods(PointerInputDialog::staticMetaObject), QStringList { "doHelp()" });
 }
 
 void tst_PointerInputDialog::showsTheStoredSettings_data()

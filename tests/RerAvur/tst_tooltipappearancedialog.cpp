@@ -92,6 +92,7 @@ class tst_TooltipAppearanceDialog : public QObject {
 private slots:
     void init();
 
+    void declaresItsSlotsInOrder();
     void showsTheStoredSettings_data();
     void showsTheStoredSettings();
     void okWritesTheSlidersAndTheScopeWhenItDiffers_data();
@@ -108,6 +109,13 @@ private slots:
 void tst_TooltipAppearanceDialog::init()
 {
     QTest::failOnWarning(QRegularExpression("QObject::connect"));
+}
+
+void tst_TooltipAppearanceDialog::declaresItsSlotsInOrder()
+{
+    QCOMPARE(ownMethods(TooltipAppearanceDialog::staticMetaObject),
+        QStringList({ "onSize(int increment)", "onTransparency(int increment)",
+            "onSizeEdited(QString str)", "onTransparencyEdited(QString str)", "doHelp()" }));
 }
 
 void tst_TooltipAppearanceDialog::showsTheStoredSettings_data()
