@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QImage>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QTest>
 #include <QVBoxLayout>
@@ -67,6 +68,17 @@ inline MarkerView* glyphBeside(QAbstractButton* box)
             return view;
     }
     return nullptr;
+}
+
+// The slots a class declares itself, in meta-object order.
+inline QStringList ownSlots(const QMetaObject& meta)
+{
+    QStringList names;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        if (meta.method(i).methodType() == QMetaMethod::Slot)
+            names << QString::fromLatin1(meta.method(i).methodSignature());
+    }
+    return names;
 }
 
 // The height of a kit check box just made, before any layout: the side of a glyph.

@@ -68,6 +68,7 @@ private slots:
     void drawsThe3DKindsAsTheirPlanarTwins_data();
     void drawsThe3DKindsAsTheirPlanarTwins();
     void paintsItsGlyphWhenShown();
+    void declaresNoSlotsOrSignals();
 };
 
 void tst_MarkerView::init()
@@ -435,6 +436,12 @@ void tst_MarkerView::paintsItsGlyphWhenShown()
     view.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
 
     QCOMPARE(toArt(image), toArt(drawn(11, 16)));
+}
+
+void tst_MarkerView::declaresNoSlotsOrSignals()
+{
+    const QMetaObject& meta = MarkerView::staticMetaObject;
+    QCOMPARE(meta.methodCount(), meta.methodOffset());
 }
 
 QTEST_MAIN(tst_MarkerView)

@@ -59,6 +59,7 @@ private slots:
     void listsEachModeInOneColumnBesideItsGlyph_data();
     void listsEachModeInOneColumnBesideItsGlyph();
     void framesTheModesWithTheButtonsAndHint();
+    void declaresClearAllThenSelectAllAsItsSlots();
     void okWritesTheBoxesAndKeepsTheOtherBits_data();
     void okWritesTheBoxesAndKeepsTheOtherBits();
     void repaintsTheGlyphsAfterASuccessfulWriteOnly_data();
@@ -158,6 +159,12 @@ void tst_ObjectSnap3DTab::framesTheModesWithTheButtonsAndHint()
         QString("Because 3D object snaps can slow performance, it is recommended that you "
                 "select only the ones you need."));
     QVERIFY(hint->y() > frame->geometry().bottom());
+}
+
+void tst_ObjectSnap3DTab::declaresClearAllThenSelectAllAsItsSlots()
+{
+    QCOMPARE(
+        ownSlots(ObjectSnap3DTab::staticMetaObject), QStringList({ "clearAll()", "selectAll()" }));
 }
 
 void tst_ObjectSnap3DTab::okWritesTheBoxesAndKeepsTheOtherBits_data()

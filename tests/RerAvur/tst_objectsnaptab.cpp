@@ -55,6 +55,7 @@ private slots:
     void placesEachModeBesideItsGlyph_data();
     void placesEachModeBesideItsGlyph();
     void framesTheModesWithTheButtonsAndHint();
+    void declaresClearAllThenSelectAllAsItsSlots();
     void okWritesOnlyTheBitsThePageShows_data();
     void okWritesOnlyTheBitsThePageShows();
     void aFailedStepStopsTheWriteAndNamesTheVariable_data();
@@ -205,6 +206,12 @@ void tst_ObjectSnapTab::framesTheModesWithTheButtonsAndHint()
     QVERIFY(third > second);
     QCOMPARE(text.size(), third + int(qstrlen("To stop tracking, pause over the point again.")));
     QVERIFY(hint->y() > frame->geometry().bottom());
+}
+
+void tst_ObjectSnapTab::declaresClearAllThenSelectAllAsItsSlots()
+{
+    QCOMPARE(
+        ownSlots(ObjectSnapTab::staticMetaObject), QStringList({ "clearAll()", "selectAll()" }));
 }
 
 void tst_ObjectSnapTab::okWritesOnlyTheBitsThePageShows_data()
