@@ -59,13 +59,12 @@ public:
     QColor tooltipTextColor() const { return m_tooltipTextColor; }
     QColor tooltipBorderColor() const { return m_tooltipBorderColor; }
 
-    // The whole picture, over the painter's current font and pen for the caption.
-    void drawPreview(QPainter* painter);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The whole picture, over the painter's current font and pen for the caption.
+    void drawPreview(QPainter* painter);
     TooltipPreview(QWidget* parent, int size, bool model, const QString& title, bool withFont);
 
     bool m_model;
