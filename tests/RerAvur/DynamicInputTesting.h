@@ -26,6 +26,21 @@ inline QAbstractButton* button(QWidget* root, const QString& text)
     return nullptr;
 }
 
+inline void clickAll(QWidget* root, const QStringList& texts)
+{
+    for (const QString& text : texts)
+        button(root, text)->click();
+}
+
+// The host refuses the next reads, or the next writes, of `name`.
+inline void refuse(zutest::TestHost& host, bool read, const QString& name)
+{
+    if (read)
+        host.failRead(name);
+    else
+        host.failWrite(name);
+}
+
 // From the dialog's own button row, not from a page's.
 inline QPushButton* standardButton(QWidget* dialog, QDialogButtonBox::StandardButton which)
 {

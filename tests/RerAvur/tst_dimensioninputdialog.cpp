@@ -172,8 +172,7 @@ void tst_DimensionInputDialog::okWritesOnlyWhatChanged()
     ZuxUiWidget page;
     DimensionInputDialog dialog(&page);
 
-    for (const QString& text : clicks)
-        button(&dialog, text)->click();
+    clickAll(&dialog, clicks);
     confirm(dialog);
     QCOMPARE(writes(host), written);
     QVERIFY(host.assertions().isEmpty());
@@ -203,10 +202,7 @@ void tst_DimensionInputDialog::aFailureIsLoggedAndTheOtherVariableStillHandled()
     DimensionInputDialog dialog(&page);
     button(&dialog, kGrips[0])->click();
     button(&dialog, kOne)->click();
-    if (read)
-        host.failRead(name);
-    else
-        host.failWrite(name);
+    refuse(host, read, name);
 
     zutest::ModalWatcher watcher;
     confirm(dialog);

@@ -230,8 +230,7 @@ void tst_DynamicInputTab::okWritesOnlyWhatDiffers()
     QFETCH(QStringList, written);
     Page p(mode, prompt, tips);
 
-    for (const QString& text : clicks)
-        button(p.page, text)->click();
+    clickAll(p.page, clicks);
     QVERIFY(p.host.writes().isEmpty());
     QVERIFY(p.page->updateDwgState());
     QCOMPARE(writes(p.host), written);
@@ -260,10 +259,7 @@ void tst_DynamicInputTab::failuresAreOnlyLogged()
     Page p(3, 1, 1);
     for (const char* text : { kPointer, kPrompts, kTips })
         button(p.page, text)->click();
-    if (read)
-        p.host.failRead(name);
-    else
-        p.host.failWrite(name);
+    refuse(p.host, read, name);
 
     QVERIFY(!p.page->updateDwgState());
     QCOMPARE(writes(p.host), written);

@@ -134,8 +134,7 @@ void tst_PointerInputDialog::okWritesOnlyWhatChanged()
     ZuxUiWidget page;
     PointerInputDialog dialog(&page);
 
-    for (const QString& text : clicks)
-        button(&dialog, text)->click();
+    clickAll(&dialog, clicks);
     confirm(dialog);
     QCOMPARE(writes(host), written);
     QVERIFY(host.assertions().isEmpty());
@@ -165,10 +164,7 @@ void tst_PointerInputDialog::aFailureIsLoggedAndTheNextVariableStillHandled()
     for (const char* text :
         { "Cartesian format", "Absolute coordinates", "Always - even when not in a command" })
         button(&dialog, text)->click();
-    if (read)
-        host.failRead(name);
-    else
-        host.failWrite(name);
+    refuse(host, read, name);
 
     zutest::ModalWatcher watcher;
     confirm(dialog);

@@ -329,10 +329,7 @@ void tst_TooltipAppearanceDialog::failuresAreOnlyLogged()
     ZuxUiWidget page;
     TooltipAppearanceDialog dialog(&page);
     button(&dialog, kDynamicOnly)->click();
-    if (read)
-        host.failRead(name);
-    else
-        host.failWrite(name);
+    refuse(host, read, name);
 
     zutest::ModalWatcher watcher;
     confirm(dialog);
