@@ -81,30 +81,38 @@ bool ModuleLoader::load(const QString& fileName, QString* error)
     }
 
     m_modules.push_back(std::make_unique<LoadedModule>(LoadedModule { fileName, handle, entry }));
-    LoadedModule& module = *m_modules.back();
-    if (!callEntry(module, 1)) {
+    LoadedModule* module = m_modules.back().get();
+    if (!callEntry(*module, 1)) {
         // The unload message lets it take back what it registered before it failed.
         unload(fileName);
         return fail(tr("Cannot load module %1: its entry point failed.").arg(fileName));
     }
+    // Its entry point may have unloaded it again.
+    if (byAppId(module) != module)
+        return fail(tr("Cannot load module %1: it unloaded itself.").arg(fileName));
     return true;
 }
 
 bool ModuleLoader::callEntry(LoadedModule& module, int message)
 {
+    // The record may be gone when the call returns: the module can unload itself.
+    const QString name = module.fileName;
     LoadedModule* outer = m_entering;
     m_entering = &module;
+    ++m_entryDepth;
     bool ok = true;
     try {
         module.entry(message, &module);
     } catch (const std::exception& e) {
-        m_core.reportException(module.fileName, QString::fromLocal8Bit(e.what()));
+        m_core.reportException(name, QString::fromLocal8Bit(e.what()));
         ok = false;
     } catch (...) {
-        m_core.reportException(module.fileName, QString());
+        m_core.reportException(name, QString());
         ok = false;
     }
     m_entering = outer;
+    if (--m_entryDepth == 0 && m_core.commandDepth == 0)
+        closeDeferred();
     return ok;
 }
 
@@ -113,6 +121,10 @@ bool ModuleLoader::unload(const QString& fileName)
     for (auto it = m_modules.begin(); it != m_modules.end(); ++it) {
         if ((*it)->fileName != fileName)
             continue;
+        // Asked again from its own unload message: it is on its way out already.
+        if ((*it)->unloading)
+            return true;
+        (*it)->unloading = true;
         callEntry(**it, 2);
         // Found again: the entry point may have loaded or unloaded others.
         for (auto again = m_modules.begin(); again != m_modules.end(); ++again) {
@@ -137,8 +149,9 @@ void ModuleLoader::close(std::unique_ptr<LoadedModule> module)
             m_core.message(tr("Module %1 left commands behind; they were removed: %2")
                                .arg(module->fileName, stale.join(QStringLiteral(", "))));
     }
-    // A command of the module may still be running: its code stays mapped until then.
-    if (m_core.commandDepth > 0)
+    // A command or an entry point may still be running its code: it stays mapped
+    // until then.
+    if (m_core.commandDepth > 0 || m_entryDepth > 0)
         m_deferred.push_back(module->handle);
     else
         dlclose(module->handle);

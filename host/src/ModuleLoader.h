@@ -17,6 +17,7 @@ struct LoadedModule {
     void* handle = nullptr; // from dlopen
     int (*entry)(int, void*) = nullptr; // zurxEntryPoint
     bool unloadAllowed = false;
+    bool unloading = false; // its unload message is being sent
 };
 
 class ModuleLoader {
@@ -32,7 +33,8 @@ public:
     bool unload(const QString& fileName);
     // Unloads every module, the last loaded first.
     void unloadAll();
-    // Images unloaded while a command ran are closed once it has returned.
+    // Images unloaded while a command or an entry point ran are closed once it has
+    // returned.
     void closeDeferred();
 
     QStringList names() const;
@@ -49,6 +51,7 @@ private:
     std::vector<std::unique_ptr<LoadedModule>> m_modules;
     std::vector<void*> m_deferred;
     LoadedModule* m_entering = nullptr;
+    int m_entryDepth = 0; // entry-point calls under way
 };
 
 } // namespace zu

@@ -21,6 +21,7 @@ private slots:
     void namesThatAreNotPlainFileNamesAreRefused_data();
     void namesThatAreNotPlainFileNamesAreRefused();
     void anEntryPointThatThrowsLeavesNothingBehind();
+    void aModuleThatUnloadsItselfIsClosedOnceItsCodeHasReturned();
     void hostUnloadsInReverseOrderThenSaves();
     void procAddressIsNullSafe();
 };
@@ -143,6 +144,19 @@ void tst_ModuleLoader::anEntryPointThatThrowsLeavesNothingBehind()
     QCOMPARE(host.assertions().size(), 1);
     QCOMPARE(host.assertions().first().message, QString("fixture load failed"));
     QVERIFY(host.messages().join('\n').contains("fixture load failed"));
+    QVERIFY(host.host().loadModule("FixtureA.bundle"));
+}
+
+void tst_ModuleLoader::aModuleThatUnloadsItselfIsClosedOnceItsCodeHasReturned()
+{
+    zutest::TestHost host;
+    QString error;
+    QVERIFY(!host.host().loadModule("FixtureSelf.bundle", &error));
+    QVERIFY2(error.contains("unloaded itself"), qPrintable(error));
+    QVERIFY(host.host().loadedModules().isEmpty());
+    QVERIFY(!host.host().hasCommand("FIXTURESELF"));
+    // Its unload message came once, though it asked again from inside it.
+    QCOMPARE(host.stringValue("POLARADDANG"), QString("SELF;"));
     QVERIFY(host.host().loadModule("FixtureA.bundle"));
 }
 
