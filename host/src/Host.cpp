@@ -91,6 +91,12 @@ void logAssertion(const QString& condition, const QString& source, int line, con
                          .arg(line);
     if (!text.isEmpty())
         report += QStringLiteral(": ") + text;
+    // One line whatever the texts hold: a line break from a caller cannot forge a
+    // second report.
+    for (QChar& c : report) {
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    }
     std::fprintf(stderr, "%s\n", report.toLocal8Bit().constData());
     std::fflush(stderr);
 }

@@ -165,6 +165,11 @@ void tst_EditorServices::assertionsAreLoggedAndRecorded()
     const QByteArray nulls = stderrOf([] { zuutAssertMessage(nullptr, nullptr, 0, nullptr); });
     QCOMPARE(nulls.count('\n'), 1);
     QCOMPARE(host.assertions().size(), 2);
+
+    const QByteArray breaks
+        = stderrOf([] { zuutAssertMessage(L"a\nb", L"src\r\n", 7, L"two\nlines"); });
+    QCOMPARE(breaks, QByteArray("zuhost: assertion \"a b\" failed at src  :7: two lines\n"));
+    QCOMPARE(host.assertions().last().message, QString("two\nlines"));
 }
 
 void tst_EditorServices::colourSettingsAreFilled()
