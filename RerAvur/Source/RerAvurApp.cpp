@@ -63,9 +63,13 @@ template <class Entry> Entry* registryEntry(const wchar_t* name, int line)
     return entry;
 }
 
-void addCommand(const wchar_t* globalName, int localNameId, ZuRxFunctionPtr handler)
+std::wstring localCommandName(int id)
 {
-    const std::wstring localName = Zux::StrConvert(RerAvurResourceHelper().loadString(localNameId));
+    return Zux::StrConvert(RerAvurResourceHelper().loadString(id));
+}
+
+void addCommand(const wchar_t* globalName, const std::wstring& localName, ZuRxFunctionPtr handler)
+{
     if (auto* commands = registryEntry<ZuEdCommandStack>(L"MIRL_REGISTERED_COMMANDS", __LINE__))
         commands->addCommand(kCommandGroup, globalName, localName.c_str(), 1, handler, nullptr, -1,
             nullptr, nullptr);
@@ -80,8 +84,10 @@ void loadModule(void* appId)
     zurxRegisterAppMDIAware(appId);
     // Before the names are loaded, so that the local names are the translated ones.
     translator = std::make_unique<ZuxTranslatorRegisterer>(QStringLiteral("RerAvur"));
-    addCommand(L"DSETTINGS", kLocalNameId, launchRerAvurCmd);
-    addCommand(L"+DSETTINGS", kLocalTabNameId, launchRerAvurTabCmd);
+    const std::wstring localName = localCommandName(kLocalNameId);
+    const std::wstring localTabName = localCommandName(kLocalTabNameId);
+    addCommand(L"DSETTINGS", localName, launchRerAvurCmd);
+    addCommand(L"+DSETTINGS", localTabName, launchRerAvurTabCmd);
     if (!zurxServiceIsRegistered(kServiceName))
         zurxRegisterService(kServiceName);
     zurxBuildClassHierarchy();
@@ -135,9 +141,10 @@ bool currentProfileKeyPath(std::wstring& path)
         return false;
     wchar_t profile[kProfileNameSize] = {};
     ULONG chars = kProfileNameSize;
-    if (profiles.QueryStringValue(nullptr, profile, &chars) != ERROR_SUCCESS)
-        return false;
+    const bool named = profiles.QueryStringValue(nullptr, profile, &chars) == ERROR_SUCCESS;
     profiles.Close();
+    if (!named)
+        return false;
     profile[kProfileNameSize - 1] = L'\0';
     const std::wstring name = profile;
     if (name.empty() || name.find(L'\\') != std::wstring::npos)

@@ -8,6 +8,7 @@
 #include "RerAvurUtils.h"
 #include "SnapGridTab.h"
 
+#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -57,7 +58,7 @@ bool RerAvurDialog::createControls()
     // Connected after the tabs are added, so adding them runs no tabChanged.
     connect(m_tabs, &QTabWidget::currentChanged, this, &RerAvurDialog::tabChanged);
 
-    auto* buttons = new ZuxUiDialogButtonBox(
+    auto* buttons = new QDialogButtonBox(
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, Qt::Horizontal,
         nullptr);
     connect(buttons, &QDialogButtonBox::helpRequested, this, &RerAvurDialog::doHelp);
