@@ -4,6 +4,7 @@
 #include "FrameTesting.h"
 
 #include <QApplication>
+#include <QMetaMethod>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
@@ -42,6 +43,7 @@ private slots:
     void tabsFollowTheEditionsOrder_data();
     void tabsFollowTheEditionsOrder();
     void frameHasItsButtonsTitleAndFixedSize();
+    void metaObjectDeclaresTheFivePrivateSlotsInOrder();
     void helpAsksForTheCurrentPagesTopic();
     void okSetsDiastatAndStoresTheCurrentTab();
     void closingWithoutOkWritesNothing_data();
@@ -149,6 +151,23 @@ void tst_RerAvurDialog::frameHasItsButtonsTitleAndFixedSize()
             actions << button->text();
     }
     QCOMPARE(actions, QStringList { "Preferences..." });
+}
+
+void tst_RerAvurDialog::metaObjectDeclaresTheFivePrivateSlotsInOrder()
+{
+    const QMetaObject& meta = RerAvurDialog::staticMetaObject;
+    QStringList declared;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        const QMetaMethod method = meta.method(i);
+        QCOMPARE(method.methodType(), QMetaMethod::Slot);
+        QCOMPARE(method.access(), QMetaMethod::Private);
+        declared << QString::fromLatin1(method.methodSignature());
+    }
+    QCOMPARE(declared,
+        QStringList(
+            { "doHelp()", "doReject()", "doOptions()", "validateTabs()", "tabChanged(int)" }));
+    const QMetaMethod tabChanged = meta.method(meta.indexOfSlot("tabChanged(int)"));
+    QCOMPARE(tabChanged.parameterNames(), QList<QByteArray> { "newIndex" });
 }
 
 void tst_RerAvurDialog::helpAsksForTheCurrentPagesTopic()
