@@ -54,6 +54,8 @@ private slots:
     void namesAreFoundIgnoringCase();
     void writesAreCheckedAgainstTypeAndRange_data();
     void writesAreCheckedAgainstTypeAndRange();
+    void integerVariablesTakeExactlyTheirRange_data();
+    void integerVariablesTakeExactlyTheirRange();
     void nullArgumentsAndUnknownNamesAreErrors();
     void readWithWrongTypeIsRefusedAndLeavesTheBuffer();
     void stringsAreCopiedBothWays();
@@ -202,6 +204,44 @@ void tst_SysVars::writesAreCheckedAgainstTypeAndRange()
     } else {
         QCOMPARE(host.value(name), before);
         QVERIFY(host.writes().isEmpty());
+    }
+}
+
+void tst_SysVars::integerVariablesTakeExactlyTheirRange_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("lowest");
+    QTest::addColumn<int>("highest");
+    const std::pair<const char*, std::pair<int, int>> ranges[] = { { "SNAPSTYL", { 0, 1 } },
+        { "SNAPTYPE", { 0, 1 } }, { "SNAPMODE", { 0, 1 } }, { "GRIDMODE", { 0, 1 } },
+        { "GRIDMAJOR", { 1, 100 } }, { "GRIDDISPLAY", { 0, 15 } }, { "GRIDSTYLE", { 0, 7 } },
+        { "AUTOSNAP", { 0, 63 } }, { "POLARMODE", { 0, 15 } }, { "ANGDIR", { 0, 1 } },
+        { "DYNMODE", { -3, 3 } }, { "DYNPROMPT", { 0, 1 } }, { "DYNINFOTIPS", { 0, 1 } },
+        { "DYNPIFORMAT", { 0, 1 } }, { "DYNPICOORDS", { 0, 1 } }, { "DYNPIVIS", { 0, 2 } },
+        { "DYNDIVIS", { 0, 2 } }, { "DYNDIGRIP", { 0, 31 } }, { "TOOLTIPSIZE", { -3, 6 } },
+        { "TOOLTIPTRANSPARENCY", { 0, 100 } }, { "DYNTOOLTIPS", { 0, 1 } }, { "LUNITS", { 1, 5 } },
+        { "LUPREC", { 0, 8 } }, { "AUNITS", { 0, 4 } }, { "AUPREC", { 0, 8 } } };
+    for (const auto& [name, range] : ranges)
+        QTest::newRow(name) << QString::fromLatin1(name) << range.first << range.second;
+}
+
+void tst_SysVars::integerVariablesTakeExactlyTheirRange()
+{
+    QFETCH(QString, name);
+    QFETCH(int, lowest);
+    QFETCH(int, highest);
+    zutest::TestHost host;
+    const std::wstring wideName = wide(name);
+    const short before = host.shortValue(name);
+    for (int refused : { lowest - 1, highest + 1 }) {
+        const ResultBuffer b = buffer(RTSHORT, refused);
+        QCOMPARE(zuedSetVar(wideName.c_str(), &b), int(RTINVALID));
+        QCOMPARE(host.shortValue(name), before);
+    }
+    for (int accepted : { lowest, highest }) {
+        const ResultBuffer b = buffer(RTSHORT, accepted);
+        QCOMPARE(zuedSetVar(wideName.c_str(), &b), int(RTNORM));
+        QCOMPARE(host.shortValue(name), short(accepted));
     }
 }
 
