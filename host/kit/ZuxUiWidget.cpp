@@ -2,6 +2,7 @@
 
 #include "ZuxUiAssistance.h"
 
+#include <QCursor>
 #include <QEvent>
 #include <QHelpEvent>
 #include <QToolTip>
@@ -17,12 +18,14 @@ QString richTooltip(const ZuxUiTooltipRecord& record)
 
 // The widget's tooltip text is the key; without a record it is shown as it is.
 // An empty text hides whatever tooltip is up.
-void showAssistedTooltip(
-    const ZuxUiAssistance& assistance, QWidget* widget, const QHelpEvent* event)
+void showAssistedTooltip(const ZuxUiAssistance& assistance, QWidget* widget, const QEvent* event)
 {
     const QString key = widget->toolTip();
     const ZuxUiTooltipRecord* record = assistance.getTooltip(key);
-    QToolTip::showText(event->globalPos(), record ? richTooltip(*record) : key);
+    // A tooltip request posted without a position (not a QHelpEvent) shows at the pointer.
+    const auto* help = dynamic_cast<const QHelpEvent*>(event);
+    QToolTip::showText(
+        help ? help->globalPos() : QCursor::pos(), record ? richTooltip(*record) : key);
 }
 
 } // namespace
@@ -35,7 +38,7 @@ bool handleHelpEvent(QWidget* widget, QEvent* event)
     case QEvent::ToolTip:
         // Without the service no tooltip is shown at all, not even the plain text.
         if (const ZuxUiAssistance* assistance = ZuxUiAssistance::getInstance())
-            showAssistedTooltip(*assistance, widget, static_cast<QHelpEvent*>(event));
+            showAssistedTooltip(*assistance, widget, event);
         return true;
     case QEvent::WhatsThis:
         // Pages keep their help topic in the What's This text; it must never pop up.

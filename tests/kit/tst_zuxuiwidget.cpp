@@ -56,6 +56,7 @@ private slots:
     void tooltipFollowsTheAssistanceService_data();
     void tooltipFollowsTheAssistanceService();
     void emptyTextWithoutRecordHidesTheShownTooltip();
+    void tooltipRequestWithoutPositionShowsAtThePointer();
     void whatsThisIsSwallowedAndStaysReadable_data();
     void whatsThisIsSwallowedAndStaysReadable();
     void otherEventsReachTheWidgetsHandlers();
@@ -144,6 +145,17 @@ void tst_ZuxUiWidget::emptyTextWithoutRecordHidesTheShownTooltip()
 
     QVERIFY(sendHelpEvent(&widget, QEvent::ToolTip));
     QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+void tst_ZuxUiWidget::tooltipRequestWithoutPositionShowsAtThePointer()
+{
+    ZuxUiAssistance::setEnabled(true);
+    ZuxUiWidget widget;
+    widget.setToolTip("Snap");
+    widget.show();
+    QEvent bare(QEvent::ToolTip);
+    QVERIFY(QApplication::sendEvent(&widget, &bare));
+    QCOMPARE(QToolTip::text(), QString("Snap"));
 }
 
 void tst_ZuxUiWidget::whatsThisIsSwallowedAndStaysReadable_data()
