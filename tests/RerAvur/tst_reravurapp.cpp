@@ -60,6 +60,7 @@ private slots:
     void dsettingsOpensTheRememberedPage_data();
     void dsettingsOpensTheRememberedPage();
     void zurxCommandOpensTheRememberedPage();
+    void dialogIsAChildOfTheHostMainWindowAndGoneAfterTheCommand();
     void okStoresThePageWhereTheProfileAllows_data();
     void okStoresThePageWhereTheProfileAllows();
     void pageConfirmedInTheReducedEditionOpensNextTimeInTheFull();
@@ -362,6 +363,22 @@ void tst_RerAvurApp::zurxCommandOpensTheRememberedPage()
     recordPageAndClose(&shown);
     QCOMPARE(zurxCommand(), 0);
     QCOMPARE(shown, 2);
+}
+
+void tst_RerAvurApp::dialogIsAChildOfTheHostMainWindowAndGoneAfterTheCommand()
+{
+    QWidget mainWindow;
+    m_host->host().setMainWindow(&mainWindow);
+    loadDirectly();
+    QWidget* parent = nullptr;
+    m_watcher->onNextDialog([&parent](QWidget* dialog) {
+        parent = dialog->parentWidget();
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    QVERIFY(m_host->host().runCommand("DSETTINGS"));
+    QCOMPARE(parent, &mainWindow);
+    QVERIFY(mainWindow.findChildren<QDialog*>().isEmpty());
+    m_host->host().setMainWindow(nullptr);
 }
 
 void tst_RerAvurApp::okStoresThePageWhereTheProfileAllows_data()
