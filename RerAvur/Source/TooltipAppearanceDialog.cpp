@@ -160,6 +160,8 @@ void TooltipAppearanceDialog::setPreviewColors()
         return;
     setColors(m_modelPreview, colors, kModelTooltip, kModelBorder, kModelBackground);
     setColors(m_layoutPreview, colors, kLayoutTooltip, kLayoutBorder, kLayoutBackground);
+    m_modelPreview->update();
+    m_layoutPreview->update();
 }
 
 void TooltipAppearanceDialog::connectAllControls()
