@@ -111,8 +111,8 @@ bool ModuleLoader::callEntry(LoadedModule& module, int message)
         ok = false;
     }
     m_entering = outer;
-    if (--m_entryDepth == 0 && m_core.commandDepth == 0)
-        closeDeferred();
+    --m_entryDepth;
+    closeDeferred();
     return ok;
 }
 
@@ -159,6 +159,8 @@ void ModuleLoader::close(std::unique_ptr<LoadedModule> module)
 
 void ModuleLoader::closeDeferred()
 {
+    if (m_core.commandDepth > 0 || m_entryDepth > 0)
+        return;
     for (void* handle : m_deferred)
         dlclose(handle);
     m_deferred.clear();

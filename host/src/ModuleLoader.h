@@ -33,8 +33,7 @@ public:
     bool unload(const QString& fileName);
     // Unloads every module, the last loaded first.
     void unloadAll();
-    // Images unloaded while a command or an entry point ran are closed once it has
-    // returned.
+    // Images unloaded while a command or an entry point ran are closed once none runs.
     void closeDeferred();
 
     QStringList names() const;
