@@ -129,14 +129,29 @@ QString TestHost::stringValue(const QString& name) const
     return value(name).toString();
 }
 
+namespace {
+
+// A misspelt name would switch nothing and let the test pass for the wrong reason.
+bool knownVariable(const zu::SysVars& vars, const QString& name)
+{
+    if (vars.contains(name))
+        return true;
+    qWarning("TestHost: no variable %s to make fail", qPrintable(name));
+    return false;
+}
+
+} // namespace
+
 void TestHost::failRead(const QString& name, bool fails)
 {
-    d->host->vars().setReadFails(name, fails);
+    if (knownVariable(d->host->vars(), name))
+        d->host->vars().setReadFails(name, fails);
 }
 
 void TestHost::failWrite(const QString& name, bool fails)
 {
-    d->host->vars().setWriteFails(name, fails);
+    if (knownVariable(d->host->vars(), name))
+        d->host->vars().setWriteFails(name, fails);
 }
 
 QList<VarWrite> TestHost::writes() const
