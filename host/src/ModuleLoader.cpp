@@ -18,25 +18,24 @@ QString tr(const char* text)
     return QCoreApplication::translate("zu::ModuleLoader", text);
 }
 
-// A name from outside, as the command line may show it: no control characters, not
-// without end.
-QString shown(const QString& name)
+// The loader's reason holds the path, and with it the name as it was given.
+QString lastDlError()
 {
-    QString text = name.left(255);
+    const char* text = dlerror();
+    return text ? ModuleLoader::shownName(QString::fromLocal8Bit(text), 1024) : QString();
+}
+
+} // namespace
+
+QString ModuleLoader::shownName(const QString& name, int limit)
+{
+    QString text = name.left(limit);
     for (QChar& c : text) {
         if (!c.isPrint())
             c = QLatin1Char('?');
     }
     return text.size() < name.size() ? text + QStringLiteral("...") : text;
 }
-
-QString lastDlError()
-{
-    const char* text = dlerror();
-    return text ? QString::fromLocal8Bit(text) : QString();
-}
-
-} // namespace
 
 ModuleLoader::ModuleLoader(HostCore& core)
     : m_core(core)
@@ -65,19 +64,19 @@ bool ModuleLoader::load(const QString& fileName, QString* error)
         return false;
     };
     if (!isPlainFileName(fileName))
-        return fail(
-            tr("Module names are plain file names: \"%1\" was not loaded.").arg(shown(fileName)));
+        return fail(tr("Module names are plain file names: \"%1\" was not loaded.")
+                        .arg(shownName(fileName)));
     if (find(fileName))
         return true;
 
     const QString path = QDir(m_core.options.moduleDir).absoluteFilePath(fileName);
     void* handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle)
-        return fail(tr("Cannot load module %1: %2").arg(fileName, lastDlError()));
+        return fail(tr("Cannot load module %1: %2").arg(shownName(fileName), lastDlError()));
     auto entry = reinterpret_cast<int (*)(int, void*)>(dlsym(handle, "zurxEntryPoint"));
     if (!entry) {
         dlclose(handle);
-        return fail(tr("Cannot load module %1: it has no entry point.").arg(fileName));
+        return fail(tr("Cannot load module %1: it has no entry point.").arg(shownName(fileName)));
     }
 
     m_modules.push_back(std::make_unique<LoadedModule>(LoadedModule { fileName, handle, entry }));
@@ -85,11 +84,11 @@ bool ModuleLoader::load(const QString& fileName, QString* error)
     if (!callEntry(*module, 1)) {
         // The unload message lets it take back what it registered before it failed.
         unload(fileName);
-        return fail(tr("Cannot load module %1: its entry point failed.").arg(fileName));
+        return fail(tr("Cannot load module %1: its entry point failed.").arg(shownName(fileName)));
     }
     // Its entry point may have unloaded it again.
     if (byAppId(module) != module)
-        return fail(tr("Cannot load module %1: it unloaded itself.").arg(fileName));
+        return fail(tr("Cannot load module %1: it unloaded itself.").arg(shownName(fileName)));
     return true;
 }
 
@@ -104,10 +103,10 @@ bool ModuleLoader::callEntry(LoadedModule& module, int message)
     try {
         module.entry(message, &module);
     } catch (const std::exception& e) {
-        m_core.reportException(name, QString::fromLocal8Bit(e.what()));
+        m_core.reportException(shownName(name), QString::fromLocal8Bit(e.what()));
         ok = false;
     } catch (...) {
-        m_core.reportException(name, QString());
+        m_core.reportException(shownName(name), QString());
         ok = false;
     }
     m_entering = outer;
@@ -147,7 +146,7 @@ void ModuleLoader::close(std::unique_ptr<LoadedModule> module)
         const QStringList stale = m_core.runtime.commands->removeCommandsIn(info.dli_fbase);
         if (!stale.isEmpty())
             m_core.message(tr("Module %1 left commands behind; they were removed: %2")
-                               .arg(module->fileName, stale.join(QStringLiteral(", "))));
+                               .arg(shownName(module->fileName), stale.join(QStringLiteral(", "))));
     }
     // A command or an entry point may still be running its code: it stays mapped
     // until then.

@@ -28,6 +28,9 @@ public:
     // Only a plain file name is taken, so that no outside text can make the host
     // open a file outside its module folder.
     static bool isPlainFileName(const QString& name);
+    // A name from outside as the command line may show it: no control characters, cut
+    // after `limit` characters.
+    static QString shownName(const QString& name, int limit = 255);
 
     bool load(const QString& fileName, QString* error);
     bool unload(const QString& fileName);

@@ -364,8 +364,8 @@ bool zurxLoadModule(const wchar_t* fileName, bool printIt, bool asCommand) noexc
     if (!core() || !moduleName(fileName, &name) || !core()->modules.load(name, nullptr))
         return false;
     if (printIt)
-        core()->message(
-            QCoreApplication::translate("zu::ModuleLoader", "Module %1 loaded.").arg(name));
+        core()->message(QCoreApplication::translate("zu::ModuleLoader", "Module %1 loaded.")
+                            .arg(zu::ModuleLoader::shownName(name)));
     return true;
 }
 

@@ -91,6 +91,9 @@ void tst_ModuleLoader::bundlesThatCannotLoadAreRefusedWithAMessage_data()
                                   << "Cannot load module NotABundle.bundle";
     QTest::newRow("missing") << "Missing.bundle"
                              << "Cannot load module Missing.bundle";
+    QTest::newRow("missing, control characters in the name")
+        << "Missing\x1b[2J\n.bundle"
+        << "Cannot load module Missing?[2J?.bundle";
 }
 
 void tst_ModuleLoader::bundlesThatCannotLoadAreRefusedWithAMessage()
@@ -101,6 +104,7 @@ void tst_ModuleLoader::bundlesThatCannotLoadAreRefusedWithAMessage()
     QString error;
     QVERIFY(!host.host().loadModule(name, &error));
     QVERIFY2(error.contains(said), qPrintable(error));
+    QVERIFY(std::all_of(error.begin(), error.end(), [](QChar c) { return c.isPrint(); }));
     QCOMPARE(host.messages(), QStringList { error });
     QVERIFY(host.host().loadedModules().isEmpty());
     QVERIFY(!GetModuleHandle(name.toStdWString().c_str()));
