@@ -4,6 +4,7 @@
 #include "../support/TestHost.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -70,6 +71,7 @@ private slots:
     void failedReadLeavesTheValueUntouched();
     void launchOptionsLoadsNothingWhenThePreferencesServiceIsRegistered();
     void launchOptionsRunsThePreferencesModuleWhenItIsThere();
+    void launchOptionsRunsAnAlreadyLoadedPreferencesModuleAtOnce();
 
 private:
     std::unique_ptr<zutest::TestHost> m_host;
@@ -180,6 +182,26 @@ void tst_RerAvurUtils::launchOptionsRunsThePreferencesModuleWhenItIsThere()
     const bool present = QFile::exists(ZU_BIN_DIR "/ZuPreferencesUi.bundle");
     QCOMPARE(RerAvurUtils::LaunchOptions(), present);
     QCOMPARE(m_host->host().loadedModules().contains("ZuPreferencesUi.bundle"), present);
+    QVERIFY(m_host->assertions().isEmpty());
+}
+
+void tst_RerAvurUtils::launchOptionsRunsAnAlreadyLoadedPreferencesModuleAtOnce()
+{
+    if (!QFile::exists(ZU_BIN_DIR "/ZuPreferencesUi.bundle"))
+        QSKIP("the preferences module is not built");
+    QString error;
+    QVERIFY2(m_host->host().loadModule("ZuPreferencesUi.bundle", &error), qPrintable(error));
+    QVERIFY(zurxServiceIsRegistered(L"PREFERENCESUI"));
+    const QStringList loaded = m_host->host().loadedModules();
+    bool shown = false;
+    m_watcher->onNextDialog([&shown](QWidget* dialog) {
+        shown = true;
+        static_cast<QDialog*>(dialog)->reject();
+    });
+
+    QVERIFY(RerAvurUtils::LaunchOptions());
+    QVERIFY(shown);
+    QCOMPARE(m_host->host().loadedModules(), loaded);
     QVERIFY(m_host->assertions().isEmpty());
 }
 
