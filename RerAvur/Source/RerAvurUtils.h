@@ -18,8 +18,8 @@ public:
     static bool LaunchOptions();
     // The module's warning box, titled "Drafting Settings". A non-empty detail is
     // appended to the message and followed by a full stop.
-    static void RerAvurMesssageBox(ZuxUiWidget* parent, const QString& message,
-                                   const QString& detail);
+    static void RerAvurMesssageBox(
+        ZuxUiWidget* parent, const QString& message, const QString& detail);
 
     // Reads through zuedGetVar; false (and `value` untouched) when the read fails.
     static bool getShort(const wchar_t* name, short& value);
@@ -35,14 +35,14 @@ public:
 
     // The pages' write rule: names the variable in gszErroneousSysvar, then writes;
     // a refused write shows `failurePrefix`, the name and a full stop.
-    static bool writeShort(ZuxUiWidget* page, const wchar_t* name, short value,
-                           const QString& failurePrefix);
-    static bool writeReal(ZuxUiWidget* page, const wchar_t* name, double value,
-                          const QString& failurePrefix);
-    static bool writePoint(ZuxUiWidget* page, const wchar_t* name, double x, double y,
-                           const QString& failurePrefix);
+    static bool writeShort(
+        ZuxUiWidget* page, const wchar_t* name, short value, const QString& failurePrefix);
+    static bool writeReal(
+        ZuxUiWidget* page, const wchar_t* name, double value, const QString& failurePrefix);
+    static bool writePoint(
+        ZuxUiWidget* page, const wchar_t* name, double x, double y, const QString& failurePrefix);
     static bool writeString(ZuxUiWidget* page, const wchar_t* name, const std::wstring& value,
-                            const QString& failurePrefix);
+        const QString& failurePrefix);
 };
 
 // A spacer of that size with minimum size policies; the layout takes ownership.
