@@ -247,7 +247,6 @@ void SnapGridTab::updateDlgState()
     m_equalSpacingCheck->setChecked(snapRead && gridRead && snapX == snapY && gridX == gridY);
     m_equalSpacingCheck->setEnabled(!isometric);
 
-    value = 0;
     const bool polar = RerAvurUtils::getShort(kSnapType, value) && value != 0;
     m_polarSnapRadio->setChecked(polar);
     m_gridSnapRadio->setChecked(!polar);

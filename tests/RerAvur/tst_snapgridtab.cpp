@@ -1,3 +1,4 @@
+#include "RerAvurApp.h"
 #include "RerAvurDialog.h"
 #include "SnapGridTab.h"
 
@@ -5,8 +6,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -14,9 +18,11 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <ZuxUiControls.h>
 #include <ZuxUiDialog.h>
 #include <ZuxUiNumericEdit.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -93,6 +99,72 @@ template <class T> T* findByText(QWidget* root, const QString& text)
     return nullptr;
 }
 
+// The label whose buddy is `widget`, if any.
+QLabel* buddyLabelOf(QWidget* widget)
+{
+    const QList<QLabel*> labels = widget->parentWidget()->findChildren<QLabel*>();
+    for (QLabel* label : labels) {
+        if (label->buddy() == widget)
+            return label;
+    }
+    return nullptr;
+}
+
+// A control as the tests name it: a button by its text, a field by its buddy's text.
+QString controlName(QWidget* widget)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return button->text();
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->text();
+    if (auto* box = qobject_cast<QGroupBox*>(widget))
+        return box->title();
+    QLabel* buddy = buddyLabelOf(widget);
+    return QStringLiteral("[%1]").arg(buddy ? buddy->text() : widget->metaObject()->className());
+}
+
+// A layout item as text: widgets by name (frames with their contents), spacers with
+// their size, boxes as h(...) or v(...). Stretch, alignment and spacer policies other
+// than the page's plain ones are spelled out.
+QString describe(QLayoutItem* item);
+
+QString describe(QLayout* layout)
+{
+    auto* box = qobject_cast<QBoxLayout*>(layout);
+    if (!box)
+        return QStringLiteral("?");
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i) {
+        QString text = describe(box->itemAt(i));
+        if (box->stretch(i) != 0)
+            text += QStringLiteral(" stretch %1").arg(box->stretch(i));
+        if (box->itemAt(i)->alignment() != Qt::Alignment())
+            text += QStringLiteral(" aligned");
+        items << text;
+    }
+    const bool horizontal = box->direction() == QBoxLayout::LeftToRight;
+    return (horizontal ? QStringLiteral("h(") : QStringLiteral("v(")) + items.join(", ") + ")";
+}
+
+QString describe(QLayoutItem* item)
+{
+    if (QSpacerItem* spacerItem = item->spacerItem()) {
+        const QSize size = spacerItem->sizeHint();
+        const QSizePolicy policy = spacerItem->sizePolicy();
+        QString text = QStringLiteral("spacer %1x%2").arg(size.width()).arg(size.height());
+        if (policy.horizontalPolicy() != QSizePolicy::Minimum
+            || policy.verticalPolicy() != QSizePolicy::Minimum)
+            text += QStringLiteral(" not minimum");
+        return text;
+    }
+    if (QWidget* widget = item->widget()) {
+        if (auto* frame = qobject_cast<QGroupBox*>(widget))
+            return frame->title() + ": " + describe(frame->layout());
+        return controlName(widget);
+    }
+    return describe(item->layout());
+}
+
 // The page on a dialog, its controls found by their texts (a field by the label that
 // is its buddy).
 class Page {
@@ -109,8 +181,6 @@ public:
         : dialog(std::make_unique<RerAvurDialog>(startTab, nullptr))
         , tab(dialog->findChild<SnapGridTab*>())
     {
-        // Shown without a modal loop: the watcher is to close only the message boxes.
-        dialog->setWindowModality(Qt::NonModal);
     }
 
     QAbstractButton* button(const QString& text) { return findByText<QAbstractButton>(tab, text); }
@@ -123,9 +193,9 @@ public:
     QSpinBox* spin() { return tab->findChild<QSpinBox*>(); }
     QString text(const QString& labelText) { return field(labelText)->text(); }
     QTabWidget* tabs() { return dialog->findChild<QTabWidget*>(); }
-    QAbstractButton* okButton()
+    QAbstractButton* dialogButton(QDialogButtonBox::StandardButton which)
     {
-        return dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        return dialog->findChild<QDialogButtonBox*>()->button(which);
     }
 
     // Clicks a tab of the Drafting Settings dialog as a user does.
@@ -139,8 +209,25 @@ public:
     bool show()
     {
         dialog->show();
+        return activate();
+    }
+    bool activate()
+    {
         dialog->activateWindow();
         return QTest::qWaitForWindowActive(dialog.get());
+    }
+
+    // Runs the dialog modally, as the commands do: `steps` drive it from inside its
+    // loop once it is active, and whatever they leave open is cancelled.
+    int exec(zutest::ModalWatcher& watcher, const std::function<void()>& steps)
+    {
+        watcher.onNextDialog([this, steps](QWidget*) {
+            if (QTest::qVerify(activate(), "activate()", "", __FILE__, __LINE__))
+                steps();
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        return dialog->exec();
     }
 
     // Whether `widget` (or its focus proxy) is the dialog's focus widget. The window
@@ -178,15 +265,21 @@ private slots:
     void init();
     void cleanup();
 
+    void metaObjectDeclaresTheTenSlotsInOrder();
+    void controlsAreCreatedInTheKeyboardFocusOrder();
+    void layoutIsTwoColumnsWithSpacersMeasuredAtCreation();
     void readingShowsTheVariablesAndApplyWritesThemBack_data();
     void readingShowsTheVariablesAndApplyWritesThemBack();
     void okWithoutEditingWritesEveryVariableWithTheValueItHeld_data();
     void okWithoutEditingWritesEveryVariableWithTheValueItHeld();
     void aRefusedWriteStopsTheSequenceAndNamesTheVariable_data();
     void aRefusedWriteStopsTheSequenceAndNamesTheVariable();
+    void afterARefusedWriteTheEditChecksWaitUntilThePageIsLeft();
     void aPageBuiltAndDestroyedWritesNothing();
     void aFailedReadIsAskedForAgainInsteadOfWritten_data();
     void aFailedReadIsAskedForAgainInsteadOfWritten();
+    void aFailedReadOfASettingLeavesItsBoxesAsBuilt_data();
+    void aFailedReadOfASettingLeavesItsBoxesAsBuilt();
     void untouchedUnequalSpacingsAreNotWritten();
     void architecturalTextIsReadInTheCurrentUnits();
 
@@ -194,6 +287,7 @@ private slots:
     void isometricEditWritesYHalvedAndTheShownX();
     void isometricDerivationKeepsXWhenTheHostCannotFormatIt();
     void rectangularClickCopiesYIntoXAndMarksBothChanged();
+    void clickingIsometricDerivesBothXSpacingsAndMarksThemChanged();
     void equalSpacingCopiesXIntoYAndUncheckingChangesNothing();
     void equalSpacingCopiesAnXEditAsTypedAndAYEditConverted();
     void polarSnapSwitchesTheSnapControls();
@@ -203,6 +297,7 @@ private slots:
     void rejectedFieldLeftWithTabIsReportedOnceAndUndone();
     void aFieldErrorLeftOntoTheMajorLineReportsOnlyTheField();
     void returnInAValidFieldRepeatsTheSameResult();
+    void returnInARejectedFieldReportsOnce_data();
     void returnInARejectedFieldReportsOnce();
     void applyReportsOnlyTheFirstRejectedField_data();
     void applyReportsOnlyTheFirstRejectedField();
@@ -212,6 +307,7 @@ private slots:
     void isometricYRejectedWhileBuildingRefusesTheFirstLeave();
 
     void okInTheDialogOnAFreshProfileWritesTheValuesHeld();
+    void cancelInTheDialogWritesNothing();
     void clickingAnotherTabWithARejectedFieldIsRefusedOnce();
     void anApplyErrorSeenFromAnotherPageRefusesTheNextLeaveOnce();
 };
@@ -224,6 +320,79 @@ void tst_SnapGridTab::init()
 void tst_SnapGridTab::cleanup()
 {
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void tst_SnapGridTab::metaObjectDeclaresTheTenSlotsInOrder()
+{
+    const QMetaObject& meta = SnapGridTab::staticMetaObject;
+    QStringList slotList;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        const QMetaMethod method = meta.method(i);
+        if (method.methodType() == QMetaMethod::Slot && method.access() == QMetaMethod::Private)
+            slotList << QString::fromLatin1(method.methodSignature());
+    }
+    QCOMPARE(slotList,
+        QStringList({ "isoCheck()", "snapTypeChange()", "gridEditYChange()", "snapEditYChange()",
+            "gridEditXChange()", "snapEditXChange()", "makeUniformSpacing()", "gridAdaptiveCheck()",
+            "polarSnapChange()", "majorLineEditChange()" }));
+    QCOMPARE(meta.methodCount() - meta.methodOffset(), 10);
+}
+
+void tst_SnapGridTab::controlsAreCreatedInTheKeyboardFocusOrder()
+{
+    zutest::TestHost host;
+    Page page;
+    QCOMPARE(page.tab->whatsThis(), QStringLiteral("DraftingSettingsDialog_SnapAndGridTab"));
+
+    // Every widget of the page in the focus chain, which follows the creation order.
+    QStringList order;
+    for (QWidget* widget = page.tab->nextInFocusChain(); widget != page.tab;
+         widget = widget->nextInFocusChain()) {
+        if (page.tab->isAncestorOf(widget) && !qobject_cast<QSpinBox*>(widget->parentWidget()))
+            order << controlName(widget);
+    }
+    QCOMPARE(order,
+        QStringList(
+            { kSnapOn, "Snap spacing", kSnapX, kSnapY, "[" + kSnapX + "]", "[" + kSnapY + "]",
+                kEqualSpacing, "Polar spacing", kPolarDistance, "[" + kPolarDistance + "]", kGridOn,
+                "Grid style", kModelDots, kPaperDots, "Grid spacing", kGridX, kGridY,
+                "Ma&jor line every:", "[" + kGridX + "]", "[" + kGridY + "]",
+                "[Ma&jor line every:]", "Snap type", kGridSnap, kRectangular, kIsometric,
+                kPolarSnap, "Grid behavior", kAdaptive, kSubdivision, kLimits, kDynamicUcs }));
+}
+
+void tst_SnapGridTab::layoutIsTwoColumnsWithSpacersMeasuredAtCreation()
+{
+    zutest::TestHost host;
+    Page page;
+
+    // Sizes as the page's own controls report them right after their creation, before
+    // any layout has run.
+    QWidget probes;
+    const int w = ZuxUiLabel(kSnapX, &probes).width();
+    const int hP = ZuxUiNumericEdit(QStringLiteral("0.0000"), &probes).height();
+    const int hS = ZuxUiCheckBox(kSnapOn, &probes).height();
+    const int hM = ZuxUiCheckBox(kModelDots, &probes).height();
+    const int hG = ZuxUiCheckBox(kGridOn, &probes).height();
+    const auto sized = [](int width, int height) {
+        return QStringLiteral("spacer %1x%2").arg(width).arg(height);
+    };
+
+    const QString left
+        = QStringLiteral("v(%1, Snap spacing: v(h(%2, [%2]), h(%3, [%3]), h(%4, %5)), "
+                         "Polar spacing: v(h(%6, [%6]), %7), "
+                         "Snap type: v(%8, h(%9, %10), h(%9, %11), %12), %13)")
+              .arg(kSnapOn, kSnapX, kSnapY, sized(w + 8, 0), kEqualSpacing, kPolarDistance,
+                  sized(0, 2 * hP + 8), kGridSnap, sized(22, 0))
+              .arg(kRectangular, kIsometric, kPolarSnap, sized(0, 3 * hS));
+    const QString right
+        = QStringLiteral("v(%1, Grid style: v(%2, %3, %4), "
+                         "Grid spacing: v(h(%5, [%5]), h(%6, [%6]), h(%7, [%7])), "
+                         "Grid behavior: v(%8, h(%9, %10), %11, %12), %13)")
+              .arg(kGridOn, kModelDots, kPaperDots, sized(0, 2 * hM), kGridX, kGridY,
+                  QStringLiteral("Ma&jor line every:"), kAdaptive, sized(22, 0))
+              .arg(kSubdivision, kLimits, kDynamicUcs, sized(0, 3 * hG));
+    QCOMPARE(describe(page.tab->layout()), QStringLiteral("h(%1, %2)").arg(left, right));
 }
 
 void tst_SnapGridTab::readingShowsTheVariablesAndApplyWritesThemBack_data()
@@ -375,7 +544,34 @@ void tst_SnapGridTab::aRefusedWriteStopsTheSequenceAndNamesTheVariable()
 
     QCOMPARE(watcher.texts(),
         QStringList { QStringLiteral("Error: Unable to set system variable: %1.").arg(refused) });
+    QCOMPARE(QString::fromStdWString(gszErroneousSysvar), refused);
     QCOMPARE(host.writtenNames(), kWriteOrder.mid(0, position));
+}
+
+void tst_SnapGridTab::afterARefusedWriteTheEditChecksWaitUntilThePageIsLeft()
+{
+    zutest::TestHost host;
+    plantAll(host, kUnequalSpacings);
+    host.failWrite("SNAPMODE");
+    zutest::ModalWatcher watcher;
+    Page page;
+    QVERIFY(page.show());
+    QVERIFY(!page.tab->updateDwgState());
+    QCOMPARE(watcher.texts().size(), 1);
+    QVERIFY(page.activate()); // the box took the activation away
+
+    // The checks passed, so the guard they set is still held.
+    ZuxUiNumericEdit* snapX = page.field(kSnapX);
+    page.enter(snapX, "0");
+    QCOMPARE(watcher.texts().size(), 1);
+    QCOMPARE(snapX->text(), QStringLiteral("0"));
+
+    // No field error was reported: leaving is allowed, and the checks work again.
+    QVERIFY(page.tab->validForChange());
+    page.enter(snapX, "-1");
+    QTRY_COMPARE(watcher.texts().size(), 2);
+    QCOMPARE(watcher.texts().last(), kInvalidWithNote);
+    QCOMPARE(snapX->text(), QStringLiteral("0"));
 }
 
 void tst_SnapGridTab::aPageBuiltAndDestroyedWritesNothing()
@@ -417,6 +613,42 @@ void tst_SnapGridTab::aFailedReadIsAskedForAgainInsteadOfWritten()
     QVERIFY(!page.tab->updateDwgState());
     QCOMPARE(watcher.texts(), QStringList { message });
     QCOMPARE(host.writtenNames(), QStringList {});
+}
+
+void tst_SnapGridTab::aFailedReadOfASettingLeavesItsBoxesAsBuilt_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("held");
+    QTest::addColumn<QStringList>("boxes");
+
+    QTest::newRow("GRIDDISPLAY") << "GRIDDISPLAY" << 15
+                                 << QStringList { kAdaptive, kSubdivision, kLimits, kDynamicUcs };
+    QTest::newRow("GRIDSTYLE") << "GRIDSTYLE" << 5 << QStringList { kModelDots, kPaperDots };
+    QTest::newRow("SNAPSTYL") << "SNAPSTYL" << 1 << QStringList { kIsometric };
+    QTest::newRow("SNAPTYPE") << "SNAPTYPE" << 1 << QStringList { kPolarSnap };
+    QTest::newRow("SNAPMODE") << "SNAPMODE" << 1 << QStringList { kSnapOn };
+    QTest::newRow("GRIDMODE") << "GRIDMODE" << 1 << QStringList { kGridOn };
+}
+
+void tst_SnapGridTab::aFailedReadOfASettingLeavesItsBoxesAsBuilt()
+{
+    QFETCH(QString, name);
+    QFETCH(int, held);
+    QFETCH(QStringList, boxes);
+
+    zutest::TestHost host;
+    host.plant(name, held);
+    host.failRead(name);
+    zutest::ModalWatcher watcher;
+    Page page;
+
+    for (const QString& text : boxes) {
+        QVERIFY2(!page.button(text)->isChecked(), qPrintable(text));
+        QVERIFY2(page.button(text)->isEnabled(), qPrintable(text));
+    }
+    QVERIFY(page.tab->updateDwgState());
+    QCOMPARE(watcher.texts(), QStringList {});
+    QCOMPARE(lastWrite(host, name).toInt(), 0);
 }
 
 void tst_SnapGridTab::untouchedUnequalSpacingsAreNotWritten()
@@ -521,6 +753,29 @@ void tst_SnapGridTab::rectangularClickCopiesYIntoXAndMarksBothChanged()
 
     QCOMPARE(exact(lastWrite(host, "SNAPUNIT")), exact(QPointF(1, 1)));
     QCOMPARE(exact(lastWrite(host, "GRIDUNIT")), exact(QPointF(10, 10)));
+}
+
+void tst_SnapGridTab::clickingIsometricDerivesBothXSpacingsAndMarksThemChanged()
+{
+    zutest::TestHost host;
+    plantAll(host, kUnequalSpacings);
+    zutest::ModalWatcher watcher;
+    Page page;
+
+    QTest::mouseClick(page.button(kIsometric), Qt::LeftButton);
+
+    QCOMPARE(watcher.texts(), QStringList {});
+    QCOMPARE(page.text(kSnapX), QStringLiteral("1.73205081"));
+    QCOMPARE(page.text(kGridX), QStringLiteral("17.32050808"));
+    QVERIFY(!page.field(kSnapX)->isEnabled());
+    QVERIFY(!page.field(kGridX)->isEnabled());
+    QVERIFY(!page.button(kEqualSpacing)->isEnabled());
+    QVERIFY(page.tab->updateDwgState());
+
+    // The Y fields now hold the shown, doubled value: half of it is stored.
+    QCOMPARE(exact(lastWrite(host, "SNAPSTYL")), exact(1));
+    QCOMPARE(exact(lastWrite(host, "SNAPUNIT")), exact(QPointF(1.73205081, 0.5)));
+    QCOMPARE(exact(lastWrite(host, "GRIDUNIT")), exact(QPointF(17.32050808, 5)));
 }
 
 void tst_SnapGridTab::equalSpacingCopiesXIntoYAndUncheckingChangesNothing()
@@ -701,20 +956,37 @@ void tst_SnapGridTab::returnInAValidFieldRepeatsTheSameResult()
     QCOMPARE(exact(lastWrite(host, "SNAPUNIT")), exact(QPointF(2.5, 2.5)));
 }
 
+void tst_SnapGridTab::returnInARejectedFieldReportsOnce_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("snap X") << kSnapX << "0";
+    QTest::newRow("snap Y") << kSnapY << "0";
+    QTest::newRow("grid X") << kGridX << "-3";
+    QTest::newRow("grid Y") << kGridY << "0";
+    QTest::newRow("polar distance") << kPolarDistance << "-1";
+}
+
 void tst_SnapGridTab::returnInARejectedFieldReportsOnce()
 {
+    QFETCH(QString, label);
+    QFETCH(QString, typed);
+
     zutest::TestHost host;
     plantAll(host, kUnequalSpacings);
+    host.plant("SNAPTYPE", label == kPolarDistance ? 1 : 0);
     zutest::ModalWatcher watcher;
     Page page;
     QVERIFY(page.show());
-    ZuxUiNumericEdit* gridY = page.field(kGridY);
+    ZuxUiNumericEdit* edit = page.field(label);
+    const QString before = edit->text();
 
-    page.enter(gridY, "0", Qt::Key_Return);
+    page.enter(edit, typed, Qt::Key_Return);
 
     QTRY_COMPARE(watcher.texts(), QStringList { kInvalidWithNote });
-    QCOMPARE(page.text(kGridY), QStringLiteral("10.0000"));
-    QTRY_VERIFY(page.holdsFocus(gridY));
+    QCOMPARE(edit->text(), before);
+    QTRY_VERIFY(page.holdsFocus(edit));
     QTest::qWait(50);
     QCOMPARE(watcher.texts().size(), 1);
 }
@@ -775,6 +1047,7 @@ void tst_SnapGridTab::majorLineOutOfRangeIsRefusedAndHoldsTheEditChecks()
     QCOMPARE(watcher.texts(), QStringList { kMajorLineRange });
     QTRY_VERIFY(page.holdsFocus(page.spin()));
     QCOMPARE(page.spin()->value(), 0);
+    QVERIFY(page.activate()); // the box took the activation away
 
     // The checks stay held: a rejected spacing shows nothing when it is left.
     ZuxUiNumericEdit* gridX = page.field(kGridX);
@@ -857,17 +1130,35 @@ void tst_SnapGridTab::okInTheDialogOnAFreshProfileWritesTheValuesHeld()
         before.insert(name, host.value(name));
     zutest::ModalWatcher watcher;
     Page page(0);
-    QVERIFY(page.show());
 
-    QTest::mouseClick(page.okButton(), Qt::LeftButton);
+    const int result = page.exec(watcher,
+        [&] { QTest::mouseClick(page.dialogButton(QDialogButtonBox::Ok), Qt::LeftButton); });
 
     QCOMPARE(watcher.texts(), QStringList {});
-    QCOMPARE(page.dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(result, int(QDialog::Accepted));
     QStringList pageWrites = host.writtenNames();
     pageWrites.removeIf([](const QString& name) { return !kWriteOrder.contains(name); });
     QCOMPARE(pageWrites, kWriteOrder);
     for (const QString& name : kWriteOrder)
         QCOMPARE(exact(lastWrite(host, name)), exact(before.value(name)));
+}
+
+void tst_SnapGridTab::cancelInTheDialogWritesNothing()
+{
+    zutest::TestHost host;
+    zutest::ModalWatcher watcher;
+    Page page(0);
+    host.clearRecords(); // other pages may write and restore while they are built
+
+    const int result = page.exec(watcher, [&] {
+        page.enter(page.field(kSnapX), "3");
+        QTest::mouseClick(page.button(kPolarSnap), Qt::LeftButton);
+        QTest::mouseClick(page.dialogButton(QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+
+    QCOMPARE(result, int(QDialog::Rejected));
+    QCOMPARE(watcher.texts(), QStringList {});
+    QCOMPARE(host.writtenNames(), QStringList {});
 }
 
 void tst_SnapGridTab::clickingAnotherTabWithARejectedFieldIsRefusedOnce()
@@ -876,18 +1167,20 @@ void tst_SnapGridTab::clickingAnotherTabWithARejectedFieldIsRefusedOnce()
     plantAll(host, kUnequalSpacings);
     zutest::ModalWatcher watcher;
     Page page(0);
-    QVERIFY(page.show());
-    ZuxUiNumericEdit* snapY = page.field(kSnapY);
 
-    page.type(snapY, "0");
-    page.clickTab(1);
+    page.exec(watcher, [&] {
+        ZuxUiNumericEdit* snapY = page.field(kSnapY);
+        page.type(snapY, "0");
+        page.clickTab(1);
 
-    QTRY_COMPARE(watcher.texts(), QStringList { kInvalidWithNote });
-    QCOMPARE(page.tabs()->currentIndex(), 0);
-    QCOMPARE(snapY->text(), QStringLiteral("1.0000"));
+        QTRY_COMPARE(watcher.texts(), QStringList { kInvalidWithNote });
+        QCOMPARE(page.tabs()->currentIndex(), 0);
+        QCOMPARE(snapY->text(), QStringLiteral("1.0000"));
 
-    page.clickTab(1);
-    QCOMPARE(page.tabs()->currentIndex(), 1);
+        page.clickTab(1);
+        QCOMPARE(page.tabs()->currentIndex(), 1);
+        QCOMPARE(watcher.texts().size(), 1);
+    });
     QCOMPARE(watcher.texts().size(), 1);
 }
 
@@ -897,21 +1190,23 @@ void tst_SnapGridTab::anApplyErrorSeenFromAnotherPageRefusesTheNextLeaveOnce()
     host.plant("SNAPUNIT", QPointF(0, 1));
     zutest::ModalWatcher watcher;
     Page page(1);
-    QVERIFY(page.show());
     host.clearRecords(); // other pages may write and restore while they are built
 
-    QTest::mouseClick(page.okButton(), Qt::LeftButton);
-    QTRY_COMPARE(watcher.texts(), QStringList { kInvalidWithNote });
-    QVERIFY(page.dialog->isVisible());
-    QCOMPARE(host.writtenNames(), QStringList {});
+    page.exec(watcher, [&] {
+        QTest::mouseClick(page.dialogButton(QDialogButtonBox::Ok), Qt::LeftButton);
+        QTRY_COMPARE(watcher.texts(), QStringList { kInvalidWithNote });
+        QVERIFY(page.dialog->isVisible());
+        QCOMPARE(host.writtenNames(), QStringList {});
 
-    page.clickTab(0);
-    QCOMPARE(page.tabs()->currentIndex(), 0);
-    page.field(kSnapX)->setText("1");
-    page.clickTab(2);
-    QCOMPARE(page.tabs()->currentIndex(), 0);
-    page.clickTab(2);
-    QCOMPARE(page.tabs()->currentIndex(), 2);
+        page.clickTab(0);
+        QCOMPARE(page.tabs()->currentIndex(), 0);
+        page.field(kSnapX)->setText("1");
+        page.clickTab(2);
+        QCOMPARE(page.tabs()->currentIndex(), 0);
+        page.clickTab(2);
+        QCOMPARE(page.tabs()->currentIndex(), 2);
+        QCOMPARE(watcher.texts().size(), 1);
+    });
     QCOMPARE(watcher.texts().size(), 1);
 }
 
