@@ -90,6 +90,7 @@ private:
 
     // Stored distances by the text they were shown as. The host's text keeps at most
     // eight places, so a text the user leaves alone reads back as the stored value
-    // only through this table.
+    // only through this table. A text keeps the first value shown under it: equal
+    // texts, also those copied from field to field, read as equal distances.
     QHash<QString, double> m_shownDistances;
 };

@@ -289,6 +289,7 @@ private slots:
     void rectangularClickCopiesYIntoXAndMarksBothChanged();
     void clickingIsometricDerivesBothXSpacingsAndMarksThemChanged();
     void equalSpacingCopiesXIntoYAndUncheckingChangesNothing();
+    void aShownTextCopiedToTheOtherFieldKeepsItsDistance();
     void equalSpacingCopiesAnXEditAsTypedAndAYEditConverted();
     void polarSnapSwitchesTheSnapControls();
     void adaptiveGridEnablesSubdivision();
@@ -798,6 +799,23 @@ void tst_SnapGridTab::equalSpacingCopiesXIntoYAndUncheckingChangesNothing()
     // Checking marked both spacings changed.
     QCOMPARE(exact(lastWrite(host, "SNAPUNIT")), exact(QPointF(7, 2)));
     QCOMPARE(exact(lastWrite(host, "GRIDUNIT")), exact(QPointF(20, 20)));
+}
+
+void tst_SnapGridTab::aShownTextCopiedToTheOtherFieldKeepsItsDistance()
+{
+    zutest::TestHost host;
+    host.plant("LUNITS", 4);
+    host.plant("LUPREC", 4);
+    host.plant("SNAPUNIT", QPointF(0.3, 0.2)); // finer than any architectural text
+    host.plant("GRIDUNIT", QPointF(1.0 / 3, 1));
+    Page page;
+
+    QTest::mouseClick(page.button(kEqualSpacing), Qt::LeftButton);
+    QCOMPARE(page.text(kSnapY), page.text(kSnapX));
+    QVERIFY(page.tab->updateDwgState());
+
+    QCOMPARE(exact(lastWrite(host, "SNAPUNIT")), exact(QPointF(0.3, 0.3)));
+    QCOMPARE(exact(lastWrite(host, "GRIDUNIT")), exact(QPointF(1.0 / 3, 1.0 / 3)));
 }
 
 void tst_SnapGridTab::equalSpacingCopiesAnXEditAsTypedAndAYEditConverted()
