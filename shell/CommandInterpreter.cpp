@@ -108,11 +108,13 @@ void CommandInterpreter::close()
 void CommandInterpreter::runPending()
 {
     m_running = true;
+    emit busyChanged(true);
     QString input;
     while (takeInput(input))
         runInput(input);
     m_running = false;
     setPrompt(commandPrompt());
+    emit busyChanged(false);
 }
 
 const CommandInterpreter::Builtin* CommandInterpreter::findBuiltin(const QString& name)
@@ -242,8 +244,8 @@ bool CommandInterpreter::ask(const QString& prompt, QString& reply)
     setPrompt(prompt);
     const bool answered = awaitInput(reply);
     say(echo(prompt, answered ? reply : tr("*Cancel*")));
-    if (!m_running)
-        setPrompt(commandPrompt());
+    // An answered prompt is not shown while its command goes on (a dialog it opens).
+    setPrompt(commandPrompt());
     return answered;
 }
 

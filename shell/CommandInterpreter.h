@@ -42,6 +42,8 @@ public slots:
 signals:
     void transcriptLine(const QString& line);
     void promptChanged(const QString& prompt);
+    // When input starts to run and when it has all run.
+    void busyChanged(bool busy);
     // After each command or variable, so that views can show its effect.
     void commandEnded();
 

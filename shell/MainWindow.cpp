@@ -47,6 +47,7 @@ MainWindow::MainWindow(zu::Host& host, CommandInterpreter& interpreter, QWidget*
     connect(&m_interpreter, &CommandInterpreter::transcriptLine, m_commandLine,
         &CommandLine::appendLine);
     connect(&m_interpreter, &CommandInterpreter::promptChanged, this, &MainWindow::onPromptChanged);
+    connect(&m_interpreter, &CommandInterpreter::busyChanged, this, &MainWindow::onBusyChanged);
     connect(&m_interpreter, &CommandInterpreter::commandEnded, this, &MainWindow::onCommandEnded);
 }
 
@@ -113,8 +114,12 @@ void MainWindow::onCommandEnded()
 void MainWindow::onPromptChanged(const QString& prompt)
 {
     m_commandLine->setPrompt(prompt);
+}
+
+void MainWindow::onBusyChanged(bool busy)
+{
     // The menu's command would become the answer of an open prompt.
-    m_preferences->setEnabled(!m_interpreter.isBusy());
+    m_preferences->setEnabled(!busy);
 }
 
 void MainWindow::onPreferences()

@@ -36,6 +36,7 @@ protected:
 private slots:
     void onCommandEnded();
     void onPromptChanged(const QString& prompt);
+    void onBusyChanged(bool busy);
     void onPreferences();
 
 private:

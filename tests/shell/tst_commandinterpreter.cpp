@@ -323,14 +323,17 @@ void tst_CommandInterpreter::aModuleCommandTakesItsAnswerFromTheSameLine()
     QVERIFY(m_host->host().loadModule("RerAvur.bundle"));
     zutest::ModalWatcher watcher;
     int page = -1;
+    QString promptWhileOpen;
     watcher.onNextDialog([&](QWidget* dialog) {
         page = dialog->findChild<QTabWidget*>()->currentIndex();
+        promptWhileOpen = m_interpreter->prompt();
         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
     });
 
     m_interpreter->enter("+dsettings 2 GRIDMAJOR 7");
 
     QCOMPARE(page, 2);
+    QCOMPARE(promptWhileOpen, QString("Command:")); // not the answered "Tab Index <0>:"
     QVERIFY2(m_transcript.contains("Tab Index <0>: 2"), qPrintable(m_transcript.join('\n')));
     QCOMPARE(m_host->shortValue("GRIDMAJOR"), short(7));
 }
