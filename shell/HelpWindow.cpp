@@ -1,7 +1,16 @@
 #include "HelpWindow.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kInset = 32;
+
+} // namespace
 
 HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
@@ -22,6 +31,8 @@ void HelpWindow::showTopic(const QString& helpFile, const QString& topic)
     if (!helpFile.isEmpty())
         text += u'\n' + tr("Help file: %1").arg(helpFile);
     m_text->setText(text);
+    if (!m_placed)
+        placeBesideOwner();
     show();
     raise();
 }
@@ -29,4 +40,22 @@ void HelpWindow::showTopic(const QString& helpFile, const QString& topic)
 QString HelpWindow::shownText() const
 {
     return m_text->text();
+}
+
+// Left to itself the window manager may put the window over the command line, where it
+// stays above its owner. It goes to the right of the owner, or, with no room there, over
+// the top right of the drawing.
+void HelpWindow::placeBesideOwner()
+{
+    m_placed = true;
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner || !owner->isVisible())
+        return;
+    const QRect frame = owner->frameGeometry();
+    const QRect screen = owner->screen()->availableGeometry();
+    const int inset = std::max(frame.height() - owner->height(), kInset); // a title bar at least
+    QPoint place(frame.right() + 1, frame.top());
+    if (place.x() + width() + inset > screen.right())
+        place = QPoint(frame.right() - width() - inset, owner->geometry().top() + inset);
+    move(place);
 }

@@ -16,5 +16,8 @@ public:
     QString shownText() const;
 
 private:
+    void placeBesideOwner();
+
     QLabel* m_text;
+    bool m_placed = false; // once placed, the window stays where the user puts it
 };

@@ -161,6 +161,12 @@ void tst_MainWindow::helpShowsTheTopicInItsOwnWindow()
     HelpWindow* help = m_window->helpWindow();
     QVERIFY(help->isVisible() && help->isWindow() && !help->isModal());
     QVERIFY(help->shownText().contains("DrawingSettingsDialog"));
+    // Beside the window or over the drawing's right side, never over the command line,
+    // where it would stay above its owner.
+    const QRect commandLine(
+        m_window->commandLine()->mapToGlobal(QPoint(0, 0)), m_window->commandLine()->size());
+    QVERIFY(!help->frameGeometry().intersects(commandLine));
+    QVERIFY(help->frameGeometry().right() >= m_window->frameGeometry().right() - 64);
 }
 
 QTEST_MAIN(tst_MainWindow)
