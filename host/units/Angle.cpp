@@ -53,10 +53,19 @@ bool sameDirection(double a, double b)
     return std::min(d, kTwoPi - d) <= kSameDirection;
 }
 
+// An angle in the unit it is shown in carries the rounding of its conversion from
+// radians in its last digits (7.5 degrees can come out as 7.4999999999999991). It is
+// read to 15 significant digits, as a person reads it, before it is rounded for
+// showing; no kind shows more than 13.
+Decimal asRead(double shownUnits)
+{
+    return significantDecimal(shownUnits, 15);
+}
+
 // x in [0, full] with `precision` decimals; what rounds to the full circle shows as 0.
 std::string circularText(double x, double full, int precision)
 {
-    std::string units = roundedUnits(shortestDecimal(x), precision);
+    std::string units = roundedUnits(asRead(x), precision);
     double shown = 0.0;
     if (toDouble(Decimal { units, -precision }, shown) && shown >= full)
         units = "0";
@@ -84,8 +93,7 @@ std::uint64_t dmsUnits(double degrees, int precision)
 {
     const DmsStep step = dmsStep(precision);
     std::uint64_t units = 0;
-    toUnsigned(
-        roundedUnits(multiplied(shortestDecimal(degrees), step.perDegree), step.decimals), units);
+    toUnsigned(roundedUnits(asRead(degrees * step.perDegree), step.decimals), units);
     return units;
 }
 

@@ -72,6 +72,14 @@ Decimal shortestDecimal(double value)
     return fromCharsText(text, result.ptr);
 }
 
+Decimal significantDecimal(double value, int digits)
+{
+    char text[64];
+    const auto result = std::to_chars(
+        text, text + sizeof text, std::fabs(value), std::chars_format::scientific, digits - 1);
+    return fromCharsText(text, result.ptr);
+}
+
 Decimal fixedDecimal(double value, int decimals)
 {
     char text[400]; // 309 whole digits, a point and 8 decimals at the most

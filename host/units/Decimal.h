@@ -31,6 +31,10 @@ bool toDouble(const Amount& a, double& value);
 // The shortest decimal that reads back as |value|; value must be finite.
 Decimal shortestDecimal(double value);
 
+// |value| correctly rounded to `digits` significant digits (1 to 17); value must be
+// finite.
+Decimal significantDecimal(double value, int digits);
+
 // |value| correctly rounded to `decimals` places (0 to 8): exact for a value on that
 // grid, such as a large one whose binary step is coarser than the grid.
 Decimal fixedDecimal(double value, int decimals);

@@ -78,6 +78,15 @@ void tst_Angles::formatsEachKindAtItsPrecision_data()
     QTest::newRow("decimal degrees never 360") << settings(DecimalDegrees, 2) << 359.9999 << "0.00";
     QTest::newRow("decimal degrees of a negative angle")
         << settings(DecimalDegrees, 1) << -90.0 << "270.0";
+    // Radians carry a rounding step: a half is still rounded as the person reads it.
+    QTest::newRow("decimal degrees 7.5 at 0 rounds up")
+        << settings(DecimalDegrees, 0) << 7.5 << "8";
+    QTest::newRow("decimal degrees 0.245 at 2 rounds up")
+        << settings(DecimalDegrees, 2) << 0.245 << "0.25";
+    QTest::newRow("half a degree after base and direction")
+        << settings(DecimalDegrees, 0, 33.3, true) << 22.8 << "11";
+    QTest::newRow("dms 20.5 at 0 rounds up") << settings(Dms, 0) << 20.5 << "21d";
+    QTest::newRow("dms half a minute rounds up") << settings(Dms, 1) << 0.5 / 60 << "0d1'";
     QTest::newRow("dms 4") << settings(Dms, 4) << sample << "45d30'15.00\"";
     QTest::newRow("dms 2") << settings(Dms, 2) << sample << "45d30'15\"";
     QTest::newRow("dms 1") << settings(Dms, 1) << sample << "45d30'";
