@@ -32,6 +32,15 @@ inline std::vector<double> sampleValues(int count, quint32 seed)
     return values;
 }
 
+// A megabyte that runs through every byte value but zero, over and over.
+inline std::wstring everyByteMegabyte()
+{
+    std::wstring text(std::size_t(1) << 20, L' ');
+    for (std::size_t i = 0; i < text.size(); ++i)
+        text[i] = static_cast<wchar_t>(1 + i % 255);
+    return text;
+}
+
 inline QString shown(const std::wstring& text)
 {
     return QString::fromStdWString(text);

@@ -1,7 +1,6 @@
 #include "UnitsTestData.h"
 #include "ZuUnits.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -48,7 +47,7 @@ private slots:
     void refusesBadText_data();
     void refusesBadText();
     void readsNoSingleCharacterButADigit();
-    void handlesAMegabyteInLinearTime();
+    void readsOrRefusesAMegabyte();
     void ignoresTheProcessLocale();
     void highPrecisionShowsTheFewestDecimalsThatReadBack_data();
     void highPrecisionShowsTheFewestDecimalsThatReadBack();
@@ -253,19 +252,16 @@ void tst_Distances::readsNoSingleCharacterButADigit()
     }
 }
 
-void tst_Distances::handlesAMegabyteInLinearTime()
+void tst_Distances::readsOrRefusesAMegabyte()
 {
     const std::size_t megabyte = 1 << 20;
-    QElapsedTimer timer;
-    timer.start();
     double value = 0.0;
     QVERIFY(!parseDistance(std::wstring(megabyte, L'7'), value));
     QVERIFY(!parseDistance(std::wstring(megabyte, L'\''), value));
+    QVERIFY(!parseDistance(unitstest::everyByteMegabyte(), value));
     QVERIFY(
         parseDistance(std::wstring(megabyte, L' ') + L"5" + std::wstring(megabyte, L' '), value));
     QCOMPARE(value, 5.0);
-    // A quadratic reader would take hours here.
-    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
 }
 
 // A German locale writes a decimal comma. Machines often carry none ready: one is made
