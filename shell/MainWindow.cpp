@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QWindow>
 
 MainWindow::MainWindow(zu::Host& host, CommandInterpreter& interpreter, QWidget* parent)
     : QMainWindow(parent)
@@ -35,6 +36,7 @@ MainWindow::MainWindow(zu::Host& host, CommandInterpreter& interpreter, QWidget*
     createMenus();
     m_commandLine->setFocus();
     winId(); // a native handle, so that QWidget::find turns pokw_mirlMainWnd into this window
+    windowHandle()->installEventFilter(this);
     m_host.setMainWindow(this);
     resize(1000, 720);
 
@@ -103,6 +105,16 @@ void MainWindow::closeEvent(QCloseEvent* event)
     m_interpreter.close(); // an open prompt is cancelled, so that its command can end
     m_help->close();
     event->accept();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!m_exposed && watched == windowHandle() && event->type() == QEvent::Expose
+        && windowHandle()->isExposed()) {
+        m_exposed = true;
+        emit firstExposed();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::onCommandEnded()

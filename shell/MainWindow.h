@@ -30,8 +30,14 @@ public:
     StatusAids* statusAids() const;
     HelpWindow* helpWindow() const;
 
+signals:
+    // Once, when the window is first on screen where the window manager put it, so that
+    // a dialog opened then is centred over it.
+    void firstExposed();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void onCommandEnded();
@@ -49,4 +55,5 @@ private:
     StatusAids* m_aids;
     HelpWindow* m_help;
     QAction* m_preferences = nullptr;
+    bool m_exposed = false;
 };

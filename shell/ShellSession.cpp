@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -71,13 +70,15 @@ int ShellSession::runWindow()
         noteHelp(topic);
         window->showHelp(file, topic);
     });
+    if (!m_options.runLines.isEmpty()) {
+        // Once the window is on screen, and from the event loop, so that a dialog the
+        // input opens sits over the window.
+        QObject::connect(
+            window, &MainWindow::firstExposed, m_interpreter.get(),
+            [this] { m_interpreter->enter(m_options.input()); }, Qt::QueuedConnection);
+    }
     window->show();
     loadStartModule();
-    if (!m_options.runLines.isEmpty()) {
-        // Once the event loop runs, so that a dialog the input opens sits on a shown window.
-        QTimer::singleShot(
-            0, m_interpreter.get(), [this] { m_interpreter->enter(m_options.input()); });
-    }
     return QApplication::exec();
 }
 

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -32,6 +33,7 @@ private slots:
     void escapeCancelsAnOpenPrompt();
     void thePreferencesEntryRunsTheCommand();
     void helpShowsTheTopicInItsOwnWindow();
+    void itSaysOnceWhenItIsFirstOnScreen();
 
 private:
     void type(const QString& line);
@@ -167,6 +169,24 @@ void tst_MainWindow::helpShowsTheTopicInItsOwnWindow()
         m_window->commandLine()->mapToGlobal(QPoint(0, 0)), m_window->commandLine()->size());
     QVERIFY(!help->frameGeometry().intersects(commandLine));
     QVERIFY(help->frameGeometry().right() >= m_window->frameGeometry().right() - 64);
+}
+
+// The start input waits for this, so that the dialog it opens is centred over the window
+// where the window manager put it.
+void tst_MainWindow::itSaysOnceWhenItIsFirstOnScreen()
+{
+    m_window = std::make_unique<MainWindow>(m_host->host(), *m_interpreter);
+    QSignalSpy exposed(m_window.get(), &MainWindow::firstExposed);
+    QCoreApplication::processEvents();
+    QCOMPARE(exposed.count(), 0);
+
+    m_window->show();
+    QTRY_COMPARE(exposed.count(), 1);
+    m_window->hide();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QCoreApplication::processEvents();
+    QCOMPARE(exposed.count(), 1);
 }
 
 QTEST_MAIN(tst_MainWindow)
