@@ -37,6 +37,9 @@ class ZUHOST_EXPORT ZuRxDictionary : public ZuRxObject {
 public:
     ZuRxDictionary();
     ~ZuRxDictionary() override;
+    // It owns its entries: a copy would delete them twice.
+    ZuRxDictionary(const ZuRxDictionary&) = delete;
+    ZuRxDictionary& operator=(const ZuRxDictionary&) = delete;
     static ZuRxClass* desc();
     ZuRxClass* isA() const override;
     static ZuRxDictionary* cast(ZuRxObject* object);
