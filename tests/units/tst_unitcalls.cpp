@@ -197,6 +197,13 @@ void tst_UnitCalls::unusableStoredSettingsStillShowADrawing()
     QCOMPARE(text(buffer), QStringLiteral("0.33333333"));
     QCOMPARE(zudbAngToSHighPrecision(radians(22.5), -1, buffer), int(RTNORM));
     QCOMPARE(text(buffer), QStringLiteral("337.5")); // base two turns, clockwise
+
+    m_host->plant("ANGBASE", std::nan(""));
+    QCOMPARE(zudbAngToSHighPrecision(radians(22.5), -1, buffer), int(RTNORM));
+    QCOMPARE(text(buffer), QStringLiteral("337.5")); // no base, clockwise
+    double value = -1.0;
+    QCOMPARE(zudbAngToF(L"337.5", -1, &value), int(RTNORM));
+    QVERIFY(std::fabs(value - radians(22.5)) < 1e-12);
 }
 
 void tst_UnitCalls::badUnitCodesFail_data()
