@@ -220,14 +220,18 @@ bool formatDistance(double value, int kind, int precision, std::wstring& out)
 
 bool formatDistanceHighPrecision(double value, int kind, int precision, std::wstring& out)
 {
+    out.clear();
+    if (precision < 0 || precision > kMaxPrecision)
+        return false;
+    // A precision can fail where a finer one does not: the largest double is
+    // 2E+308 at 0 decimals, past every double, and 1.79769313E+308 at 8.
     for (int p = precision; p <= kMaxPrecision; ++p) {
-        if (!formatDistance(value, kind, p, out))
-            return false;
         double back = 0.0;
-        if (p == kMaxPrecision || (parseDistance(out, back) && back == value))
+        if (formatDistance(value, kind, p, out)
+            && (p == kMaxPrecision || (parseDistance(out, back) && back == value)))
             return true;
     }
-    out.clear(); // a precision beyond 8
+    out.clear();
     return false;
 }
 

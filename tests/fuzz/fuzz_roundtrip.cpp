@@ -13,6 +13,13 @@ namespace {
 
 void distance(double value, int kind, int precision)
 {
+    // Every finite value has a high-precision text, and it reads back.
+    std::wstring high;
+    double back = 0.0;
+    check(zu::units::formatDistanceHighPrecision(value, kind, precision, high)
+        == std::isfinite(value));
+    check(high.empty() || zu::units::parseDistance(high, back));
+
     std::wstring text;
     if (!zu::units::formatDistance(value, kind, precision, text)) {
         // Only a value that is not finite, or a scientific text past the largest double.
@@ -20,14 +27,9 @@ void distance(double value, int kind, int precision)
         check(text.empty());
         return;
     }
-    double back = 0.0;
     check(zu::units::parseDistance(text, back));
     std::wstring again;
     check(zu::units::formatDistance(back, kind, precision, again) && again == text);
-
-    std::wstring high;
-    check(zu::units::formatDistanceHighPrecision(value, kind, precision, high));
-    check(zu::units::parseDistance(high, back));
 }
 
 void angle(double radians, const zu::units::AngleSettings& settings)

@@ -42,6 +42,7 @@ private slots:
     void formatsEachKindAtItsPrecision();
     void refusesWhatItCannotShow_data();
     void refusesWhatItCannotShow();
+    void refusesAScientificTextPastTheLargestDouble();
     void readsEveryFormAPersonTypes_data();
     void readsEveryFormAPersonTypes();
     void refusesBadText_data();
@@ -136,9 +137,6 @@ void tst_Distances::refusesWhatItCannotShow_data()
     QTest::newRow("kind 6") << 1.0 << 6 << 4;
     QTest::newRow("precision -1") << 1.0 << Decimal << -1;
     QTest::newRow("precision 9") << 1.0 << Fractional << 9;
-    // Rounded to one digit the largest double becomes 2E+308, which reads back to nothing.
-    QTest::newRow("scientific beyond the largest double")
-        << std::numeric_limits<double>::max() << Scientific << 0;
 }
 
 void tst_Distances::refusesWhatItCannotShow()
@@ -151,6 +149,18 @@ void tst_Distances::refusesWhatItCannotShow()
     QVERIFY(text.empty());
     QVERIFY(!formatDistanceHighPrecision(value, kind, precision, text));
     QVERIFY(text.empty());
+}
+
+// Rounded to few digits the largest double becomes 2E+308, which reads back to nothing;
+// high precision goes on to a precision that shows it.
+void tst_Distances::refusesAScientificTextPastTheLargestDouble()
+{
+    const double largest = std::numeric_limits<double>::max();
+    std::wstring text = L"stale";
+    QVERIFY(!formatDistance(largest, Scientific, 0, text));
+    QVERIFY(text.empty());
+    QVERIFY(formatDistanceHighPrecision(largest, Scientific, 0, text));
+    QCOMPARE(shown(text), QStringLiteral("1.79769313E+308"));
 }
 
 void tst_Distances::readsEveryFormAPersonTypes_data()
