@@ -1,8 +1,10 @@
 #include "HelpWindow.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -13,10 +15,12 @@ constexpr int kInset = 32;
 } // namespace
 
 HelpWindow::HelpWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window)
+    : QWidget(parent, Qt::Dialog)
     , m_text(new QLabel(this))
 {
     setWindowTitle(tr("Help"));
+    // The keyboard stays with the window that asked, often a modal dialog.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     m_text->setTextFormat(Qt::PlainText);
     m_text->setWordWrap(true);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -34,6 +38,11 @@ void HelpWindow::showTopic(const QString& helpFile, const QString& topic)
     if (!m_placed)
         placeBesideOwner();
     show();
+    // Asked from a modal dialog, the window stays above that dialog, not behind it.
+    const QWidget* modal = QApplication::activeModalWidget();
+    const QWidget* above = modal ? modal : parentWidget();
+    if (above && above->windowHandle())
+        windowHandle()->setTransientParent(above->windowHandle());
     raise();
 }
 

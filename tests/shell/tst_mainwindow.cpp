@@ -9,6 +9,7 @@
 #include <zuedapi.h>
 
 #include <QAction>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -33,6 +35,7 @@ private slots:
     void escapeCancelsAnOpenPrompt();
     void thePreferencesEntryRunsTheCommand();
     void helpShowsTheTopicInItsOwnWindow();
+    void helpAskedFromAModalDialogStaysAboveIt();
     void itSaysOnceWhenItIsFirstOnScreen();
 
 private:
@@ -163,12 +166,26 @@ void tst_MainWindow::helpShowsTheTopicInItsOwnWindow()
     HelpWindow* help = m_window->helpWindow();
     QVERIFY(help->isVisible() && help->isWindow() && !help->isModal());
     QVERIFY(help->shownText().contains("DrawingSettingsDialog"));
+    // Kept above the main window by the window manager, also while a modal dialog is open.
+    QCOMPARE(help->windowHandle()->transientParent(), m_window->windowHandle());
     // Beside the window or over the drawing's right side, never over the command line,
     // where it would stay above its owner.
     const QRect commandLine(
         m_window->commandLine()->mapToGlobal(QPoint(0, 0)), m_window->commandLine()->size());
     QVERIFY(!help->frameGeometry().intersects(commandLine));
     QVERIFY(help->frameGeometry().right() >= m_window->frameGeometry().right() - 64);
+}
+
+void tst_MainWindow::helpAskedFromAModalDialogStaysAboveIt()
+{
+    QDialog dialog(m_window.get());
+    dialog.setModal(true);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    m_window->showHelp(QString(), "DraftingSettingsDialog_DynamicInputTab");
+
+    QCOMPARE(m_window->helpWindow()->windowHandle()->transientParent(), dialog.windowHandle());
 }
 
 // The start input waits for this, so that the dialog it opens is centred over the window
