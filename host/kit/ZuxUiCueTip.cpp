@@ -52,6 +52,8 @@ void ZuxUiCueTip::build(const QString& hint)
     m_text = new QLabel(hint, this);
     m_text->setTextFormat(Qt::PlainText);
     m_text->setWordWrap(true);
+    // Beside the bulb, however tall the layout makes the tip.
+    m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);

@@ -15,6 +15,7 @@ private slots:
 
     void showsTheHintBesideALightBulb();
     void trackingSizeIsTheLeastTheLayoutGives();
+    void theHintStaysBesideTheBulbWhenTheTipIsTall();
 };
 
 void tst_ZuxUiCueTip::init()
@@ -63,6 +64,36 @@ void tst_ZuxUiCueTip::trackingSizeIsTheLeastTheLayoutGives()
     QVERIFY(tip->width() >= tip->trackingSize().width());
     QVERIFY(tip->height() > 20);
     QVERIFY(text->height() >= text->heightForWidth(text->width()));
+}
+
+// The first row of the label's picture that holds ink, or -1.
+static int firstInkedRow(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                return y;
+    return -1;
+}
+
+void tst_ZuxUiCueTip::theHintStaysBesideTheBulbWhenTheTipIsTall()
+{
+    ZuxUiWidget page;
+    auto* tip = new ZuxUiCueTip("Press TAB to switch dimension field.", &page);
+    auto* column = new QVBoxLayout(&page);
+    column->addWidget(tip);
+    page.resize(400, 200);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(tip->height() > 150);
+
+    const QList<QLabel*> labels = tip->findChildren<QLabel*>();
+    QLabel* bulb = labels.at(0);
+    QLabel* text = labels.at(1);
+    const int inkTop = text->y() + firstInkedRow(text->grab().toImage());
+    QVERIFY(inkTop >= text->y());
+    QVERIFY2(inkTop < bulb->y() + bulb->height(),
+        qPrintable(QString("text ink at %1, bulb at %2").arg(inkTop).arg(bulb->y())));
 }
 
 QTEST_MAIN(tst_ZuxUiCueTip)
