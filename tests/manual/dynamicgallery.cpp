@@ -9,6 +9,8 @@
 #include "RerAvurDialog.h"
 #include "TooltipAppearanceDialog.h"
 
+#include "GalleryPicture.h"
+
 #include "../../host/src/Host.h"
 
 #include <QApplication>
@@ -17,7 +19,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -25,11 +26,8 @@ namespace {
 bool save(QWidget* window, const QDir& folder, const QString& name)
 {
     window->show();
-    const QString path = folder.filePath(name);
-    const bool saved = window->grab().save(path);
+    const bool saved = writePicture(window, folder, name, "dynamicgallery");
     window->hide();
-    if (!saved)
-        std::fprintf(stderr, "dynamicgallery: cannot write %s\n", qPrintable(path));
     return saved;
 }
 

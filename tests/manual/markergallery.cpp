@@ -6,6 +6,8 @@
 #include "ObjectSnap3DTab.h"
 #include "ObjectSnapTab.h"
 
+#include "GalleryPicture.h"
+
 #include "../../host/src/Host.h"
 #include <ZuxUiDialog.h>
 
@@ -17,7 +19,6 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
-#include <cstdio>
 #include <iterator>
 
 namespace {
@@ -58,11 +59,7 @@ template <class Page> ZuxUiDialog* createPageDialog(const QString& title)
 bool save(QWidget* widget, const QDir& folder, const QString& name)
 {
     widget->adjustSize();
-    const QString path = folder.filePath(name);
-    if (widget->grab().save(path))
-        return true;
-    std::fprintf(stderr, "markergallery: cannot write %s\n", qPrintable(path));
-    return false;
+    return writePicture(widget, folder, name, "markergallery");
 }
 
 } // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+// Writes a widget's picture for the hand-run galleries, saying on standard error
+// when it cannot.
+
+#include <QDir>
+#include <QWidget>
+
+#include <cstdio>
+
+inline bool writePicture(
+    QWidget* widget, const QDir& folder, const QString& name, const char* program)
+{
+    const QString path = folder.filePath(name);
+    if (widget->grab().save(path))
+        return true;
+    std::fprintf(stderr, "%s: cannot write %s\n", program, qPrintable(path));
+    return false;
+}
