@@ -110,57 +110,57 @@
 <context>
     <name>DynamicInputTab</name>
     <message>
-        <location filename="../Source/DynamicInputTab.cpp" line="75"/>
+        <location filename="../Source/DynamicInputTab.cpp" line="112"/>
         <source>Enable &amp;Pointer Input</source>
         <translation>&amp;Zeigereingabe aktivieren</translation>
     </message>
     <message>
-        <location filename="../Source/DynamicInputTab.cpp" line="76"/>
+        <location filename="../Source/DynamicInputTab.cpp" line="113"/>
         <source>Enable &amp;Dimension Input where possible</source>
         <translation>&amp;Bemaßungseingabe aktivieren, wo möglich</translation>
     </message>
     <message>
-        <location filename="../Source/DynamicInputTab.cpp" line="77"/>
+        <location filename="../Source/DynamicInputTab.cpp" line="114"/>
         <source>Pointer Input</source>
         <translation>Zeigereingabe</translation>
     </message>
     <message>
-        <location filename="../Source/DynamicInputTab.cpp" line="78"/>
+        <location filename="../Source/DynamicInputTab.cpp" line="115"/>
         <source>Dimension Input</source>
         <translation>Bemaßungseingabe</translation>
     </message>
     <message>
-        <location filename="../Source/DynamicInputTab.cpp" line="79"/>
+        <location filename="../Source/DynamicInputTab.cpp" line="116"/>
         <source>Dynamic Prompts</source>
         <translation>Dynamische Eingabeaufforderungen</translation>
     </message>
     <message>
-        <location filename="../Source/DynamicInputTab.cpp" line="85"/>
+        <location filename="../Source/DynamicInputTab.cpp" line="122"/>
         <source>&amp;Settings...</source>
         <translation>&amp;Einstellungen...</translation>
     </message>
     <message>
-        <location filename="../Source/DynamicInputTab.cpp" line="87"/>
+        <location filename="../Source/DynamicInputTab.cpp" line="124"/>
         <source>S&amp;ettings...</source>
         <translation>Einste&amp;llungen...</translation>
     </message>
     <message>
-        <location filename="../Source/DynamicInputTab.cpp" line="89"/>
+        <location filename="../Source/DynamicInputTab.cpp" line="126"/>
         <source>Drafting Tooltip &amp;Appearance...</source>
         <translation>&amp;Darstellung der QuickInfos...</translation>
     </message>
     <message>
-        <location filename="../Source/DynamicInputTab.cpp" line="92"/>
+        <location filename="../Source/DynamicInputTab.cpp" line="129"/>
         <source>Show &amp;command prompting and input near crosshairs</source>
         <translation>Eingabeaufforderung und Eingabe am &amp;Fadenkreuz anzeigen</translation>
     </message>
     <message>
-        <location filename="../Source/DynamicInputTab.cpp" line="94"/>
+        <location filename="../Source/DynamicInputTab.cpp" line="131"/>
         <source>In a dynamic prompt, press the Down Arrow key to access options.</source>
         <translation>In einer dynamischen Eingabeaufforderung öffnet die Pfeiltaste nach unten die Optionen.</translation>
     </message>
     <message>
-        <location filename="../Source/DynamicInputTab.cpp" line="95"/>
+        <location filename="../Source/DynamicInputTab.cpp" line="132"/>
         <source>Show additional tips with command prompting</source>
         <translation>Zusätzliche Hinweise bei der Eingabeaufforderung anzeigen</translation>
     </message>
@@ -223,7 +223,7 @@
         <translation>Da 3D-Objektfänge die Arbeit verlangsamen können, wählen Sie am besten nur die benötigten aus.</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnap3DTab.cpp" line="144"/>
+        <location filename="../Source/ObjectSnap3DTab.cpp" line="149"/>
         <source>Error: Unable to set system variable: </source>
         <translation>Fehler: Systemvariable kann nicht gesetzt werden: </translation>
     </message>
@@ -487,7 +487,7 @@
         <translation>&amp;Relativ zum letzten Segment</translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="440"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="438"/>
         <source>Reached the limit of Additional Polar Angles.
 Please delete an existing one first.</source>
         <translation>Die Höchstzahl zusätzlicher Polarwinkel ist erreicht.
@@ -497,52 +497,52 @@ Bitte löschen Sie zuerst einen vorhandenen.</translation>
 <context>
     <name>RerAvurDialog</name>
     <message>
-        <location filename="../Source/RerAvurDialog.cpp" line="51"/>
+        <location filename="../Source/RerAvurDialog.cpp" line="52"/>
         <source>Snap &amp;&amp; Grid</source>
         <translation>Fang &amp;&amp; Raster</translation>
     </message>
     <message>
-        <location filename="../Source/RerAvurDialog.cpp" line="52"/>
+        <location filename="../Source/RerAvurDialog.cpp" line="53"/>
         <source>Polar Tracking</source>
         <translation>Polarverfolgung</translation>
     </message>
     <message>
-        <location filename="../Source/RerAvurDialog.cpp" line="53"/>
+        <location filename="../Source/RerAvurDialog.cpp" line="54"/>
         <source>Object Snap</source>
         <translation>Objektfang</translation>
     </message>
     <message>
-        <location filename="../Source/RerAvurDialog.cpp" line="55"/>
+        <location filename="../Source/RerAvurDialog.cpp" line="56"/>
         <source>3D Object Snap</source>
         <translation>3D-Objektfang</translation>
     </message>
     <message>
-        <location filename="../Source/RerAvurDialog.cpp" line="56"/>
+        <location filename="../Source/RerAvurDialog.cpp" line="57"/>
         <source>Dynamic Input</source>
         <translation>Dynamische Eingabe</translation>
     </message>
     <message>
-        <location filename="../Source/RerAvurDialog.cpp" line="64"/>
+        <location filename="../Source/RerAvurDialog.cpp" line="65"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../Source/RerAvurDialog.cpp" line="65"/>
+        <location filename="../Source/RerAvurDialog.cpp" line="66"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../Source/RerAvurDialog.cpp" line="66"/>
+        <location filename="../Source/RerAvurDialog.cpp" line="67"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../Source/RerAvurDialog.cpp" line="68"/>
+        <location filename="../Source/RerAvurDialog.cpp" line="69"/>
         <source>Preferences...</source>
         <translation>Voreinstellungen...</translation>
     </message>
     <message>
-        <location filename="../Source/RerAvurDialog.cpp" line="81"/>
+        <location filename="../Source/RerAvurDialog.cpp" line="82"/>
         <source>Drafting Settings</source>
         <translation>Zeichnungshilfen</translation>
     </message>
@@ -698,17 +698,17 @@ Bitte löschen Sie zuerst einen vorhandenen.</translation>
         <translation>Dynamischem &amp;BKS folgen</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="303"/>
+        <location filename="../Source/SnapGridTab.cpp" line="302"/>
         <source>Error: Unable to set system variable: </source>
         <translation>Fehler: Systemvariable kann nicht gesetzt werden: </translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="446"/>
+        <location filename="../Source/SnapGridTab.cpp" line="445"/>
         <source>Error: Invalid value. Please try again.</source>
         <translation>Fehler: Ungültiger Wert. Bitte erneut versuchen.</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="447"/>
+        <location filename="../Source/SnapGridTab.cpp" line="446"/>
         <source>
 
 Value must be positive and nonzero</source>
@@ -717,7 +717,7 @@ Value must be positive and nonzero</source>
 Der Wert muss positiv und ungleich null sein</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="478"/>
+        <location filename="../Source/SnapGridTab.cpp" line="477"/>
         <source>Please enter an integer from 1 to 100.</source>
         <translation>Bitte geben Sie eine ganze Zahl von 1 bis 100 ein.</translation>
     </message>
@@ -783,22 +783,22 @@ Der Wert muss positiv und ungleich null sein</translation>
 <context>
     <name>TooltipPreview</name>
     <message>
-        <location filename="../Source/TooltipPreview.cpp" line="159"/>
+        <location filename="../Source/TooltipPreview.cpp" line="165"/>
         <source>Model Preview</source>
         <translation>Vorschau Modell</translation>
     </message>
     <message>
-        <location filename="../Source/TooltipPreview.cpp" line="159"/>
+        <location filename="../Source/TooltipPreview.cpp" line="165"/>
         <source>Layout Preview</source>
         <translation>Vorschau Layout</translation>
     </message>
     <message>
-        <location filename="../Source/TooltipPreview.cpp" line="166"/>
+        <location filename="../Source/TooltipPreview.cpp" line="172"/>
         <source>2.34</source>
         <translation>2.34</translation>
     </message>
     <message>
-        <location filename="../Source/TooltipPreview.cpp" line="181"/>
+        <location filename="../Source/TooltipPreview.cpp" line="187"/>
         <source>&lt; 4.65</source>
         <translation>&lt; 4.65</translation>
     </message>
