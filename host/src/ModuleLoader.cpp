@@ -7,6 +7,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <exception>
 
 namespace zu {
@@ -80,15 +81,16 @@ bool ModuleLoader::load(const QString& fileName, QString* error)
     }
 
     m_modules.push_back(std::make_unique<LoadedModule>(LoadedModule { fileName, handle, entry }));
-    LoadedModule* module = m_modules.back().get();
-    if (!callEntry(*module, 1)) {
+    if (!callEntry(*m_modules.back(), 1)) {
         // The unload message lets it take back what it registered before it failed.
         unload(fileName);
         return fail(tr("Cannot load module %1: its entry point failed.").arg(shownName(fileName)));
     }
-    // Its entry point may have unloaded it again.
-    if (byAppId(module) != module)
-        return fail(tr("Cannot load module %1: it unloaded itself.").arg(shownName(fileName)));
+    // Its entry point, or one it called, may have unloaded it again; its record is
+    // then gone, and another may have taken its memory.
+    if (!find(fileName))
+        return fail(
+            tr("Cannot load module %1: it was unloaded while it loaded.").arg(shownName(fileName)));
     return true;
 }
 
@@ -96,9 +98,7 @@ bool ModuleLoader::callEntry(LoadedModule& module, int message)
 {
     // The record may be gone when the call returns: the module can unload itself.
     const QString name = module.fileName;
-    LoadedModule* outer = m_entering;
-    m_entering = &module;
-    ++m_entryDepth;
+    m_entering.push_back(&module);
     bool ok = true;
     try {
         module.entry(message, &module);
@@ -109,8 +109,7 @@ bool ModuleLoader::callEntry(LoadedModule& module, int message)
         m_core.reportException(shownName(name), QString());
         ok = false;
     }
-    m_entering = outer;
-    --m_entryDepth;
+    m_entering.pop_back();
     closeDeferred();
     return ok;
 }
@@ -141,6 +140,8 @@ bool ModuleLoader::unload(const QString& fileName)
 
 void ModuleLoader::close(std::unique_ptr<LoadedModule> module)
 {
+    std::replace(
+        m_entering.begin(), m_entering.end(), module.get(), static_cast<LoadedModule*>(nullptr));
     Dl_info info {};
     if (dladdr(reinterpret_cast<void*>(module->entry), &info) && info.dli_fbase) {
         const QStringList stale = m_core.runtime.commands->removeCommandsIn(info.dli_fbase);
@@ -150,7 +151,7 @@ void ModuleLoader::close(std::unique_ptr<LoadedModule> module)
     }
     // A command or an entry point may still be running its code: it stays mapped
     // until then.
-    if (m_core.commandDepth > 0 || m_entryDepth > 0)
+    if (m_core.commandDepth > 0 || !m_entering.empty())
         m_deferred.push_back(module->handle);
     else
         dlclose(module->handle);
@@ -158,7 +159,7 @@ void ModuleLoader::close(std::unique_ptr<LoadedModule> module)
 
 void ModuleLoader::closeDeferred()
 {
-    if (m_core.commandDepth > 0 || m_entryDepth > 0)
+    if (m_core.commandDepth > 0 || !m_entering.empty())
         return;
     for (void* handle : m_deferred)
         dlclose(handle);

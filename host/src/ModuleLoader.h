@@ -42,8 +42,9 @@ public:
     QStringList names() const;
     LoadedModule* find(const QString& fileName) const;
     LoadedModule* byAppId(const void* appId) const;
-    // The module whose entry point runs now, or null.
-    LoadedModule* entering() const { return m_entering; }
+    // The module whose entry point runs now, or null (also when it has been unloaded
+    // from inside that call).
+    LoadedModule* entering() const { return m_entering.empty() ? nullptr : m_entering.back(); }
 
 private:
     bool callEntry(LoadedModule& module, int message);
@@ -52,8 +53,9 @@ private:
     HostCore& m_core;
     std::vector<std::unique_ptr<LoadedModule>> m_modules;
     std::vector<void*> m_deferred;
-    LoadedModule* m_entering = nullptr;
-    int m_entryDepth = 0; // entry-point calls under way
+    // Entry-point calls under way, innermost last; a record that is closed meanwhile
+    // is nulled here, so that nothing reads it once it is freed.
+    std::vector<LoadedModule*> m_entering;
 };
 
 } // namespace zu

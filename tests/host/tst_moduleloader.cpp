@@ -22,6 +22,8 @@ private slots:
     void namesThatAreNotPlainFileNamesAreRefused();
     void anEntryPointThatThrowsLeavesNothingBehind();
     void aModuleThatUnloadsItselfIsClosedOnceItsCodeHasReturned();
+    void entryPointsThatLoadAndUnloadModulesSeeOnlyLiveRecords_data();
+    void entryPointsThatLoadAndUnloadModulesSeeOnlyLiveRecords();
     void hostUnloadsInReverseOrderThenSaves();
     void procAddressIsNullSafe();
 };
@@ -156,12 +158,46 @@ void tst_ModuleLoader::aModuleThatUnloadsItselfIsClosedOnceItsCodeHasReturned()
     zutest::TestHost host;
     QString error;
     QVERIFY(!host.host().loadModule("FixtureSelf.bundle", &error));
-    QVERIFY2(error.contains("unloaded itself"), qPrintable(error));
+    QVERIFY2(error.contains("was unloaded"), qPrintable(error));
     QVERIFY(host.host().loadedModules().isEmpty());
     QVERIFY(!host.host().hasCommand("FIXTURESELF"));
     // Its unload message came once, though it asked again from inside it.
-    QCOMPARE(host.stringValue("POLARADDANG"), QString("SELF;"));
+    QCOMPARE(host.stringValue("POLARADDANG"), QString("SELF;SELF sees none;"));
     QVERIFY(host.host().loadModule("FixtureA.bundle"));
+}
+
+void tst_ModuleLoader::entryPointsThatLoadAndUnloadModulesSeeOnlyLiveRecords_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("loads");
+    QTest::addColumn<QStringList>("loaded");
+    QTest::addColumn<QString>("notes"); // unload messages and what each load message saw last
+    QTest::newRow("loads and unloads another")
+        << "FixtureLoadsB.bundle" << true << QStringList { "FixtureLoadsB.bundle" }
+        << "B;LOADSB sees own;";
+    QTest::newRow("unloaded by the module it loads")
+        << "FixtureOuter.bundle" << false << QStringList { "FixtureInner.bundle" }
+        << "OUTER;INNER sees own;OUTER sees none;";
+    // Another record may take the unloaded one's memory: still no success.
+    QTest::newRow("unloads itself, then loads another")
+        << "FixtureSelfThenA.bundle" << false << QStringList { "FixtureA.bundle" }
+        << "SELFTHENA;SELFTHENA sees none;";
+}
+
+void tst_ModuleLoader::entryPointsThatLoadAndUnloadModulesSeeOnlyLiveRecords()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, loads);
+    QFETCH(QStringList, loaded);
+    QFETCH(QString, notes);
+    zutest::TestHost host;
+    QString error;
+    QCOMPARE(host.host().loadModule(name, &error), loads);
+    if (!loads)
+        QVERIFY2(error.contains("was unloaded"), qPrintable(error));
+    QCOMPARE(host.host().loadedModules(), loaded);
+    QCOMPARE(host.stringValue("POLARADDANG"), notes);
+    QVERIFY(!zuedGetMirlResourceInstance());
 }
 
 void tst_ModuleLoader::hostUnloadsInReverseOrderThenSaves()
