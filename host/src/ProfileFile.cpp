@@ -10,6 +10,15 @@
 
 namespace zu {
 
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("zu::Host", text);
+}
+
+} // namespace
+
 ProfileFile::ProfileFile(const QString& path)
     : m_path(path)
 {
@@ -23,10 +32,15 @@ ProfileFile::State ProfileFile::load(QJsonObject* object, QString* problem)
         m_lastContent = {};
         return State::Missing;
     }
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_kept = true;
+        *problem = tr("The file %1 cannot be read (%2); it was left as it is, its settings "
+                      "start from their defaults and are not saved to it in this session.")
+                       .arg(QDir::toNativeSeparators(m_path), file.errorString());
+        return State::Unreadable;
+    }
     QJsonParseError error { -1, QJsonParseError::NoError };
-    QJsonDocument document;
-    if (file.open(QIODevice::ReadOnly))
-        document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     file.close();
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         *problem = reject();
@@ -44,11 +58,17 @@ QString ProfileFile::reject()
     QString aside = m_path + QStringLiteral(".damaged-") + stamp;
     for (int n = 1; QFileInfo::exists(aside); ++n)
         aside = m_path + QStringLiteral(".damaged-%1-%2").arg(stamp).arg(n);
-    QFile::rename(m_path, aside);
     m_known = false;
-    return QCoreApplication::translate("zu::Host",
-        "The file %1 could not be read; it was kept as %2 and its "
-        "settings start from their defaults.")
+    QFile file(m_path);
+    if (!file.rename(aside)) {
+        m_kept = true;
+        return tr("The file %1 could not be read, nor set aside (%2); it was left in place, "
+                  "its settings start from their defaults and are not saved to it in this "
+                  "session.")
+            .arg(QDir::toNativeSeparators(m_path), file.errorString());
+    }
+    return tr("The file %1 could not be read; it was kept as %2 and its "
+              "settings start from their defaults.")
         .arg(QDir::toNativeSeparators(m_path), QFileInfo(aside).fileName());
 }
 
@@ -56,6 +76,10 @@ bool ProfileFile::save(const QJsonObject& object, QString* error)
 {
     if (m_known && object == m_lastContent)
         return true;
+    if (m_kept) {
+        *error = tr("it was kept as it was found and is not written over in this session");
+        return false;
+    }
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSaveFile file(m_path);
     const bool written = file.open(QIODevice::WriteOnly)

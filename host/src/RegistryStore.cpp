@@ -143,15 +143,19 @@ void RegistryStore::load(const QString& productRoot, QString* problem)
         }
         *problem = m_file.reject();
     }
-    // A new registry: the product's profiles, naming the one in use.
-    const std::int32_t made = change([&](RegKeyNode& root) {
+    // A new registry: the product's profiles, naming the one in use. The session has
+    // them even when the file cannot take them.
+    const auto makeProfiles = [&](RegKeyNode& root) {
         const QStringList profiles = splitRegistryPath(productRoot) << QStringLiteral("Profiles");
         RegKeyNode& key = root.createPath(profiles);
         key.values.push_back(RegValue { QString(), false, 0, QStringLiteral("Default") });
         key.createPath({ QStringLiteral("Default") });
         return ERROR_SUCCESS;
-    });
-    if (made != ERROR_SUCCESS && problem->isEmpty())
+    };
+    if (change(makeProfiles) == ERROR_SUCCESS)
+        return;
+    makeProfiles(m_root);
+    if (problem->isEmpty())
         *problem = QCoreApplication::translate("zu::Host", "The file %1 could not be written.")
                        .arg(m_file.path());
 }

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -71,6 +72,10 @@ private slots:
     void nothingIsWrittenWhenNothingChanged();
     void damagedFilesAreSetAsideAndReportedOnce_data();
     void damagedFilesAreSetAsideAndReportedOnce();
+    void filesThatCannotBeOpenedAreLeftAloneAndNeverWrittenOver_data();
+    void filesThatCannotBeOpenedAreLeftAloneAndNeverWrittenOver();
+    void damagedFilesThatCannotBeSetAsideAreNeverWrittenOver_data();
+    void damagedFilesThatCannotBeSetAsideAreNeverWrittenOver();
     void storedValuesOfTheWrongKindAreKeptButNotUsed();
 };
 
@@ -136,17 +141,15 @@ void tst_Profile::nothingIsWrittenWhenNothingChanged()
 void tst_Profile::damagedFilesAreSetAsideAndReportedOnce_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<QByteArray>("content"); // empty with a null array: a folder in its place
+    QTest::addColumn<QByteArray>("content");
     const QByteArray good = R"({"OSMODE": 1025, "GRIDMAJOR": 7})";
     QTest::newRow("variables: garbage") << "variables.json" << QByteArray("\x01\xff garbage");
     QTest::newRow("variables: truncated") << "variables.json" << good.left(good.size() / 2);
     QTest::newRow("variables: empty") << "variables.json" << QByteArray("");
     QTest::newRow("variables: an array") << "variables.json" << QByteArray("[1, 2]");
-    QTest::newRow("variables: unreadable") << "variables.json" << QByteArray();
     QTest::newRow("registry: truncated") << "registry.json" << QByteArray(R"({"format": 1, "HKEY)");
     QTest::newRow("registry: wrong shape")
         << "registry.json" << QByteArray(R"({"HKEY_CURRENT_USER": {"values": 3}})");
-    QTest::newRow("registry: unreadable") << "registry.json" << QByteArray();
 }
 
 void tst_Profile::damagedFilesAreSetAsideAndReportedOnce()
@@ -154,11 +157,7 @@ void tst_Profile::damagedFilesAreSetAsideAndReportedOnce()
     QFETCH(QString, file);
     QFETCH(QByteArray, content);
     QTemporaryDir profile;
-    const QString path = profile.path() + "/" + file;
-    if (content.isNull())
-        QVERIFY(QDir().mkpath(path));
-    else
-        writeFile(path, content);
+    writeFile(profile.path() + "/" + file, content);
 
     zutest::TestHost host(profile.path(), false);
     QCOMPARE(host.messages().size(), 1);
@@ -167,8 +166,7 @@ void tst_Profile::damagedFilesAreSetAsideAndReportedOnce()
 
     const QStringList aside = QDir(profile.path()).entryList({ file + ".damaged-*" });
     QCOMPARE(aside.size(), 1);
-    if (!content.isNull())
-        QCOMPARE(readFile(profile.path() + "/" + aside.first()), content);
+    QCOMPARE(readFile(profile.path() + "/" + aside.first()), content);
 
     // The host goes on: the registry has its first-start keys, and writes are saved.
     CRegKey key;
@@ -177,6 +175,110 @@ void tst_Profile::damagedFilesAreSetAsideAndReportedOnce()
     setShort(L"OSMODE", 1);
     QVERIFY(host.host().save());
     QVERIFY(readFile(profile.path() + "/variables.json").contains("OSMODE"));
+}
+
+// Both profile files, each with a flag that picks one of two ways to make the fault.
+void addRowsForBothFiles(const char* flag, const char* whenSet, const char* otherwise)
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>(flag);
+    for (const char* file : { "variables.json", "registry.json" }) {
+        QTest::addRow("%s: %s", file, whenSet) << QString(file) << true;
+        QTest::addRow("%s: %s", file, otherwise) << QString(file) << false;
+    }
+}
+
+// What a host on `profileDir` does with the one file it must not write over: one
+// message about it, defaults, the registry's first-start keys (in memory only for a
+// registry file) and refused writes.
+void checkNeverWrittenOver(const QString& profileDir, const QString& file, const QString& said)
+{
+    zutest::TestHost host(profileDir, false);
+    // A read-only folder also refuses the other file: only this one's lines count.
+    QStringList about = host.messages().filter(file);
+    QCOMPARE(about.size(), 1);
+    QVERIFY2(about.first().contains(said), qPrintable(about.first()));
+    QCOMPARE(host.shortValue("OSMODE"), short(4133));
+    QVERIFY(QDir(profileDir).entryList({ file + ".damaged-*" }).isEmpty());
+
+    CRegKey key;
+    QCOMPARE(key.Open(HKEY_CURRENT_USER, L"Software\\Zu\\Drafting\\R1\\Profiles\\Default"),
+        ERROR_SUCCESS);
+    if (file == "registry.json") {
+        QCOMPARE(key.SetStringValue(L"Probe", L"x"), ERROR_CANTWRITE);
+        return;
+    }
+    setShort(L"OSMODE", 1);
+    host.clearRecords();
+    QVERIFY(!host.host().save());
+    about = host.messages().filter(file);
+    QCOMPARE(about.size(), 1);
+    QVERIFY2(about.first().contains("not written over"), qPrintable(about.first()));
+}
+
+void tst_Profile::filesThatCannotBeOpenedAreLeftAloneAndNeverWrittenOver_data()
+{
+    addRowsForBothFiles("folder", "a folder", "no read permission");
+}
+
+void tst_Profile::filesThatCannotBeOpenedAreLeftAloneAndNeverWrittenOver()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, folder);
+    if (!folder && ::geteuid() == 0)
+        QSKIP("Permission bits do not stop root from reading.");
+    QTemporaryDir profile;
+    const QString path = profile.path() + "/" + file;
+    const QByteArray content = R"({"OSMODE": 1025})";
+    if (folder) {
+        QVERIFY(QDir().mkpath(path + "/inside"));
+    } else {
+        writeFile(path, content);
+        QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+    }
+
+    checkNeverWrittenOver(profile.path(), file, "cannot be read");
+
+    if (folder) {
+        QVERIFY(QFileInfo(path + "/inside").isDir());
+    } else {
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(readFile(path), content);
+    }
+}
+
+void tst_Profile::damagedFilesThatCannotBeSetAsideAreNeverWrittenOver_data()
+{
+    addRowsForBothFiles("readOnlyFolder", "read-only folder", "aside name too long");
+}
+
+void tst_Profile::damagedFilesThatCannotBeSetAsideAreNeverWrittenOver()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, readOnlyFolder);
+    if (readOnlyFolder && ::geteuid() == 0)
+        QSKIP("Permission bits do not stop root from renaming.");
+    QTemporaryDir base;
+    QString folder = base.path();
+    if (!readOnlyFolder) {
+        // 4065 characters: the profile files and their temporary files stay within the
+        // system's path limit of 4095, "<file>.damaged-<stamp>" does not.
+        while (folder.size() < 4064)
+            folder += "/" + QString(std::min<qsizetype>(200, 4064 - folder.size()), 'p');
+        QVERIFY(QDir().mkpath(folder));
+    }
+    const QString path = folder + "/" + file;
+    const QByteArray content = "{ damaged";
+    writeFile(path, content);
+    if (readOnlyFolder)
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+
+    checkNeverWrittenOver(folder, file, "left in place");
+
+    QCOMPARE(readFile(path), content);
+    if (readOnlyFolder)
+        QVERIFY(
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
 void tst_Profile::storedValuesOfTheWrongKindAreKeptButNotUsed()
