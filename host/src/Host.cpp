@@ -121,8 +121,11 @@ bool HostCore::save()
     QString error;
     if (varsFile.save(vars.toJson(), &error))
         return true;
-    message(tr("The settings could not be saved to %1: %2")
-                .arg(QDir::toNativeSeparators(varsFile.path()), error));
+    // The host saves after every command: one report a session is enough.
+    if (!saveFailureReported)
+        message(tr("The settings could not be saved to %1: %2")
+                    .arg(QDir::toNativeSeparators(varsFile.path()), error));
+    saveFailureReported = true;
     return false;
 }
 

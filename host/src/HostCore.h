@@ -40,6 +40,7 @@ struct HostCore {
     Runtime runtime;
     ModuleLoader modules;
     int commandDepth = 0;
+    bool saveFailureReported = false;
 
     std::function<void(const QString&)> messageSink;
     QStringList heldMessages;

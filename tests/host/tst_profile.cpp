@@ -214,6 +214,10 @@ void checkNeverWrittenOver(const QString& profileDir, const QString& file, const
     about = host.messages().filter(file);
     QCOMPARE(about.size(), 1);
     QVERIFY2(about.first().contains("not written over"), qPrintable(about.first()));
+    // Every command ends with a save: the refusal is said once a session.
+    host.clearRecords();
+    QVERIFY(!host.host().save());
+    QVERIFY(host.messages().filter(file).isEmpty());
 }
 
 void tst_Profile::filesThatCannotBeOpenedAreLeftAloneAndNeverWrittenOver_data()
