@@ -84,7 +84,7 @@ QSize DrawingView::sizeHint() const
     return QSize(800, 500);
 }
 
-void DrawingView::paintEvent(QPaintEvent* event)
+void DrawingView::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     paintGrid(&painter, rect(), m_grid, modelBackground());

@@ -165,7 +165,5 @@ QString SysVarText::refusal(const zu::VarInfo& info, int status)
             return tr("Value must be between %1 and %2.").arg(match.captured(1), match.captured(2));
         return tr("Value out of range: %1.").arg(info.range);
     }
-    if (status == RTREJ && info.readOnly)
-        return tr("%1 is read only.").arg(info.name);
     return tr("Unable to set %1.").arg(info.name);
 }
