@@ -2,6 +2,7 @@
 
 #include "CommandInterpreter.h"
 #include "CommandLine.h"
+#include "DrawingView.h"
 #include "HelpWindow.h"
 
 #include <TestHost.h>
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -22,6 +24,18 @@
 
 #include <memory>
 
+namespace {
+
+// True when the picture is one colour: no grid drawn on it.
+bool isPlain(const QImage& image)
+{
+    QImage plain(image.size(), image.format());
+    plain.fill(image.pixelColor(0, 0));
+    return image == plain;
+}
+
+} // namespace
+
 class tst_MainWindow : public QObject {
     Q_OBJECT
 
@@ -30,7 +44,7 @@ private slots:
     void cleanup();
 
     void itIsTheHostsMainWindow();
-    void aLineEnteredRunsAndTheStatusBarFollows();
+    void aLineEnteredRunsAndTheDrawingAndStatusBarFollow();
     void upAndDownRecallTheLinesEnteredBefore();
     void escapeCancelsAnOpenPrompt();
     void thePreferencesEntryRunsTheCommand();
@@ -92,15 +106,17 @@ void tst_MainWindow::itIsTheHostsMainWindow()
     QCOMPARE(pokw_mirlMainWnd(), std::uintptr_t(0));
 }
 
-void tst_MainWindow::aLineEnteredRunsAndTheStatusBarFollows()
+void tst_MainWindow::aLineEnteredRunsAndTheDrawingAndStatusBarFollow()
 {
     auto* grid = m_window->findChild<QLabel*>("GRID");
     QVERIFY(grid && grid->isEnabled());
+    QVERIFY(!isPlain(m_window->drawingView()->grab().toImage()));
 
     type("GRIDMODE 0");
 
     QTRY_COMPARE(m_host->shortValue("GRIDMODE"), short(0));
     QVERIFY(!grid->isEnabled());
+    QVERIFY(isPlain(m_window->drawingView()->grab().toImage())); // the grid is gone
     QVERIFY(m_window->commandLine()->transcript().contains(
         "Command: GRIDMODE\nEnter new value for GRIDMODE <1>: 0"));
 }

@@ -51,12 +51,14 @@ private slots:
     void anUntouchedBaseAngleIsWrittenBackExactly();
     void aBaseAngleThatIsNoNumberDisablesOk();
     void aStoredKindOutOfRangeIsKept();
+    void aRefusedWriteIsReportedAndKeepsTheDialogOpen();
     void theSamplesFollowTheChosenForms_data();
     void theSamplesFollowTheChosenForms();
 
 private:
-    // Runs the bundle's command; `action` gets the dialog it opens.
-    void runPreferences(std::function<void(QWidget*)> action);
+    // Runs the bundle's command; `action` gets the dialog it opens, and the message boxes
+    // shown meanwhile must be `boxes`.
+    void runPreferences(std::function<void(QWidget*)> action, const QStringList& boxes = {});
 
     std::unique_ptr<zutest::TestHost> m_host;
     QString m_title;
@@ -76,7 +78,7 @@ void tst_Preferences::cleanup()
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void tst_Preferences::runPreferences(std::function<void(QWidget*)> action)
+void tst_Preferences::runPreferences(std::function<void(QWidget*)> action, const QStringList& boxes)
 {
     using Command = int (*)();
     const auto command = reinterpret_cast<Command>(
@@ -89,7 +91,7 @@ void tst_Preferences::runPreferences(std::function<void(QWidget*)> action)
     });
     QCOMPARE(command(), 0);
     QCOMPARE(watcher.pendingActions(), 0);
-    QVERIFY(watcher.boxes().isEmpty());
+    QCOMPARE(watcher.texts(), boxes);
 }
 
 void tst_Preferences::loadingRegistersTheServiceAndUnloadingRemovesIt()
@@ -200,6 +202,26 @@ void tst_Preferences::aStoredKindOutOfRangeIsKept()
     QCOMPARE(shownIndex, -1);
     QCOMPARE(m_host->shortValue("LUNITS"), short(9));
     QCOMPARE(m_host->writtenNames(), kUnitNames.mid(1));
+}
+
+void tst_Preferences::aRefusedWriteIsReportedAndKeepsTheDialogOpen()
+{
+    m_host->failWrite("AUNITS");
+    bool openAfterOk = false;
+
+    runPreferences(
+        [&](QWidget* dialog) {
+            control<QComboBox>(dialog, "linearKind")->setCurrentIndex(3);
+            button(dialog, QDialogButtonBox::Ok)->click();
+            openAfterOk = dialog->isVisible();
+            button(dialog, QDialogButtonBox::Cancel)->click();
+        },
+        { "Unable to set AUNITS." });
+
+    QVERIFY(openAfterOk);
+    // What was written before the refusal stays; nothing after it is written.
+    QCOMPARE(m_host->writtenNames(), kUnitNames.mid(0, 2));
+    QCOMPARE(m_host->shortValue("LUNITS"), short(4));
 }
 
 void tst_Preferences::theSamplesFollowTheChosenForms_data()

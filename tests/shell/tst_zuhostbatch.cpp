@@ -46,6 +46,8 @@ private slots:
     void theExitStatusSaysWhetherEveryInputWasTaken_data();
     void theExitStatusSaysWhetherEveryInputWasTaken();
     void aDamagedProfileIsReportedKeptAsideAndTheHostAnswers();
+    void theStartModuleComesFromTheModuleFolder_data();
+    void theStartModuleComesFromTheModuleFolder();
     void aModuleThatFailsToLoadIsOnlyATranscriptLine();
     void helpListsTheOptions();
 };
@@ -136,6 +138,34 @@ void tst_ZuhostBatch::aDamagedProfileIsReportedKeptAsideAndTheHostAnswers()
             ++keptAside;
     }
     QCOMPARE(keptAside, stored.size());
+}
+
+void tst_ZuhostBatch::theStartModuleComesFromTheModuleFolder_data()
+{
+    QTest::addColumn<bool>("emptyModuleDir"); // else the default: the program's own folder
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("shown");
+
+    // A cancelled page prompt opens no dialog, so the command ends in batch mode.
+    QTest::newRow("beside the program") << false << 0 << "Tab Index <0>: *Cancel*";
+    QTest::newRow("--module-dir without it") << true << 1 << "Unknown command \"+DSETTINGS\".";
+}
+
+void tst_ZuhostBatch::theStartModuleComesFromTheModuleFolder()
+{
+    QFETCH(bool, emptyModuleDir);
+    QFETCH(int, exitCode);
+    QFETCH(QString, shown);
+    QTemporaryDir profile;
+    QTemporaryDir modules;
+    const QStringList extra
+        = emptyModuleDir ? QStringList { "--module-dir", modules.path() } : QStringList();
+
+    const Run run = zuhost(profile.path(), { "+DSETTINGS" }, extra);
+
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.out.contains(shown), qPrintable(run.out));
 }
 
 void tst_ZuhostBatch::aModuleThatFailsToLoadIsOnlyATranscriptLine()
