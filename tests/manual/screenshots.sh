@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Pictures of the Drafting Settings dialog as a person sees it in zuhost: every page and
-# every secondary dialog, each taken from a real window on a virtual display.
+# every secondary dialog, and the Preferences dialog, each taken from a real window on a
+# virtual display.
 #
 #   tests/manual/screenshots.sh OUTDIR [BINDIR]
 #
@@ -65,13 +66,13 @@ shot() {
     echo "$out/$1.png"
 }
 
-# Starts the host on a fresh profile with the dialog open on page $1.
-open_page() {
+# Starts the host on a fresh profile with the input $1, which opens the dialog titled $2.
+open_dialog() {
     rm -rf "$work/profile"
-    "$zuhost" --profile "$work/profile" --run "+DSETTINGS $1" > "$work/host.log" 2>&1 &
+    "$zuhost" --profile "$work/profile" --run "$1" > "$work/host.log" 2>&1 &
     host_pid=$!
-    dialog=$(window "Drafting Settings")
-    [[ -n $dialog ]] || { echo "$0: the dialog did not open" >&2; exit 1; }
+    dialog=$(window "$2")
+    [[ -n $dialog ]] || { echo "$0: \"$2\" did not open" >&2; exit 1; }
     xdotool windowactivate --sync "$dialog" 2> /dev/null || true
 }
 
@@ -112,7 +113,7 @@ click_new() {
 
 pages=(snapgrid polartracking objectsnap objectsnap3d dynamicinput)
 for index in "${!pages[@]}"; do
-    open_page "$index"
+    open_dialog "+DSETTINGS $index" "Drafting Settings"
     shot "$index-${pages[$index]}"
     case ${pages[$index]} in
     polartracking)
@@ -126,3 +127,6 @@ for index in "${!pages[@]}"; do
     esac
     close_host
 done
+open_dialog PREFERENCES Preferences
+shot 5-preferences
+close_host
