@@ -171,13 +171,27 @@ void PreferencesDialog::readVariables()
     int value = 0;
     if (readShort(L"LUPREC", value))
         m_linearPrecision->setValue(value);
+    else
+        m_unreadShown.insert(QStringLiteral("LUPREC"), m_linearPrecision->value());
     if (readShort(L"AUPREC", value))
         m_angularPrecision->setValue(value);
+    else
+        m_unreadShown.insert(QStringLiteral("AUPREC"), m_angularPrecision->value());
     if (readShort(L"ANGDIR", value))
         m_clockwise->setChecked(value == 1);
+    else
+        m_unreadShown.insert(QStringLiteral("ANGDIR"), m_clockwise->isChecked());
     if (readReal(L"ANGBASE", m_storedBase))
         m_storedBaseText = QString::number(m_storedBase * 180.0 / kPi, 'g', 12);
+    else
+        m_unreadShown.insert(QStringLiteral("ANGBASE"), m_storedBaseText);
     m_baseAngle->setText(m_storedBaseText);
+}
+
+bool PreferencesDialog::untouchedUnread(const wchar_t* name, const QVariant& shown) const
+{
+    const auto unread = m_unreadShown.constFind(QString::fromWCharArray(name));
+    return unread != m_unreadShown.constEnd() && *unread == shown;
 }
 
 // The forms only: the sample angle is shown from base 0, counter-clockwise, since base
@@ -232,12 +246,19 @@ bool PreferencesDialog::writeVariables()
         return false;
     const int linear = m_linearKind->currentIndex();
     const int angular = m_angularKind->currentIndex();
+    const int linearPrecision = m_linearPrecision->value();
+    const int angularPrecision = m_angularPrecision->value();
+    const bool clockwise = m_clockwise->isChecked();
+    const QString baseText = m_baseAngle->text().trimmed();
     return (linear < 0 || write(L"LUNITS", shortBuffer(linear + kFirstLinearKind)))
-        && write(L"LUPREC", shortBuffer(m_linearPrecision->value()))
+        && (untouchedUnread(L"LUPREC", linearPrecision)
+            || write(L"LUPREC", shortBuffer(linearPrecision)))
         && (angular < 0 || write(L"AUNITS", shortBuffer(angular)))
-        && write(L"AUPREC", shortBuffer(m_angularPrecision->value()))
-        && write(L"ANGBASE", realBuffer(base))
-        && write(L"ANGDIR", shortBuffer(m_clockwise->isChecked() ? 1 : 0));
+        && (untouchedUnread(L"AUPREC", angularPrecision)
+            || write(L"AUPREC", shortBuffer(angularPrecision)))
+        && (untouchedUnread(L"ANGBASE", baseText) || write(L"ANGBASE", realBuffer(base)))
+        && (untouchedUnread(L"ANGDIR", clockwise)
+            || write(L"ANGDIR", shortBuffer(clockwise ? 1 : 0)));
 }
 
 bool PreferencesDialog::write(const wchar_t* name, const ResultBuffer& value)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
+#include <QVariant>
 
 class QCheckBox;
 class QComboBox;
@@ -36,6 +38,7 @@ private:
     bool writeVariables();
     // Writes one variable; a refused write is reported.
     bool write(const wchar_t* name, const ResultBuffer& value);
+    bool untouchedUnread(const wchar_t* name, const QVariant& shown) const;
     // The base angle typed, in radians; false when the text is no number. An untouched
     // field gives the stored value exactly.
     bool baseAngle(double& radians) const;
@@ -51,4 +54,8 @@ private:
     QDialogButtonBox* m_buttons;
     double m_storedBase = 0.0;
     QString m_storedBaseText;
+    // What the controls showed for variables that could not be read: OK leaves such a
+    // variable alone until the user changes its control, so that a default never
+    // replaces a stored value nobody saw.
+    QHash<QString, QVariant> m_unreadShown;
 };

@@ -52,6 +52,8 @@ private slots:
     void aBaseAngleThatIsNoNumberDisablesOk();
     void aStoredKindOutOfRangeIsKept();
     void aRefusedWriteIsReportedAndKeepsTheDialogOpen();
+    void aValueThatCouldNotBeReadIsWrittenOnlyOnceChanged_data();
+    void aValueThatCouldNotBeReadIsWrittenOnlyOnceChanged();
     void theSamplesFollowTheChosenForms_data();
     void theSamplesFollowTheChosenForms();
 
@@ -222,6 +224,39 @@ void tst_Preferences::aRefusedWriteIsReportedAndKeepsTheDialogOpen()
     // What was written before the refusal stays; nothing after it is written.
     QCOMPARE(m_host->writtenNames(), kUnitNames.mid(0, 2));
     QCOMPARE(m_host->shortValue("LUNITS"), short(4));
+}
+
+void tst_Preferences::aValueThatCouldNotBeReadIsWrittenOnlyOnceChanged_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<bool>("change");
+    QTest::addColumn<QVariant>("expected");
+    QTest::newRow("LUPREC kept") << "LUPREC" << QVariant(6) << false << QVariant(6);
+    QTest::newRow("LUPREC changed") << "LUPREC" << QVariant(6) << true << QVariant(2);
+    QTest::newRow("AUPREC kept") << "AUPREC" << QVariant(3) << false << QVariant(3);
+    QTest::newRow("ANGDIR kept") << "ANGDIR" << QVariant(1) << false << QVariant(1);
+    QTest::newRow("ANGBASE kept") << "ANGBASE" << QVariant(1.25) << false << QVariant(1.25);
+}
+
+void tst_Preferences::aValueThatCouldNotBeReadIsWrittenOnlyOnceChanged()
+{
+    QFETCH(QString, name);
+    QFETCH(QVariant, stored);
+    QFETCH(bool, change);
+    QFETCH(QVariant, expected);
+    m_host->plant(name, stored);
+    m_host->failRead(name);
+
+    runPreferences([&](QWidget* dialog) {
+        if (change)
+            control<QSpinBox>(dialog, "linearPrecision")->setValue(2);
+        button(dialog, QDialogButtonBox::Ok)->click();
+    });
+
+    m_host->failRead(name, false);
+    QCOMPARE(m_host->writtenNames().contains(name), change);
+    QCOMPARE(m_host->value(name), expected);
 }
 
 void tst_Preferences::theSamplesFollowTheChosenForms_data()
