@@ -150,7 +150,7 @@ bool ObjectSnap3DTab::updateDwgState()
 
     // Bits the page does not show are written back as read, like those of OSMODE.
     short mode = 0;
-    if (!ObjectSnapTab::rereadForWrite(this, L"3DOSMODE", mode, failure))
+    if (!RerAvurUtils::readForWrite(this, L"3DOSMODE", mode, failure))
         return false;
     mode = m_onBox->isChecked() ? short(mode & ~kSnapOffBit) : short(mode | kSnapOffBit);
     for (int i = 0; i < kModeCount; ++i)

@@ -1,7 +1,6 @@
 #include "ObjectSnapTab.h"
 
 #include "MarkerView.h"
-#include "RerAvurApp.h"
 #include "RerAvurUtils.h"
 
 #include <QDialogButtonBox>
@@ -10,7 +9,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <Zux.h>
 #include <ZuxUiControls.h>
 #include <ZuxUiCueTip.h>
 #include <ZuxUiDialog.h>
@@ -177,7 +175,7 @@ bool ObjectSnapTab::updateDwgState()
     const QString failure = tr("Error: Unable to set system variable: ");
 
     short mode = 0;
-    if (!rereadForWrite(this, L"OSMODE", mode, failure))
+    if (!RerAvurUtils::readForWrite(this, L"OSMODE", mode, failure))
         return false;
     mode = m_onBox->isChecked() ? short(mode & ~kSnapOffBit) : short(mode | kSnapOffBit);
     for (int i = 0; i < kModeCount; ++i)
@@ -186,7 +184,7 @@ bool ObjectSnapTab::updateDwgState()
         return false;
 
     short autosnap = 0;
-    if (!rereadForWrite(this, L"AUTOSNAP", autosnap, failure))
+    if (!RerAvurUtils::readForWrite(this, L"AUTOSNAP", autosnap, failure))
         return false;
     setOSModeBitCode(m_trackingBox, kTrackingBit, &autosnap);
     return RerAvurUtils::writeShort(this, L"AUTOSNAP", autosnap, failure);
@@ -195,17 +193,6 @@ bool ObjectSnapTab::updateDwgState()
 void ObjectSnapTab::setOSModeBitCode(ZuxUiCheckBox* checkBox, int bit, short* mode)
 {
     *mode = static_cast<short>(checkBox->isChecked() ? (*mode | bit) : (*mode & ~bit));
-}
-
-bool ObjectSnapTab::rereadForWrite(
-    ZuxUiWidget* page, const wchar_t* name, short& value, const QString& failurePrefix)
-{
-    if (RerAvurUtils::getShort(name, value))
-        return true;
-    // Without the stored value its hidden bits are unknown: writing would clear them.
-    gszErroneousSysvar = name;
-    RerAvurUtils::RerAvurMesssageBox(page, failurePrefix, Zux::StrConvert(name));
-    return false;
 }
 
 void ObjectSnapTab::setModeBoxes(bool checked)

@@ -27,13 +27,10 @@ public:
     bool updateDwgState();
 
     // Shared with the 3D page: a row with the glyph left of its box; the write rule
-    // of one box for one bit of a mode value; the read just before a write,
-    // reported like a refused write when it fails; and the explicit deletion of the
+    // of one box for one bit of a mode value; and the explicit deletion of the
     // boxes and views, which leaves no pointer for a second delete.
     static QHBoxLayout* createMarkerLayout(ZuxUiCheckBox* checkBox, MarkerView* marker);
     static void setOSModeBitCode(ZuxUiCheckBox* checkBox, int bit, short* mode);
-    static bool rereadForWrite(
-        ZuxUiWidget* page, const wchar_t* name, short& value, const QString& failurePrefix);
     template <class Widget, std::size_t N> static void deleteEach(Widget* (&widgets)[N])
     {
         for (Widget*& widget : widgets) {

@@ -1,7 +1,6 @@
 #include "PolarTrackingTab.h"
 
 #include "AddAnglesDialog.h"
-#include "RerAvurApp.h"
 #include "RerAvurUtils.h"
 
 #include <QGroupBox>
@@ -36,6 +35,10 @@ constexpr short kPolarOnBit = 8; // AUTOSNAP
 constexpr short kRelativeBit = 1; // POLARMODE
 constexpr short kAllAnglesBit = 2; // POLARMODE
 constexpr short kAdditionalBit = 4; // POLARMODE
+
+// Angle unit codes: the drawing's current angle format, and plain degrees.
+constexpr int kCurrentUnit = -1;
+constexpr int kDegrees = 0;
 
 constexpr int kMaxAdditionalAngles = 10;
 constexpr std::size_t kMaxStoredText = 1023; // POLARADDANG, without the terminator
@@ -98,7 +101,8 @@ QStringList additionalAngleEntries(const QString& stored, double baseAngle, shor
     QStringList leftovers;
     for (int i = 0; i < tokens.size(); ++i) {
         double radians = 0.0;
-        if (int(angles.size()) < kMaxAdditionalAngles && readAngle(tokens[i], -1, &radians))
+        if (int(angles.size()) < kMaxAdditionalAngles
+            && readAngle(tokens[i], kCurrentUnit, &radians))
             angles.push_back({ shownAngle(radians, baseAngle, direction), radians, i });
         else
             leftovers << tokens[i];
@@ -109,7 +113,7 @@ QStringList additionalAngleEntries(const QString& stored, double baseAngle, shor
     QStringList entries;
     for (const StoredAngle& angle : angles) {
         bool ok = false;
-        const QString text = formatAngle(angle.radians, -1, &ok);
+        const QString text = formatAngle(angle.radians, kCurrentUnit, &ok);
         entries << (ok ? text : tokens[angle.token]);
     }
     return entries + leftovers;
@@ -253,7 +257,7 @@ void PolarTrackingTab::fillIncrementAngles()
     double polarAng = qDegreesToRadians(90.0);
     RerAvurUtils::getReal(L"POLARANG", polarAng);
     bool ok = false;
-    const QString degreesText = formatAngle(polarAng, 0, &ok);
+    const QString degreesText = formatAngle(polarAng, kDegrees, &ok);
     const double degrees = ok ? ms_wtof(Zux::StrConvert(degreesText).c_str()) : 90.0;
 
     // Entry of each table value; a value the host cannot convert has none, and then
@@ -264,9 +268,9 @@ void PolarTrackingTab::fillIncrementAngles()
         // "%f" in the C locale, whatever the process locale is.
         const QString text = QString::number(double(IncAngleArray[i]), 'f', 6);
         double radians = 0.0;
-        if (!readAngle(text, 0, &radians))
+        if (!readAngle(text, kDegrees, &radians))
             continue;
-        const QString entry = formatAngle(radians, -1, &ok);
+        const QString entry = formatAngle(radians, kCurrentUnit, &ok);
         if (!ok)
             continue;
         entryOf[i] = m_incrementAngle->count();
@@ -279,7 +283,7 @@ void PolarTrackingTab::fillIncrementAngles()
             return;
         }
     }
-    const QString entry = formatAngle(polarAng, -1, &ok);
+    const QString entry = formatAngle(polarAng, kCurrentUnit, &ok);
     if (ok)
         m_incrementAngle->addItem(entry);
     m_incrementAngle->setCurrentIndex(m_incrementAngle->count() - 1);
@@ -314,9 +318,8 @@ bool PolarTrackingTab::updateDwgState()
 bool PolarTrackingTab::writeOwnedBits(const wchar_t* name, short mask, short bits)
 {
     short value = 0;
-    // Without the other bits the write would clear them.
-    if (!RerAvurUtils::getShort(name, value))
-        return refuseWrite(name);
+    if (!RerAvurUtils::readForWrite(this, name, value, m_errorPrefix))
+        return false;
     value = short((value & ~mask) | bits);
     return RerAvurUtils::writeShort(this, name, value, m_errorPrefix);
 }
@@ -330,9 +333,9 @@ bool PolarTrackingTab::writeIncrementAngle()
     // text would give another angle.
     const bool opened = resetAngles(false, &baseAngle, &direction);
     double radians = 0.0;
-    const bool written = opened && readAngle(text, -1, &radians)
+    const bool written = opened && readAngle(text, kCurrentUnit, &radians)
         ? RerAvurUtils::writeReal(this, L"POLARANG", radians, m_errorPrefix)
-        : refuseWrite(L"POLARANG");
+        : RerAvurUtils::reportRefusedWrite(this, L"POLARANG", m_errorPrefix);
     const bool restored = resetAngles(true, &baseAngle, &direction);
     return written && restored;
 }
@@ -345,21 +348,13 @@ bool PolarTrackingTab::writeAdditionalAngles()
     const std::wstring text = Zux::StrConvert(entries.join(QLatin1Char(';')));
     // Cutting it would lose angles: the stored text stays as it is.
     if (text.size() > kMaxStoredText)
-        return refuseWrite(L"POLARADDANG");
+        return RerAvurUtils::reportRefusedWrite(this, L"POLARADDANG", m_errorPrefix);
     return RerAvurUtils::writeString(this, L"POLARADDANG", text, m_errorPrefix);
 }
 
 void PolarTrackingTab::showWriteFailure(const wchar_t* name)
 {
     RerAvurUtils::RerAvurMesssageBox(this, m_errorPrefix, Zux::StrConvert(name));
-}
-
-// A write the page does not attempt, reported as the host's refusal would be.
-bool PolarTrackingTab::refuseWrite(const wchar_t* name)
-{
-    gszErroneousSysvar = name;
-    showWriteFailure(name);
-    return false;
 }
 
 bool PolarTrackingTab::resetAngles(bool restore, double* baseAngle, short* direction)

@@ -51,7 +51,6 @@ private:
     bool writeIncrementAngle();
     bool writeAdditionalAngles();
     void showWriteFailure(const wchar_t* name);
-    bool refuseWrite(const wchar_t* name);
 
     ZuxUiComboBox* m_incrementAngle = nullptr;
     ZuxUiRadioButton* m_allAngles = nullptr;

@@ -35,11 +35,7 @@ bool reportedWrite(ZuxUiWidget* page, const wchar_t* name, const ResultBuffer& b
 {
     // A null name is the host's to refuse; it must not reach the std::wstring.
     gszErroneousSysvar = name ? name : L"";
-    if (writeVar(name, buffer))
-        return true;
-    RerAvurUtils::RerAvurMesssageBox(
-        page, failurePrefix, Zux::StrConvert(gszErroneousSysvar.c_str()));
-    return false;
+    return writeVar(name, buffer) || RerAvurUtils::reportRefusedWrite(page, name, failurePrefix);
 }
 
 ResultBuffer shortBuffer(short value)
@@ -188,6 +184,20 @@ bool RerAvurUtils::writeString(
 {
     std::wstring text = value;
     return reportedWrite(page, name, stringBuffer(text), failurePrefix);
+}
+
+bool RerAvurUtils::reportRefusedWrite(
+    ZuxUiWidget* page, const wchar_t* name, const QString& failurePrefix)
+{
+    gszErroneousSysvar = name ? name : L"";
+    RerAvurMesssageBox(page, failurePrefix, Zux::StrConvert(gszErroneousSysvar.c_str()));
+    return false;
+}
+
+bool RerAvurUtils::readForWrite(
+    ZuxUiWidget* page, const wchar_t* name, short& value, const QString& failurePrefix)
+{
+    return getShort(name, value) || reportRefusedWrite(page, name, failurePrefix);
 }
 
 QSpacerItem* spacer(int width, int height)

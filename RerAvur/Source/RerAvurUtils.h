@@ -43,6 +43,15 @@ public:
         ZuxUiWidget* page, const wchar_t* name, double x, double y, const QString& failurePrefix);
     static bool writeString(ZuxUiWidget* page, const wchar_t* name, const std::wstring& value,
         const QString& failurePrefix);
+
+    // A write the page does not attempt, reported as a refused one would be: names
+    // the variable in gszErroneousSysvar, shows the box, and returns false.
+    static bool reportRefusedWrite(
+        ZuxUiWidget* page, const wchar_t* name, const QString& failurePrefix);
+    // The read just before a write of some bits of `name`: without the stored value
+    // the other bits are unknown, so a failed read is reported as a refused write.
+    static bool readForWrite(
+        ZuxUiWidget* page, const wchar_t* name, short& value, const QString& failurePrefix);
 };
 
 // A spacer of that size with minimum size policies; the layout takes ownership.
