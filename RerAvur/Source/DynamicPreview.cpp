@@ -7,13 +7,11 @@ DynamicPreview::DynamicPreview(QWidget*)
 {
 }
 
-DynamicPreview::~DynamicPreview() = default;
-
 QSize DynamicPreview::setImage(const QString& path)
 {
-    m_picture = std::make_unique<QPixmap>();
-    if (m_picture->load(path))
-        return m_picture->size();
+    m_picture = QPixmap();
+    if (m_picture.load(path))
+        return m_picture.size();
     return QSize(0, 0);
 }
 
@@ -25,8 +23,8 @@ void DynamicPreview::paintEvent(QPaintEvent*)
 
 void DynamicPreview::drawBackground(QPainter* painter)
 {
-    if (m_picture && !m_picture->isNull())
-        painter->drawPixmap(0, 0, *m_picture);
+    if (!m_picture.isNull())
+        painter->drawPixmap(0, 0, m_picture);
     else
         painter->fillRect(rect(), Qt::black);
 }

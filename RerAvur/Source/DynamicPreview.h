@@ -7,8 +7,6 @@
 #include <QPixmap>
 #include <QSize>
 
-#include <memory>
-
 class QPainter;
 class QPaintEvent;
 
@@ -17,7 +15,6 @@ class DynamicPreview : public ZuxUiWidget {
 public:
     // Starts without a parent: the group box whose layout holds it adopts it.
     explicit DynamicPreview(QWidget* owner);
-    ~DynamicPreview() override;
 
     // Loads the picture; its size, or 0 by 0 when it cannot be loaded.
     QSize setImage(const QString& path);
@@ -28,5 +25,5 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::unique_ptr<QPixmap> m_picture;
+    QPixmap m_picture; // null: no picture
 };

@@ -13,9 +13,6 @@ const int kBaseFontSize = 11;
 const int kSmallestIncrement = -3;
 const int kLargestIncrement = 6;
 
-// Sized by its longest text with one more digit, so the value has room to spare.
-const QString kSampleBounds = QStringLiteral("< 4.655");
-
 // Weight 0 of the old scale asks for the family's lightest face, which for this
 // family is its regular one. A substitute may have hairline faces that the
 // tooltips never show and that are hard to read at 8 points: it gets its regular.
@@ -161,6 +158,7 @@ void TooltipPreview::drawPreview(QPainter* painter)
     const int w = width();
     const int h = height();
     painter->fillRect(QRect(0, 0, w, h), QColor(156, 181, 214));
+    // The caption follows the kind of preview, not the kept title.
     painter->drawText(QRect(QPoint(0, 0), QPoint(w - 1, kCaptionHeight - 1)), Qt::AlignCenter,
         m_model ? tr("Model Preview") : tr("Layout Preview"));
     painter->fillRect(QRect(QPoint(0, kCaptionHeight), QPoint(w - 1, h - 1)),
@@ -170,8 +168,10 @@ void TooltipPreview::drawPreview(QPainter* painter)
     const QFont font = m_font ? *m_font : sampleFont(m_fontIncrement);
     const QFontMetrics metrics(font);
     const QString value = tr("2.34");
-    const Tooltips tips = placeTooltips(
-        size(), metrics.boundingRect(kSampleBounds).size(), metrics.boundingRect(value).width());
+    // Sized by its longest text with one more digit, so the value has room to spare.
+    const Tooltips tips
+        = placeTooltips(size(), metrics.boundingRect(QStringLiteral("< 4.655")).size(),
+            metrics.boundingRect(value).width());
     const QColor outline = m_model ? QColor(0, 0, 0) : QColor(146, 146, 146);
 
     painter->fillRect(tips.first, QColor(255, 255, 255, m_fillAlpha));

@@ -41,6 +41,7 @@ public:
     void initFont();
     bool setFontIncrement(int increment);
     bool setTransparency(float transparency);
+    // Kept, not drawn: the caption names the kind of preview.
     void setPreviewTitle(const QString& title);
 
     // Kept, not painted: the preview shows its fixed colours.
