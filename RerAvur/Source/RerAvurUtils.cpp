@@ -98,6 +98,7 @@ void RerAvurUtils::RerAvurMesssageBox(
     ZuxUiWidget* parent, const QString& message, const QString& detail)
 {
     const QString text = detail.isEmpty() ? message : message + detail + QLatin1Char('.');
+    // The module's name, the same in every language: not translated.
     QMessageBox::warning(parent, QStringLiteral("Drafting Settings"), text, QMessageBox::Ok);
 }
 

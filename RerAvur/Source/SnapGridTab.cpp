@@ -73,8 +73,6 @@ SnapGridTab::SnapGridTab(ZuxUiDialog* parent)
     : ZuxUiWidget(parent)
 {
     setWhatsThis(QStringLiteral("DraftingSettingsDialog_SnapAndGridTab"));
-    m_pageValid = true;
-    m_editGuard = false;
     createAndLayoutControls();
     connectAllControls();
     updateDlgState();
@@ -433,6 +431,9 @@ void SnapGridTab::majorLineEditChange()
         m_editGuard = false;
 }
 
+// Leaves the guard set whatever the result: the focus changes that a warning box
+// or the dialog's apply cause must not run the edit slots again. Whoever goes on
+// (an edit slot, restoreEditFocus, the next apply or tab change) clears it.
 bool SnapGridTab::validateEditControl(ZuxUiNumericEdit* field)
 {
     m_editGuard = true;

@@ -55,8 +55,6 @@ private:
     void showDistance(ZuxUiNumericEdit* field, double value, wchar_t* buffer, std::size_t size);
     void rememberShownDistance(const QString& text, double value);
     double fieldDistance(const ZuxUiNumericEdit* field) const;
-    bool writeSpacing(const wchar_t* name, const ZuxUiNumericEdit* xField,
-        const ZuxUiNumericEdit* yField, bool isometric);
 
     ZuxUiLabel* m_gridXLabel = nullptr;
     ZuxUiLabel* m_gridYLabel = nullptr;

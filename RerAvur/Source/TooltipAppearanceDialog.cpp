@@ -257,15 +257,13 @@ bool TooltipAppearanceDialog::loadTooltipData()
     // A stored value out of range is brought into range by the slider, whose change
     // runs onSize; the previews then refuse the stored value itself.
     short size = 0;
-    if (!RerAvurUtils::getShort(L"TOOLTIPSIZE", size))
-        size = 0;
+    RerAvurUtils::getShort(L"TOOLTIPSIZE", size);
     showValue(size, m_sizeField, m_sizeSlider, sizeText,
         &TooltipAppearanceDialog::setPreviewFontIncrement);
 
     // Its field's handler runs on this rewrite as well.
-    short transparency = 0;
-    if (!RerAvurUtils::getShort(L"TOOLTIPTRANSPARENCY", transparency))
-        transparency = 100;
+    short transparency = 100;
+    RerAvurUtils::getShort(L"TOOLTIPTRANSPARENCY", transparency);
     showValue(transparency, m_transparencyField, m_transparencySlider, percentText,
         &TooltipAppearanceDialog::setPreviewTransparency);
     return true;
