@@ -1,5 +1,7 @@
 #include "AddAnglesDialog.h"
 
+#include "RerAvurUtils.h"
+
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -32,11 +34,7 @@ bool AddAnglesDialog::createControls()
     m_buttonBox = new QDialogButtonBox(
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, Qt::Horizontal);
     connect(m_buttonBox, &QDialogButtonBox::helpRequested, this, &AddAnglesDialog::doHelp);
-    m_buttonBox->button(QDialogButtonBox::Ok)->setText(tr("OK"));
-    m_buttonBox->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
-    m_buttonBox->button(QDialogButtonBox::Help)->setText(tr("Help"));
-    connect(m_buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(m_buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    setUpButtonBox(m_buttonBox, this, tr("OK"), tr("Cancel"), tr("Help"));
 
     auto* label = new ZuxUiLabel(tr("Angle:"), this, Qt::WindowFlags());
     m_angleEdit = new ZuxUiNumericEdit(this);

@@ -1,6 +1,6 @@
 #include "DimensionInputDialog.h"
 
-#include "DynamicInputTab.h"
+#include "DynamicInputVars.h"
 #include "RerAvurUtils.h"
 
 #include <QDialogButtonBox>
@@ -63,7 +63,7 @@ void DimensionInputDialog::createAndLayoutControls()
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, Qt::Horizontal,
         this);
     connect(buttonBox, &QDialogButtonBox::helpRequested, this, &DimensionInputDialog::doHelp);
-    DynamicInput::setUpButtonBox(buttonBox, this, tr("OK"), tr("Cancel"), tr("Help"));
+    setUpButtonBox(buttonBox, this, tr("OK"), tr("Cancel"), tr("Help"));
 
     auto* radioColumn = new QVBoxLayout;
     radioColumn->addWidget(label);

@@ -1,6 +1,7 @@
 #include "DynamicInputTab.h"
 
 #include "DimensionInputDialog.h"
+#include "DynamicInputVars.h"
 #include "DynamicPreview.h"
 #include "PointerInputDialog.h"
 #include "RerAvurUtils.h"
@@ -15,7 +16,6 @@
 #include <ZuxUiControls.h>
 #include <ZuxUiCueTip.h>
 #include <ZuxUiDialog.h>
-#include <zuedapi.h>
 
 #include <cstdlib>
 #include <initializer_list>
@@ -46,43 +46,6 @@ QVBoxLayout* column(std::initializer_list<QWidget*> widgets)
 }
 
 } // namespace
-
-namespace DynamicInput {
-
-bool readShort(const wchar_t* name, short& value, const wchar_t* source, int line)
-{
-    if (RerAvurUtils::getShort(name, value))
-        return true;
-    zuutAssertMessage(L"FALSE", source, line, nullptr);
-    return false;
-}
-
-bool writeShort(const wchar_t* name, short value, const wchar_t* source, int line)
-{
-    if (RerAvurUtils::setShort(name, value))
-        return true;
-    zuutAssertMessage(L"FALSE", source, line, nullptr);
-    return false;
-}
-
-void writeShortIfChanged(const wchar_t* name, short value, const wchar_t* source, int line)
-{
-    short stored = 0;
-    if (readShort(name, stored, source, line) && stored != value)
-        writeShort(name, value, source, line);
-}
-
-void setUpButtonBox(QDialogButtonBox* box, QDialog* dialog, const QString& ok,
-    const QString& cancel, const QString& help)
-{
-    box->button(QDialogButtonBox::Ok)->setText(ok);
-    box->button(QDialogButtonBox::Cancel)->setText(cancel);
-    box->button(QDialogButtonBox::Help)->setText(help);
-    QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-}
-
-} // namespace DynamicInput
 
 DynamicInputTab::DynamicInputTab(ZuxUiDialog* parent)
     : ZuxUiWidget(parent)

@@ -8,25 +8,10 @@
 #include <ZuxUiWidget.h>
 
 class DynamicPreview;
-class QDialog;
-class QDialogButtonBox;
 class QPushButton;
 class ZuxUiCheckBox;
 class ZuxUiCueTip;
 class ZuxUiDialog;
-
-// What the page and its settings dialogs share. Their failed reads and writes go
-// only to the assertion log, as "FALSE" at `source` and `line`.
-namespace DynamicInput {
-bool readShort(const wchar_t* name, short& value, const wchar_t* source, int line);
-bool writeShort(const wchar_t* name, short value, const wchar_t* source, int line);
-// Reads the variable and writes `value` only when it differs from what was read.
-void writeShortIfChanged(const wchar_t* name, short value, const wchar_t* source, int line);
-// The dialogs' OK, Cancel and Help row: OK accepts, Cancel rejects; each dialog
-// connects Help itself.
-void setUpButtonBox(QDialogButtonBox* box, QDialog* dialog, const QString& ok,
-    const QString& cancel, const QString& help);
-} // namespace DynamicInput
 
 class DynamicInputTab : public ZuxUiWidget {
     Q_OBJECT

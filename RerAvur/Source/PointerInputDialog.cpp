@@ -1,6 +1,6 @@
 #include "PointerInputDialog.h"
 
-#include "DynamicInputTab.h"
+#include "DynamicInputVars.h"
 #include "RerAvurUtils.h"
 
 #include <QButtonGroup>
@@ -43,7 +43,7 @@ void PointerInputDialog::createAndLayoutControls()
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, Qt::Horizontal,
         this);
     connect(buttonBox, &QDialogButtonBox::helpRequested, this, &PointerInputDialog::doHelp);
-    DynamicInput::setUpButtonBox(buttonBox, this, tr("OK"), tr("Cancel"), tr("Help"));
+    setUpButtonBox(buttonBox, this, tr("OK"), tr("Cancel"), tr("Help"));
 
     auto* formatFrame = new QGroupBox(tr("Format"), this);
     auto* visibilityFrame = new QGroupBox(tr("Visibility"), this);

@@ -62,9 +62,7 @@ bool RerAvurDialog::createControls()
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, Qt::Horizontal,
         nullptr);
     connect(buttons, &QDialogButtonBox::helpRequested, this, &RerAvurDialog::doHelp);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
-    buttons->button(QDialogButtonBox::Help)->setText(tr("Help"));
+    nameButtons(buttons, tr("OK"), tr("Cancel"), tr("Help"));
 
     auto* preferences = new ZuxUiPushButton(tr("Preferences..."), this);
     buttons->addButton(preferences, QDialogButtonBox::ActionRole);

@@ -2,7 +2,10 @@
 
 #include "RerAvurApp.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSpacerItem>
 
 #include <Zux.h>
@@ -204,4 +207,20 @@ bool RerAvurUtils::readForWrite(
 QSpacerItem* spacer(int width, int height)
 {
     return new QSpacerItem(width, height, QSizePolicy::Minimum, QSizePolicy::Minimum);
+}
+
+void nameButtons(
+    QDialogButtonBox* box, const QString& ok, const QString& cancel, const QString& help)
+{
+    box->button(QDialogButtonBox::Ok)->setText(ok);
+    box->button(QDialogButtonBox::Cancel)->setText(cancel);
+    box->button(QDialogButtonBox::Help)->setText(help);
+}
+
+void setUpButtonBox(QDialogButtonBox* box, QDialog* dialog, const QString& ok,
+    const QString& cancel, const QString& help)
+{
+    nameButtons(box, ok, cancel, help);
+    QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
 }

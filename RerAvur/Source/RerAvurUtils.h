@@ -7,6 +7,8 @@
 
 #include <string>
 
+class QDialog;
+class QDialogButtonBox;
 class QSpacerItem;
 class ZuxUiWidget;
 
@@ -56,3 +58,11 @@ public:
 
 // A spacer of that size with minimum size policies; the layout takes ownership.
 QSpacerItem* spacer(int width, int height);
+
+// The texts of a row's OK, Cancel and Help buttons, translated by the caller so that
+// each dialog keeps its own translation context.
+void nameButtons(
+    QDialogButtonBox* box, const QString& ok, const QString& cancel, const QString& help);
+// The same, with OK accepting and Cancel rejecting `dialog`; the caller connects Help.
+void setUpButtonBox(QDialogButtonBox* box, QDialog* dialog, const QString& ok,
+    const QString& cancel, const QString& help);

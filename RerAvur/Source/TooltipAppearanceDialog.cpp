@@ -1,6 +1,6 @@
 #include "TooltipAppearanceDialog.h"
 
-#include "DynamicInputTab.h"
+#include "DynamicInputVars.h"
 #include "RerAvurUtils.h"
 #include "TooltipPreview.h"
 
@@ -131,7 +131,7 @@ void TooltipAppearanceDialog::createAndLayoutControls()
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, Qt::Horizontal,
         this);
     connect(buttonBox, &QDialogButtonBox::helpRequested, this, &TooltipAppearanceDialog::doHelp);
-    DynamicInput::setUpButtonBox(buttonBox, this, tr("OK"), tr("Cancel"), tr("Help"));
+    setUpButtonBox(buttonBox, this, tr("OK"), tr("Cancel"), tr("Help"));
 
     auto* previewRow = new QHBoxLayout;
     previewRow->addWidget(m_modelPreview);
