@@ -8,6 +8,9 @@
 
 namespace {
 
+// The unit code for the drawing's current linear units (LUNITS).
+constexpr int kCurrentUnits = -1;
+
 bool acceptsDistance(int type, double value)
 {
     switch (type) {
@@ -24,7 +27,7 @@ bool acceptsDistance(int type, double value)
 // Read in the drawing's current linear units, as the pages read the field.
 bool readAcceptable(int type, const QString& text, double& value)
 {
-    return zudbDisToF(Zux::StrConvert(text).c_str(), -1, &value) == RTNORM
+    return zudbDisToF(Zux::StrConvert(text).c_str(), kCurrentUnits, &value) == RTNORM
         && acceptsDistance(type, value);
 }
 
@@ -63,7 +66,7 @@ bool ZuxUiNumericEdit::convert()
         return false;
     // Room for the longest decimal form of a double at high precision.
     wchar_t buffer[1024] = {};
-    zudbRToSHighPrecision(value, -1, buffer);
+    zudbRToSHighPrecision(value, kCurrentUnits, buffer);
     const QString formatted = Zux::StrConvert(buffer);
     // The text as typed is kept when the formatting failed (no text) or would not read
     // back as acceptable: a spacing too fine for the highest precision shows as zero.
