@@ -1,6 +1,7 @@
 #include "ModuleLoader.h"
 
 #include "HostCore.h"
+#include "zurxapi.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,11 +20,14 @@ QString tr(const char* text)
     return QCoreApplication::translate("zu::ModuleLoader", text);
 }
 
+// A loader's reason holds a whole path, so it is cut later than a name.
+constexpr int kDlErrorLimit = 1024;
+
 // The loader's reason holds the path, and with it the name as it was given.
 QString lastDlError()
 {
     const char* text = dlerror();
-    return text ? ModuleLoader::shownName(QString::fromLocal8Bit(text), 1024) : QString();
+    return text ? ModuleLoader::shownName(QString::fromLocal8Bit(text), kDlErrorLimit) : QString();
 }
 
 } // namespace
@@ -81,7 +85,7 @@ bool ModuleLoader::load(const QString& fileName, QString* error)
     }
 
     m_modules.push_back(std::make_unique<LoadedModule>(LoadedModule { fileName, handle, entry }));
-    if (!callEntry(*m_modules.back(), 1)) {
+    if (!callEntry(*m_modules.back(), kZuLoadModuleMsg)) {
         // The unload message lets it take back what it registered before it failed.
         unload(fileName);
         return fail(tr("Cannot load module %1: its entry point failed.").arg(shownName(fileName)));
@@ -123,7 +127,7 @@ bool ModuleLoader::unload(const QString& fileName)
         if ((*it)->unloading)
             return true;
         (*it)->unloading = true;
-        callEntry(**it, 2);
+        callEntry(**it, kZuUnloadModuleMsg);
         // Found again: the entry point may have loaded or unloaded others.
         for (auto again = m_modules.begin(); again != m_modules.end(); ++again) {
             if ((*again)->fileName == fileName) {
