@@ -27,17 +27,14 @@ bool optionalWide(const wchar_t* text, QString* out)
 
 wchar_t* mallocCopy(const QString& text)
 {
-    const QList<uint> chars = text.toUcs4();
-    auto* copy = static_cast<wchar_t*>(std::malloc((chars.size() + 1) * sizeof(wchar_t)));
-    if (!copy)
-        return nullptr;
-    for (qsizetype i = 0; i < chars.size(); ++i)
-        copy[i] = wchar_t(chars[i]);
-    copy[chars.size()] = L'\0';
+    const std::size_t capacity = zu::wideLength(text) + 1;
+    auto* copy = static_cast<wchar_t*>(std::malloc(capacity * sizeof(wchar_t)));
+    if (copy)
+        zu::writeWide(text, copy, capacity);
     return copy;
 }
 
-// The value a write carries, in the store's form; false when it carries none.
+// The value a write carries, in the store's form; RTNORM, or the status that refuses it.
 int bufferValue(const ResultBuffer& buffer, QVariant* value)
 {
     switch (buffer.restype) {
@@ -150,11 +147,7 @@ int zuedGetString(
     // Without spaces allowed, a blank ends the input as it does on the command line.
     if (!allowSpaces)
         answer = answer.section(QLatin1Char(' '), 0, 0);
-    const QList<uint> chars = answer.toUcs4();
-    const std::size_t count = std::min<std::size_t>(std::size_t(chars.size()), replySize - 1);
-    for (std::size_t i = 0; i < count; ++i)
-        reply[i] = wchar_t(chars[qsizetype(i)]);
-    reply[count] = L'\0';
+    zu::writeWide(answer, reply, replySize);
     return RTNORM;
 }
 

@@ -179,6 +179,20 @@ bool readWide(const wchar_t* text, std::size_t limit, QString* out)
     return true;
 }
 
+std::size_t wideLength(const QString& text)
+{
+    return std::size_t(text.toUcs4().size());
+}
+
+void writeWide(const QString& text, wchar_t* out, std::size_t capacity)
+{
+    const QList<uint> chars = text.toUcs4();
+    const std::size_t count = std::min(std::size_t(chars.size()), capacity - 1);
+    for (std::size_t i = 0; i < count; ++i)
+        out[i] = wchar_t(chars[qsizetype(i)]);
+    out[count] = L'\0';
+}
+
 ZuRxClass* ServiceObject::desc()
 {
     static ZuRxClass cls(L"ZuRxService", ZuRxObject::desc());

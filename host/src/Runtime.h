@@ -75,4 +75,11 @@ struct Runtime {
 // false for null or longer text.
 bool readWide(const wchar_t* text, std::size_t limit, QString* out);
 
+// The number of wide characters that hold `text`, without a terminator.
+std::size_t wideLength(const QString& text);
+
+// Copies `text` into a caller's wide area of `capacity` characters (at least one):
+// as much as fits with the terminator, which is always written.
+void writeWide(const QString& text, wchar_t* out, std::size_t capacity);
+
 } // namespace zu

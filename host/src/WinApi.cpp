@@ -22,6 +22,7 @@ constexpr std::size_t kFileNameLimit = 255;
 constexpr std::size_t kPathLimit = 4096;
 constexpr std::size_t kValueNameLimit = 16383;
 constexpr std::size_t kValueLimit = 1 << 20;
+constexpr std::size_t kProcNameLimit = 1023;
 
 // The handles that CRegKey objects hold, so that a stray HKEY is never taken for one.
 std::unordered_set<const ZuRegKeyHandle*>& liveHandles()
@@ -186,18 +187,14 @@ LONG CRegKey::QueryStringValue(const wchar_t* name, wchar_t* value, ULONG* chars
     const LONG status = readValue(m_hKey, name, false, &stored);
     if (status != ERROR_SUCCESS)
         return status;
-    const QList<uint> text = stored->text.toUcs4();
-    const ULONG needed = ULONG(text.size()) + 1;
+    const ULONG needed = ULONG(zu::wideLength(stored->text)) + 1;
     // Without a buffer the call only tells the size.
     if (value && *chars < needed) {
         *chars = needed;
         return ERROR_MORE_DATA;
     }
-    if (value) {
-        for (qsizetype i = 0; i < text.size(); ++i)
-            value[i] = wchar_t(text[i]);
-        value[text.size()] = L'\0';
-    }
+    if (value)
+        zu::writeWide(stored->text, value, needed);
     *chars = needed;
     return ERROR_SUCCESS;
 }
@@ -289,7 +286,7 @@ FARPROC GetProcAddress(HMODULE module, const char* procName) noexcept
 {
     zu::HostCore* core = zu::HostCore::current();
     const zu::LoadedModule* loaded = core ? core->modules.byAppId(module) : nullptr;
-    if (!loaded || !procName || strnlen(procName, 1024) == 1024)
+    if (!loaded || !procName || strnlen(procName, kProcNameLimit + 1) > kProcNameLimit)
         return nullptr;
     return reinterpret_cast<FARPROC>(dlsym(loaded->handle, procName));
 }
