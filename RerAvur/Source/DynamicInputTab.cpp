@@ -18,7 +18,6 @@
 #include <ZuxUiDialog.h>
 
 #include <cstdlib>
-#include <initializer_list>
 
 namespace {
 
@@ -35,14 +34,6 @@ template <class Dialog> void runSettings(DynamicInputTab* page)
     Dialog dialog(page);
     if (dialog.exec() == QDialog::Accepted)
         dialog.updateDwgState();
-}
-
-QVBoxLayout* column(std::initializer_list<QWidget*> widgets)
-{
-    auto* layout = new QVBoxLayout;
-    for (QWidget* widget : widgets)
-        layout->addWidget(widget);
-    return layout;
 }
 
 } // namespace
@@ -95,19 +86,15 @@ void DynamicInputTab::createAndLayoutControls()
     m_additionalTips = new ZuxUiCheckBox(tr("Show additional tips with command prompting"), this);
     m_hint->setTrackingSize(QSize(m_hint->width(), 20));
 
-    auto* row1 = new QHBoxLayout;
-    row1->addWidget(m_pointerInput);
-    row1->addWidget(m_dimensionInput);
+    auto* row1 = rowOf(m_pointerInput, m_dimensionInput);
 
-    pointerGroup->setLayout(column({ pointerPicture, pointerButtons }));
-    dimensionGroup->setLayout(column({ dimensionPicture, dimensionButtons }));
-    auto* row2 = new QHBoxLayout;
-    row2->addWidget(pointerGroup);
-    row2->addWidget(dimensionGroup);
+    pointerGroup->setLayout(columnOf({ pointerPicture, pointerButtons }));
+    dimensionGroup->setLayout(columnOf({ dimensionPicture, dimensionButtons }));
+    auto* row2 = rowOf(pointerGroup, dimensionGroup);
 
     auto* promptLayout = new QHBoxLayout;
-    promptLayout->addLayout(column({ promptPicture }));
-    promptLayout->addLayout(column({ m_dynamicPrompts, m_hint, m_additionalTips }));
+    promptLayout->addLayout(columnOf({ promptPicture }));
+    promptLayout->addLayout(columnOf({ m_dynamicPrompts, m_hint, m_additionalTips }));
     promptGroup->setLayout(promptLayout);
     auto* row3 = new QHBoxLayout;
     row3->addWidget(promptGroup);

@@ -19,7 +19,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <exception>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -119,16 +118,6 @@ QStringList additionalAngleEntries(const QString& stored, double baseAngle, shor
     return entries + leftovers;
 }
 
-QVBoxLayout* stacked(std::initializer_list<QWidget*> widgets, QSpacerItem* below = nullptr)
-{
-    auto* layout = new QVBoxLayout;
-    for (QWidget* widget : widgets)
-        layout->addWidget(widget);
-    if (below)
-        layout->addItem(below);
-    return layout;
-}
-
 QHBoxLayout* sideBySide(QLayout* first, QLayout* second)
 {
     auto* row = new QHBoxLayout;
@@ -185,18 +174,18 @@ void PolarTrackingTab::createAndLayoutControls()
     additionalRow->addWidget(m_additionalAngles, 1);
     auto* polarLayout = new QVBoxLayout(polarGroup);
     polarLayout->addLayout(
-        sideBySide(stacked({ incrementLabel, m_incrementAngle }), stacked({}, spacer(80, 20))));
+        sideBySide(columnOf({ incrementLabel, m_incrementAngle }), columnOf({}, spacer(80, 20))));
     polarLayout->addLayout(additionalRow);
     polarLayout->addLayout(
-        sideBySide(stacked({ m_angleList }), stacked({ buttonBox }, spacer(10, 80))));
+        sideBySide(columnOf({ m_angleList }), columnOf({ buttonBox }, spacer(10, 80))));
 
     auto* left = new QVBoxLayout;
     left->addWidget(m_polarOn, 2);
     left->addWidget(polarGroup);
     left->addItem(spacer(0, 160));
 
-    trackingGroup->setLayout(stacked({ m_orthogonal, m_allAngles }, spacer(0, g)));
-    measurementGroup->setLayout(stacked({ m_absolute, m_relative }, spacer(0, g)));
+    trackingGroup->setLayout(columnOf({ m_orthogonal, m_allAngles }, spacer(0, g)));
+    measurementGroup->setLayout(columnOf({ m_absolute, m_relative }, spacer(0, g)));
     auto* right = new QVBoxLayout;
     right->addItem(spacer(5, h));
     right->addWidget(trackingGroup);

@@ -4,9 +4,11 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QVBoxLayout>
 
 #include <Zux.h>
 #include <ZuxUiWidget.h>
@@ -207,6 +209,24 @@ bool RerAvurUtils::readForWrite(
 QSpacerItem* spacer(int width, int height)
 {
     return new QSpacerItem(width, height, QSizePolicy::Minimum, QSizePolicy::Minimum);
+}
+
+QHBoxLayout* rowOf(QWidget* first, QWidget* second)
+{
+    auto* layout = new QHBoxLayout;
+    layout->addWidget(first);
+    layout->addWidget(second);
+    return layout;
+}
+
+QVBoxLayout* columnOf(std::initializer_list<QWidget*> widgets, QSpacerItem* below)
+{
+    auto* layout = new QVBoxLayout;
+    for (QWidget* widget : widgets)
+        layout->addWidget(widget);
+    if (below)
+        layout->addItem(below);
+    return layout;
 }
 
 void nameButtons(

@@ -5,11 +5,15 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <string>
 
 class QDialog;
 class QDialogButtonBox;
+class QHBoxLayout;
 class QSpacerItem;
+class QVBoxLayout;
+class QWidget;
 class ZuxUiWidget;
 
 class RerAvurUtils {
@@ -58,6 +62,10 @@ public:
 
 // A spacer of that size with minimum size policies; the layout takes ownership.
 QSpacerItem* spacer(int width, int height);
+// Plain layouts: the widgets in order, each with stretch 0 and no alignment, and
+// the column's optional spacer last.
+QHBoxLayout* rowOf(QWidget* first, QWidget* second);
+QVBoxLayout* columnOf(std::initializer_list<QWidget*> widgets, QSpacerItem* below = nullptr);
 
 // The texts of a row's OK, Cancel and Help buttons, translated by the caller so that
 // each dialog keeps its own translation context.

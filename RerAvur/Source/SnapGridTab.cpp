@@ -45,14 +45,6 @@ constexpr short kGridFollowUcs = 8;
 constexpr short kDotGridModel = 1;
 constexpr short kDotGridPaper = 4;
 
-QHBoxLayout* row(QWidget* first, QWidget* second)
-{
-    auto* layout = new QHBoxLayout;
-    layout->addWidget(first);
-    layout->addWidget(second);
-    return layout;
-}
-
 // A row indented by a spacer of that width.
 QHBoxLayout* indentedRow(int width, QWidget* widget)
 {
@@ -144,12 +136,12 @@ void SnapGridTab::createAndLayoutControls()
     m_polarDistanceEdit->setType(ZuxUiNumericEdit::NonNegativeDistance);
 
     auto* snapSpacingLayout = new QVBoxLayout(snapSpacingFrame);
-    snapSpacingLayout->addLayout(row(m_snapXLabel, m_snapXEdit));
-    snapSpacingLayout->addLayout(row(m_snapYLabel, m_snapYEdit));
+    snapSpacingLayout->addLayout(rowOf(m_snapXLabel, m_snapXEdit));
+    snapSpacingLayout->addLayout(rowOf(m_snapYLabel, m_snapYEdit));
     snapSpacingLayout->addLayout(indentedRow(snapXLabelWidth + 8, m_equalSpacingCheck));
 
     auto* polarSpacingLayout = new QVBoxLayout(polarSpacingFrame);
-    polarSpacingLayout->addLayout(row(m_polarDistanceLabel, m_polarDistanceEdit));
+    polarSpacingLayout->addLayout(rowOf(m_polarDistanceLabel, m_polarDistanceEdit));
     polarSpacingLayout->addItem(spacer(0, 2 * polarDistanceHeight + 8));
 
     auto* snapTypeLayout = new QVBoxLayout(snapTypeFrame);
@@ -171,9 +163,9 @@ void SnapGridTab::createAndLayoutControls()
     gridStyleLayout->addItem(spacer(0, 2 * modelDotHeight));
 
     auto* gridSpacingLayout = new QVBoxLayout(gridSpacingFrame);
-    gridSpacingLayout->addLayout(row(m_gridXLabel, m_gridXEdit));
-    gridSpacingLayout->addLayout(row(m_gridYLabel, m_gridYEdit));
-    gridSpacingLayout->addLayout(row(majorLineLabel, m_majorLineSpin));
+    gridSpacingLayout->addLayout(rowOf(m_gridXLabel, m_gridXEdit));
+    gridSpacingLayout->addLayout(rowOf(m_gridYLabel, m_gridYEdit));
+    gridSpacingLayout->addLayout(rowOf(majorLineLabel, m_majorLineSpin));
 
     auto* gridBehaviorLayout = new QVBoxLayout(gridBehaviorFrame);
     gridBehaviorLayout->addWidget(m_adaptiveCheck);

@@ -74,14 +74,6 @@ QVBoxLayout* framed(QGroupBox* frame, QLayout* content)
     return layout;
 }
 
-QHBoxLayout* fieldAndSlider(QWidget* field, QWidget* slider)
-{
-    auto* layout = new QHBoxLayout;
-    layout->addWidget(field);
-    layout->addWidget(slider);
-    return layout;
-}
-
 } // namespace
 
 TooltipAppearanceDialog::TooltipAppearanceDialog(ZuxUiWidget* parent)
@@ -133,9 +125,6 @@ void TooltipAppearanceDialog::createAndLayoutControls()
     connect(buttonBox, &QDialogButtonBox::helpRequested, this, &TooltipAppearanceDialog::doHelp);
     setUpButtonBox(buttonBox, this, tr("OK"), tr("Cancel"), tr("Help"));
 
-    auto* previewRow = new QHBoxLayout;
-    previewRow->addWidget(m_modelPreview);
-    previewRow->addWidget(m_layoutPreview);
     auto* applyLayout = new QVBoxLayout;
     applyLayout->addWidget(m_allTooltips);
     applyLayout->addWidget(m_dynamicInputOnly);
@@ -143,10 +132,9 @@ void TooltipAppearanceDialog::createAndLayoutControls()
     buttonRow->addWidget(buttonBox);
 
     auto* layout = new QVBoxLayout;
-    layout->addLayout(previewRow);
-    layout->addLayout(framed(sizeFrame, fieldAndSlider(m_sizeField, m_sizeSlider)));
-    layout->addLayout(
-        framed(transparencyFrame, fieldAndSlider(m_transparencyField, m_transparencySlider)));
+    layout->addLayout(rowOf(m_modelPreview, m_layoutPreview));
+    layout->addLayout(framed(sizeFrame, rowOf(m_sizeField, m_sizeSlider)));
+    layout->addLayout(framed(transparencyFrame, rowOf(m_transparencyField, m_transparencySlider)));
     layout->addLayout(framed(applyFrame, applyLayout));
     layout->addLayout(buttonRow);
     setLayout(layout);
