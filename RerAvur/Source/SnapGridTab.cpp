@@ -70,14 +70,43 @@ SnapGridTab::SnapGridTab(ZuxUiDialog* parent)
     updateDlgState();
 }
 
+// The frames and the sizes measured as the controls were made, before any layout
+// has run: the columns are laid out from them.
+struct SnapGridTab::Frames {
+    QGroupBox* snapSpacing;
+    QGroupBox* polarSpacing;
+    QGroupBox* gridStyle;
+    QGroupBox* gridSpacing;
+    QGroupBox* snapType;
+    QGroupBox* gridBehavior;
+    ZuxUiLabel* majorLineLabel;
+    int snapOnHeight;
+    int snapXLabelWidth;
+    int polarDistanceHeight;
+    int gridOnHeight;
+    int modelDotHeight;
+};
+
 void SnapGridTab::createAndLayoutControls()
 {
+    const Frames frames = createControls();
+    QVBoxLayout* leftColumn = layoutSnapColumn(frames);
+    QVBoxLayout* rightColumn = layoutGridColumn(frames);
+    auto* pageLayout = new QHBoxLayout;
+    pageLayout->addLayout(leftColumn);
+    pageLayout->addLayout(rightColumn);
+    setLayout(pageLayout);
+}
+
+SnapGridTab::Frames SnapGridTab::createControls()
+{
+    Frames frames {};
     // Created in the keyboard focus order; layouts re-parent into the frames later.
     m_snapOnCheck = new ZuxUiCheckBox(tr("&Snap On"), this);
-    const int snapOnHeight = m_snapOnCheck->height();
-    auto* snapSpacingFrame = new QGroupBox(tr("Snap spacing"), this);
+    frames.snapOnHeight = m_snapOnCheck->height();
+    frames.snapSpacing = new QGroupBox(tr("Snap spacing"), this);
     m_snapXLabel = new ZuxUiLabel(tr("Sna&p X spacing:"), this);
-    const int snapXLabelWidth = m_snapXLabel->width();
+    frames.snapXLabelWidth = m_snapXLabel->width();
     m_snapYLabel = new ZuxUiLabel(tr("Snap Y Spa&cing:"), this);
     m_snapXEdit = new ZuxUiNumericEdit(this);
     m_snapYEdit = new ZuxUiNumericEdit(this);
@@ -85,32 +114,32 @@ void SnapGridTab::createAndLayoutControls()
     m_snapXLabel->setBuddy(m_snapXEdit);
     m_snapYLabel->setBuddy(m_snapYEdit);
 
-    auto* polarSpacingFrame = new QGroupBox(tr("Polar spacing"), this);
+    frames.polarSpacing = new QGroupBox(tr("Polar spacing"), this);
     m_polarDistanceLabel = new ZuxUiLabel(tr("Polar &distance:"), this);
     m_polarDistanceEdit = new ZuxUiNumericEdit(tr("0.0000"), this);
-    const int polarDistanceHeight = m_polarDistanceEdit->height();
+    frames.polarDistanceHeight = m_polarDistanceEdit->height();
     m_polarDistanceLabel->setBuddy(m_polarDistanceEdit);
 
     m_gridOnCheck = new ZuxUiCheckBox(tr("&Grid On"), this);
-    const int gridOnHeight = m_gridOnCheck->height();
-    auto* gridStyleFrame = new QGroupBox(tr("Grid style"), this);
+    frames.gridOnHeight = m_gridOnCheck->height();
+    frames.gridStyle = new QGroupBox(tr("Grid style"), this);
     m_modelDotCheck = new ZuxUiCheckBox(tr("Dot grid in 2D model space"), this);
-    const int modelDotHeight = m_modelDotCheck->height();
+    frames.modelDotHeight = m_modelDotCheck->height();
     m_paperDotCheck = new ZuxUiCheckBox(tr("Dot grid in paper space"), this);
 
-    auto* gridSpacingFrame = new QGroupBox(tr("Grid spacing"), this);
+    frames.gridSpacing = new QGroupBox(tr("Grid spacing"), this);
     m_gridXLabel = new ZuxUiLabel(tr("Grid X spaci&ng:"), this);
     m_gridYLabel = new ZuxUiLabel(tr("Gr&id Y spacing:"), this);
-    auto* majorLineLabel = new ZuxUiLabel(tr("Ma&jor line every:"), this);
+    frames.majorLineLabel = new ZuxUiLabel(tr("Ma&jor line every:"), this);
     m_gridXEdit = new ZuxUiNumericEdit(this);
     m_gridYEdit = new ZuxUiNumericEdit(this);
     m_majorLineSpin = new QSpinBox(this);
     m_majorLineSpin->setMaximum(100);
     m_gridXLabel->setBuddy(m_gridXEdit);
     m_gridYLabel->setBuddy(m_gridYEdit);
-    majorLineLabel->setBuddy(m_majorLineSpin);
+    frames.majorLineLabel->setBuddy(m_majorLineSpin);
 
-    auto* snapTypeFrame = new QGroupBox(tr("Snap type"), this);
+    frames.snapType = new QGroupBox(tr("Snap type"), this);
     m_gridSnapRadio = new ZuxUiRadioButton(tr("G&rid snap"), this);
     m_rectangularRadio = new ZuxUiRadioButton(tr("R&ectangular snap"), this);
     m_isometricRadio = new ZuxUiRadioButton(tr("Iso&metric snap"), this);
@@ -123,7 +152,7 @@ void SnapGridTab::createAndLayoutControls()
     snapStyleGroup->addButton(m_rectangularRadio);
     snapStyleGroup->addButton(m_isometricRadio);
 
-    auto* gridBehaviorFrame = new QGroupBox(tr("Grid behavior"), this);
+    frames.gridBehavior = new QGroupBox(tr("Grid behavior"), this);
     m_adaptiveCheck = new ZuxUiCheckBox(tr("&Adaptive grid"), this);
     m_subdivisionCheck = new ZuxUiCheckBox(tr("Allow subdivision &below grid spacing"), this);
     m_limitsCheck = new ZuxUiCheckBox(tr("Display grid beyond &Limits"), this);
@@ -134,56 +163,62 @@ void SnapGridTab::createAndLayoutControls()
     m_snapXEdit->setType(ZuxUiNumericEdit::SnapSpacing);
     m_snapYEdit->setType(ZuxUiNumericEdit::SnapSpacing);
     m_polarDistanceEdit->setType(ZuxUiNumericEdit::NonNegativeDistance);
+    return frames;
+}
 
-    auto* snapSpacingLayout = new QVBoxLayout(snapSpacingFrame);
+// Snap on, snap spacing, polar spacing and snap type.
+QVBoxLayout* SnapGridTab::layoutSnapColumn(const Frames& frames)
+{
+    auto* snapSpacingLayout = new QVBoxLayout(frames.snapSpacing);
     snapSpacingLayout->addLayout(rowOf(m_snapXLabel, m_snapXEdit));
     snapSpacingLayout->addLayout(rowOf(m_snapYLabel, m_snapYEdit));
-    snapSpacingLayout->addLayout(indentedRow(snapXLabelWidth + 8, m_equalSpacingCheck));
+    snapSpacingLayout->addLayout(indentedRow(frames.snapXLabelWidth + 8, m_equalSpacingCheck));
 
-    auto* polarSpacingLayout = new QVBoxLayout(polarSpacingFrame);
+    auto* polarSpacingLayout = new QVBoxLayout(frames.polarSpacing);
     polarSpacingLayout->addLayout(rowOf(m_polarDistanceLabel, m_polarDistanceEdit));
-    polarSpacingLayout->addItem(spacer(0, 2 * polarDistanceHeight + 8));
+    polarSpacingLayout->addItem(spacer(0, 2 * frames.polarDistanceHeight + 8));
 
-    auto* snapTypeLayout = new QVBoxLayout(snapTypeFrame);
+    auto* snapTypeLayout = new QVBoxLayout(frames.snapType);
     snapTypeLayout->addWidget(m_gridSnapRadio);
     snapTypeLayout->addLayout(indentedRow(22, m_rectangularRadio));
     snapTypeLayout->addLayout(indentedRow(22, m_isometricRadio));
     snapTypeLayout->addWidget(m_polarSnapRadio);
 
-    auto* leftColumn = new QVBoxLayout;
-    leftColumn->addWidget(m_snapOnCheck);
-    leftColumn->addWidget(snapSpacingFrame);
-    leftColumn->addWidget(polarSpacingFrame);
-    leftColumn->addWidget(snapTypeFrame);
-    leftColumn->addItem(spacer(0, 3 * snapOnHeight));
+    auto* column = new QVBoxLayout;
+    column->addWidget(m_snapOnCheck);
+    column->addWidget(frames.snapSpacing);
+    column->addWidget(frames.polarSpacing);
+    column->addWidget(frames.snapType);
+    column->addItem(spacer(0, 3 * frames.snapOnHeight));
+    return column;
+}
 
-    auto* gridStyleLayout = new QVBoxLayout(gridStyleFrame);
+// Grid on, grid style, grid spacing and grid behaviour.
+QVBoxLayout* SnapGridTab::layoutGridColumn(const Frames& frames)
+{
+    auto* gridStyleLayout = new QVBoxLayout(frames.gridStyle);
     gridStyleLayout->addWidget(m_modelDotCheck);
     gridStyleLayout->addWidget(m_paperDotCheck);
-    gridStyleLayout->addItem(spacer(0, 2 * modelDotHeight));
+    gridStyleLayout->addItem(spacer(0, 2 * frames.modelDotHeight));
 
-    auto* gridSpacingLayout = new QVBoxLayout(gridSpacingFrame);
+    auto* gridSpacingLayout = new QVBoxLayout(frames.gridSpacing);
     gridSpacingLayout->addLayout(rowOf(m_gridXLabel, m_gridXEdit));
     gridSpacingLayout->addLayout(rowOf(m_gridYLabel, m_gridYEdit));
-    gridSpacingLayout->addLayout(rowOf(majorLineLabel, m_majorLineSpin));
+    gridSpacingLayout->addLayout(rowOf(frames.majorLineLabel, m_majorLineSpin));
 
-    auto* gridBehaviorLayout = new QVBoxLayout(gridBehaviorFrame);
+    auto* gridBehaviorLayout = new QVBoxLayout(frames.gridBehavior);
     gridBehaviorLayout->addWidget(m_adaptiveCheck);
     gridBehaviorLayout->addLayout(indentedRow(22, m_subdivisionCheck));
     gridBehaviorLayout->addWidget(m_limitsCheck);
     gridBehaviorLayout->addWidget(m_dynamicUcsCheck);
 
-    auto* rightColumn = new QVBoxLayout;
-    rightColumn->addWidget(m_gridOnCheck);
-    rightColumn->addWidget(gridStyleFrame);
-    rightColumn->addWidget(gridSpacingFrame);
-    rightColumn->addWidget(gridBehaviorFrame);
-    rightColumn->addItem(spacer(0, 3 * gridOnHeight));
-
-    auto* pageLayout = new QHBoxLayout;
-    pageLayout->addLayout(leftColumn);
-    pageLayout->addLayout(rightColumn);
-    setLayout(pageLayout);
+    auto* column = new QVBoxLayout;
+    column->addWidget(m_gridOnCheck);
+    column->addWidget(frames.gridStyle);
+    column->addWidget(frames.gridSpacing);
+    column->addWidget(frames.gridBehavior);
+    column->addItem(spacer(0, 3 * frames.gridOnHeight));
+    return column;
 }
 
 void SnapGridTab::connectAllControls()
@@ -209,6 +244,40 @@ void SnapGridTab::connectAllControls()
 }
 
 void SnapGridTab::updateDlgState()
+{
+    const bool isometric = readSpacings();
+
+    short value = 0;
+    const bool polar = RerAvurUtils::getShort(kSnapType, value) && value != 0;
+    m_polarSnapRadio->setChecked(polar);
+    m_gridSnapRadio->setChecked(!polar);
+
+    m_snapOnCheck->setChecked(RerAvurUtils::getShort(kSnapMode, value) && value == 1);
+    m_gridOnCheck->setChecked(RerAvurUtils::getShort(kGridMode, value) && value == 1);
+
+    readPolarDistance();
+
+    m_snapXEdit->setEnabled(!isometric);
+    m_gridXEdit->setEnabled(!isometric);
+    if (isometric) {
+        snapEditYChange();
+        gridEditYChange();
+    }
+
+    if (RerAvurUtils::getShort(kGridMajor, value))
+        m_majorLineSpin->setValue(value);
+    readGridFlags();
+
+    snapTypeChange();
+
+    // The isometric derivation above marks the spacings changed; a page nobody has
+    // touched writes them only when equal spacing is on.
+    m_snapChanged = false;
+    m_gridChanged = false;
+}
+
+// Snap spacing, snap style and grid spacing, in that order; true when isometric.
+bool SnapGridTab::readSpacings()
 {
     double snapX = 0.0, snapY = 0.0;
     const bool snapRead = RerAvurUtils::getPoint(kSnapUnit, snapX, snapY);
@@ -236,14 +305,11 @@ void SnapGridTab::updateDlgState()
 
     m_equalSpacingCheck->setChecked(snapRead && gridRead && snapX == snapY && gridX == gridY);
     m_equalSpacingCheck->setEnabled(!isometric);
+    return isometric;
+}
 
-    const bool polar = RerAvurUtils::getShort(kSnapType, value) && value != 0;
-    m_polarSnapRadio->setChecked(polar);
-    m_gridSnapRadio->setChecked(!polar);
-
-    m_snapOnCheck->setChecked(RerAvurUtils::getShort(kSnapMode, value) && value == 1);
-    m_gridOnCheck->setChecked(RerAvurUtils::getShort(kGridMode, value) && value == 1);
-
+void SnapGridTab::readPolarDistance()
+{
     double polarDistance = 0.0;
     if (RerAvurUtils::getReal(kPolarDistance, polarDistance)) {
         wchar_t polarText[1024] = {};
@@ -251,17 +317,13 @@ void SnapGridTab::updateDlgState()
     } else {
         m_polarDistanceEdit->clear();
     }
+}
 
-    m_snapXEdit->setEnabled(!isometric);
-    m_gridXEdit->setEnabled(!isometric);
-    if (isometric) {
-        snapEditYChange();
-        gridEditYChange();
-    }
-
-    if (RerAvurUtils::getShort(kGridMajor, value))
-        m_majorLineSpin->setValue(value);
-
+// The grid behaviour boxes from GRIDDISPLAY, then the dot grid boxes from GRIDSTYLE;
+// a value that cannot be read leaves its boxes as they are.
+void SnapGridTab::readGridFlags()
+{
+    short value = 0;
     if (RerAvurUtils::getShort(kGridDisplay, value)) {
         m_adaptiveCheck->setChecked((value & kGridAdaptive) != 0);
         m_subdivisionCheck->setChecked((value & kGridSubdivision) != 0);
@@ -274,13 +336,6 @@ void SnapGridTab::updateDlgState()
         m_modelDotCheck->setChecked((value & kDotGridModel) != 0);
         m_paperDotCheck->setChecked((value & kDotGridPaper) != 0);
     }
-
-    snapTypeChange();
-
-    // The isometric derivation above marks the spacings changed; a page nobody has
-    // touched writes them only when equal spacing is on.
-    m_snapChanged = false;
-    m_gridChanged = false;
 }
 
 bool SnapGridTab::updateDwgState()

@@ -11,6 +11,7 @@
 #include <cstddef>
 
 class QSpinBox;
+class QVBoxLayout;
 class ZuxUiCheckBox;
 class ZuxUiDialog;
 class ZuxUiLabel;
@@ -42,6 +43,14 @@ private slots:
     void majorLineEditChange();
 
 private:
+    struct Frames;
+    Frames createControls();
+    QVBoxLayout* layoutSnapColumn(const Frames& frames);
+    QVBoxLayout* layoutGridColumn(const Frames& frames);
+    bool readSpacings();
+    void readPolarDistance();
+    void readGridFlags();
+
     bool validateEditControl(ZuxUiNumericEdit* field);
     bool notifyError(ZuxUiNumericEdit* field, bool addNote);
     void restoreEditFocus(ZuxUiNumericEdit* field);
