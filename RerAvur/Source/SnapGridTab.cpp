@@ -184,13 +184,8 @@ QVBoxLayout* SnapGridTab::layoutSnapColumn(const Frames& frames)
     snapTypeLayout->addLayout(indentedRow(22, m_isometricRadio));
     snapTypeLayout->addWidget(m_polarSnapRadio);
 
-    auto* column = new QVBoxLayout;
-    column->addWidget(m_snapOnCheck);
-    column->addWidget(frames.snapSpacing);
-    column->addWidget(frames.polarSpacing);
-    column->addWidget(frames.snapType);
-    column->addItem(spacer(0, 3 * frames.snapOnHeight));
-    return column;
+    return columnOf({ m_snapOnCheck, frames.snapSpacing, frames.polarSpacing, frames.snapType },
+        spacer(0, 3 * frames.snapOnHeight));
 }
 
 // Grid on, grid style, grid spacing and grid behaviour.
@@ -212,13 +207,8 @@ QVBoxLayout* SnapGridTab::layoutGridColumn(const Frames& frames)
     gridBehaviorLayout->addWidget(m_limitsCheck);
     gridBehaviorLayout->addWidget(m_dynamicUcsCheck);
 
-    auto* column = new QVBoxLayout;
-    column->addWidget(m_gridOnCheck);
-    column->addWidget(frames.gridStyle);
-    column->addWidget(frames.gridSpacing);
-    column->addWidget(frames.gridBehavior);
-    column->addItem(spacer(0, 3 * frames.gridOnHeight));
-    return column;
+    return columnOf({ m_gridOnCheck, frames.gridStyle, frames.gridSpacing, frames.gridBehavior },
+        spacer(0, 3 * frames.gridOnHeight));
 }
 
 void SnapGridTab::connectAllControls()
