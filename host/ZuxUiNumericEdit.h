@@ -21,8 +21,11 @@ public:
 
     // Whether the text is an acceptable value for the type.
     bool validate(QString& text) const;
+    // Whether a distance itself is acceptable for the type, whatever text shows it.
+    bool accepts(double value) const;
     // Rewrites an acceptable text in the host's own form of that distance (current
-    // units, high precision); false, and the text unchanged, when it is not acceptable.
+    // units, high precision) when that form reads back as exactly the same distance;
+    // false, and the text unchanged, when it is not acceptable.
     bool convert();
 
 private:

@@ -59,6 +59,11 @@ bool ZuxUiNumericEdit::validate(QString& text) const
     return readAcceptable(m_type, text, value);
 }
 
+bool ZuxUiNumericEdit::accepts(double value) const
+{
+    return acceptsDistance(m_type, value);
+}
+
 bool ZuxUiNumericEdit::convert()
 {
     double value = 0.0;
@@ -68,10 +73,11 @@ bool ZuxUiNumericEdit::convert()
     wchar_t buffer[1024] = {};
     zudbRToSHighPrecision(value, kCurrentUnits, buffer);
     const QString formatted = Zux::StrConvert(buffer);
-    // The text as typed is kept when the formatting failed (no text) or would not read
-    // back as acceptable: a spacing too fine for the highest precision shows as zero.
+    // The typed text stays unless the host's form denotes exactly the same distance:
+    // a rewrite must never change what the user typed (0.1 has no exact fraction,
+    // 0.123456789 no exact eight-place form).
     double shown = 0.0;
-    if (formatted == text() || !readAcceptable(m_type, formatted, shown))
+    if (formatted == text() || !readAcceptable(m_type, formatted, shown) || shown != value)
         return true;
 
     // Replaced as one undoable edit (setText would drop the history), with the

@@ -95,7 +95,15 @@ void tst_ZuxUiNumericEdit::convertRewritesAcceptedTextsInCurrentUnits_data()
     QTest::newRow("decimal") << 105 << 2 << "0.5" << true << "0.5000";
     QTest::newRow("already in form") << 105 << 2 << "0.5000" << true << "0.5000";
     QTest::newRow("blanks around") << 73 << 2 << " 2 " << true << "2.0000";
-    QTest::newRow("high precision") << 73 << 2 << "17.320508075688772" << true << "17.32050808";
+    QTest::newRow("high precision") << 73 << 2 << "17.32050808" << true << "17.32050808";
+    // A form that would read back as another distance is never written over the text.
+    QTest::newRow("finer than eight places stays")
+        << 73 << 2 << "17.320508075688772" << true << "17.320508075688772";
+    QTest::newRow("nine places stay") << 105 << 2 << "0.123456789" << true << "0.123456789";
+    QTest::newRow("architectural tenth stays") << 105 << 4 << "0.1" << true << "0.1";
+    QTest::newRow("fractional 0.3 stays") << 105 << 5 << "0.3" << true << "0.3";
+    QTest::newRow("exact sixteenth to architectural") << 105 << 4 << "0.3125" << true << "5/16\"";
+    QTest::newRow("exact quarter to fractional") << 73 << 5 << "2.25" << true << "2 1/4";
     QTest::newRow("zero polar") << 9 << 2 << "0" << true << "0.0000";
     QTest::newRow("zero grid refused") << 73 << 2 << "0" << false << "0";
     QTest::newRow("negative snap refused") << 105 << 2 << "-1" << false << "-1";
