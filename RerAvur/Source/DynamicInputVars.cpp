@@ -8,10 +8,7 @@ namespace DynamicInput {
 
 bool readShort(const wchar_t* name, short& value, const wchar_t* source, int line)
 {
-    if (RerAvurUtils::getShort(name, value))
-        return true;
-    zuutAssertMessage(L"FALSE", source, line, nullptr);
-    return false;
+    return RerAvurUtils::getShortReported(name, value, source, line);
 }
 
 bool writeShort(const wchar_t* name, short value, const wchar_t* source, int line)

@@ -134,4 +134,6 @@ void RerAvurDialog::doReject()
 void RerAvurDialog::doOptions()
 {
     RerAvurUtils::LaunchOptions();
+    // The Preferences dialog is modal: the units it set are in force now.
+    m_snapGridTab->updateUnitTexts();
 }

@@ -34,6 +34,13 @@ bool writeVar(const wchar_t* name, const ResultBuffer& buffer)
     return zuedSetVar(name, &buffer) == RTNORM;
 }
 
+// Reports a failed read or write to the assertion log; false, for the caller's result.
+bool reportedFailure(const wchar_t* source, int line)
+{
+    zuutAssertMessage(L"FALSE", source, line, nullptr);
+    return false;
+}
+
 // Shared tail of the write* rule.
 bool reportedWrite(ZuxUiWidget* page, const wchar_t* name, const ResultBuffer& buffer,
     const QString& failurePrefix)
@@ -144,6 +151,24 @@ bool RerAvurUtils::getString(const wchar_t* name, QString& value)
     value = Zux::StrConvert(buffer.resval.rstring);
     std::free(buffer.resval.rstring);
     return true;
+}
+
+bool RerAvurUtils::getShortReported(
+    const wchar_t* name, short& value, const wchar_t* source, int line)
+{
+    return getShort(name, value) || reportedFailure(source, line);
+}
+
+bool RerAvurUtils::getRealReported(
+    const wchar_t* name, double& value, const wchar_t* source, int line)
+{
+    return getReal(name, value) || reportedFailure(source, line);
+}
+
+bool RerAvurUtils::getPointReported(
+    const wchar_t* name, double& x, double& y, const wchar_t* source, int line)
+{
+    return getPoint(name, x, y) || reportedFailure(source, line);
 }
 
 bool RerAvurUtils::setShort(const wchar_t* name, short value)

@@ -33,6 +33,13 @@ public:
     static bool getPoint(const wchar_t* name, double& x, double& y);
     static bool getString(const wchar_t* name, QString& value);
 
+    // The same, a failure reported to the host's assertion log as "FALSE" at `source`
+    // and `line`.
+    static bool getShortReported(const wchar_t* name, short& value, const wchar_t* source, int line);
+    static bool getRealReported(const wchar_t* name, double& value, const wchar_t* source, int line);
+    static bool getPointReported(
+        const wchar_t* name, double& x, double& y, const wchar_t* source, int line);
+
     // Writes through zuedSetVar; true on success.
     static bool setShort(const wchar_t* name, short value);
     static bool setReal(const wchar_t* name, double value);

@@ -15,10 +15,13 @@
 #include <zudbapi.h>
 #include <zuedapi.h>
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 
 namespace {
+
+const wchar_t kSource[] = L"RerAvur/Source/SnapGridTab";
 
 const wchar_t kSnapUnit[] = L"SNAPUNIT";
 const wchar_t kSnapStyle[] = L"SNAPSTYL";
@@ -44,6 +47,8 @@ constexpr short kGridFollowUcs = 8;
 // GRIDSTYLE bits
 constexpr short kDotGridModel = 1;
 constexpr short kDotGridPaper = 4;
+// The one accepted GRIDSTYLE bit that has no box: kept as stored.
+constexpr short kDotGridUnshown = 2;
 
 // A row indented by a spacer of that width.
 QHBoxLayout* indentedRow(int width, QWidget* widget)
@@ -52,6 +57,22 @@ QHBoxLayout* indentedRow(int width, QWidget* widget)
     layout->addItem(spacer(width, 0));
     layout->addWidget(widget);
     return layout;
+}
+
+// Reads that report their failure once, at the line that asked.
+bool readShort(const wchar_t* name, short& value, int line)
+{
+    return RerAvurUtils::getShortReported(name, value, kSource, line);
+}
+
+bool readReal(const wchar_t* name, double& value, int line)
+{
+    return RerAvurUtils::getRealReported(name, value, kSource, line);
+}
+
+template <class Point> bool readPoint(const wchar_t* name, Point& point, int line)
+{
+    return RerAvurUtils::getPointReported(name, point.x, point.y, kSource, line);
 }
 
 short bitIf(const QAbstractButton* box, short bit)
@@ -238,12 +259,15 @@ void SnapGridTab::updateDlgState()
     const bool isometric = readSpacings();
 
     short value = 0;
-    const bool polar = RerAvurUtils::getShort(kSnapType, value) && value != 0;
+    const bool typeRead = readShort(kSnapType, value, __LINE__);
+    const bool polar = typeRead && value != 0;
     m_polarSnapRadio->setChecked(polar);
     m_gridSnapRadio->setChecked(!polar);
 
-    m_snapOnCheck->setChecked(RerAvurUtils::getShort(kSnapMode, value) && value == 1);
-    m_gridOnCheck->setChecked(RerAvurUtils::getShort(kGridMode, value) && value == 1);
+    const bool snapModeRead = readShort(kSnapMode, value, __LINE__);
+    m_snapOnCheck->setChecked(snapModeRead && value == 1);
+    const bool gridModeRead = readShort(kGridMode, value, __LINE__);
+    m_gridOnCheck->setChecked(gridModeRead && value == 1);
 
     readPolarDistance();
 
@@ -254,11 +278,20 @@ void SnapGridTab::updateDlgState()
         gridEditYChange();
     }
 
-    if (RerAvurUtils::getShort(kGridMajor, value))
+    if (readShort(kGridMajor, value, __LINE__))
         m_majorLineSpin->setValue(value);
+    else
+        rememberUnread(kGridMajor, &SnapGridTab::gridMajorValue);
     readGridFlags();
 
     snapTypeChange();
+
+    if (!typeRead)
+        rememberUnread(kSnapType, &SnapGridTab::snapTypeValue);
+    if (!snapModeRead)
+        rememberUnread(kSnapMode, &SnapGridTab::snapModeValue);
+    if (!gridModeRead)
+        rememberUnread(kGridMode, &SnapGridTab::gridModeValue);
 
     // The isometric derivation above marks the spacings changed; a page nobody has
     // touched writes them only when equal spacing is on.
@@ -269,31 +302,33 @@ void SnapGridTab::updateDlgState()
 // Snap spacing, snap style and grid spacing, in that order; true when isometric.
 bool SnapGridTab::readSpacings()
 {
-    double snapX = 0.0, snapY = 0.0;
-    const bool snapRead = RerAvurUtils::getPoint(kSnapUnit, snapX, snapY);
+    m_snapUnit.read = readPoint(kSnapUnit, m_snapUnit, __LINE__);
 
     short value = 0;
-    const bool isometric = RerAvurUtils::getShort(kSnapStyle, value) && value == 1;
+    const bool styleRead = readShort(kSnapStyle, value, __LINE__);
+    const bool isometric = styleRead && value == 1;
     m_rectangularRadio->setChecked(!isometric);
     m_isometricRadio->setChecked(isometric);
+    if (!styleRead)
+        rememberUnread(kSnapStyle, &SnapGridTab::snapStyleValue);
     const double shownY = isometric ? 2.0 : 1.0;
 
-    // A spacing that could not be read is left empty: the apply check then asks the
-    // user for it instead of writing a value nobody read.
+    // A spacing that could not be read is shown empty and stands for nothing: it is
+    // neither checked nor written until the user types one.
     wchar_t spacingText[256] = {};
-    if (snapRead) {
-        showDistance(m_snapXEdit, snapX, spacingText, std::size(spacingText));
-        showDistance(m_snapYEdit, snapY * shownY, spacingText, std::size(spacingText));
+    if (m_snapUnit.read) {
+        showDistance(m_snapXEdit, m_snapUnit.x, spacingText, std::size(spacingText));
+        showDistance(m_snapYEdit, m_snapUnit.y * shownY, spacingText, std::size(spacingText));
     }
 
-    double gridX = 0.0, gridY = 0.0;
-    const bool gridRead = RerAvurUtils::getPoint(kGridUnit, gridX, gridY);
-    if (gridRead) {
-        showDistance(m_gridXEdit, gridX, spacingText, std::size(spacingText));
-        showDistance(m_gridYEdit, gridY * shownY, spacingText, std::size(spacingText));
+    m_gridUnit.read = readPoint(kGridUnit, m_gridUnit, __LINE__);
+    if (m_gridUnit.read) {
+        showDistance(m_gridXEdit, m_gridUnit.x, spacingText, std::size(spacingText));
+        showDistance(m_gridYEdit, m_gridUnit.y * shownY, spacingText, std::size(spacingText));
     }
 
-    m_equalSpacingCheck->setChecked(snapRead && gridRead && snapX == snapY && gridX == gridY);
+    m_equalSpacingCheck->setChecked(m_snapUnit.read && m_gridUnit.read
+        && m_snapUnit.x == m_snapUnit.y && m_gridUnit.x == m_gridUnit.y);
     m_equalSpacingCheck->setEnabled(!isometric);
     return isometric;
 }
@@ -301,11 +336,12 @@ bool SnapGridTab::readSpacings()
 void SnapGridTab::readPolarDistance()
 {
     double polarDistance = 0.0;
-    if (RerAvurUtils::getReal(kPolarDistance, polarDistance)) {
+    if (readReal(kPolarDistance, polarDistance, __LINE__)) {
         wchar_t polarText[1024] = {};
         showDistance(m_polarDistanceEdit, polarDistance, polarText, std::size(polarText));
     } else {
-        m_polarDistanceEdit->clear();
+        // setText, unlike clear(), leaves no undo step back to the text it was made with.
+        m_polarDistanceEdit->setText(QString());
     }
 }
 
@@ -314,18 +350,69 @@ void SnapGridTab::readPolarDistance()
 void SnapGridTab::readGridFlags()
 {
     short value = 0;
-    if (RerAvurUtils::getShort(kGridDisplay, value)) {
+    if (readShort(kGridDisplay, value, __LINE__)) {
         m_adaptiveCheck->setChecked((value & kGridAdaptive) != 0);
         m_subdivisionCheck->setChecked((value & kGridSubdivision) != 0);
         m_subdivisionCheck->setEnabled((value & kGridAdaptive) != 0);
         m_limitsCheck->setChecked((value & kGridBeyondLimits) != 0);
         m_dynamicUcsCheck->setChecked((value & kGridFollowUcs) != 0);
+    } else {
+        rememberUnread(kGridDisplay, &SnapGridTab::gridDisplayValue);
     }
 
-    if (RerAvurUtils::getShort(kGridStyle, value)) {
-        m_modelDotCheck->setChecked((value & kDotGridModel) != 0);
-        m_paperDotCheck->setChecked((value & kDotGridPaper) != 0);
+    if (readShort(kGridStyle, m_gridStyle, __LINE__)) {
+        m_modelDotCheck->setChecked((m_gridStyle & kDotGridModel) != 0);
+        m_paperDotCheck->setChecked((m_gridStyle & kDotGridPaper) != 0);
+    } else {
+        rememberUnread(kGridStyle, &SnapGridTab::gridStyleBoxes);
     }
+}
+
+void SnapGridTab::rememberUnread(const wchar_t* name, short (SnapGridTab::*shown)() const)
+{
+    m_unreadShown.insert(QString::fromWCharArray(name), (this->*shown)());
+}
+
+bool SnapGridTab::untouchedUnread(const wchar_t* name, short value) const
+{
+    const auto shown = m_unreadShown.constFind(QString::fromWCharArray(name));
+    return shown != m_unreadShown.constEnd() && *shown == value;
+}
+
+short SnapGridTab::snapStyleValue() const
+{
+    return m_rectangularRadio->isChecked() ? 0 : 1;
+}
+
+short SnapGridTab::snapTypeValue() const
+{
+    return m_polarSnapRadio->isChecked() ? 1 : 0;
+}
+
+short SnapGridTab::snapModeValue() const
+{
+    return m_snapOnCheck->isChecked() ? 1 : 0;
+}
+
+short SnapGridTab::gridModeValue() const
+{
+    return m_gridOnCheck->isChecked() ? 1 : 0;
+}
+
+short SnapGridTab::gridMajorValue() const
+{
+    return short(m_majorLineSpin->value());
+}
+
+short SnapGridTab::gridDisplayValue() const
+{
+    return bitIf(m_adaptiveCheck, kGridAdaptive) + bitIf(m_subdivisionCheck, kGridSubdivision)
+        + bitIf(m_limitsCheck, kGridBeyondLimits) + bitIf(m_dynamicUcsCheck, kGridFollowUcs);
+}
+
+short SnapGridTab::gridStyleBoxes() const
+{
+    return bitIf(m_modelDotCheck, kDotGridModel) + bitIf(m_paperDotCheck, kDotGridPaper);
 }
 
 bool SnapGridTab::updateDwgState()
@@ -335,41 +422,70 @@ bool SnapGridTab::updateDwgState()
         return false;
 
     const QString failure = tr("Error: Unable to set system variable: ");
-    const bool isometric = !m_rectangularRadio->isChecked();
-    if (!RerAvurUtils::writeShort(this, kSnapStyle, isometric ? 1 : 0, failure))
-        return false;
-    if (!RerAvurUtils::writeShort(this, kSnapType, m_polarSnapRadio->isChecked() ? 1 : 0, failure))
+    if (!writeSetting(kSnapStyle, snapStyleValue(), failure)
+        || !writeSetting(kSnapType, snapTypeValue(), failure))
         return false;
 
     const bool equalSpacing = m_equalSpacingCheck->isChecked();
-    const double yFactor = isometric ? 0.5 : 1.0;
-    if ((m_snapChanged || equalSpacing)
-        && !RerAvurUtils::writePoint(this, kSnapUnit, fieldDistance(m_snapXEdit),
-            fieldDistance(m_snapYEdit) * yFactor, failure))
-        return false;
-    if ((m_gridChanged || equalSpacing)
-        && !RerAvurUtils::writePoint(this, kGridUnit, fieldDistance(m_gridXEdit),
-            fieldDistance(m_gridYEdit) * yFactor, failure))
+    if (!writeSpacing(kSnapUnit, m_snapUnit, m_snapXEdit, m_snapYEdit, m_snapChanged, equalSpacing,
+            failure)
+        || !writeSpacing(kGridUnit, m_gridUnit, m_gridXEdit, m_gridYEdit, m_gridChanged,
+            equalSpacing, failure))
         return false;
 
-    if (!RerAvurUtils::writeShort(this, kSnapMode, m_snapOnCheck->isChecked() ? 1 : 0, failure))
+    if (!writeSetting(kSnapMode, snapModeValue(), failure)
+        || !writeSetting(kGridMode, gridModeValue(), failure))
         return false;
-    if (!RerAvurUtils::writeShort(this, kGridMode, m_gridOnCheck->isChecked() ? 1 : 0, failure))
+    const Distance polarDistance = currentDistance(m_polarDistanceEdit);
+    if (polarDistance.known
+        && !RerAvurUtils::writeReal(this, kPolarDistance, polarDistance.value, failure))
         return false;
-    if (!RerAvurUtils::writeReal(this, kPolarDistance, fieldDistance(m_polarDistanceEdit), failure))
-        return false;
-    if (!RerAvurUtils::writeShort(this, kGridMajor, short(m_majorLineSpin->value()), failure))
-        return false;
+    return writeSetting(kGridMajor, gridMajorValue(), failure)
+        && writeSetting(kGridDisplay, gridDisplayValue(), failure) && writeGridStyle(failure);
+}
 
-    const short gridDisplay = bitIf(m_adaptiveCheck, kGridAdaptive)
-        + bitIf(m_subdivisionCheck, kGridSubdivision) + bitIf(m_limitsCheck, kGridBeyondLimits)
-        + bitIf(m_dynamicUcsCheck, kGridFollowUcs);
-    if (!RerAvurUtils::writeShort(this, kGridDisplay, gridDisplay, failure))
-        return false;
+// Untouched, the variable gets the point as read, also where isometric style shows
+// a derived X; a component nobody could read is read again and written as stored.
+bool SnapGridTab::writeSpacing(const wchar_t* name, const StoredPoint& stored,
+    ZuxUiNumericEdit* xField, ZuxUiNumericEdit* yField, bool changed, bool equalSpacing,
+    const QString& failure)
+{
+    if (!changed)
+        return !equalSpacing || !stored.read
+            || RerAvurUtils::writePoint(this, name, stored.x, stored.y, failure);
 
-    const short gridStyle
-        = bitIf(m_modelDotCheck, kDotGridModel) + bitIf(m_paperDotCheck, kDotGridPaper);
-    return RerAvurUtils::writeShort(this, kGridStyle, gridStyle, failure);
+    const Distance x = currentDistance(xField);
+    const Distance y = currentDistance(yField);
+    if (!x.known && !y.known)
+        return true;
+    const double yFactor = m_rectangularRadio->isChecked() ? 1.0 : 0.5;
+    StoredPoint written { x.value, y.value * yFactor, true };
+    if (!x.known || !y.known) {
+        StoredPoint reread;
+        if (!RerAvurUtils::getPoint(name, reread.x, reread.y))
+            return RerAvurUtils::reportRefusedWrite(this, name, failure);
+        written.x = x.known ? written.x : reread.x;
+        written.y = y.known ? written.y : reread.y;
+    }
+    return RerAvurUtils::writePoint(this, name, written.x, written.y, failure);
+}
+
+bool SnapGridTab::writeSetting(const wchar_t* name, short value, const QString& failure)
+{
+    return untouchedUnread(name, value) || RerAvurUtils::writeShort(this, name, value, failure);
+}
+
+// The boxes' bits, and bit value 2, which has no box, as stored.
+bool SnapGridTab::writeGridStyle(const QString& failure)
+{
+    const short boxes = gridStyleBoxes();
+    if (untouchedUnread(kGridStyle, boxes))
+        return true;
+    if (m_unreadShown.contains(QString::fromWCharArray(kGridStyle))
+        && !RerAvurUtils::readForWrite(this, kGridStyle, m_gridStyle, failure))
+        return false;
+    return RerAvurUtils::writeShort(
+        this, kGridStyle, short(boxes | (m_gridStyle & kDotGridUnshown)), failure);
 }
 
 bool SnapGridTab::validForChange()
@@ -388,8 +504,8 @@ void SnapGridTab::isoCheck()
     m_gridXEdit->setEnabled(rectangular);
     m_equalSpacingCheck->setEnabled(rectangular);
     if (rectangular) {
-        m_snapXEdit->setText(m_snapYEdit->text());
-        m_gridXEdit->setText(m_gridYEdit->text());
+        setDistance(m_snapXEdit, currentDistance(m_snapYEdit));
+        setDistance(m_gridXEdit, currentDistance(m_gridYEdit));
         m_snapChanged = true;
         m_gridChanged = true;
     } else {
@@ -436,8 +552,8 @@ void SnapGridTab::makeUniformSpacing()
 {
     if (!m_equalSpacingCheck->isChecked())
         return;
-    m_snapYEdit->setText(m_snapXEdit->text());
-    m_gridYEdit->setText(m_gridXEdit->text());
+    setDistance(m_snapYEdit, currentDistance(m_snapXEdit));
+    setDistance(m_gridYEdit, currentDistance(m_gridXEdit));
     m_snapChanged = true;
     m_gridChanged = true;
 }
@@ -471,10 +587,17 @@ void SnapGridTab::majorLineEditChange()
 // Leaves the guard set whatever the result: the focus changes that a warning box
 // or the dialog's apply cause must not run the edit slots again. Whoever goes on
 // (an edit slot, restoreEditFocus, the next apply or tab change) clears it.
+// A field still showing its distance is judged by that distance, not by its text:
+// a stored 1e-12 shows as zero but is no zero; one nobody could read is not checked.
 bool SnapGridTab::validateEditControl(ZuxUiNumericEdit* field)
 {
     m_editGuard = true;
     QString text = field->text();
+    const auto shown = m_distances.constFind(field);
+    if (shown != m_distances.constEnd() && shown->text == text)
+        return !shown->known || field->accepts(shown->value);
+    if (text.isEmpty() && shown == m_distances.constEnd())
+        return true;
     return field->validate(text);
 }
 
@@ -512,6 +635,9 @@ bool SnapGridTab::validateMajorLine()
     const int lines = m_majorLineSpin->value();
     if (!m_majorLineSpin->text().isEmpty() && lines >= 1 && lines <= 100)
         return true;
+    // An unread GRIDMAJOR that nobody changed is not written, so not asked for.
+    if (untouchedUnread(kGridMajor, gridMajorValue()))
+        return true;
     RerAvurUtils::RerAvurMesssageBox(this, tr("Please enter an integer from 1 to 100."), QString());
     m_majorLineSpin->setFocus(Qt::OtherFocusReason);
     m_editGuard = true;
@@ -528,9 +654,13 @@ void SnapGridTab::xSpacingEdited(ZuxUiNumericEdit* xField, ZuxUiNumericEdit* yFi
         return;
     }
     m_editGuard = false;
-    changed = true;
-    if (m_equalSpacingCheck->isChecked())
-        yField->setText(xField->text());
+    // A field only passed through keeps its distance and changes nothing.
+    if (takeTypedDistance(xField))
+        changed = true;
+    if (m_equalSpacingCheck->isChecked() && yField->text() != xField->text()) {
+        setDistance(yField, currentDistance(xField));
+        changed = true;
+    }
 }
 
 void SnapGridTab::ySpacingEdited(ZuxUiNumericEdit* yField, ZuxUiNumericEdit* xField, bool& changed)
@@ -542,48 +672,92 @@ void SnapGridTab::ySpacingEdited(ZuxUiNumericEdit* yField, ZuxUiNumericEdit* xFi
         notifyError(yField, true);
         return;
     }
-    yField->convert();
-    changed = true;
+    const bool typed = takeTypedDistance(yField);
+    convertKeepingDistance(yField);
+    const Distance xBefore = currentDistance(xField);
 
-    QString text = yField->text();
-    if (!m_rectangularRadio->isChecked()) {
-        double y = 0.0;
-        zudbDisToF(Zux::StrConvert(text).c_str(), kCurrentUnit, &y);
+    // The X spacing is derived from the distance the Y field stands for, never from
+    // its rounded text.
+    Distance t = currentDistance(yField);
+    if (!m_rectangularRadio->isChecked() && t.known) {
         wchar_t derived[1024] = {};
-        if (zudbRToSHighPrecision(y * kSqrt3, kCurrentUnit, derived) == RTNORM) {
-            text = Zux::StrConvert(derived);
-            xField->setText(text);
+        if (zudbRToSHighPrecision(t.value * kSqrt3, kCurrentUnit, derived) == RTNORM) {
+            t = Distance { t.value * kSqrt3, Zux::StrConvert(derived), true };
+            setDistance(xField, t);
         }
     }
     if (m_equalSpacingCheck->isChecked())
-        xField->setText(text);
+        setDistance(xField, t);
+    const Distance x = currentDistance(xField);
+    if (typed || x.known != xBefore.known || x.value != xBefore.value || x.text != xBefore.text)
+        changed = true;
     m_editGuard = false;
+}
+
+void SnapGridTab::updateUnitTexts()
+{
+    for (ZuxUiNumericEdit* field :
+        { m_snapXEdit, m_snapYEdit, m_gridXEdit, m_gridYEdit, m_polarDistanceEdit }) {
+        const Distance distance = currentDistance(field);
+        if (!distance.known)
+            continue;
+        wchar_t text[1024] = {};
+        showDistance(field, distance.value, text, std::size(text));
+    }
+}
+
+// The distance the field's text stands for: the one kept beside it while the text
+// is the one shown with it, otherwise the text read in the current units.
+SnapGridTab::Distance SnapGridTab::currentDistance(const ZuxUiNumericEdit* field) const
+{
+    const QString text = field->text();
+    const auto kept = m_distances.constFind(field);
+    if (kept != m_distances.constEnd() && kept->text == text)
+        return *kept;
+    Distance typed { 0.0, text, false };
+    typed.known = !text.isEmpty()
+        && zudbDisToF(Zux::StrConvert(text).c_str(), kCurrentUnit, &typed.value) == RTNORM;
+    return typed;
+}
+
+void SnapGridTab::setDistance(ZuxUiNumericEdit* field, const Distance& distance)
+{
+    field->setText(distance.text);
+    m_distances.insert(field, distance);
 }
 
 void SnapGridTab::showDistance(
     ZuxUiNumericEdit* field, double value, wchar_t* buffer, std::size_t size)
 {
+    std::fill(buffer, buffer + size, L'\0');
     zudbRToSHighPrecision(value, kShownUnit, buffer, size);
     field->setText(Zux::StrConvert(buffer));
-    rememberShownDistance(field->text(), value);
-    // convert() is an undoable edit: an undo can bring back the text before it.
     field->convert();
-    rememberShownDistance(field->text(), value);
+    // Set once more so that no undo brings back the form before convert().
+    setDistance(field, Distance { value, field->text(), true });
 }
 
-void SnapGridTab::rememberShownDistance(const QString& text, double value)
+// True when the field holds a text of the user's: its distance is then the one the
+// text denotes in the units current now, as it was typed.
+bool SnapGridTab::takeTypedDistance(ZuxUiNumericEdit* field)
 {
-    if (!text.isEmpty() && !m_shownDistances.contains(text))
-        m_shownDistances.insert(text, value);
+    const Distance typed = currentDistance(field);
+    const auto kept = m_distances.constFind(field);
+    if (kept != m_distances.constEnd() && kept->text == typed.text)
+        return false;
+    if (kept == m_distances.constEnd() && typed.text.isEmpty())
+        return false;
+    m_distances.insert(field, typed);
+    return true;
 }
 
-double SnapGridTab::fieldDistance(const ZuxUiNumericEdit* field) const
+// convert() rewrites a text only into a form of the distance that text denotes; the
+// field keeps standing for its own distance under the new text.
+void SnapGridTab::convertKeepingDistance(ZuxUiNumericEdit* field)
 {
-    const QString text = field->text();
-    const auto shown = m_shownDistances.constFind(text);
-    if (shown != m_shownDistances.constEnd())
-        return *shown;
-    double value = 0.0;
-    zudbDisToF(Zux::StrConvert(text).c_str(), kCurrentUnit, &value);
-    return value;
+    const auto kept = m_distances.find(field);
+    const bool standing = kept != m_distances.end() && kept->text == field->text();
+    field->convert();
+    if (standing)
+        kept->text = field->text();
 }

@@ -29,6 +29,9 @@ public:
     bool updateDwgState();
     // Asked by the dialog when the user leaves the page: false once after a reported error.
     bool validForChange();
+    // After the drawing units changed: each distance field shows the distance it
+    // stands for again, in the now current units.
+    void updateUnitTexts();
 
 private slots:
     void isoCheck();
@@ -50,6 +53,7 @@ private:
     bool readSpacings();
     void readPolarDistance();
     void readGridFlags();
+    void rememberUnread(const wchar_t* name, short (SnapGridTab::*shown)() const);
 
     bool validateEditControl(ZuxUiNumericEdit* field);
     bool notifyError(ZuxUiNumericEdit* field, bool addNote);
@@ -61,9 +65,40 @@ private:
     void xSpacingEdited(ZuxUiNumericEdit* xField, ZuxUiNumericEdit* yField, bool& changed);
     void ySpacingEdited(ZuxUiNumericEdit* yField, ZuxUiNumericEdit* xField, bool& changed);
 
+    // The values the controls give each short variable.
+    short snapStyleValue() const;
+    short snapTypeValue() const;
+    short snapModeValue() const;
+    short gridModeValue() const;
+    short gridMajorValue() const;
+    short gridDisplayValue() const;
+    short gridStyleBoxes() const;
+
+    // A spacing variable as read while the page was built.
+    struct StoredPoint {
+        double x = 0.0;
+        double y = 0.0;
+        bool read = false;
+    };
+    bool writeSpacing(const wchar_t* name, const StoredPoint& stored, ZuxUiNumericEdit* xField,
+        ZuxUiNumericEdit* yField, bool changed, bool equalSpacing, const QString& failure);
+    bool writeSetting(const wchar_t* name, short value, const QString& failure);
+    bool writeGridStyle(const QString& failure);
+    bool untouchedUnread(const wchar_t* name, short value) const;
+
+    // What a distance field stands for: the distance kept beside the text that shows
+    // it. It changes only when the user's text is taken or another field's distance
+    // is copied in, never by reading the text back.
+    struct Distance {
+        double value = 0.0;
+        QString text;
+        bool known = false; // false while its variable is unread and nobody typed
+    };
+    Distance currentDistance(const ZuxUiNumericEdit* field) const;
+    void setDistance(ZuxUiNumericEdit* field, const Distance& distance);
     void showDistance(ZuxUiNumericEdit* field, double value, wchar_t* buffer, std::size_t size);
-    void rememberShownDistance(const QString& text, double value);
-    double fieldDistance(const ZuxUiNumericEdit* field) const;
+    bool takeTypedDistance(ZuxUiNumericEdit* field);
+    void convertKeepingDistance(ZuxUiNumericEdit* field);
 
     ZuxUiLabel* m_gridXLabel = nullptr;
     ZuxUiLabel* m_gridYLabel = nullptr;
@@ -95,9 +130,11 @@ private:
     bool m_pageValid = true;
     bool m_editGuard = false;
 
-    // Stored distances by the text they were shown as. The host's text keeps at most
-    // eight places, so a text the user leaves alone reads back as the stored value
-    // only through this table. A text keeps the first value shown under it: equal
-    // texts, also those copied from field to field, read as equal distances.
-    QHash<QString, double> m_shownDistances;
+    StoredPoint m_snapUnit;
+    StoredPoint m_gridUnit;
+    short m_gridStyle = 0; // as read, for the bit the page has no box for
+    QHash<const ZuxUiNumericEdit*, Distance> m_distances;
+    // Variables whose read failed, with the value their controls gave then: written
+    // only once the user has changed it.
+    QHash<QString, short> m_unreadShown;
 };

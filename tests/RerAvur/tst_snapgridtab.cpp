@@ -3,6 +3,7 @@
 #include "SnapGridTab.h"
 
 #include "../support/TestHost.h"
+#include "SettingsTesting.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -59,19 +60,8 @@ const QStringList kWriteOrder = { "SNAPSTYL", "SNAPTYPE", "SNAPUNIT", "GRIDUNIT"
 const QVariantMap kUnequalSpacings { { "SNAPUNIT", QPointF(2, 1) },
     { "GRIDUNIT", QPointF(20, 10) } };
 
-// Every digit of a value, so that comparing the texts compares the doubles exactly
-// (QCOMPARE on doubles and QPointF is fuzzy).
-QString exact(const QVariant& value)
-{
-    if (value.typeId() == QMetaType::QPointF) {
-        const QPointF point = value.toPointF();
-        return QStringLiteral("(%1, %2)")
-            .arg(QString::number(point.x(), 'g', 17), QString::number(point.y(), 'g', 17));
-    }
-    if (value.typeId() == QMetaType::Double)
-        return QString::number(value.toDouble(), 'g', 17);
-    return value.toString();
-}
+using settingstest::exact;
+using settingstest::plantAll;
 
 QVariant lastWrite(const zutest::TestHost& host, const QString& name)
 {
@@ -81,12 +71,6 @@ QVariant lastWrite(const zutest::TestHost& host, const QString& name)
             value = write.value;
     }
     return value;
-}
-
-void plantAll(zutest::TestHost& host, const QVariantMap& values)
-{
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        host.plant(it.key(), it.value());
 }
 
 template <class T> T* findByText(QWidget* root, const QString& text)
@@ -276,15 +260,22 @@ private slots:
     void aRefusedWriteStopsTheSequenceAndNamesTheVariable();
     void afterARefusedWriteTheEditChecksWaitUntilThePageIsLeft();
     void aPageBuiltAndDestroyedWritesNothing();
-    void aFailedReadIsAskedForAgainInsteadOfWritten_data();
-    void aFailedReadIsAskedForAgainInsteadOfWritten();
-    void aFailedReadOfASettingLeavesItsBoxesAsBuilt_data();
-    void aFailedReadOfASettingLeavesItsBoxesAsBuilt();
+    void aVariableUnreadWhileBuildingIsLeftAsStored_data();
+    void aVariableUnreadWhileBuildingIsLeftAsStored();
+    void anUnreadVariableTakesTheUsersChange_data();
+    void anUnreadVariableTakesTheUsersChange();
+    void untouchedOkThroughTheCommandKeepsEveryVariableAsStored_data();
+    void untouchedOkThroughTheCommandKeepsEveryVariableAsStored();
+    void aTypedDistanceIsStoredAsItsTextDenotes_data();
+    void aTypedDistanceIsStoredAsItsTextDenotes();
+    void xAndYAgreeForTheSameText_data();
+    void xAndYAgreeForTheSameText();
+    void unitsChangedInPreferencesShowEachDistanceAgain();
     void untouchedUnequalSpacingsAreNotWritten();
     void architecturalTextIsReadInTheCurrentUnits();
 
     void isometricStyleShowsYDoubledAndDerivesX();
-    void isometricEditWritesYHalvedAndTheShownX();
+    void isometricEditWritesYHalvedAndXDerivedFromIt();
     void isometricDerivationKeepsXWhenTheHostCannotFormatIt();
     void rectangularClickCopiesYIntoXAndMarksBothChanged();
     void clickingIsometricDerivesBothXSpacingsAndMarksThemChanged();
@@ -436,13 +427,17 @@ void tst_SnapGridTab::readingShowsTheVariablesAndApplyWritesThemBack_data()
         << QVariantMap { { "GRIDDISPLAY", 15 } }
         << QStringList { kAdaptive, kSubdivision, kLimits, kDynamicUcs } << QStringList {}
         << QStringList {} << QVariantMap { { "GRIDDISPLAY", 15 } };
+    // Bit value 2 has no box; it stays as stored.
     QTest::newRow("GRIDSTYLE 2 checks no dot grid")
         << QVariantMap { { "GRIDSTYLE", 2 } } << QStringList {}
         << QStringList { kModelDots, kPaperDots } << QStringList {}
-        << QVariantMap { { "GRIDSTYLE", 0 } };
+        << QVariantMap { { "GRIDSTYLE", 2 } };
     QTest::newRow("GRIDSTYLE 7 checks both dot grids")
         << QVariantMap { { "GRIDSTYLE", 7 } } << QStringList { kModelDots, kPaperDots }
-        << QStringList {} << QStringList {} << QVariantMap { { "GRIDSTYLE", 5 } };
+        << QStringList {} << QStringList {} << QVariantMap { { "GRIDSTYLE", 7 } };
+    QTest::newRow("GRIDSTYLE 9 drops what the host does not accept")
+        << QVariantMap { { "GRIDSTYLE", 9 } } << QStringList { kModelDots }
+        << QStringList { kPaperDots } << QStringList {} << QVariantMap { { "GRIDSTYLE", 1 } };
     QTest::newRow("GRIDMAJOR 250 is limited to 100")
         << QVariantMap { { "GRIDMAJOR", 250 } } << QStringList {} << QStringList {}
         << QStringList {} << QVariantMap { { "GRIDMAJOR", 100 } };
@@ -586,70 +581,292 @@ void tst_SnapGridTab::aPageBuiltAndDestroyedWritesNothing()
     QCOMPARE(host.writtenNames(), QStringList {});
 }
 
-void tst_SnapGridTab::aFailedReadIsAskedForAgainInsteadOfWritten_data()
+void tst_SnapGridTab::aVariableUnreadWhileBuildingIsLeftAsStored_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QVariant>("stored");
     QTest::addColumn<QStringList>("emptyFields");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("uncheckedBoxes");
 
-    QTest::newRow("SNAPUNIT") << "SNAPUNIT" << QStringList { kSnapX, kSnapY } << kInvalidWithNote;
-    QTest::newRow("GRIDUNIT") << "GRIDUNIT" << QStringList { kGridX, kGridY } << kInvalidWithNote;
-    QTest::newRow("POLARDIST") << "POLARDIST" << QStringList { kPolarDistance } << kInvalid;
-    QTest::newRow("GRIDMAJOR") << "GRIDMAJOR" << QStringList {} << kMajorLineRange;
+    const QStringList none;
+    QTest::newRow("SNAPUNIT") << "SNAPUNIT" << QVariant(QPointF(0.75, 0.25))
+                              << QStringList { kSnapX, kSnapY } << none;
+    QTest::newRow("GRIDUNIT") << "GRIDUNIT" << QVariant(QPointF(7.5, 2.5))
+                              << QStringList { kGridX, kGridY } << none;
+    QTest::newRow("POLARDIST") << "POLARDIST" << QVariant(2.5) << QStringList { kPolarDistance }
+                               << none;
+    QTest::newRow("SNAPSTYL") << "SNAPSTYL" << QVariant(1) << none << QStringList { kIsometric };
+    QTest::newRow("SNAPTYPE") << "SNAPTYPE" << QVariant(1) << none << QStringList { kPolarSnap };
+    QTest::newRow("SNAPMODE") << "SNAPMODE" << QVariant(1) << none << QStringList { kSnapOn };
+    QTest::newRow("GRIDMODE") << "GRIDMODE" << QVariant(1) << none << QStringList { kGridOn };
+    QTest::newRow("GRIDMAJOR") << "GRIDMAJOR" << QVariant(7) << none << none;
+    QTest::newRow("GRIDDISPLAY") << "GRIDDISPLAY" << QVariant(15) << none
+                                 << QStringList { kAdaptive, kSubdivision, kLimits, kDynamicUcs };
+    QTest::newRow("GRIDSTYLE") << "GRIDSTYLE" << QVariant(7) << none
+                               << QStringList { kModelDots, kPaperDots };
 }
 
-void tst_SnapGridTab::aFailedReadIsAskedForAgainInsteadOfWritten()
+void tst_SnapGridTab::aVariableUnreadWhileBuildingIsLeftAsStored()
 {
     QFETCH(QString, name);
+    QFETCH(QVariant, stored);
     QFETCH(QStringList, emptyFields);
-    QFETCH(QString, message);
+    QFETCH(QStringList, uncheckedBoxes);
 
     zutest::TestHost host;
+    host.plant(name, stored);
     host.failRead(name);
     zutest::ModalWatcher watcher;
-    Page page;
+    Page page(0);
+    host.failRead(name, false);
+
     for (const QString& label : emptyFields)
         QCOMPARE(page.text(label), QString());
+    for (const QString& text : uncheckedBoxes)
+        QVERIFY2(!page.button(text)->isChecked(), qPrintable(text));
+    const int result = page.exec(watcher,
+        [&] { QTest::mouseClick(page.dialogButton(QDialogButtonBox::Ok), Qt::LeftButton); });
 
-    QVERIFY(!page.tab->updateDwgState());
-    QCOMPARE(watcher.texts(), QStringList { message });
-    QCOMPARE(host.writtenNames(), QStringList {});
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(watcher.texts(), QStringList {});
+    QCOMPARE(exact(host.value(name)), exact(stored));
+    QList<zutest::Assertion> reports = host.assertions();
+    reports.removeIf([](const zutest::Assertion& report) {
+        return report.source != QStringLiteral("RerAvur/Source/SnapGridTab");
+    });
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports.first().condition, QStringLiteral("FALSE"));
 }
 
-void tst_SnapGridTab::aFailedReadOfASettingLeavesItsBoxesAsBuilt_data()
+void tst_SnapGridTab::anUnreadVariableTakesTheUsersChange_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("held");
-    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("control"); // a field's label, or a box
+    QTest::addColumn<QString>("typed"); // empty: the box is clicked
+    QTest::addColumn<QVariant>("written");
 
-    QTest::newRow("GRIDDISPLAY") << "GRIDDISPLAY" << 15
-                                 << QStringList { kAdaptive, kSubdivision, kLimits, kDynamicUcs };
-    QTest::newRow("GRIDSTYLE") << "GRIDSTYLE" << 5 << QStringList { kModelDots, kPaperDots };
-    QTest::newRow("SNAPSTYL") << "SNAPSTYL" << 1 << QStringList { kIsometric };
-    QTest::newRow("SNAPTYPE") << "SNAPTYPE" << 1 << QStringList { kPolarSnap };
-    QTest::newRow("SNAPMODE") << "SNAPMODE" << 1 << QStringList { kSnapOn };
-    QTest::newRow("GRIDMODE") << "GRIDMODE" << 1 << QStringList { kGridOn };
+    // The boxes as the user left them (paper dots unchecked), bit value 2 as stored.
+    QTest::newRow("GRIDSTYLE keeps the bit without a box")
+        << "GRIDSTYLE" << QVariant(6) << kModelDots << QString() << QVariant(3);
+    QTest::newRow("SNAPMODE") << "SNAPMODE" << QVariant(0) << kSnapOn << QString() << QVariant(1);
+    QTest::newRow("SNAPUNIT keeps the spacing nobody typed")
+        << "SNAPUNIT" << QVariant(QPointF(0.75, 0.25)) << kSnapX << "3"
+        << QVariant(QPointF(3, 0.25));
+    QTest::newRow("POLARDIST") << "POLARDIST" << QVariant(2.5) << kPolarDistance << "4"
+                               << QVariant(4.0);
 }
 
-void tst_SnapGridTab::aFailedReadOfASettingLeavesItsBoxesAsBuilt()
+void tst_SnapGridTab::anUnreadVariableTakesTheUsersChange()
 {
     QFETCH(QString, name);
-    QFETCH(int, held);
-    QFETCH(QStringList, boxes);
+    QFETCH(QVariant, stored);
+    QFETCH(QString, control);
+    QFETCH(QString, typed);
+    QFETCH(QVariant, written);
 
     zutest::TestHost host;
-    host.plant(name, held);
+    host.plant("SNAPTYPE", 1); // the polar distance field takes typing
+    host.plant("SNAPUNIT", QPointF(2, 1));
+    host.plant(name, stored);
     host.failRead(name);
     zutest::ModalWatcher watcher;
-    Page page;
+    Page page(0);
+    host.failRead(name, false);
+    if (name == QStringLiteral("SNAPUNIT"))
+        QTest::mouseClick(page.button(kGridSnap), Qt::LeftButton);
 
-    for (const QString& text : boxes) {
-        QVERIFY2(!page.button(text)->isChecked(), qPrintable(text));
-        QVERIFY2(page.button(text)->isEnabled(), qPrintable(text));
-    }
-    QVERIFY(page.tab->updateDwgState());
+    const int result = page.exec(watcher, [&] {
+        if (typed.isEmpty())
+            QTest::mouseClick(page.button(control), Qt::LeftButton, {}, QPoint(8, 8));
+        else
+            page.enter(page.field(control), typed);
+        QTest::mouseClick(page.dialogButton(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+
+    QCOMPARE(result, int(QDialog::Accepted));
     QCOMPARE(watcher.texts(), QStringList {});
-    QCOMPARE(lastWrite(host, name).toInt(), 0);
+    QCOMPARE(exact(host.value(name)), exact(written));
+}
+
+void tst_SnapGridTab::untouchedOkThroughTheCommandKeepsEveryVariableAsStored_data()
+{
+    QTest::addColumn<QVariantMap>("planted");
+
+    const double third = 1.0 / 3;
+    QTest::newRow("decimal, a polar distance that shows like the thirds beside it")
+        << QVariantMap { { "LUPREC", 8 }, { "SNAPUNIT", QPointF(third, third) },
+               { "GRIDUNIT", QPointF(third, third) }, { "POLARDIST", 0.33333333 } };
+    QTest::newRow("architectural, 77/256 beside 0.3")
+        << QVariantMap { { "LUNITS", 4 }, { "LUPREC", 8 }, { "SNAPUNIT", QPointF(0.3, 0.3) },
+               { "GRIDUNIT", QPointF(0.3, 77.0 / 256) }, { "POLARDIST", 77.0 / 256 } };
+    QTest::newRow("decimal, finer than any shown place")
+        << QVariantMap { { "SNAPUNIT", QPointF(1e-12, 1e-12) },
+               { "GRIDUNIT", QPointF(1e-12, 3e-12) }, { "POLARDIST", 1e-12 } };
+    QTest::newRow("scientific at 0")
+        << QVariantMap { { "LUNITS", 1 }, { "LUPREC", 0 },
+               { "SNAPUNIT", QPointF(123456.789, 0.1) }, { "GRIDUNIT", QPointF(1e6 / 3, 1e6 / 3) },
+               { "POLARDIST", 2.0 / 3 } };
+    QTest::newRow("engineering at 2")
+        << QVariantMap { { "LUNITS", 3 }, { "LUPREC", 2 }, { "SNAPUNIT", QPointF(11.999, 11.999) },
+               { "GRIDUNIT", QPointF(1e-7, 0.1) }, { "POLARDIST", 12.0000001 } };
+    QTest::newRow("fractional at 8")
+        << QVariantMap { { "LUNITS", 5 }, { "LUPREC", 8 }, { "SNAPUNIT", QPointF(0.01, 0.3) },
+               { "GRIDUNIT", QPointF(0.3, 0.3) }, { "POLARDIST", 0.3 } };
+    QTest::newRow("isometric, equal spacings")
+        << QVariantMap { { "LUNITS", 4 }, { "SNAPSTYL", 1 }, { "SNAPUNIT", QPointF(1, 1) },
+               { "GRIDUNIT", QPointF(0.1, 0.1) }, { "POLARDIST", 0.1 } };
+    QTest::newRow("every flag, and the grid style bit without a box")
+        << QVariantMap { { "SNAPTYPE", 1 }, { "SNAPMODE", 1 }, { "GRIDMODE", 0 },
+               { "GRIDMAJOR", 100 }, { "GRIDDISPLAY", 13 }, { "GRIDSTYLE", 6 } };
+}
+
+void tst_SnapGridTab::untouchedOkThroughTheCommandKeepsEveryVariableAsStored()
+{
+    QFETCH(QVariantMap, planted);
+
+    zutest::TestHost host;
+    zutest::ModalWatcher watcher;
+    plantAll(host, planted);
+    const QStringList before = settingstest::storedTexts(host, kWriteOrder);
+
+    QCOMPARE(settingstest::runDraftingSettings(host, watcher), int(QDialog::Accepted));
+
+    QCOMPARE(watcher.texts(), QStringList {});
+    QCOMPARE(settingstest::storedTexts(host, kWriteOrder), before);
+}
+
+void tst_SnapGridTab::aTypedDistanceIsStoredAsItsTextDenotes_data()
+{
+    QTest::addColumn<QVariantMap>("planted");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QVariant>("stored");
+
+    const QVariantMap decimal { { "SNAPUNIT", QPointF(2, 1) }, { "GRIDUNIT", QPointF(20, 10) } };
+    QVariantMap architectural = decimal;
+    architectural.insert("LUNITS", 4);
+    QVariantMap fractional = decimal;
+    fractional.insert("LUNITS", 5);
+    QVariantMap engineering = decimal;
+    engineering.insert("LUNITS", 3);
+    QVariantMap scientific = decimal;
+    scientific.insert("LUNITS", 1);
+    scientific.insert("LUPREC", 2);
+    QVariantMap polar = architectural;
+    polar.insert("SNAPTYPE", 1);
+    QVariantMap isometric = architectural;
+    isometric.insert("SNAPSTYL", 1);
+
+    QTest::newRow("decimal snap X, nine places")
+        << decimal << kSnapX << "0.123456789" << "SNAPUNIT" << QVariant(QPointF(0.123456789, 1));
+    QTest::newRow("decimal snap Y, nine places")
+        << decimal << kSnapY << "0.123456789" << "SNAPUNIT" << QVariant(QPointF(2, 0.123456789));
+    QTest::newRow("architectural grid Y, a tenth")
+        << architectural << kGridY << "0.1" << "GRIDUNIT" << QVariant(QPointF(20, 0.1));
+    QTest::newRow("architectural grid X, feet and inches")
+        << architectural << kGridX << "1'-3 1/2\"" << "GRIDUNIT" << QVariant(QPointF(15.5, 10));
+    QTest::newRow("fractional snap Y, 0.3")
+        << fractional << kSnapY << "0.3" << "SNAPUNIT" << QVariant(QPointF(2, 0.3));
+    QTest::newRow("engineering grid X, feet")
+        << engineering << kGridX << "2.5'" << "GRIDUNIT" << QVariant(QPointF(30, 10));
+    QTest::newRow("scientific snap X")
+        << scientific << kSnapX << "1.25E-3" << "SNAPUNIT" << QVariant(QPointF(0.00125, 1));
+    QTest::newRow("architectural polar distance, 77/256")
+        << polar << kPolarDistance << "77/256" << "POLARDIST" << QVariant(77.0 / 256);
+    QTest::newRow("architectural polar distance, a third in nine places")
+        << polar << kPolarDistance << "0.333333333" << "POLARDIST" << QVariant(0.333333333);
+    QTest::newRow("isometric snap Y, a tenth") << isometric << kSnapY << "0.1" << "SNAPUNIT"
+                                               << QVariant(QPointF(0.1 * 1.7320508075688772, 0.05));
+}
+
+void tst_SnapGridTab::aTypedDistanceIsStoredAsItsTextDenotes()
+{
+    QFETCH(QVariantMap, planted);
+    QFETCH(QString, label);
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    QFETCH(QVariant, stored);
+
+    zutest::TestHost host;
+    plantAll(host, planted);
+    zutest::ModalWatcher watcher;
+    Page page(0);
+
+    const int result = page.exec(watcher, [&] {
+        page.enter(page.field(label), typed);
+        QTest::mouseClick(page.dialogButton(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(watcher.texts(), QStringList {});
+    QCOMPARE(exact(host.value(name)), exact(stored));
+}
+
+void tst_SnapGridTab::xAndYAgreeForTheSameText_data()
+{
+    QTest::addColumn<int>("lunits");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("distance");
+
+    QTest::newRow("scientific") << 1 << "3.3E-1" << 0.33;
+    QTest::newRow("decimal") << 2 << "0.123456789" << 0.123456789;
+    QTest::newRow("engineering") << 3 << "1'-0.5\"" << 12.5;
+    QTest::newRow("architectural") << 4 << "0.1" << 0.1;
+    QTest::newRow("fractional") << 5 << "0.3" << 0.3;
+}
+
+void tst_SnapGridTab::xAndYAgreeForTheSameText()
+{
+    QFETCH(int, lunits);
+    QFETCH(QString, typed);
+    QFETCH(double, distance);
+
+    zutest::TestHost host;
+    host.plant("LUNITS", lunits);
+    plantAll(host, kUnequalSpacings);
+    zutest::ModalWatcher watcher;
+    Page page(0);
+
+    const int result = page.exec(watcher, [&] {
+        page.enter(page.field(kGridX), typed);
+        page.enter(page.field(kGridY), typed);
+        QTest::mouseClick(page.dialogButton(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(exact(host.value("GRIDUNIT")), exact(QPointF(distance, distance)));
+}
+
+void tst_SnapGridTab::unitsChangedInPreferencesShowEachDistanceAgain()
+{
+    zutest::TestHost host;
+    zutest::ModalWatcher watcher;
+    const double third = 1.0 / 3;
+    plantAll(host,
+        { { "SNAPUNIT", QPointF(0.3125, third) }, { "GRIDUNIT", QPointF(10, 0.3) },
+            { "POLARDIST", 77.0 / 256 } });
+    QStringList texts;
+
+    const int result = settingstest::runDraftingSettings(host, watcher, [&](QDialog* dialog) {
+        settingstest::typeInto(settingstest::fieldOfLabel(dialog, kGridY), "0.1");
+        watcher.onNextDialog([](QWidget* preferences) {
+            settingstest::choosePreferencesLinearKind(static_cast<QDialog*>(preferences), 4);
+        });
+        settingstest::clickPreferences(dialog);
+        for (const QString& label : { kSnapX, kSnapY, kGridX, kGridY, kPolarDistance })
+            texts << settingstest::fieldOfLabel(dialog, label)->text();
+    });
+
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(host.shortValue("LUNITS"), short(4));
+    // Exact architectural forms where there are, the decimal form where there are none.
+    QCOMPARE(texts,
+        QStringList({ "5/16\"", "0.33333333", "10\"", "0.1000", "77/256\"" }));
+    QCOMPARE(exact(host.value("SNAPUNIT")), exact(QPointF(0.3125, third)));
+    QCOMPARE(exact(host.value("GRIDUNIT")), exact(QPointF(10, 0.1)));
+    QCOMPARE(exact(host.value("POLARDIST")), exact(77.0 / 256));
 }
 
 void tst_SnapGridTab::untouchedUnequalSpacingsAreNotWritten()
@@ -702,7 +919,7 @@ void tst_SnapGridTab::isometricStyleShowsYDoubledAndDerivesX()
     QVERIFY(!page.button(kEqualSpacing)->isEnabled());
 }
 
-void tst_SnapGridTab::isometricEditWritesYHalvedAndTheShownX()
+void tst_SnapGridTab::isometricEditWritesYHalvedAndXDerivedFromIt()
 {
     zutest::TestHost host;
     host.plant("SNAPSTYL", 1);
@@ -718,7 +935,8 @@ void tst_SnapGridTab::isometricEditWritesYHalvedAndTheShownX()
     QVERIFY(page.tab->updateDwgState());
 
     QCOMPARE(watcher.texts(), QStringList {});
-    QCOMPARE(exact(lastWrite(host, "SNAPUNIT")), exact(QPointF(3.46410162, 1)));
+    // X is derived from the typed distance itself, not from the rounded text.
+    QCOMPARE(exact(lastWrite(host, "SNAPUNIT")), exact(QPointF(2 * 1.7320508075688772, 1)));
     // The grid was derived while building, but nobody changed it.
     QVERIFY(!host.writtenNames().contains("GRIDUNIT"));
 }
@@ -775,8 +993,8 @@ void tst_SnapGridTab::clickingIsometricDerivesBothXSpacingsAndMarksThemChanged()
 
     // The Y fields now hold the shown, doubled value: half of it is stored.
     QCOMPARE(exact(lastWrite(host, "SNAPSTYL")), exact(1));
-    QCOMPARE(exact(lastWrite(host, "SNAPUNIT")), exact(QPointF(1.73205081, 0.5)));
-    QCOMPARE(exact(lastWrite(host, "GRIDUNIT")), exact(QPointF(17.32050808, 5)));
+    QCOMPARE(exact(lastWrite(host, "SNAPUNIT")), exact(QPointF(1.7320508075688772, 0.5)));
+    QCOMPARE(exact(lastWrite(host, "GRIDUNIT")), exact(QPointF(10 * 1.7320508075688772, 5)));
 }
 
 void tst_SnapGridTab::equalSpacingCopiesXIntoYAndUncheckingChangesNothing()
