@@ -18,6 +18,8 @@
 
 namespace {
 
+const wchar_t kSource[] = L"RerAvur/Source/ObjectSnap3DTab";
+
 struct SnapMode {
     const char* text;
     int bit; // of 3DOSMODE
@@ -133,12 +135,14 @@ void ObjectSnap3DTab::drawMarkers()
 
 void ObjectSnap3DTab::updateDlgState()
 {
-    // A value that cannot be read leaves every box cleared.
+    // A value that cannot be read leaves every box cleared and is reported once.
     short mode = 0;
-    const bool modeRead = RerAvurUtils::getShort(L"3DOSMODE", mode);
+    const bool modeRead = RerAvurUtils::getShortReported(L"3DOSMODE", mode, kSource, __LINE__);
     clearAll();
-    if (!modeRead)
+    if (!modeRead) {
+        m_unreadModes = withShownModes(0);
         return;
+    }
     m_onBox->setChecked(!(mode & kSnapOffBit));
     for (int i = 0; i < kModeCount; ++i)
         m_modeBoxes[i]->setChecked(mode & kModes[i].bit);
@@ -150,15 +154,20 @@ bool ObjectSnap3DTab::updateDwgState()
 
     // Bits the page does not show are written back as read, like those of OSMODE.
     short mode = 0;
-    if (!RerAvurUtils::readForWrite(this, L"3DOSMODE", mode, failure))
-        return false;
-    mode = m_onBox->isChecked() ? short(mode & ~kSnapOffBit) : short(mode | kSnapOffBit);
-    for (int i = 0; i < kModeCount; ++i)
-        setOSModeBitCode(m_modeBoxes[i], kModes[i].bit, &mode);
-    if (!RerAvurUtils::writeShort(this, L"3DOSMODE", mode, failure))
+    if (m_unreadModes != withShownModes(0)
+        && (!RerAvurUtils::readForWrite(this, L"3DOSMODE", mode, failure)
+            || !RerAvurUtils::writeShort(this, L"3DOSMODE", withShownModes(mode), failure)))
         return false;
     drawMarkers();
     return true;
+}
+
+short ObjectSnap3DTab::withShownModes(short mode) const
+{
+    mode = m_onBox->isChecked() ? short(mode & ~kSnapOffBit) : short(mode | kSnapOffBit);
+    for (int i = 0; i < kModeCount; ++i)
+        setOSModeBitCode(m_modeBoxes[i], kModes[i].bit, &mode);
+    return mode;
 }
 
 void ObjectSnap3DTab::setOSModeBitCode(ZuxUiCheckBox* checkBox, int bit, short* mode)

@@ -5,6 +5,8 @@
 
 #include <ZuxUiWidget.h>
 
+#include <optional>
+
 class MarkerView;
 class QHBoxLayout;
 class QPushButton;
@@ -37,9 +39,13 @@ private:
     void drawMarkers();
     void setModeBoxes(bool checked);
     void cleanupMarkers();
+    short withShownModes(short mode) const;
 
     ZuxUiCheckBox* m_modeBoxes[kModeCount] = {};
     ZuxUiCheckBox* m_onBox = nullptr;
+    // What the boxes showed when 3DOSMODE could not be read: it is written only once
+    // they show something else.
+    std::optional<short> m_unreadModes;
     QPushButton* m_clearAllButton = nullptr;
     QPushButton* m_selectAllButton = nullptr;
     MarkerView* m_markers[kModeCount] = {};

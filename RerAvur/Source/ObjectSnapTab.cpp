@@ -17,6 +17,8 @@
 
 namespace {
 
+const wchar_t kSource[] = L"RerAvur/Source/ObjectSnapTab";
+
 struct SnapMode {
     const char* text;
     int bit; // of OSMODE
@@ -153,41 +155,50 @@ void ObjectSnapTab::drawMarkers()
 
 void ObjectSnapTab::updateDlgState()
 {
-    // A variable that cannot be read leaves its boxes cleared.
+    // A variable that cannot be read leaves its boxes cleared and is reported once.
     short mode = 0;
-    const bool modeRead = RerAvurUtils::getShort(L"OSMODE", mode);
+    const bool modeRead = RerAvurUtils::getShortReported(L"OSMODE", mode, kSource, __LINE__);
     clearAll();
     if (modeRead) {
         m_onBox->setChecked(!(mode & kSnapOffBit));
         for (int i = 0; i < kModeCount; ++i)
             m_modeBoxes[i]->setChecked(mode & kModes[i].bit);
+    } else {
+        m_unreadModes = withShownModes(0);
     }
 
     short autosnap = 0;
-    if (RerAvurUtils::getShort(L"AUTOSNAP", autosnap))
+    if (RerAvurUtils::getShortReported(L"AUTOSNAP", autosnap, kSource, __LINE__))
         m_trackingBox->setChecked(autosnap & kTrackingBit);
-
+    else
+        m_unreadTracking = m_trackingBox->isChecked();
     drawMarkers();
 }
 
 bool ObjectSnapTab::updateDwgState()
 {
     const QString failure = tr("Error: Unable to set system variable: ");
-
     short mode = 0;
-    if (!RerAvurUtils::readForWrite(this, L"OSMODE", mode, failure))
-        return false;
-    mode = m_onBox->isChecked() ? short(mode & ~kSnapOffBit) : short(mode | kSnapOffBit);
-    for (int i = 0; i < kModeCount; ++i)
-        setOSModeBitCode(m_modeBoxes[i], kModes[i].bit, &mode);
-    if (!RerAvurUtils::writeShort(this, L"OSMODE", mode, failure))
+    if (m_unreadModes != withShownModes(0)
+        && (!RerAvurUtils::readForWrite(this, L"OSMODE", mode, failure)
+            || !RerAvurUtils::writeShort(this, L"OSMODE", withShownModes(mode), failure)))
         return false;
 
+    if (m_unreadTracking == m_trackingBox->isChecked())
+        return true;
     short autosnap = 0;
     if (!RerAvurUtils::readForWrite(this, L"AUTOSNAP", autosnap, failure))
         return false;
     setOSModeBitCode(m_trackingBox, kTrackingBit, &autosnap);
     return RerAvurUtils::writeShort(this, L"AUTOSNAP", autosnap, failure);
+}
+
+short ObjectSnapTab::withShownModes(short mode) const
+{
+    mode = m_onBox->isChecked() ? short(mode & ~kSnapOffBit) : short(mode | kSnapOffBit);
+    for (int i = 0; i < kModeCount; ++i)
+        setOSModeBitCode(m_modeBoxes[i], kModes[i].bit, &mode);
+    return mode;
 }
 
 void ObjectSnapTab::setOSModeBitCode(ZuxUiCheckBox* checkBox, int bit, short* mode)

@@ -6,6 +6,7 @@
 #include <ZuxUiWidget.h>
 
 #include <cstddef>
+#include <optional>
 
 class MarkerView;
 class QHBoxLayout;
@@ -51,10 +52,16 @@ private:
     void drawMarkers();
     void setModeBoxes(bool checked);
     void cleanupMarkers();
+    // `mode` with the bits the boxes show set as they show them.
+    short withShownModes(short mode) const;
 
     ZuxUiCheckBox* m_modeBoxes[kModeCount] = {};
     ZuxUiCheckBox* m_onBox = nullptr;
     ZuxUiCheckBox* m_trackingBox = nullptr;
+    // What the boxes showed of a variable that could not be read: it is written only
+    // once they show something else.
+    std::optional<short> m_unreadModes;
+    std::optional<bool> m_unreadTracking;
     QPushButton* m_clearAllButton = nullptr;
     QPushButton* m_selectAllButton = nullptr;
     MarkerView* m_markers[kModeCount] = {};

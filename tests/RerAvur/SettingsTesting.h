@@ -106,6 +106,30 @@ inline int runDraftingSettings(zutest::TestHost& host, zutest::ModalWatcher& wat
     return result;
 }
 
+// The same with the read of `name` failing while the dialog is built; the read works
+// again once it shows, before `steps` run.
+inline int runWithReadFailingWhileBuilt(zutest::TestHost& host, zutest::ModalWatcher& watcher,
+    const QString& name, const std::function<void(QDialog*)>& steps = {})
+{
+    host.failRead(name);
+    return runDraftingSettings(host, watcher, [&](QDialog* dialog) {
+        host.failRead(name, false);
+        if (steps)
+            steps(dialog);
+    });
+}
+
+// The assertion reports made from `source`.
+inline int reportsFrom(const zutest::TestHost& host, const QString& source)
+{
+    int count = 0;
+    for (const zutest::Assertion& report : host.assertions()) {
+        if (report.source == source)
+            ++count;
+    }
+    return count;
+}
+
 // Chooses a linear unit kind (1 to 5) in the host's Preferences dialog and confirms it.
 inline void choosePreferencesLinearKind(QDialog* preferences, int kind)
 {

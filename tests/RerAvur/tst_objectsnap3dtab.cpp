@@ -1,4 +1,5 @@
 #include "ObjectSnap3DTab.h"
+#include "SettingsTesting.h"
 #include "SnapPageTesting.h"
 
 #include <ZuxUiCueTip.h>
@@ -64,6 +65,10 @@ private slots:
     void okWritesTheBoxesAndKeepsTheOtherBits();
     void repaintsTheGlyphsAfterASuccessfulWriteOnly_data();
     void repaintsTheGlyphsAfterASuccessfulWriteOnly();
+    void untouchedOkThroughTheCommandKeepsTheModesAsStored_data();
+    void untouchedOkThroughTheCommandKeepsTheModesAsStored();
+    void unreadModesAreLeftAsStoredUntilTheUserChangesThem_data();
+    void unreadModesAreLeftAsStoredUntilTheUserChangesThem();
 };
 
 void tst_ObjectSnap3DTab::init()
@@ -242,6 +247,61 @@ void tst_ObjectSnap3DTab::repaintsTheGlyphsAfterASuccessfulWriteOnly()
     QCOMPARE(p.host.writtenNames().size(), written ? 1 : 0);
     p.host.failRead("3DOSMODE", false);
     QCOMPARE(int(p.host.shortValue("3DOSMODE")), stored);
+}
+
+void tst_ObjectSnap3DTab::untouchedOkThroughTheCommandKeepsTheModesAsStored_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("default") << 11;
+    QTest::newRow("off, two modes") << 10 + 1;
+    QTest::newRow("on, two modes") << 10;
+    QTest::newRow("off alone") << 1;
+    QTest::newRow("every bit") << -1;
+    QTest::newRow("bits without a box") << 0x0180 + 0x0004;
+}
+
+void tst_ObjectSnap3DTab::untouchedOkThroughTheCommandKeepsTheModesAsStored()
+{
+    QFETCH(int, mode);
+
+    zutest::TestHost host;
+    zutest::ModalWatcher watcher;
+    host.plant("3DOSMODE", mode);
+
+    QCOMPARE(settingstest::runDraftingSettings(host, watcher), int(QDialog::Accepted));
+
+    QCOMPARE(int(host.shortValue("3DOSMODE")), mode);
+}
+
+void tst_ObjectSnap3DTab::unreadModesAreLeftAsStoredUntilTheUserChangesThem_data()
+{
+    QTest::addColumn<QString>("clicked"); // empty: nothing
+    QTest::addColumn<int>("stored");
+
+    QTest::newRow("untouched") << QString() << 10;
+    // The boxes as the user left them (snap off as shown), the bit without a box kept.
+    QTest::newRow("a mode checked") << "&Knot" << 0x0080 + 0x0010 + 0x0001;
+}
+
+void tst_ObjectSnap3DTab::unreadModesAreLeftAsStoredUntilTheUserChangesThem()
+{
+    QFETCH(QString, clicked);
+    QFETCH(int, stored);
+
+    zutest::TestHost host;
+    zutest::ModalWatcher watcher;
+    host.plant("3DOSMODE", clicked.isEmpty() ? 10 : 0x0080 + 0x0002);
+
+    const int result = settingstest::runWithReadFailingWhileBuilt(
+        host, watcher, "3DOSMODE", [&](QDialog* dialog) {
+            if (!clicked.isEmpty())
+                settingstest::buttonOfText(dialog, clicked)->click();
+        });
+
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(watcher.texts(), QStringList {});
+    QCOMPARE(int(host.shortValue("3DOSMODE")), stored);
+    QCOMPARE(settingstest::reportsFrom(host, "RerAvur/Source/ObjectSnap3DTab"), 1);
 }
 
 QTEST_MAIN(tst_ObjectSnap3DTab)

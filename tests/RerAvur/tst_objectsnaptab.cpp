@@ -1,5 +1,6 @@
 #include "ObjectSnapTab.h"
 #include "RerAvurDialog.h"
+#include "SettingsTesting.h"
 #include "SnapPageTesting.h"
 
 #include <ZuxUiCueTip.h>
@@ -61,6 +62,11 @@ private slots:
     void aFailedStepStopsTheWriteAndNamesTheVariable_data();
     void aFailedStepStopsTheWriteAndNamesTheVariable();
     void okInTheDraftingSettingsDialogKeepsTheTopBit();
+    void untouchedOkThroughTheCommandKeepsBothVariablesAsStored_data();
+    void untouchedOkThroughTheCommandKeepsBothVariablesAsStored();
+    void aVariableUnreadWhileBuildingIsLeftAsStored_data();
+    void aVariableUnreadWhileBuildingIsLeftAsStored();
+    void anUnreadModeTheUserChangesKeepsTheBitsThePageDoesNotShow();
 };
 
 void tst_ObjectSnapTab::init()
@@ -322,6 +328,75 @@ void tst_ObjectSnapTab::okInTheDraftingSettingsDialogKeepsTheTopBit()
 
     QVERIFY(watcher.texts().isEmpty());
     QCOMPARE(int(host.shortValue("OSMODE")), -32768 + 0x0400 + 0x2000);
+}
+
+void tst_ObjectSnapTab::untouchedOkThroughTheCommandKeepsBothVariablesAsStored_data()
+{
+    QTest::addColumn<int>("osmode");
+    QTest::addColumn<int>("autosnap");
+
+    QTest::newRow("defaults") << 4133 << 63;
+    QTest::newRow("every mode, snap off, no tracking") << 0x7fff << 0;
+    QTest::newRow("top bit and a bit without a box") << -32768 + 0x0400 + 0x0001 << 16;
+    QTest::newRow("every bit") << -1 << 47;
+    QTest::newRow("nothing") << 0 << 0;
+}
+
+void tst_ObjectSnapTab::untouchedOkThroughTheCommandKeepsBothVariablesAsStored()
+{
+    QFETCH(int, osmode);
+    QFETCH(int, autosnap);
+
+    zutest::TestHost host;
+    zutest::ModalWatcher watcher;
+    host.plant("OSMODE", osmode);
+    host.plant("AUTOSNAP", autosnap);
+
+    QCOMPARE(settingstest::runDraftingSettings(host, watcher), int(QDialog::Accepted));
+
+    QCOMPARE(int(host.shortValue("OSMODE")), osmode);
+    QCOMPARE(int(host.shortValue("AUTOSNAP")), autosnap);
+}
+
+void tst_ObjectSnapTab::aVariableUnreadWhileBuildingIsLeftAsStored_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("OSMODE") << "OSMODE";
+    QTest::newRow("AUTOSNAP") << "AUTOSNAP";
+}
+
+void tst_ObjectSnapTab::aVariableUnreadWhileBuildingIsLeftAsStored()
+{
+    QFETCH(QString, name);
+
+    zutest::TestHost host;
+    zutest::ModalWatcher watcher;
+    // The Polar Tracking page reads and writes AUTOSNAP too; its bit (8) is left
+    // clear here so that only this page's handling of the failed read shows.
+    host.plant("OSMODE", 4133);
+    host.plant("AUTOSNAP", 39);
+
+    QCOMPARE(settingstest::runWithReadFailingWhileBuilt(host, watcher, name), int(QDialog::Accepted));
+
+    QCOMPARE(watcher.texts(), QStringList {});
+    QCOMPARE(host.shortValue("OSMODE"), short(4133));
+    QCOMPARE(host.shortValue("AUTOSNAP"), short(39));
+    QCOMPARE(settingstest::reportsFrom(host, "RerAvur/Source/ObjectSnapTab"), 1);
+}
+
+void tst_ObjectSnapTab::anUnreadModeTheUserChangesKeepsTheBitsThePageDoesNotShow()
+{
+    zutest::TestHost host;
+    zutest::ModalWatcher watcher;
+    host.plant("OSMODE", 0x0400 + 0x0025);
+
+    const int result = settingstest::runWithReadFailingWhileBuilt(host, watcher, "OSMODE",
+        [](QDialog* dialog) { settingstest::buttonOfText(dialog, "&Endpoint")->click(); });
+
+    // The boxes as the user left them (object snap off as shown), the bit without a box
+    // as stored.
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(int(host.shortValue("OSMODE")), 0x4000 + 0x0400 + 0x0001);
 }
 
 QTEST_MAIN(tst_ObjectSnapTab)
