@@ -137,12 +137,14 @@ void DimensionInputDialog::updateDlgState()
         grip = false;
 
     short value = 0;
-    if (DynamicInput::readShort(L"DYNDIVIS", value, kSource, __LINE__)) {
+    const bool visibilityRead = DynamicInput::readShort(L"DYNDIVIS", value, kSource, __LINE__);
+    if (visibilityRead) {
         m_oneFieldRead = value == 0;
         m_twoFieldsRead = value == 1;
         m_allFieldsRead = value == 2;
     }
-    if (DynamicInput::readShort(L"DYNDIGRIP", value, kSource, __LINE__)) {
+    const bool gripsRead = DynamicInput::readShort(L"DYNDIGRIP", value, kSource, __LINE__);
+    if (gripsRead) {
         for (int i = 0; i < kGripCount; ++i)
             m_gripsRead[i] = value & gripBit(i);
     }
@@ -152,23 +154,41 @@ void DimensionInputDialog::updateDlgState()
     updateCheckboxes(m_allFieldsRead);
     // A value other than 0 to 2 selects the third choice with its boxes disabled.
     (m_oneFieldRead ? m_oneField : m_twoFieldsRead ? m_twoFields : m_allFields)->setChecked(true);
+    if (!visibilityRead)
+        m_unreadVisibility = visibilityValue();
+    if (!gripsRead)
+        m_unreadGrips = gripsValue();
 }
 
-bool DimensionInputDialog::updateDwgState()
+short DimensionInputDialog::visibilityValue() const
 {
-    const short visibility = m_oneField->isChecked() ? 0
-        : m_twoFields->isChecked()                   ? 1
-        : m_allFields->isChecked()                   ? 2
-                                                     : 0;
-    DynamicInput::writeShortIfChanged(L"DYNDIVIS", visibility, kSource, __LINE__);
+    return m_oneField->isChecked() ? 0
+        : m_twoFields->isChecked() ? 1
+        : m_allFields->isChecked() ? 2
+                                   : 0;
+}
 
-    // Disabled boxes count as well; bits beyond the five are dropped.
+// Disabled boxes count as well; bits beyond the five are dropped.
+short DimensionInputDialog::gripsValue() const
+{
     int grips = 0;
     for (int i = 0; i < kGripCount; ++i) {
         if (m_gripBoxes[i]->isChecked())
             grips |= gripBit(i);
     }
-    DynamicInput::writeShortIfChanged(L"DYNDIGRIP", short(grips), kSource, __LINE__);
+    return short(grips);
+}
+
+// Each read and its write are reported at lines of their own.
+bool DimensionInputDialog::updateDwgState()
+{
+    DynamicInput::writeShortIfChanged(L"DYNDIVIS", visibilityValue(), m_unreadVisibility,
+        kSource,
+        __LINE__,
+        __LINE__);
+    DynamicInput::writeShortIfChanged(L"DYNDIGRIP", gripsValue(), m_unreadGrips, kSource,
+        __LINE__,
+        __LINE__);
     // Failures went to the assertion log; the page asks for no result.
     return true;
 }

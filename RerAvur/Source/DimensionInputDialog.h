@@ -6,6 +6,8 @@
 
 #include <ZuxUiDialog.h>
 
+#include <optional>
+
 class ZuxUiCheckBox;
 class ZuxUiCueTip;
 class ZuxUiRadioButton;
@@ -31,6 +33,8 @@ private slots:
     void doHelp();
 
 private:
+    short visibilityValue() const;
+    short gripsValue() const;
     static constexpr int kGripCount = 5;
 
     ZuxUiRadioButton* m_oneField = nullptr;
@@ -43,4 +47,8 @@ private:
     bool m_twoFieldsRead = true;
     bool m_allFieldsRead = false;
     bool m_gripsRead[kGripCount] = {};
+    // What the controls gave a variable that could not be read: written only once
+    // they give something else.
+    std::optional<short> m_unreadVisibility;
+    std::optional<short> m_unreadGrips;
 };

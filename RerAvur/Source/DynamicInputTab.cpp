@@ -132,20 +132,34 @@ void DynamicInputTab::connectAllControls()
 void DynamicInputTab::updateDlgState()
 {
     short mode = 0;
-    if (!DynamicInput::readShort(L"DYNMODE", mode, kSource, __LINE__))
+    if (!DynamicInput::readShort(L"DYNMODE", mode, kSource, __LINE__)) {
+        m_unreadMode = shownMode();
+        m_unreadPrompts = m_dynamicPrompts->isChecked();
+        m_unreadTips = m_additionalTips->isChecked();
         return;
+    }
     const int magnitude = std::abs(mode);
 
     short value = 0;
-    const bool prompts
-        = DynamicInput::readShort(L"DYNPROMPT", value, kSource, __LINE__) && std::abs(value) == 1;
-    const bool tips
-        = DynamicInput::readShort(L"DYNINFOTIPS", value, kSource, __LINE__) && value != 0;
+    const bool promptsRead = DynamicInput::readShort(L"DYNPROMPT", value, kSource, __LINE__);
+    const bool prompts = promptsRead && std::abs(value) == 1;
+    const bool tipsRead = DynamicInput::readShort(L"DYNINFOTIPS", value, kSource, __LINE__);
+    const bool tips = tipsRead && value != 0;
 
     m_pointerInput->setChecked(magnitude == 1 || magnitude == 3);
     m_dimensionInput->setChecked(magnitude == 2 || magnitude == 3);
     m_dynamicPrompts->setChecked(prompts);
     m_additionalTips->setChecked(tips);
+    if (!promptsRead)
+        m_unreadPrompts = prompts;
+    if (!tipsRead)
+        m_unreadTips = tips;
+}
+
+short DynamicInputTab::shownMode() const
+{
+    return short((m_pointerInput->isChecked() ? kPointerInput : 0)
+        | (m_dimensionInput->isChecked() ? kDimensionInput : 0));
 }
 
 bool DynamicInputTab::updateDwgState()
@@ -153,23 +167,29 @@ bool DynamicInputTab::updateDwgState()
     bool result = true;
 
     short value = 0;
-    if (!DynamicInput::readShort(L"DYNMODE", value, kSource, __LINE__))
-        return false;
-    const short mode = short((m_pointerInput->isChecked() ? kPointerInput : 0)
-        | (m_dimensionInput->isChecked() ? kDimensionInput : 0));
-    if (mode != std::abs(value) && !DynamicInput::writeShort(L"DYNMODE", mode, kSource, __LINE__))
-        result = false;
+    const short mode = shownMode();
+    if (m_unreadMode != mode) {
+        if (!DynamicInput::readShort(L"DYNMODE", value, kSource, __LINE__))
+            return false;
+        if (mode != std::abs(value)
+            && !DynamicInput::writeShort(L"DYNMODE", mode, kSource, __LINE__))
+            result = false;
+    }
 
-    if (!DynamicInput::readShort(L"DYNPROMPT", value, kSource, __LINE__))
-        return false;
     const bool prompts = m_dynamicPrompts->isChecked();
-    if ((std::abs(value) == 1) != prompts
-        && !DynamicInput::writeShort(L"DYNPROMPT", short(prompts ? 1 : 0), kSource, __LINE__))
-        result = false;
+    if (m_unreadPrompts != prompts) {
+        if (!DynamicInput::readShort(L"DYNPROMPT", value, kSource, __LINE__))
+            return false;
+        if ((std::abs(value) == 1) != prompts
+            && !DynamicInput::writeShort(L"DYNPROMPT", short(prompts ? 1 : 0), kSource, __LINE__))
+            result = false;
+    }
 
+    const short tips = m_additionalTips->isChecked() ? 1 : 0;
+    if (m_unreadTips == (tips != 0))
+        return result;
     if (!DynamicInput::readShort(L"DYNINFOTIPS", value, kSource, __LINE__))
         return false;
-    const short tips = m_additionalTips->isChecked() ? 1 : 0;
     if (value != tips && !DynamicInput::writeShort(L"DYNINFOTIPS", tips, kSource, __LINE__))
         result = false;
 

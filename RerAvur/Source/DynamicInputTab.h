@@ -7,6 +7,8 @@
 
 #include <ZuxUiWidget.h>
 
+#include <optional>
+
 class DynamicPreview;
 class QPushButton;
 class ZuxUiCheckBox;
@@ -32,6 +34,7 @@ private slots:
     void onDynamicSettings();
 
 private:
+    short shownMode() const;
     ZuxUiCheckBox* m_dimensionInput = nullptr;
     ZuxUiCheckBox* m_pointerInput = nullptr;
     ZuxUiCheckBox* m_dynamicPrompts = nullptr;
@@ -40,4 +43,9 @@ private:
     QPushButton* m_tooltipAppearance = nullptr;
     ZuxUiCueTip* m_hint = nullptr;
     ZuxUiCheckBox* m_additionalTips = nullptr;
+    // What the boxes showed of a variable that could not be read (or, after an
+    // unread DYNMODE, was not read): written only once they show something else.
+    std::optional<short> m_unreadMode;
+    std::optional<bool> m_unreadPrompts;
+    std::optional<bool> m_unreadTips;
 };

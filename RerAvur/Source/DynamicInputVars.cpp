@@ -19,11 +19,14 @@ bool writeShort(const wchar_t* name, short value, const wchar_t* source, int lin
     return false;
 }
 
-void writeShortIfChanged(const wchar_t* name, short value, const wchar_t* source, int line)
+void writeShortIfChanged(const wchar_t* name, short value, std::optional<short> unreadShown,
+    const wchar_t* source, int readLine, int writeLine)
 {
+    if (unreadShown == value)
+        return;
     short stored = 0;
-    if (readShort(name, stored, source, line) && stored != value)
-        writeShort(name, value, source, line);
+    if (readShort(name, stored, source, readLine) && stored != value)
+        writeShort(name, value, source, writeLine);
 }
 
 } // namespace DynamicInput

@@ -93,24 +93,50 @@ void PointerInputDialog::updateDlgState()
     short value = 0;
     if (DynamicInput::readShort(L"DYNPIFORMAT", value, kSource, __LINE__))
         (value <= 0 ? m_polar : m_cartesian)->setChecked(true);
+    else
+        m_unreadFormat = formatValue();
     if (DynamicInput::readShort(L"DYNPICOORDS", value, kSource, __LINE__))
         (value <= 0 ? m_relative : m_absolute)->setChecked(true);
+    else
+        m_unreadCoordinates = coordinatesValue();
     if (DynamicInput::readShort(L"DYNPIVIS", value, kSource, __LINE__)) {
         // Any other value leaves none of the three selected.
         m_whenTyping->setChecked(value <= 0);
         m_whenAsked->setChecked(value == 1);
         m_always->setChecked(value == 2);
+    } else {
+        m_unreadVisibility = visibilityValue();
     }
 }
 
+short PointerInputDialog::formatValue() const
+{
+    return m_polar->isChecked() ? 0 : 1;
+}
+
+short PointerInputDialog::coordinatesValue() const
+{
+    return m_relative->isChecked() ? 0 : 1;
+}
+
+short PointerInputDialog::visibilityValue() const
+{
+    return m_whenAsked->isChecked() ? 1 : m_always->isChecked() ? 2 : 0;
+}
+
+// Each read and its write are reported at lines of their own.
 bool PointerInputDialog::updateDwgState()
 {
-    DynamicInput::writeShortIfChanged(
-        L"DYNPIFORMAT", short(m_polar->isChecked() ? 0 : 1), kSource, __LINE__);
-    DynamicInput::writeShortIfChanged(
-        L"DYNPICOORDS", short(m_relative->isChecked() ? 0 : 1), kSource, __LINE__);
-    const short visibility = m_whenAsked->isChecked() ? 1 : m_always->isChecked() ? 2 : 0;
-    DynamicInput::writeShortIfChanged(L"DYNPIVIS", visibility, kSource, __LINE__);
+    DynamicInput::writeShortIfChanged(L"DYNPIFORMAT", formatValue(), m_unreadFormat, kSource,
+        __LINE__,
+        __LINE__);
+    DynamicInput::writeShortIfChanged(L"DYNPICOORDS", coordinatesValue(), m_unreadCoordinates,
+        kSource,
+        __LINE__,
+        __LINE__);
+    DynamicInput::writeShortIfChanged(L"DYNPIVIS", visibilityValue(), m_unreadVisibility, kSource,
+        __LINE__,
+        __LINE__);
     // Failures went to the assertion log; the page asks for no result.
     return true;
 }

@@ -6,6 +6,8 @@
 
 #include <ZuxUiDialog.h>
 
+#include <optional>
+
 class ZuxUiRadioButton;
 class ZuxUiWidget;
 
@@ -22,6 +24,11 @@ private slots:
     void doHelp();
 
 private:
+    // The values the buttons give each variable.
+    short formatValue() const;
+    short coordinatesValue() const;
+    short visibilityValue() const;
+
     ZuxUiRadioButton* m_polar = nullptr;
     ZuxUiRadioButton* m_cartesian = nullptr;
     ZuxUiRadioButton* m_relative = nullptr;
@@ -29,4 +36,9 @@ private:
     ZuxUiRadioButton* m_whenTyping = nullptr;
     ZuxUiRadioButton* m_whenAsked = nullptr;
     ZuxUiRadioButton* m_always = nullptr;
+    // What the buttons gave a variable that could not be read: written only once
+    // they give something else.
+    std::optional<short> m_unreadFormat;
+    std::optional<short> m_unreadCoordinates;
+    std::optional<short> m_unreadVisibility;
 };

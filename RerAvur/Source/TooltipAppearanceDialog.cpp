@@ -234,10 +234,17 @@ void TooltipAppearanceDialog::updateDlgState()
     m_allTooltips->setChecked(true);
     // Any other stored value keeps the first choice.
     short scope = 0;
-    if (RerAvurUtils::getShort(L"DYNTOOLTIPS", scope)) {
+    if (DynamicInput::readShort(L"DYNTOOLTIPS", scope, kSource, __LINE__)) {
         m_allTooltips->setChecked(scope == 1);
         m_dynamicInputOnly->setChecked(scope == 0);
+    } else {
+        m_unreadScope = scopeValue();
     }
+}
+
+short TooltipAppearanceDialog::scopeValue() const
+{
+    return m_allTooltips->isChecked() ? 1 : 0;
 }
 
 bool TooltipAppearanceDialog::loadTooltipData()
@@ -245,33 +252,44 @@ bool TooltipAppearanceDialog::loadTooltipData()
     // A stored value out of range is brought into range by the slider, whose change
     // runs onSize; the previews then refuse the stored value itself.
     short size = 0;
-    RerAvurUtils::getShort(L"TOOLTIPSIZE", size);
+    const bool sizeRead = DynamicInput::readShort(L"TOOLTIPSIZE", size, kSource, __LINE__);
     showValue(size, m_sizeField, m_sizeSlider, sizeText,
         &TooltipAppearanceDialog::setPreviewFontIncrement);
+    if (!sizeRead)
+        m_unreadSize = short(m_sizeSlider->value());
 
     // Its field's handler runs on this rewrite as well.
     short transparency = 100;
-    RerAvurUtils::getShort(L"TOOLTIPTRANSPARENCY", transparency);
+    const bool transparencyRead
+        = DynamicInput::readShort(L"TOOLTIPTRANSPARENCY", transparency, kSource, __LINE__);
     showValue(transparency, m_transparencyField, m_transparencySlider, percentText,
         &TooltipAppearanceDialog::setPreviewTransparency);
+    if (!transparencyRead)
+        m_unreadTransparency = short(m_transparencySlider->value());
     return true;
 }
 
+// A variable whose read failed, and whose slider nobody moved, is not written.
 bool TooltipAppearanceDialog::saveTooltipData()
 {
-    const bool sizeWritten = RerAvurUtils::setShort(L"TOOLTIPSIZE", short(m_sizeSlider->value()));
-    const bool transparencyWritten
-        = RerAvurUtils::setShort(L"TOOLTIPTRANSPARENCY", short(m_transparencySlider->value()));
+    const auto size = short(m_sizeSlider->value());
+    const bool sizeWritten
+        = m_unreadSize == size || RerAvurUtils::setShort(L"TOOLTIPSIZE", size);
+    const auto transparency = short(m_transparencySlider->value());
+    const bool transparencyWritten = m_unreadTransparency == transparency
+        || RerAvurUtils::setShort(L"TOOLTIPTRANSPARENCY", transparency);
     const bool bRet = sizeWritten && transparencyWritten;
     if (!bRet)
         zuutAssertMessage(L"bRet", kSource, __LINE__, nullptr);
     return bRet;
 }
 
+// The read and the write of DYNTOOLTIPS are reported at lines of their own.
 bool TooltipAppearanceDialog::updateDwgState()
 {
     saveTooltipData();
-    DynamicInput::writeShortIfChanged(
-        L"DYNTOOLTIPS", short(m_allTooltips->isChecked() ? 1 : 0), kSource, __LINE__);
+    DynamicInput::writeShortIfChanged(L"DYNTOOLTIPS", scopeValue(), m_unreadScope, kSource,
+        __LINE__,
+        __LINE__);
     return true;
 }

@@ -6,6 +6,8 @@
 
 #include <ZuxUiDialog.h>
 
+#include <optional>
+
 class QLineEdit;
 class QSlider;
 class TooltipPreview;
@@ -35,6 +37,7 @@ private slots:
     void doHelp();
 
 private:
+    short scopeValue() const;
     void setPreviewFontIncrement(int increment);
     void setPreviewTransparency(int percent);
     void takeTypedValue(const QString& str, QLineEdit* field, QSlider* slider, QString (*text)(int),
@@ -54,4 +57,9 @@ private:
     ZuxUiRadioButton* m_dynamicInputOnly = nullptr;
     // Set while a field handler rewrites its field and slider.
     bool m_updating = false;
+    // What the controls showed of a variable that could not be read: written only
+    // once they show something else.
+    std::optional<short> m_unreadSize;
+    std::optional<short> m_unreadTransparency;
+    std::optional<short> m_unreadScope;
 };

@@ -6,6 +6,7 @@
 
 #include <TestHost.h>
 #include <ZuxUiDialog.h>
+#include <ZuxUiWidget.h>
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
+#include <QVariantMap>
 
 namespace dyntest {
 
@@ -84,6 +86,36 @@ inline QStringList ownMethods(const QMetaObject& meta)
             QString::fromLatin1(method.name()), parameters.join(QStringLiteral(", ")));
     }
     return methods;
+}
+
+// The source line at which `Dialog` reports the refused read (or write) of `name`
+// after `clicks` and OK; 0 unless there is exactly one report.
+template <class Dialog>
+int lineOfReport(const QVariantMap& planted, const QStringList& clicks, bool read,
+    const QString& name)
+{
+    zutest::TestHost host;
+    for (auto it = planted.cbegin(); it != planted.cend(); ++it)
+        host.plant(it.key(), it.value());
+    ZuxUiWidget page;
+    Dialog dialog(&page);
+    clickAll(&dialog, clicks);
+    refuse(host, read, name);
+    standardButton(&dialog, QDialogButtonBox::Ok)->click();
+    dialog.updateDwgState();
+    return host.assertions().size() == 1 ? host.assertions().first().line : 0;
+}
+
+// A refused read and a refused write of `name` are reported at different lines.
+template <class Dialog>
+void verifyReadAndWriteReportedApart(
+    const QVariantMap& planted, const QString& click, const QString& name)
+{
+    const int readLine = lineOfReport<Dialog>(planted, { click }, true, name);
+    const int writeLine = lineOfReport<Dialog>(planted, { click }, false, name);
+    QVERIFY(readLine > 0);
+    QVERIFY(writeLine > 0);
+    QVERIFY(readLine != writeLine);
 }
 
 inline void verifyLoggedOnce(

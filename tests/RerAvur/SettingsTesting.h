@@ -130,6 +130,31 @@ inline int reportsFrom(const zutest::TestHost& host, const QString& source)
     return count;
 }
 
+// Runs DSETTINGS and, from the Dynamic Input page, the settings dialog behind the
+// button `buttonText`: `steps` drive it and OK confirms it; then OK ends Drafting
+// Settings. A non-empty `unreadWhileBuilt` fails its read until the dialog shows.
+inline int runSettingsDialog(zutest::TestHost& host, zutest::ModalWatcher& watcher,
+    const QString& buttonText, const QString& unreadWhileBuilt = {},
+    const std::function<void(QDialog*)>& steps = {})
+{
+    return runDraftingSettings(host, watcher, [&](QDialog* frame) {
+        watcher.onNextDialog([&](QWidget* widget) {
+            auto* dialog = static_cast<QDialog*>(widget);
+            if (!unreadWhileBuilt.isEmpty())
+                host.failRead(unreadWhileBuilt, false);
+            if (steps)
+                steps(dialog);
+            if (dialog->isVisible())
+                frametest::buttonOf(dialog, QDialogButtonBox::Ok)->click();
+        });
+        if (!unreadWhileBuilt.isEmpty())
+            host.failRead(unreadWhileBuilt);
+        QAbstractButton* opener = buttonOfText(frame, buttonText);
+        QVERIFY(opener);
+        opener->click();
+    });
+}
+
 // Chooses a linear unit kind (1 to 5) in the host's Preferences dialog and confirms it.
 inline void choosePreferencesLinearKind(QDialog* preferences, int kind)
 {

@@ -1,6 +1,7 @@
 #include "DimensionInputDialog.h"
 
 #include "DynamicInputTesting.h"
+#include "SettingsTesting.h"
 
 #include <TestHost.h>
 #include <ZuxUiWidget.h>
@@ -67,6 +68,12 @@ private slots:
     void okWritesOnlyWhatChanged();
     void aFailureIsLoggedAndTheOtherVariableStillHandled_data();
     void aFailureIsLoggedAndTheOtherVariableStillHandled();
+    void untouchedOkThroughTheCommandKeepsTheSettingsAsStored_data();
+    void untouchedOkThroughTheCommandKeepsTheSettingsAsStored();
+    void aVariableUnreadWhileBuiltIsLeftAsStored_data();
+    void aVariableUnreadWhileBuiltIsLeftAsStored();
+    void aFailedReadAndAFailedWriteAreReportedApart_data();
+    void aFailedReadAndAFailedWriteAreReportedApart();
 };
 
 void tst_DimensionInputDialog::init()
@@ -209,6 +216,70 @@ void tst_DimensionInputDialog::aFailureIsLoggedAndTheOtherVariableStillHandled()
     QCOMPARE(writes(host), written);
     verifyLoggedOnce(host, "FALSE", "RerAvur/Source/DimensionInputDialog");
     QVERIFY(watcher.boxes().isEmpty());
+}
+
+void tst_DimensionInputDialog::untouchedOkThroughTheCommandKeepsTheSettingsAsStored_data()
+{
+    QTest::addColumn<int>("visibility");
+    QTest::addColumn<int>("grips");
+    QTest::newRow("one field, no grips") << 0 << 0;
+    QTest::newRow("two fields, every grip") << 1 << 31;
+    QTest::newRow("all fields, some grips") << 2 << 0b10110;
+    QTest::newRow("one field, one grip") << 0 << 16;
+}
+
+void tst_DimensionInputDialog::untouchedOkThroughTheCommandKeepsTheSettingsAsStored()
+{
+    QFETCH(int, visibility);
+    QFETCH(int, grips);
+    zutest::TestHost host;
+    zutest::ModalWatcher watcher;
+    host.plant("DYNDIVIS", visibility);
+    host.plant("DYNDIGRIP", grips);
+
+    QCOMPARE(settingstest::runSettingsDialog(host, watcher, "S&ettings..."), int(QDialog::Accepted));
+
+    QCOMPARE(int(host.shortValue("DYNDIVIS")), visibility);
+    QCOMPARE(int(host.shortValue("DYNDIGRIP")), grips);
+}
+
+void tst_DimensionInputDialog::aVariableUnreadWhileBuiltIsLeftAsStored_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("DYNDIVIS") << "DYNDIVIS";
+    QTest::newRow("DYNDIGRIP") << "DYNDIGRIP";
+}
+
+void tst_DimensionInputDialog::aVariableUnreadWhileBuiltIsLeftAsStored()
+{
+    QFETCH(QString, name);
+    zutest::TestHost host;
+    zutest::ModalWatcher watcher;
+    // Unread, the visibility shows two fields and the grips no box.
+    host.plant("DYNDIVIS", 0);
+    host.plant("DYNDIGRIP", 0b01101);
+
+    QCOMPARE(settingstest::runSettingsDialog(host, watcher, "S&ettings...", name),
+        int(QDialog::Accepted));
+
+    QCOMPARE(host.shortValue("DYNDIVIS"), short(0));
+    QCOMPARE(host.shortValue("DYNDIGRIP"), short(0b01101));
+    QCOMPARE(settingstest::reportsFrom(host, "RerAvur/Source/DimensionInputDialog"), 1);
+}
+
+void tst_DimensionInputDialog::aFailedReadAndAFailedWriteAreReportedApart_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("click");
+    QTest::newRow("DYNDIVIS") << "DYNDIVIS" << kOne;
+    QTest::newRow("DYNDIGRIP") << "DYNDIGRIP" << kGrips[0];
+}
+
+void tst_DimensionInputDialog::aFailedReadAndAFailedWriteAreReportedApart()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, click);
+    verifyReadAndWriteReportedApart<DimensionInputDialog>({ { "DYNDIVIS", 2 }, { "DYNDIGRIP", 0 } }, click, name);
 }
 
 QTEST_MAIN(tst_DimensionInputDialog)

@@ -3,6 +3,7 @@
 #include "RerAvurDialog.h"
 
 #include "DynamicInputTesting.h"
+#include "SettingsTesting.h"
 
 #include <TestHost.h>
 #include <ZuxUiDialog.h>
@@ -113,6 +114,10 @@ private slots:
     void okInASettingsDialogWritesAtOnce_data();
     void okInASettingsDialogWritesAtOnce();
     void settingsOkStandsWhenTheDraftingSettingsAreCancelled();
+    void untouchedOkThroughTheCommandKeepsTheSettingsAsStored_data();
+    void untouchedOkThroughTheCommandKeepsTheSettingsAsStored();
+    void aVariableUnreadWhileBuildingIsLeftAsStored_data();
+    void aVariableUnreadWhileBuildingIsLeftAsStored();
 };
 
 void tst_DynamicInputTab::init()
@@ -409,6 +414,69 @@ void tst_DynamicInputTab::settingsOkStandsWhenTheDraftingSettingsAreCancelled()
     QCOMPARE(writes(host), QStringList { "DYNPICOORDS=1" });
     QCOMPARE(host.shortValue("DYNPICOORDS"), short(1));
     QCOMPARE(host.shortValue("DYNMODE"), short(3));
+}
+
+void tst_DynamicInputTab::untouchedOkThroughTheCommandKeepsTheSettingsAsStored_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("prompt");
+    QTest::addColumn<int>("tips");
+    QTest::newRow("both off for now") << -3 << 1 << 1;
+    QTest::newRow("pointer off for now") << -1 << 0 << 1;
+    QTest::newRow("dimension off for now") << -2 << 1 << 0;
+    QTest::newRow("off") << 0 << 0 << 0;
+    QTest::newRow("pointer") << 1 << 1 << 0;
+    QTest::newRow("dimension") << 2 << 0 << 1;
+    QTest::newRow("both") << 3 << 1 << 1;
+}
+
+void tst_DynamicInputTab::untouchedOkThroughTheCommandKeepsTheSettingsAsStored()
+{
+    QFETCH(int, mode);
+    QFETCH(int, prompt);
+    QFETCH(int, tips);
+    zutest::TestHost host;
+    zutest::ModalWatcher watcher;
+    plant(host, mode, prompt, tips);
+
+    QCOMPARE(settingstest::runDraftingSettings(host, watcher), int(QDialog::Accepted));
+
+    QCOMPARE(int(host.shortValue("DYNMODE")), mode);
+    QCOMPARE(int(host.shortValue("DYNPROMPT")), prompt);
+    QCOMPARE(int(host.shortValue("DYNINFOTIPS")), tips);
+}
+
+void tst_DynamicInputTab::aVariableUnreadWhileBuildingIsLeftAsStored_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<int>("mode");
+
+    // An unread DYNMODE also leaves the two prompt boxes unread and cleared.
+    QTest::newRow("DYNMODE") << "DYNMODE" << QStringList {} << 3;
+    QTest::newRow("DYNPROMPT") << "DYNPROMPT" << QStringList {} << 3;
+    QTest::newRow("DYNINFOTIPS") << "DYNINFOTIPS" << QStringList {} << 3;
+    QTest::newRow("DYNMODE, then pointer input checked")
+        << "DYNMODE" << QStringList { kPointer } << 1;
+}
+
+void tst_DynamicInputTab::aVariableUnreadWhileBuildingIsLeftAsStored()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, clicks);
+    QFETCH(int, mode);
+    zutest::TestHost host;
+    zutest::ModalWatcher watcher;
+    plant(host, 3, 1, 1);
+
+    const int result = settingstest::runWithReadFailingWhileBuilt(
+        host, watcher, name, [&](QDialog* dialog) { clickAll(dialog, clicks); });
+
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(int(host.shortValue("DYNMODE")), mode);
+    QCOMPARE(host.shortValue("DYNPROMPT"), short(1));
+    QCOMPARE(host.shortValue("DYNINFOTIPS"), short(1));
+    QCOMPARE(settingstest::reportsFrom(host, "RerAvur/Source/DynamicInputTab"), 1);
 }
 
 QTEST_MAIN(tst_DynamicInputTab)

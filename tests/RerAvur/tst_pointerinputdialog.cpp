@@ -1,6 +1,7 @@
 #include "PointerInputDialog.h"
 
 #include "DynamicInputTesting.h"
+#include "SettingsTesting.h"
 
 #include <TestHost.h>
 #include <ZuxUiWidget.h>
@@ -51,6 +52,12 @@ private slots:
     void okWritesOnlyWhatChanged();
     void aFailureIsLoggedAndTheNextVariableStillHandled_data();
     void aFailureIsLoggedAndTheNextVariableStillHandled();
+    void untouchedOkThroughTheCommandKeepsTheSettingsAsStored_data();
+    void untouchedOkThroughTheCommandKeepsTheSettingsAsStored();
+    void aVariableUnreadWhileBuiltIsLeftAsStored_data();
+    void aVariableUnreadWhileBuiltIsLeftAsStored();
+    void aFailedReadAndAFailedWriteAreReportedApart_data();
+    void aFailedReadAndAFailedWriteAreReportedApart();
 };
 
 void tst_PointerInputDialog::init()
@@ -171,6 +178,74 @@ void tst_PointerInputDialog::aFailureIsLoggedAndTheNextVariableStillHandled()
     QCOMPARE(writes(host), written);
     verifyLoggedOnce(host, "FALSE", "RerAvur/Source/PointerInputDialog");
     QVERIFY(watcher.boxes().isEmpty());
+}
+
+void tst_PointerInputDialog::untouchedOkThroughTheCommandKeepsTheSettingsAsStored_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("coords");
+    QTest::addColumn<int>("visibility");
+    QTest::newRow("polar, relative, when typing") << 0 << 0 << 0;
+    QTest::newRow("cartesian, absolute, always") << 1 << 1 << 2;
+    QTest::newRow("polar, absolute, when asked") << 0 << 1 << 1;
+    QTest::newRow("cartesian, relative, when typing") << 1 << 0 << 0;
+}
+
+void tst_PointerInputDialog::untouchedOkThroughTheCommandKeepsTheSettingsAsStored()
+{
+    QFETCH(int, format);
+    QFETCH(int, coords);
+    QFETCH(int, visibility);
+    zutest::TestHost host;
+    zutest::ModalWatcher watcher;
+    plant(host, format, coords, visibility);
+
+    QCOMPARE(settingstest::runSettingsDialog(host, watcher, "&Settings..."), int(QDialog::Accepted));
+
+    QCOMPARE(int(host.shortValue("DYNPIFORMAT")), format);
+    QCOMPARE(int(host.shortValue("DYNPICOORDS")), coords);
+    QCOMPARE(int(host.shortValue("DYNPIVIS")), visibility);
+}
+
+void tst_PointerInputDialog::aVariableUnreadWhileBuiltIsLeftAsStored_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("DYNPIFORMAT") << "DYNPIFORMAT";
+    QTest::newRow("DYNPICOORDS") << "DYNPICOORDS";
+    QTest::newRow("DYNPIVIS") << "DYNPIVIS";
+}
+
+void tst_PointerInputDialog::aVariableUnreadWhileBuiltIsLeftAsStored()
+{
+    QFETCH(QString, name);
+    zutest::TestHost host;
+    zutest::ModalWatcher watcher;
+    // Each pair then shows nothing selected.
+    plant(host, 1, 1, 2);
+
+    QCOMPARE(settingstest::runSettingsDialog(host, watcher, "&Settings...", name),
+        int(QDialog::Accepted));
+
+    QCOMPARE(host.shortValue("DYNPIFORMAT"), short(1));
+    QCOMPARE(host.shortValue("DYNPICOORDS"), short(1));
+    QCOMPARE(host.shortValue("DYNPIVIS"), short(2));
+    QCOMPARE(settingstest::reportsFrom(host, "RerAvur/Source/PointerInputDialog"), 1);
+}
+
+void tst_PointerInputDialog::aFailedReadAndAFailedWriteAreReportedApart_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("click");
+    QTest::newRow("DYNPIFORMAT") << "DYNPIFORMAT" << "Cartesian format";
+    QTest::newRow("DYNPICOORDS") << "DYNPICOORDS" << "Absolute coordinates";
+    QTest::newRow("DYNPIVIS") << "DYNPIVIS" << "Always - even when not in a command";
+}
+
+void tst_PointerInputDialog::aFailedReadAndAFailedWriteAreReportedApart()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, click);
+    verifyReadAndWriteReportedApart<PointerInputDialog>({ { "DYNPIFORMAT", 0 }, { "DYNPICOORDS", 0 }, { "DYNPIVIS", 1 } }, click, name);
 }
 
 QTEST_MAIN(tst_PointerInputDialog)

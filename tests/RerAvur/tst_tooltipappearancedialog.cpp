@@ -2,6 +2,7 @@
 #include "TooltipPreview.h"
 
 #include "DynamicInputTesting.h"
+#include "SettingsTesting.h"
 
 #include <TestHost.h>
 #include <ZuxUiWidget.h>
@@ -104,6 +105,11 @@ private slots:
     void failuresAreOnlyLogged_data();
     void failuresAreOnlyLogged();
     void previewsKeepTheHostColours();
+    void untouchedOkThroughTheCommandKeepsTheSettingsAsStored_data();
+    void untouchedOkThroughTheCommandKeepsTheSettingsAsStored();
+    void aVariableUnreadWhileBuiltIsReportedAndLeftAsStored_data();
+    void aVariableUnreadWhileBuiltIsReportedAndLeftAsStored();
+    void aFailedReadAndAFailedWriteOfTheScopeAreReportedApart();
 };
 
 void tst_TooltipAppearanceDialog::init()
@@ -361,6 +367,76 @@ void tst_TooltipAppearanceDialog::previewsKeepTheHostColours()
     QCOMPARE(layout->tooltipTextColor(), color(47));
     QCOMPARE(layout->tooltipBorderColor(), color(42));
     QCOMPARE(layout->backgroundColor(), color(1));
+}
+
+void tst_TooltipAppearanceDialog::untouchedOkThroughTheCommandKeepsTheSettingsAsStored_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("transparency");
+    QTest::addColumn<int>("scope");
+    QTest::newRow("smallest, opaque, Dynamic Input only") << -3 << 0 << 0;
+    QTest::newRow("largest, clear, all tooltips") << 6 << 100 << 1;
+    QTest::newRow("between") << 4 << 35 << 1;
+    QTest::newRow("one short of the ends") << 5 << 99 << 0;
+}
+
+void tst_TooltipAppearanceDialog::untouchedOkThroughTheCommandKeepsTheSettingsAsStored()
+{
+    QFETCH(int, size);
+    QFETCH(int, transparency);
+    QFETCH(int, scope);
+    zutest::TestHost host;
+    zutest::ModalWatcher watcher;
+    plant(host, size, transparency, scope);
+
+    QCOMPARE(settingstest::runSettingsDialog(host, watcher, "Drafting Tooltip &Appearance..."),
+        int(QDialog::Accepted));
+
+    QCOMPARE(int(host.shortValue("TOOLTIPSIZE")), size);
+    QCOMPARE(int(host.shortValue("TOOLTIPTRANSPARENCY")), transparency);
+    QCOMPARE(int(host.shortValue("DYNTOOLTIPS")), scope);
+}
+
+void tst_TooltipAppearanceDialog::aVariableUnreadWhileBuiltIsReportedAndLeftAsStored_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("sizeTyped"); // empty: nothing typed
+    QTest::addColumn<int>("size");
+
+    // Unread, the size shows 0, the transparency 100% and the scope all tooltips.
+    QTest::newRow("TOOLTIPSIZE") << "TOOLTIPSIZE" << QString() << 4;
+    QTest::newRow("TOOLTIPTRANSPARENCY") << "TOOLTIPTRANSPARENCY" << QString() << 4;
+    QTest::newRow("DYNTOOLTIPS") << "DYNTOOLTIPS" << QString() << 4;
+    QTest::newRow("TOOLTIPSIZE typed by the user") << "TOOLTIPSIZE" << "2" << 2;
+}
+
+void tst_TooltipAppearanceDialog::aVariableUnreadWhileBuiltIsReportedAndLeftAsStored()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, sizeTyped);
+    QFETCH(int, size);
+    zutest::TestHost host;
+    zutest::ModalWatcher watcher;
+    plant(host, 4, 35, 0);
+
+    const int result = settingstest::runSettingsDialog(host, watcher,
+        "Drafting Tooltip &Appearance...", name, [&](QDialog* dialog) {
+            if (!sizeTyped.isEmpty())
+                edit(field(dialog, "Size"), { "<all>", sizeTyped });
+        });
+
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(int(host.shortValue("TOOLTIPSIZE")), size);
+    QCOMPARE(host.shortValue("TOOLTIPTRANSPARENCY"), short(35));
+    QCOMPARE(host.shortValue("DYNTOOLTIPS"), short(0));
+    QCOMPARE(settingstest::reportsFrom(host, "RerAvur/Source/TooltipAppearanceDialog"), 1);
+    QCOMPARE(host.assertions().last().condition, QStringLiteral("FALSE"));
+}
+
+void tst_TooltipAppearanceDialog::aFailedReadAndAFailedWriteOfTheScopeAreReportedApart()
+{
+    verifyReadAndWriteReportedApart<TooltipAppearanceDialog>(
+        { { "DYNTOOLTIPS", 1 } }, kDynamicOnly, "DYNTOOLTIPS");
 }
 
 QTEST_MAIN(tst_TooltipAppearanceDialog)
