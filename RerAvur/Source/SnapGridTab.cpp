@@ -263,11 +263,17 @@ void SnapGridTab::updateDlgState()
     const bool polar = typeRead && value != 0;
     m_polarSnapRadio->setChecked(polar);
     m_gridSnapRadio->setChecked(!polar);
+    if (!typeRead)
+        rememberUnread(kSnapType, &SnapGridTab::snapTypeValue);
 
     const bool snapModeRead = readShort(kSnapMode, value, __LINE__);
     m_snapOnCheck->setChecked(snapModeRead && value == 1);
+    if (!snapModeRead)
+        rememberUnread(kSnapMode, &SnapGridTab::snapModeValue);
     const bool gridModeRead = readShort(kGridMode, value, __LINE__);
     m_gridOnCheck->setChecked(gridModeRead && value == 1);
+    if (!gridModeRead)
+        rememberUnread(kGridMode, &SnapGridTab::gridModeValue);
 
     readPolarDistance();
 
@@ -285,13 +291,6 @@ void SnapGridTab::updateDlgState()
     readGridFlags();
 
     snapTypeChange();
-
-    if (!typeRead)
-        rememberUnread(kSnapType, &SnapGridTab::snapTypeValue);
-    if (!snapModeRead)
-        rememberUnread(kSnapMode, &SnapGridTab::snapModeValue);
-    if (!gridModeRead)
-        rememberUnread(kGridMode, &SnapGridTab::gridModeValue);
 
     // The isometric derivation above marks the spacings changed; a page nobody has
     // touched writes them only when equal spacing is on.
