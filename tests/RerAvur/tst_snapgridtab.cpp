@@ -741,44 +741,63 @@ void tst_SnapGridTab::aTypedDistanceIsStoredAsItsTextDenotes_data()
     QTest::addColumn<QVariantMap>("planted");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown"); // the field's text once the edit is taken
     QTest::addColumn<QString>("name");
     QTest::addColumn<QVariant>("stored");
 
-    const QVariantMap decimal { { "SNAPUNIT", QPointF(2, 1) }, { "GRIDUNIT", QPointF(20, 10) } };
-    QVariantMap architectural = decimal;
-    architectural.insert("LUNITS", 4);
-    QVariantMap fractional = decimal;
-    fractional.insert("LUNITS", 5);
-    QVariantMap engineering = decimal;
-    engineering.insert("LUNITS", 3);
-    QVariantMap scientific = decimal;
-    scientific.insert("LUNITS", 1);
-    scientific.insert("LUPREC", 2);
-    QVariantMap polar = architectural;
-    polar.insert("SNAPTYPE", 1);
-    QVariantMap isometric = architectural;
-    isometric.insert("SNAPSTYL", 1);
+    // Texts of distances finer than the shown precision, in each kind. A Y field takes
+    // the host's form only where it reads back as the same distance (scientific here).
+    struct Kind {
+        const char* name;
+        int lunits;
+        const char* typed;
+        const char* shownInY;
+        double value;
+    };
+    const Kind kinds[] = { { "scientific", 1, "1.23456789E-1", "1.23456789E-01", 0.123456789 },
+        { "decimal", 2, "0.123456789", "0.123456789", 0.123456789 },
+        { "engineering", 3, "0.123456789\"", "0.123456789\"", 0.123456789 },
+        { "architectural", 4, "0.1", "0.1", 0.1 }, { "fractional", 5, "0.3", "0.3", 0.3 } };
+    struct Field {
+        QString label;
+        const char* name;
+        QPointF stored; // the component typed into is replaced
+        int component; // 0 X, 1 Y, -1 a real
+    };
+    const Field fields[] = { { kSnapX, "SNAPUNIT", QPointF(2, 1), 0 },
+        { kSnapY, "SNAPUNIT", QPointF(2, 1), 1 }, { kGridX, "GRIDUNIT", QPointF(20, 10), 0 },
+        { kGridY, "GRIDUNIT", QPointF(20, 10), 1 }, { kPolarDistance, "POLARDIST", {}, -1 } };
+    for (const Kind& kind : kinds) {
+        for (const Field& field : fields) {
+            const QVariantMap planted { { "LUNITS", kind.lunits }, { "LUPREC", 2 },
+                { "SNAPUNIT", QPointF(2, 1) }, { "GRIDUNIT", QPointF(20, 10) },
+                { "SNAPTYPE", field.component < 0 ? 1 : 0 } };
+            QPointF point = field.stored;
+            (field.component == 0 ? point.rx() : point.ry()) = kind.value;
+            QTest::addRow("%s %s", kind.name, qPrintable(field.label))
+                << planted << field.label << kind.typed
+                << (field.component == 1 ? kind.shownInY : kind.typed) << field.name
+                << (field.component < 0 ? QVariant(kind.value) : QVariant(point));
+        }
+    }
 
-    QTest::newRow("decimal snap X, nine places")
-        << decimal << kSnapX << "0.123456789" << "SNAPUNIT" << QVariant(QPointF(0.123456789, 1));
-    QTest::newRow("decimal snap Y, nine places")
-        << decimal << kSnapY << "0.123456789" << "SNAPUNIT" << QVariant(QPointF(2, 0.123456789));
-    QTest::newRow("architectural grid Y, a tenth")
-        << architectural << kGridY << "0.1" << "GRIDUNIT" << QVariant(QPointF(20, 0.1));
+    QVariantMap architectural { { "LUNITS", 4 }, { "SNAPUNIT", QPointF(2, 1) },
+        { "GRIDUNIT", QPointF(20, 10) } };
+    // The host's own form replaces a text only where it stands for the same distance.
+    QTest::newRow("architectural grid Y, an exact sixteenth")
+        << architectural << kGridY << "0.3125" << "5/16\"" << "GRIDUNIT"
+        << QVariant(QPointF(20, 0.3125));
     QTest::newRow("architectural grid X, feet and inches")
-        << architectural << kGridX << "1'-3 1/2\"" << "GRIDUNIT" << QVariant(QPointF(15.5, 10));
-    QTest::newRow("fractional snap Y, 0.3")
-        << fractional << kSnapY << "0.3" << "SNAPUNIT" << QVariant(QPointF(2, 0.3));
-    QTest::newRow("engineering grid X, feet")
-        << engineering << kGridX << "2.5'" << "GRIDUNIT" << QVariant(QPointF(30, 10));
-    QTest::newRow("scientific snap X")
-        << scientific << kSnapX << "1.25E-3" << "SNAPUNIT" << QVariant(QPointF(0.00125, 1));
-    QTest::newRow("architectural polar distance, 77/256")
-        << polar << kPolarDistance << "77/256" << "POLARDIST" << QVariant(77.0 / 256);
-    QTest::newRow("architectural polar distance, a third in nine places")
-        << polar << kPolarDistance << "0.333333333" << "POLARDIST" << QVariant(0.333333333);
-    QTest::newRow("isometric snap Y, a tenth") << isometric << kSnapY << "0.1" << "SNAPUNIT"
-                                               << QVariant(QPointF(0.1 * 1.7320508075688772, 0.05));
+        << architectural << kGridX << "1'-3 1/2\"" << "1'-3 1/2\"" << "GRIDUNIT"
+        << QVariant(QPointF(15.5, 10));
+    QTest::newRow("engineering grid X, feet") << QVariantMap { { "LUNITS", 3 },
+        { "SNAPUNIT", QPointF(2, 1) }, { "GRIDUNIT", QPointF(20, 10) } }
+                                              << kGridX << "2.5'" << "2.5'" << "GRIDUNIT"
+                                              << QVariant(QPointF(30, 10));
+    architectural.insert("SNAPSTYL", 1);
+    QTest::newRow("isometric architectural snap Y, a tenth")
+        << architectural << kSnapY << "0.1" << "0.1" << "SNAPUNIT"
+        << QVariant(QPointF(0.1 * 1.7320508075688772, 0.05));
 }
 
 void tst_SnapGridTab::aTypedDistanceIsStoredAsItsTextDenotes()
@@ -786,6 +805,7 @@ void tst_SnapGridTab::aTypedDistanceIsStoredAsItsTextDenotes()
     QFETCH(QVariantMap, planted);
     QFETCH(QString, label);
     QFETCH(QString, typed);
+    QFETCH(QString, shown);
     QFETCH(QString, name);
     QFETCH(QVariant, stored);
 
@@ -793,14 +813,17 @@ void tst_SnapGridTab::aTypedDistanceIsStoredAsItsTextDenotes()
     plantAll(host, planted);
     zutest::ModalWatcher watcher;
     Page page(0);
+    QString taken;
 
     const int result = page.exec(watcher, [&] {
         page.enter(page.field(label), typed);
+        taken = page.text(label);
         QTest::mouseClick(page.dialogButton(QDialogButtonBox::Ok), Qt::LeftButton);
     });
 
     QCOMPARE(result, int(QDialog::Accepted));
     QCOMPARE(watcher.texts(), QStringList {});
+    QCOMPARE(taken, shown);
     QCOMPARE(exact(host.value(name)), exact(stored));
 }
 
