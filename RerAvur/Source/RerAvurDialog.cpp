@@ -134,4 +134,5 @@ void RerAvurDialog::doReject()
 void RerAvurDialog::doOptions()
 {
     RerAvurUtils::LaunchOptions();
+    m_polarTrackingTab->updateUnitTexts();
 }
