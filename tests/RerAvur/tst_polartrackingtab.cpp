@@ -2,6 +2,7 @@
 #include "RerAvurApp.h"
 
 #include "../support/TestHost.h"
+#include "PolarPageTesting.h"
 
 #include <ZuxUiControls.h>
 #include <ZuxUiDialog.h>
@@ -26,6 +27,8 @@
 #include <memory>
 #include <string>
 
+using namespace polartest;
+
 namespace {
 
 const QString kPrefix = QStringLiteral("Error: Unable to set system variable: ");
@@ -43,22 +46,6 @@ QString keptNote(int count)
 QString failure(const QString& name)
 {
     return kPrefix + name + QLatin1Char('.');
-}
-
-QStringList texts(const QListWidget* list)
-{
-    QStringList result;
-    for (int row = 0; row < list->count(); ++row)
-        result << list->item(row)->text();
-    return result;
-}
-
-QStringList texts(const QComboBox* combo)
-{
-    QStringList result;
-    for (int i = 0; i < combo->count(); ++i)
-        result << combo->itemText(i);
-    return result;
 }
 
 // Check boxes and radio buttons take clicks only on their indicator and text.
@@ -113,20 +100,6 @@ struct PolarPage {
     }
 };
 
-// Types the angle into the next Add New Angle dialog and confirms or cancels it.
-void typeNextAngle(zutest::ModalWatcher& watcher, const QString& angle,
-    QDialogButtonBox::StandardButton closeWith = QDialogButtonBox::Ok)
-{
-    watcher.onNextDialog([angle, closeWith](QWidget* dialog) {
-        auto* field = dialog->findChild<QLineEdit*>();
-        QVERIFY(field);
-        QTest::keyClicks(field, angle);
-        auto* box = dialog->findChild<QDialogButtonBox*>();
-        QVERIFY(box);
-        QTest::mouseClick(box->button(closeWith), Qt::LeftButton);
-    });
-}
-
 QStringList writtenWithoutBracket(const zutest::TestHost& host)
 {
     QStringList names = host.writtenNames();
@@ -167,6 +140,8 @@ private slots:
     void writtenTextIsLimitedWithoutCuttingAnAngle();
     void newAngleGoesToItsPlace_data();
     void newAngleGoesToItsPlace();
+    void newAngleIsPlacedAndComparedAsAnAngle_data();
+    void newAngleIsPlacedAndComparedAsAnAngle();
     void tenEntriesRefuseNewUntilOneIsDeleted();
     void aDialogThatCannotBeBuiltAddsNothing();
     void deleteRemovesEverySelectedEntryAndSelectsTheFirst();
@@ -798,6 +773,65 @@ void tst_PolarTrackingTab::newAngleGoesToItsPlace()
     } else {
         QCOMPARE(p.list()->selectedItems(), selectedBefore);
     }
+}
+
+void tst_PolarTrackingTab::newAngleIsPlacedAndComparedAsAnAngle_data()
+{
+    QTest::addColumn<int>("aunits");
+    QTest::addColumn<int>("auprec");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after"); // empty: refused, the list unchanged
+
+    const auto row = [](const char* name, int aunits, int auprec, const char* stored,
+                         const char* typed, const QStringList& before, const QStringList& after) {
+        QTest::newRow(name) << aunits << auprec << QString(stored) << QString(typed) << before
+                            << after;
+    };
+    row("degrees: before a decimal text", 0, 0, "45;22.5", "10", { "22.5", "45" },
+        { "10", "22.5", "45" });
+    row("degrees at 2: between", 0, 2, "30;10", "20", { "10.00", "30.00" },
+        { "10.00", "20", "30.00" });
+    row("degrees at 2: 45 beside 45.00", 0, 2, "45", "45", { "45.00" }, {});
+    row("degrees: 045 beside 45", 0, 0, "45", "045", { "45" }, {});
+    row("DMS: between", 1, 0, "30;10", "20", { "10d", "30d" }, { "10d", "20", "30d" });
+    row("DMS at 4: between", 1, 4, "30;10", "20", { "10d0'0.00\"", "30d0'0.00\"" },
+        { "10d0'0.00\"", "20", "30d0'0.00\"" });
+    row("DMS: 45 beside 45d0'0\"", 1, 0, "45d0'0\"", "45", { "45d" }, {});
+    row("grads: between", 2, 0, "300;100", "200", { "100g", "300g" }, { "100g", "200", "300g" });
+    row("grads at 2: 50 beside 50.00g", 2, 2, "50", "50", { "50.00g" }, {});
+    row("radians: between", 3, 0, "3;1", "2", { "1r", "3r" }, { "1r", "2", "3r" });
+    row("radians at 2: 2 beside 2.00r", 3, 2, "2r", "2", { "2.00r" }, {});
+    row("bearings: between", 4, 0, "N 60d E;N 80d E", "20", { "N 80d E", "N 60d E" },
+        { "N 80d E", "20", "N 60d E" });
+    row("bearings at 2: 45 beside N 45d E", 4, 2, "N 45d E", "45", { "N 45d0'0\" E" }, {});
+}
+
+void tst_PolarTrackingTab::newAngleIsPlacedAndComparedAsAnAngle()
+{
+    QFETCH(int, aunits);
+    QFETCH(int, auprec);
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+
+    zutest::TestHost host;
+    host.plant("AUNITS", aunits);
+    host.plant("AUPREC", auprec);
+    host.plant("POLARADDANG", stored);
+    host.plant("POLARMODE", 4);
+    PolarPage p;
+    QVERIFY(p.open());
+    QCOMPARE(texts(p.list()), before);
+
+    zutest::ModalWatcher watcher;
+    typeNextAngle(watcher, typed);
+    click(p.button("New"));
+    QCOMPARE(watcher.pendingActions(), 0);
+    QCOMPARE(watcher.texts(), QStringList());
+    QCOMPARE(texts(p.list()), after.isEmpty() ? before : after);
 }
 
 void tst_PolarTrackingTab::tenEntriesRefuseNewUntilOneIsDeleted()
