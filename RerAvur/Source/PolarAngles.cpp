@@ -122,21 +122,42 @@ StoredAngles split(const QString& stored, const Order& order)
     StoredAngles result;
     std::vector<StoredAngle> angles;
     std::vector<Keyed> keys;
-    const QStringList tokens = stored.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (const QString& token : tokens) {
+    int index = 0;
+    // Views, not copies: a long stored text holds far more tokens than the list shows.
+    for (QStringView token : QStringView(stored).tokenize(u';', Qt::SkipEmptyParts)) {
         double radians = 0.0;
-        if (int(angles.size()) < kMaxAdditionalAngles && read(token, kCurrentUnit, &radians)) {
+        if (int(angles.size()) < kMaxAdditionalAngles
+            && read(token.toString(), kCurrentUnit, &radians)) {
             keys.push_back({ order.key(radians), int(angles.size()) });
-            angles.push_back({ radians, token });
+            angles.push_back({ radians, token.toString(), index });
         } else {
-            result.kept << token;
+            ++result.kept;
         }
+        ++index;
     }
     if (!keys.empty()) // qsort takes no null array, even an empty one
         std::qsort(keys.data(), keys.size(), sizeof(Keyed), compareKeys);
     for (const Keyed& keyed : keys)
         result.shown.push_back(angles[std::size_t(keyed.index)]);
     return result;
+}
+
+QStringList keptTokens(const QString& stored, const std::vector<StoredAngle>& shown)
+{
+    std::vector<bool> isShown;
+    for (const StoredAngle& angle : shown) {
+        if (std::size_t(angle.index) >= isShown.size())
+            isShown.resize(std::size_t(angle.index) + 1);
+        isShown[std::size_t(angle.index)] = true;
+    }
+    QStringList kept;
+    std::size_t index = 0;
+    for (QStringView token : QStringView(stored).tokenize(u';', Qt::SkipEmptyParts)) {
+        if (index >= isShown.size() || !isShown[index])
+            kept << token.toString();
+        ++index;
+    }
+    return kept;
 }
 
 } // namespace PolarAngles

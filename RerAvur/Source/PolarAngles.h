@@ -46,14 +46,18 @@ int CompareRadianAng(const void* a, const void* b);
 struct StoredAngle {
     double radians;
     QString token;
+    int index; // among the stored text's non-empty tokens
 };
 
 // A stored text split at ';'. The first ten tokens the host reads as angles are
-// shown, in list order; every other token is kept aside in stored order.
+// shown, in list order; every other token is kept aside, counted here and taken
+// out by keptTokens only when the text is written again.
 struct StoredAngles {
     std::vector<StoredAngle> shown;
-    QStringList kept;
+    int kept = 0;
 };
 StoredAngles split(const QString& stored, const Order& order);
+// The tokens of `stored` that `shown` does not hold, in stored order.
+QStringList keptTokens(const QString& stored, const std::vector<StoredAngle>& shown);
 
 } // namespace PolarAngles

@@ -272,7 +272,8 @@ void PolarTrackingTab::readAdditionalAngles()
         const QString text = PolarAngles::format(angle.radians, kCurrentUnit, &ok);
         addAngleEntry(m_angleList->count(), ok ? text : angle.token, angle.radians, angle.token);
     }
-    m_keptTokens = stored.kept;
+    m_keptCount = stored.kept;
+    m_shownTokens = stored.shown;
     showKeptCount();
     // Delete follows the same rule as when the box is clicked: usable only while
     // the list is in use and holds an entry.
@@ -292,8 +293,8 @@ QListWidgetItem* PolarTrackingTab::addAngleEntry(
 void PolarTrackingTab::showKeptCount()
 {
     m_keptNote->setText(tr("Further stored angles kept but not shown: %1")
-                            .arg(QString::number(m_keptTokens.size())));
-    m_keptNote->setVisible(!m_keptTokens.isEmpty());
+                            .arg(QString::number(m_keptCount)));
+    m_keptNote->setVisible(m_keptCount > 0);
 }
 
 void PolarTrackingTab::updateUnitTexts()
@@ -435,7 +436,7 @@ QString PolarTrackingTab::additionalAnglesText() const
         parts << PolarAngles::exactText(item->data(kRadiansRole).toDouble(),
             { item->text(), item->data(kSourceRole).toString() });
     }
-    return (parts + m_keptTokens).join(QLatin1Char(';'));
+    return (parts + PolarAngles::keptTokens(m_addAng, m_shownTokens)).join(QLatin1Char(';'));
 }
 
 void PolarTrackingTab::showWriteFailure(const wchar_t* name)

@@ -3,6 +3,8 @@
 // The Polar Tracking page: polar tracking on or off, the increment angle, the list
 // of additional angles, and how object snap tracking and polar angles are measured.
 
+#include "PolarAngles.h"
+
 #include <ZuxUiWidget.h>
 
 #include <QString>
@@ -12,6 +14,7 @@
 #include <initializer_list>
 #include <set>
 #include <string>
+#include <vector>
 
 class QAbstractButton;
 class QLabel;
@@ -114,8 +117,10 @@ private:
     QVariant m_incrementKeyShown;
     bool m_addAngRead = false;
     QString m_addAng;
-    // Tokens of POLARADDANG that the list does not show; written back after it.
-    QStringList m_keptTokens;
+    // Tokens of POLARADDANG that the list does not show, written back after it: their
+    // number, and which tokens the list was filled from.
+    int m_keptCount = 0;
+    std::vector<PolarAngles::StoredAngle> m_shownTokens;
     bool m_listEdited = false;
     std::set<std::wstring> m_unreadReported;
 
