@@ -90,7 +90,7 @@ void PolarTrackingTab::createAndLayoutControls()
     m_angleList->setSortingEnabled(false);
     // Says that POLARADDANG holds more than the list shows; shown only then.
     m_keptNote = new ZuxUiLabel(QString(), this, Qt::WindowFlags());
-    m_keptNote->setWordWrap(true);
+    m_keptNote->setToolTip(tr("Kept as stored, and written back after the angles of the list."));
     m_keptNote->setVisible(false);
     auto* polarGroup = new QGroupBox(tr("Polar Angle Settings"), this);
     auto* trackingGroup = new QGroupBox(tr("Object Snap Tracking Settings"), this);
@@ -292,8 +292,7 @@ QListWidgetItem* PolarTrackingTab::addAngleEntry(
 
 void PolarTrackingTab::showKeptCount()
 {
-    m_keptNote->setText(tr("Further stored angles kept but not shown: %1")
-                            .arg(QString::number(m_keptCount)));
+    m_keptNote->setText(tr("Stored angles not shown: %1").arg(QString::number(m_keptCount)));
     m_keptNote->setVisible(m_keptCount > 0);
 }
 

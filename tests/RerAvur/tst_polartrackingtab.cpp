@@ -40,7 +40,7 @@ const QString kTooMany = QStringLiteral(
 
 QString keptNote(int count)
 {
-    return QString("Further stored angles kept but not shown: %1").arg(count);
+    return QString("Stored angles not shown: %1").arg(count);
 }
 
 QString failure(const QString& name)
