@@ -45,7 +45,7 @@ constexpr std::size_t kMaxStoredText = 1023; // POLARADDANG, without the termina
 // rounding nor a change of units reaches the stored value.
 constexpr int kRadiansRole = Qt::UserRole;
 constexpr int kKeyRole = Qt::UserRole + 1; // increment entries: which one
-constexpr int kSourceRole = Qt::UserRole + 1; // list entries: the text stored or typed
+constexpr int kSourceRole = Qt::UserRole + 2; // list entries: the text stored or typed
 
 QHBoxLayout* sideBySide(QLayout* first, QLayout* second)
 {

@@ -8,7 +8,6 @@
 #include <ZuxUiWidget.h>
 
 #include <QString>
-#include <QStringList>
 #include <QVariant>
 
 #include <initializer_list>
