@@ -832,6 +832,11 @@ void tst_PolarTrackingTab::newAngleIsPlacedAndComparedAsAnAngle()
     QCOMPARE(watcher.pendingActions(), 0);
     QCOMPARE(watcher.texts(), QStringList());
     QCOMPARE(texts(p.list()), after.isEmpty() ? before : after);
+
+    // Typed means stored: the new angle as typed, the others in the host's form, which
+    // reads back as each of them.
+    QVERIFY(p.page.updateDwgState());
+    QCOMPARE(host.stringValue("POLARADDANG"), after.isEmpty() ? stored : after.join(';'));
 }
 
 void tst_PolarTrackingTab::tenEntriesRefuseNewUntilOneIsDeleted()
