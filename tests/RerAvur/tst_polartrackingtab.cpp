@@ -134,7 +134,8 @@ private slots:
     void theBracketRefusesANullPointer();
     void storedAdditionalAnglesAreShownAndKept_data();
     void storedAdditionalAnglesAreShownAndKept();
-    void anEditedListIsWrittenWithTheKeptTokensAfterIt();
+    void anEditedListIsWrittenWithoutLosingAnAngle_data();
+    void anEditedListIsWrittenWithoutLosingAnAngle();
     void aMegabyteOfStoredTextOpensAndConfirmsUntouched();
     void writtenTextIsLimitedWithoutCuttingAnAngle_data();
     void writtenTextIsLimitedWithoutCuttingAnAngle();
@@ -631,17 +632,33 @@ void tst_PolarTrackingTab::storedAdditionalAnglesAreShownAndKept()
     QCOMPARE(int(host.shortValue("POLARMODE")), polarMode);
 }
 
-void tst_PolarTrackingTab::anEditedListIsWrittenWithTheKeptTokensAfterIt()
+void tst_PolarTrackingTab::anEditedListIsWrittenWithoutLosingAnAngle_data()
 {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("written"); // after the first entry is deleted
+
+    QTest::newRow("kept tokens after the list")
+        << "zz;120;110;100;90;80;70;60;50;40;30;20;45.0"
+        << "40;50;60;70;80;90;100;110;120;zz;20;45.0";
+    // The host's form 0.12345679 would read as another angle: the stored text stays.
+    QTest::newRow("an angle finer than shown")
+        << "0.123456789123;20;0.0001;10" << "0.123456789123;10;20";
+}
+
+void tst_PolarTrackingTab::anEditedListIsWrittenWithoutLosingAnAngle()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, written);
+
     zutest::TestHost host;
-    host.plant("POLARADDANG", QString("zz;120;110;100;90;80;70;60;50;40;30;20;45.0"));
+    host.plant("POLARADDANG", stored);
     host.plant("POLARMODE", 4);
     PolarPage p;
     QVERIFY(p.open());
     clickRow(p.list(), 0);
     click(p.deleteButton());
     QVERIFY(p.page.updateDwgState());
-    QCOMPARE(host.stringValue("POLARADDANG"), QString("40;50;60;70;80;90;100;110;120;zz;20;45.0"));
+    QCOMPARE(host.stringValue("POLARADDANG"), written);
 }
 
 void tst_PolarTrackingTab::aMegabyteOfStoredTextOpensAndConfirmsUntouched()
