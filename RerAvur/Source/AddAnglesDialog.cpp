@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -39,6 +40,10 @@ bool AddAnglesDialog::createControls()
     auto* label = new ZuxUiLabel(tr("Angle:"), this, Qt::WindowFlags());
     m_angleEdit = new ZuxUiNumericEdit(this);
     m_validator = new QIntValidator(1, 359, this);
+    // Digits only: a group separator would pass the validator but not the host.
+    QLocale plain = QLocale::c();
+    plain.setNumberOptions(QLocale::RejectGroupSeparator);
+    m_validator->setLocale(plain);
     m_angleEdit->setValidator(m_validator);
     label->setBuddy(m_angleEdit);
     connect(m_angleEdit, &QLineEdit::textEdited, this, &AddAnglesDialog::editText);
@@ -72,9 +77,14 @@ QString AddAnglesDialog::getAngleValue() const
     return m_angleEdit->text();
 }
 
+// Only a whole angle from 1 to 359: the validator lets texts such as "0", "360" or a
+// lone sign stand while typing, since more digits could still make them valid.
 void AddAnglesDialog::editText(const QString& txt)
 {
-    m_buttonBox->button(QDialogButtonBox::Ok)->setEnabled(!txt.isEmpty());
+    QString text = txt;
+    int position = 0;
+    m_buttonBox->button(QDialogButtonBox::Ok)
+        ->setEnabled(m_validator->validate(text, position) == QValidator::Acceptable);
 }
 
 void AddAnglesDialog::doHelp()

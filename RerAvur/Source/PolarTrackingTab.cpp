@@ -1,6 +1,8 @@
 #include "PolarTrackingTab.h"
 
 #include "AddAnglesDialog.h"
+#include "PolarAngles.h"
+#include "RerAvurApp.h"
 #include "RerAvurUtils.h"
 
 #include <QGroupBox>
@@ -16,107 +18,34 @@
 #include <zudbapi.h>
 #include <zuedapi.h>
 
-#include <cmath>
-#include <cstdlib>
 #include <exception>
 #include <string>
-#include <vector>
 
 namespace {
+
+using PolarAngles::kCurrentUnit;
+using PolarAngles::kDegrees;
 
 const wchar_t kSource[] = L"RerAvur/Source/PolarTrackingTab";
 
 // The standard increment angles, in degrees, in the order the combo box lists them.
 const float IncAngleArray[] = { 90.0f, 45.0f, 30.0f, 22.5f, 18.0f, 15.0f, 10.0f, 5.0f };
 constexpr int kIncAngleCount = int(sizeof(IncAngleArray) / sizeof(IncAngleArray[0]));
+// The key of the entry that shows a stored POLARANG outside the table.
+constexpr int kStoredIncrementKey = kIncAngleCount;
 
 constexpr short kPolarOnBit = 8; // AUTOSNAP
 constexpr short kRelativeBit = 1; // POLARMODE
 constexpr short kAllAnglesBit = 2; // POLARMODE
 constexpr short kAdditionalBit = 4; // POLARMODE
 
-// Angle unit codes: the drawing's current angle format, and plain degrees.
-constexpr int kCurrentUnit = -1;
-constexpr int kDegrees = 0;
-
-constexpr int kMaxAdditionalAngles = 10;
 constexpr std::size_t kMaxStoredText = 1023; // POLARADDANG, without the terminator
-constexpr std::size_t kTextArea = 1024; // formatted angles
 
-int CompareRadianAng(const void* a, const void* b)
-{
-    const double first = *static_cast<const double*>(a);
-    const double second = *static_cast<const double*>(b);
-    if (second > first)
-        return -1;
-    if (first > second)
-        return 1;
-    return 0;
-}
-
-// One stored additional angle: sorted by the angle as the user reads it (from
-// ANGBASE, in ANGDIR), so that the list ascends as shown whatever the base.
-struct StoredAngle {
-    double shown;
-    double radians;
-    int token;
-};
-
-int compareShownAngles(const void* a, const void* b)
-{
-    return CompareRadianAng(
-        &static_cast<const StoredAngle*>(a)->shown, &static_cast<const StoredAngle*>(b)->shown);
-}
-
-double shownAngle(double radians, double baseAngle, short direction)
-{
-    const double fullTurn = 2.0 * M_PI;
-    double shown = std::fmod(direction == 0 ? radians - baseAngle : baseAngle - radians, fullTurn);
-    if (shown < 0.0)
-        shown += fullTurn;
-    return shown;
-}
-
-QString formatAngle(double radians, int unit, bool* ok)
-{
-    wchar_t text[kTextArea] = {};
-    *ok = zudbAngToSHighPrecision(radians, unit, text) == RTNORM;
-    return Zux::StrConvert(text);
-}
-
-bool readAngle(const QString& text, int unit, double* radians)
-{
-    return zudbAngToF(Zux::StrConvert(text).c_str(), unit, radians) == RTNORM;
-}
-
-// The list's entries for a stored POLARADDANG. Up to ten angles are shown in the
-// host's form, in ascending order; every other token (one the host cannot read,
-// or one past the tenth) follows as it stands, so that writing the list back
-// keeps every stored angle.
-QStringList additionalAngleEntries(const QString& stored, double baseAngle, short direction)
-{
-    const QStringList tokens = stored.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    std::vector<StoredAngle> angles;
-    QStringList leftovers;
-    for (int i = 0; i < tokens.size(); ++i) {
-        double radians = 0.0;
-        if (int(angles.size()) < kMaxAdditionalAngles
-            && readAngle(tokens[i], kCurrentUnit, &radians))
-            angles.push_back({ shownAngle(radians, baseAngle, direction), radians, i });
-        else
-            leftovers << tokens[i];
-    }
-    if (!angles.empty()) // qsort takes no null array, even an empty one
-        std::qsort(angles.data(), angles.size(), sizeof(StoredAngle), compareShownAngles);
-
-    QStringList entries;
-    for (const StoredAngle& angle : angles) {
-        bool ok = false;
-        const QString text = formatAngle(angle.radians, kCurrentUnit, &ok);
-        entries << (ok ? text : tokens[angle.token]);
-    }
-    return entries + leftovers;
-}
+// Each entry keeps the exact angle it stands for beside its text, so that neither
+// rounding nor a change of units reaches the stored value.
+constexpr int kRadiansRole = Qt::UserRole;
+constexpr int kKeyRole = Qt::UserRole + 1; // increment entries: which one
+constexpr int kSourceRole = Qt::UserRole + 2; // list entries: the text stored or typed
 
 QHBoxLayout* sideBySide(QLayout* first, QLayout* second)
 {
@@ -159,6 +88,10 @@ void PolarTrackingTab::createAndLayoutControls()
     m_angleList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_angleList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_angleList->setSortingEnabled(false);
+    // Says that POLARADDANG holds more than the list shows; shown only then.
+    m_keptNote = new ZuxUiLabel(QString(), this, Qt::WindowFlags());
+    m_keptNote->setToolTip(tr("Kept as stored, and written back after the angles of the list."));
+    m_keptNote->setVisible(false);
     auto* polarGroup = new QGroupBox(tr("Polar Angle Settings"), this);
     auto* trackingGroup = new QGroupBox(tr("Object Snap Tracking Settings"), this);
     auto* measurementGroup = new QGroupBox(tr("Polar Angle measurement"), this);
@@ -177,7 +110,7 @@ void PolarTrackingTab::createAndLayoutControls()
         sideBySide(columnOf({ incrementLabel, m_incrementAngle }), columnOf({}, spacer(80, 20))));
     polarLayout->addLayout(additionalRow);
     polarLayout->addLayout(
-        sideBySide(columnOf({ m_angleList }), columnOf({ buttonBox }, spacer(10, 80))));
+        sideBySide(columnOf({ m_angleList, m_keptNote }), columnOf({ buttonBox }, spacer(10, 80))));
 
     auto* left = new QVBoxLayout;
     left->addWidget(m_polarOn, 2);
@@ -211,13 +144,15 @@ void PolarTrackingTab::connectAllControls()
 
 void PolarTrackingTab::updateDlgState()
 {
-    // A variable that cannot be read shows as zero: every bit clear.
-    short autosnap = 0;
-    RerAvurUtils::getShort(L"AUTOSNAP", autosnap);
-    m_polarOn->setChecked(autosnap & kPolarOnBit);
+    // A variable that cannot be read shows as zero (every bit clear), but only a
+    // control the user changes is ever written for it.
+    m_autosnap.read = reportUnread(
+        RerAvurUtils::getShort(L"AUTOSNAP", m_autosnap.value), L"AUTOSNAP", __LINE__);
+    m_polarOn->setChecked(m_autosnap.value & kPolarOnBit);
 
-    short polarMode = 0;
-    RerAvurUtils::getShort(L"POLARMODE", polarMode);
+    m_polarMode.read = reportUnread(
+        RerAvurUtils::getShort(L"POLARMODE", m_polarMode.value), L"POLARMODE", __LINE__);
+    const short polarMode = m_polarMode.value;
     if (polarMode & kRelativeBit)
         checkPair(m_relative, m_absolute);
     else
@@ -231,114 +166,276 @@ void PolarTrackingTab::updateDlgState()
     m_angleList->setEnabled(additional);
     m_deleteButton->setEnabled(additional);
 
-    double baseAngle = 0.0;
-    short direction = 0;
-    resetAngles(false, &baseAngle, &direction);
     fillIncrementAngles();
-    resetAngles(true, &baseAngle, &direction);
+    readAdditionalAngles();
 
-    readAdditionalAngles(baseAngle, direction);
+    m_polarOnShown = m_polarOn->isChecked();
+    m_relativeShown = m_relative->isChecked();
+    m_allAnglesShown = m_allAngles->isChecked();
+    m_additionalShown = m_additionalAngles->isChecked();
+    m_incrementKeyShown = currentIncrementKey();
 }
 
-// Runs inside the bracket: POLARANG and the table are plain degrees here.
+bool PolarTrackingTab::reportUnread(bool read, const wchar_t* name, int line)
+{
+    if (!read && m_unreadReported.insert(name).second)
+        zuutAssertMessage(name, kSource, line, nullptr);
+    return read;
+}
+
+// The table and POLARANG are plain degrees inside the bracket.
 void PolarTrackingTab::fillIncrementAngles()
 {
-    double polarAng = qDegreesToRadians(90.0);
-    RerAvurUtils::getReal(L"POLARANG", polarAng);
+    double baseAngle = 0.0;
+    short direction = 0;
+    const bool bracketOpen = resetAngles(false, &baseAngle, &direction);
+    m_polarAngRead
+        = reportUnread(RerAvurUtils::getReal(L"POLARANG", m_polarAng), L"POLARANG", __LINE__);
     bool ok = false;
-    const QString degreesText = formatAngle(polarAng, kDegrees, &ok);
+    const QString degreesText
+        = m_polarAngRead ? PolarAngles::format(m_polarAng, kDegrees, &ok) : QString();
     const double degrees = ok ? ms_wtof(Zux::StrConvert(degreesText).c_str()) : 90.0;
 
-    // Entry of each table value; a value the host cannot convert has none, and then
-    // cannot be selected either.
-    int entryOf[kIncAngleCount];
+    addIncrementEntries(bracketOpen);
+    int key = kStoredIncrementKey;
+    for (int i = 0; i < kIncAngleCount && key == kStoredIncrementKey; ++i) {
+        // A table value the host could not convert has no entry to select.
+        if (degrees == double(IncAngleArray[i]) && m_incrementAngle->findData(i, kKeyRole) >= 0)
+            key = i;
+    }
+    if (key == kStoredIncrementKey && m_polarAngRead)
+        addStoredIncrement();
+    selectIncrement(key);
+    resetAngles(true, &baseAngle, &direction);
+}
+
+// Runs inside the bracket. Only an open one gives the angle an entry stands for: with
+// ANGBASE or ANGDIR in force the host would read the table value as another angle.
+void PolarTrackingTab::addIncrementEntries(bool bracketOpen)
+{
     for (int i = 0; i < kIncAngleCount; ++i) {
-        entryOf[i] = -1;
         // "%f" in the C locale, whatever the process locale is.
         const QString text = QString::number(double(IncAngleArray[i]), 'f', 6);
         double radians = 0.0;
-        if (!readAngle(text, kDegrees, &radians))
+        bool ok = false;
+        if (!PolarAngles::read(text, kDegrees, &radians))
             continue;
-        const QString entry = formatAngle(radians, kCurrentUnit, &ok);
+        const QString entry = PolarAngles::format(radians, kCurrentUnit, &ok);
         if (!ok)
             continue;
-        entryOf[i] = m_incrementAngle->count();
         m_incrementAngle->addItem(entry);
+        const int index = m_incrementAngle->count() - 1;
+        m_incrementAngle->setItemData(index, i, kKeyRole);
+        if (bracketOpen)
+            m_incrementAngle->setItemData(index, radians, kRadiansRole);
     }
-
-    for (int i = 0; i < kIncAngleCount; ++i) {
-        if (degrees == double(IncAngleArray[i]) && entryOf[i] >= 0) {
-            m_incrementAngle->setCurrentIndex(entryOf[i]);
-            return;
-        }
-    }
-    const QString entry = formatAngle(polarAng, kCurrentUnit, &ok);
-    if (ok)
-        m_incrementAngle->addItem(entry);
-    m_incrementAngle->setCurrentIndex(m_incrementAngle->count() - 1);
 }
 
-void PolarTrackingTab::readAdditionalAngles(double baseAngle, short direction)
+// The stored POLARANG outside the table, shown in the current units; it writes
+// back exactly as stored.
+void PolarTrackingTab::addStoredIncrement()
 {
-    QString stored;
-    RerAvurUtils::getString(L"POLARADDANG", stored);
-    if (stored.isEmpty()) {
+    bool ok = false;
+    const QString entry = PolarAngles::format(m_polarAng, kCurrentUnit, &ok);
+    if (!ok)
+        return;
+    m_incrementAngle->addItem(entry);
+    const int index = m_incrementAngle->count() - 1;
+    m_incrementAngle->setItemData(index, kStoredIncrementKey, kKeyRole);
+    m_incrementAngle->setItemData(index, m_polarAng, kRadiansRole);
+}
+
+void PolarTrackingTab::selectIncrement(const QVariant& key)
+{
+    const int index = m_incrementAngle->findData(key, kKeyRole);
+    m_incrementAngle->setCurrentIndex(index >= 0 ? index : m_incrementAngle->count() - 1);
+}
+
+QVariant PolarTrackingTab::currentIncrementKey() const
+{
+    return m_incrementAngle->currentData(kKeyRole);
+}
+
+void PolarTrackingTab::readAdditionalAngles()
+{
+    m_addAngRead = reportUnread(
+        RerAvurUtils::getString(L"POLARADDANG", m_addAng), L"POLARADDANG", __LINE__);
+    if (m_addAng.isEmpty()) {
         turnAdditionalAnglesOff();
         return;
     }
     m_angleList->clear();
-    m_angleList->addItems(additionalAngleEntries(stored, baseAngle, direction));
+    const PolarAngles::StoredAngles stored
+        = PolarAngles::split(m_addAng, PolarAngles::Order::current());
+    for (const PolarAngles::StoredAngle& angle : stored.shown) {
+        bool ok = false;
+        const QString text = PolarAngles::format(angle.radians, kCurrentUnit, &ok);
+        addAngleEntry(m_angleList->count(), ok ? text : angle.token, angle.radians, angle.token);
+    }
+    m_keptCount = stored.kept;
+    m_shownTokens = stored.shown;
+    showKeptCount();
     // Delete follows the same rule as when the box is clicked: usable only while
     // the list is in use and holds an entry.
     onAdditionalAngles();
 }
 
+QListWidgetItem* PolarTrackingTab::addAngleEntry(
+    int row, const QString& text, double radians, const QString& source)
+{
+    auto* item = new QListWidgetItem(text);
+    item->setData(kRadiansRole, radians);
+    item->setData(kSourceRole, source);
+    m_angleList->insertItem(row, item);
+    return item;
+}
+
+void PolarTrackingTab::showKeptCount()
+{
+    m_keptNote->setText(tr("Stored angles not shown: %1").arg(QString::number(m_keptCount)));
+    m_keptNote->setVisible(m_keptCount > 0);
+}
+
+void PolarTrackingTab::updateUnitTexts()
+{
+    const QVariant key = currentIncrementKey();
+    const bool storedShown = m_incrementAngle->findData(kStoredIncrementKey, kKeyRole) >= 0;
+    double baseAngle = 0.0;
+    short direction = 0;
+    const bool bracketOpen = resetAngles(false, &baseAngle, &direction);
+    m_incrementAngle->clear();
+    addIncrementEntries(bracketOpen);
+    if (storedShown)
+        addStoredIncrement();
+    selectIncrement(key);
+    resetAngles(true, &baseAngle, &direction);
+
+    for (int row = 0; row < m_angleList->count(); ++row) {
+        QListWidgetItem* item = m_angleList->item(row);
+        bool ok = false;
+        const QString text
+            = PolarAngles::format(item->data(kRadiansRole).toDouble(), kCurrentUnit, &ok);
+        if (ok)
+            item->setText(text);
+    }
+}
+
 bool PolarTrackingTab::updateDwgState()
 {
-    const short polarMode = (m_absolute->isChecked() ? 0 : kRelativeBit)
-        | (m_orthogonal->isChecked() ? 0 : kAllAnglesBit)
-        | (m_additionalAngles->isChecked() ? kAdditionalBit : 0);
-    return writeOwnedBits(L"AUTOSNAP", kPolarOnBit, m_polarOn->isChecked() ? kPolarOnBit : 0)
-        && writeOwnedBits(L"POLARMODE", kRelativeBit | kAllAnglesBit | kAdditionalBit, polarMode)
+    return writeOwnedBits(L"AUTOSNAP", { { m_polarOn, kPolarOnBit, m_polarOnShown } }, m_autosnap)
+        && writeOwnedBits(L"POLARMODE",
+            { { m_relative, kRelativeBit, m_relativeShown },
+                { m_allAngles, kAllAnglesBit, m_allAnglesShown },
+                { m_additionalAngles, kAdditionalBit, m_additionalShown } },
+            m_polarMode)
         && writeIncrementAngle() && writeAdditionalAngles();
 }
 
-// Other pages own the other bits: they are taken as the host holds them now.
-bool PolarTrackingTab::writeOwnedBits(const wchar_t* name, short mask, short bits)
+// Other pages own the other bits: they are taken as the host holds them now. A bit
+// whose control the user left alone keeps what reading found (the page may have
+// changed the control itself), and is not written at all when it could not be read.
+bool PolarTrackingTab::writeOwnedBits(
+    const wchar_t* name, std::initializer_list<OwnedBit> bits, const StoredBits& stored)
 {
+    short mask = 0;
+    short owned = 0;
+    for (const OwnedBit& bit : bits) {
+        const bool checked = bit.button->isChecked();
+        const bool touched = checked != bit.shown;
+        if (!touched && !stored.read)
+            continue;
+        mask |= bit.bit;
+        if (touched ? checked : (stored.value & bit.bit) != 0)
+            owned |= bit.bit;
+    }
+    if (mask == 0)
+        return true;
     short value = 0;
     if (!RerAvurUtils::readForWrite(this, name, value, m_errorPrefix))
         return false;
-    value = short((value & ~mask) | bits);
+    value = short((value & ~mask) | owned);
     return RerAvurUtils::writeShort(this, name, value, m_errorPrefix);
 }
 
 bool PolarTrackingTab::writeIncrementAngle()
 {
-    const QString text = m_incrementAngle->currentText();
+    if (currentIncrementKey() == m_incrementKeyShown) {
+        return !m_polarAngRead
+            || RerAvurUtils::writeReal(this, L"POLARANG", m_polarAng, m_errorPrefix);
+    }
+    const QVariant radians = m_incrementAngle->currentData(kRadiansRole);
+    if (radians.isValid())
+        return RerAvurUtils::writeReal(this, L"POLARANG", radians.toDouble(), m_errorPrefix);
+    return writeConvertedIncrementAngle(m_incrementAngle->currentText());
+}
+
+// An entry made while the bracket could not be opened stands for no exact angle:
+// its text is read with ANGBASE and ANGDIR held at zero.
+bool PolarTrackingTab::writeConvertedIncrementAngle(const QString& text)
+{
+    gszErroneousSysvar = L"POLARANG";
     double baseAngle = 0.0;
     short direction = 0;
-    // Converted only with the bracket open: with ANGBASE or ANGDIR in force the
-    // text would give another angle.
     const bool opened = resetAngles(false, &baseAngle, &direction);
+    bool written = false;
     double radians = 0.0;
-    const bool written = opened && readAngle(text, kCurrentUnit, &radians)
-        ? RerAvurUtils::writeReal(this, L"POLARANG", radians, m_errorPrefix)
-        : RerAvurUtils::reportRefusedWrite(this, L"POLARANG", m_errorPrefix);
+    // A refused bracket has said so; POLARANG is then not attempted.
+    if (opened || !m_bracketRefused) {
+        written = PolarAngles::read(text, kCurrentUnit, &radians)
+            ? RerAvurUtils::writeReal(this, L"POLARANG", radians, m_errorPrefix)
+            : RerAvurUtils::reportRefusedWrite(this, L"POLARANG", m_errorPrefix);
+    }
     const bool restored = resetAngles(true, &baseAngle, &direction);
     return written && restored;
 }
 
 bool PolarTrackingTab::writeAdditionalAngles()
 {
-    QStringList entries;
-    for (int row = 0; row < m_angleList->count(); ++row)
-        entries << m_angleList->item(row)->text();
-    const std::wstring text = Zux::StrConvert(entries.join(QLatin1Char(';')));
-    // Cutting it would lose angles: the stored text stays as it is.
-    if (text.size() > kMaxStoredText)
-        return RerAvurUtils::reportRefusedWrite(this, L"POLARADDANG", m_errorPrefix);
+    if (!m_listEdited && listStandsAsStored()) {
+        // As stored, or not at all where the host would not take it again.
+        const std::wstring stored = Zux::StrConvert(m_addAng);
+        if (!m_addAngRead || stored.size() > kMaxStoredText)
+            return true;
+        return RerAvurUtils::writeString(this, L"POLARADDANG", stored, m_errorPrefix);
+    }
+    const std::wstring text = Zux::StrConvert(additionalAnglesText());
+    if (text.size() > kMaxStoredText) {
+        gszErroneousSysvar = L"POLARADDANG";
+        RerAvurUtils::RerAvurMesssageBox(this,
+            tr("Too many additional angles: with the further stored angles they take more than "
+               "%1 characters.")
+                .arg(QString::number(kMaxStoredText)),
+            QString());
+        return false;
+    }
     return RerAvurUtils::writeString(this, L"POLARADDANG", text, m_errorPrefix);
+}
+
+// The stored text still names the angles the list shows: the units have not changed
+// under it since it was read.
+bool PolarTrackingTab::listStandsAsStored() const
+{
+    for (int row = 0; row < m_angleList->count(); ++row) {
+        const QListWidgetItem* item = m_angleList->item(row);
+        double radians = 0.0;
+        if (!PolarAngles::read(item->data(kSourceRole).toString(), kCurrentUnit, &radians)
+            || radians != item->data(kRadiansRole).toDouble())
+            return false;
+    }
+    return true;
+}
+
+// The entries in list order, each as a text that reads back as its own angle, then
+// the tokens the list does not show.
+QString PolarTrackingTab::additionalAnglesText() const
+{
+    QStringList parts;
+    for (int row = 0; row < m_angleList->count(); ++row) {
+        const QListWidgetItem* item = m_angleList->item(row);
+        parts << PolarAngles::exactText(item->data(kRadiansRole).toDouble(),
+            { item->text(), item->data(kSourceRole).toString() });
+    }
+    return (parts + PolarAngles::keptTokens(m_addAng, m_shownTokens)).join(QLatin1Char(';'));
 }
 
 void PolarTrackingTab::showWriteFailure(const wchar_t* name)
@@ -372,27 +469,43 @@ bool PolarTrackingTab::resetAngles(bool restore, double* baseAngle, short* direc
         return restored;
     }
 
-    m_angBaseZeroed = m_angDirZeroed = false;
+    m_angBaseZeroed = m_angDirZeroed = m_bracketRefused = false;
     // Values that cannot be read could not be put back: leave both alone.
-    if (!RerAvurUtils::getShort(L"ANGDIR", *direction)
-        || !RerAvurUtils::getReal(L"ANGBASE", *baseAngle))
+    if (!reportUnread(RerAvurUtils::getShort(L"ANGDIR", *direction), L"ANGDIR", __LINE__)
+        || !reportUnread(RerAvurUtils::getReal(L"ANGBASE", *baseAngle), L"ANGBASE", __LINE__))
         return false;
-    if (!RerAvurUtils::setReal(L"ANGBASE", 0.0)) {
-        showWriteFailure(L"ANGBASE");
-        return false;
+    // What is zero already is not written: a bracket over zeros changes nothing.
+    if (*baseAngle != 0.0) {
+        if (!RerAvurUtils::setReal(L"ANGBASE", 0.0)) {
+            showWriteFailure(L"ANGBASE");
+            m_bracketRefused = true;
+            return false;
+        }
+        m_angBaseZeroed = true;
     }
-    m_angBaseZeroed = true;
-    if (!RerAvurUtils::setShort(L"ANGDIR", 0)) {
-        showWriteFailure(L"ANGDIR");
-        return false;
+    if (*direction != 0) {
+        if (!RerAvurUtils::setShort(L"ANGDIR", 0)) {
+            showWriteFailure(L"ANGDIR");
+            m_bracketRefused = true;
+            return false;
+        }
+        m_angDirZeroed = true;
     }
-    m_angDirZeroed = true;
     return true;
 }
 
+// Refused when empty, when the host cannot read it as an angle, or when an entry
+// already names the same angle, however its text is written.
 bool PolarTrackingTab::validateIncrementingAngle(const QString& text)
 {
-    return !text.isEmpty() && m_angleList->findItems(text, Qt::MatchFixedString).isEmpty();
+    double radians = 0.0;
+    if (text.isEmpty() || !PolarAngles::read(text, kCurrentUnit, &radians))
+        return false;
+    for (int row = 0; row < m_angleList->count(); ++row) {
+        if (PolarAngles::sameAngle(m_angleList->item(row)->data(kRadiansRole).toDouble(), radians))
+            return false;
+    }
+    return true;
 }
 
 void PolarTrackingTab::onAbsoluteAngle()
@@ -417,25 +530,26 @@ void PolarTrackingTab::onApplyAlign()
 
 void PolarTrackingTab::onNewAngle()
 {
-    if (m_angleList->count() >= kMaxAdditionalAngles) {
+    if (m_angleList->count() >= PolarAngles::kMaxAdditionalAngles) {
         RerAvurUtils::RerAvurMesssageBox(this,
             tr("Reached the limit of Additional Polar Angles.\nPlease delete an existing one "
                "first."),
             QString());
         return;
     }
-    const int currentRow = m_angleList->currentRow();
     const QString angle = askNewAngle();
-    if (!validateIncrementingAngle(angle))
+    double radians = 0.0;
+    if (!validateIncrementingAngle(angle) || !PolarAngles::read(angle, kCurrentUnit, &radians))
         return;
 
     m_angleList->clearSelection();
-    const int row = insertionRow(angle, currentRow);
+    const int row = insertionRow(radians);
     m_angleList->setEnabled(true);
     m_deleteButton->setEnabled(true);
     m_additionalAngles->setChecked(true);
-    auto* item = new QListWidgetItem(angle);
-    m_angleList->insertItem(row, item);
+    // Typed means stored: the entry keeps the text as typed.
+    QListWidgetItem* item = addAngleEntry(row, angle, radians, angle);
+    m_listEdited = true;
     focusAngleList(item);
 }
 
@@ -452,24 +566,26 @@ QString PolarTrackingTab::askNewAngle()
     return QString();
 }
 
-// Before the first entry that reads as a greater whole number, else right after
-// the current entry.
-int PolarTrackingTab::insertionRow(const QString& angle, int currentRow) const
+// Before the first entry whose angle, as the list orders angles, is greater, else
+// last: the list stays in the order in which it is read.
+int PolarTrackingTab::insertionRow(double radians) const
 {
-    const int value = angle.toInt(nullptr, 10);
+    const PolarAngles::Order order = PolarAngles::Order::current();
+    const double key = order.key(radians);
     for (int row = 0; row < m_angleList->count(); ++row) {
-        const QString text = m_angleList->item(row)->text();
-        if (!text.isEmpty() && text.toInt(nullptr, 10) > value)
+        if (order.key(m_angleList->item(row)->data(kRadiansRole).toDouble()) > key)
             return row;
     }
-    return currentRow + 1;
+    return m_angleList->count();
 }
 
 void PolarTrackingTab::onDeleteAngle()
 {
     if (m_angleList->count() == 0 || m_angleList->currentRow() < 0)
         return;
-    qDeleteAll(m_angleList->selectedItems());
+    const QList<QListWidgetItem*> selected = m_angleList->selectedItems();
+    m_listEdited = m_listEdited || !selected.isEmpty();
+    qDeleteAll(selected);
     if (m_angleList->count() > 0)
         focusAngleList(m_angleList->item(0));
     else

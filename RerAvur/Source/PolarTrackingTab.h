@@ -3,10 +3,20 @@
 // The Polar Tracking page: polar tracking on or off, the increment angle, the list
 // of additional angles, and how object snap tracking and polar angles are measured.
 
+#include "PolarAngles.h"
+
 #include <ZuxUiWidget.h>
 
 #include <QString>
+#include <QVariant>
 
+#include <initializer_list>
+#include <set>
+#include <string>
+#include <vector>
+
+class QAbstractButton;
+class QLabel;
 class QListWidgetItem;
 class QPushButton;
 class ZuxUiCheckBox;
@@ -24,6 +34,9 @@ public:
     void connectAllControls();
     void updateDlgState();
     bool updateDwgState();
+    // Shows the increment angles and the additional angles again in the drawing's
+    // units as they are now; each entry still stands for the same angle.
+    void updateUnitTexts();
 
     // Opens (restore false) or closes the bracket that holds ANGBASE and ANGDIR at
     // zero. Closing puts back only what opening changed.
@@ -40,16 +53,42 @@ private slots:
     void onAdditionalAngles();
 
 private:
+    // One bit of AUTOSNAP or POLARMODE: set exactly when `button` is checked.
+    struct OwnedBit {
+        QAbstractButton* button;
+        short bit;
+        bool shown; // as reading left the button
+    };
+    // What reading found of a bit-coded variable: its value, when it could be read.
+    struct StoredBits {
+        bool read = false;
+        short value = 0;
+    };
+
+    // `read` passed through; a failed read of `name` is reported once per page.
+    bool reportUnread(bool read, const wchar_t* name, int line);
+
     void fillIncrementAngles();
-    void readAdditionalAngles(double baseAngle, short direction);
+    void addIncrementEntries(bool bracketOpen);
+    void addStoredIncrement();
+    void selectIncrement(const QVariant& key);
+    QVariant currentIncrementKey() const;
+    void readAdditionalAngles();
+    QListWidgetItem* addAngleEntry(
+        int row, const QString& text, double radians, const QString& source);
+    bool listStandsAsStored() const;
+    void showKeptCount();
     void turnAdditionalAnglesOff();
     void focusAngleList(QListWidgetItem* selected);
-    int insertionRow(const QString& angle, int currentRow) const;
+    int insertionRow(double radians) const;
     QString askNewAngle();
 
-    bool writeOwnedBits(const wchar_t* name, short mask, short bits);
+    bool writeOwnedBits(const wchar_t* name, std::initializer_list<OwnedBit> bits,
+        const StoredBits& stored);
     bool writeIncrementAngle();
+    bool writeConvertedIncrementAngle(const QString& text);
     bool writeAdditionalAngles();
+    QString additionalAnglesText() const;
     void showWriteFailure(const wchar_t* name);
 
     ZuxUiComboBox* m_incrementAngle = nullptr;
@@ -62,10 +101,32 @@ private:
     QPushButton* m_newButton = nullptr;
     QPushButton* m_deleteButton = nullptr;
     ZuxUiCheckBox* m_additionalAngles = nullptr;
+    QLabel* m_keptNote = nullptr;
     QString m_errorPrefix;
+
+    // Stored values as reading found them; an untouched control writes these back.
+    StoredBits m_autosnap;
+    StoredBits m_polarMode;
+    bool m_polarOnShown = false;
+    bool m_relativeShown = false;
+    bool m_allAnglesShown = false;
+    bool m_additionalShown = false;
+    bool m_polarAngRead = false;
+    double m_polarAng = 0.0;
+    QVariant m_incrementKeyShown;
+    bool m_addAngRead = false;
+    QString m_addAng;
+    // Tokens of POLARADDANG that the list does not show, written back after it: their
+    // number, and which tokens the list was filled from.
+    int m_keptCount = 0;
+    std::vector<PolarAngles::StoredAngle> m_shownTokens;
+    bool m_listEdited = false;
+    std::set<std::wstring> m_unreadReported;
 
     // What the open bracket changed, so that closing it never writes a value it did
     // not read, and never leaves one at the temporary zero.
     bool m_angBaseZeroed = false;
     bool m_angDirZeroed = false;
+    // The last opening failed on a refused write, which it has reported itself.
+    bool m_bracketRefused = false;
 };

@@ -136,4 +136,5 @@ void RerAvurDialog::doOptions()
     RerAvurUtils::LaunchOptions();
     // The Preferences dialog is modal: the units it set are in force now.
     m_snapGridTab->updateUnitTexts();
+    m_polarTrackingTab->updateUnitTexts();
 }

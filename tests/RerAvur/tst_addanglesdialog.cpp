@@ -91,29 +91,43 @@ void tst_AddAnglesDialog::fieldTakesWholeAnglesFrom1To359_data()
 {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("okEnabled");
 
-    const auto row = [](const char* name, const char* keys, const char* text) {
-        QTest::newRow(name) << QString(keys) << QString(text);
+    const auto row = [](const char* name, const char* keys, const char* text, bool ok) {
+        QTest::newRow(name) << QString(keys) << QString(text) << ok;
     };
-    row("359", "359", "359");
-    row("a fourth digit is refused", "1000", "100");
-    row("signs, letters and points refused", "-a.5", "5");
-    row("a leading zero stays as typed", "045", "045");
-    // Out of range but not yet refused while typing: OK takes them, the page decides.
-    row("zero can stand", "0", "0");
-    row("360 can stand", "360", "360");
+    row("1", "1", "1", true);
+    row("359", "359", "359", true);
+    row("a fourth digit is refused", "1000", "100", true);
+    row("signs, letters and points refused", "-a.5", "5", true);
+    row("a leading zero stays as typed", "045", "045", true);
+    row("no group separator", "1,00", "100", true);
+    // Texts the validator lets stand while typing, since more keys could still make
+    // them valid: none of them is an angle from 1 to 359.
+    row("zero", "0", "0", false);
+    row("three zeros", "000", "000", false);
+    row("360", "360", "360", false);
+    row("999", "999", "999", false);
+    row("a lone plus", "+", "+", false);
 }
 
 void tst_AddAnglesDialog::fieldTakesWholeAnglesFrom1To359()
 {
     QFETCH(QString, keys);
     QFETCH(QString, text);
+    QFETCH(bool, okEnabled);
 
     zutest::TestHost host;
+    zutest::ModalWatcher watcher;
+    watcher.onNextDialog([&keys](QWidget* dialog) {
+        QTest::keyClicks(field(dialog), keys);
+        QTest::keyClick(field(dialog), Qt::Key_Return);
+    });
     AddAnglesDialog dialog(nullptr);
-    QTest::keyClicks(field(&dialog), keys);
+    // Return confirms only what OK would take.
+    QCOMPARE(dialog.exec(), okEnabled ? 1 : 0);
     QCOMPARE(dialog.getAngleValue(), text);
-    QVERIFY(button(&dialog, QDialogButtonBox::Ok)->isEnabled());
+    QCOMPARE(button(&dialog, QDialogButtonBox::Ok)->isEnabled(), okEnabled);
 }
 
 void tst_AddAnglesDialog::resultFollowsTheButton_data()

@@ -2,6 +2,7 @@
 #include "RerAvurApp.h"
 
 #include "../support/TestHost.h"
+#include "PolarPageTesting.h"
 
 #include <ZuxUiControls.h>
 #include <ZuxUiDialog.h>
@@ -10,7 +11,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -27,30 +27,25 @@
 #include <memory>
 #include <string>
 
+using namespace polartest;
+
 namespace {
 
 const QString kPrefix = QStringLiteral("Error: Unable to set system variable: ");
 const QStringList kDegreeEntries = { "90", "45", "30", "22.5", "18", "15", "10", "5" };
 
+const QString kTooMany = QStringLiteral(
+    "Too many additional angles: with the further stored angles they take more than 1023 "
+    "characters.");
+
+QString keptNote(int count)
+{
+    return QString("Stored angles not shown: %1").arg(count);
+}
+
 QString failure(const QString& name)
 {
     return kPrefix + name + QLatin1Char('.');
-}
-
-QStringList texts(const QListWidget* list)
-{
-    QStringList result;
-    for (int row = 0; row < list->count(); ++row)
-        result << list->item(row)->text();
-    return result;
-}
-
-QStringList texts(const QComboBox* combo)
-{
-    QStringList result;
-    for (int i = 0; i < combo->count(); ++i)
-        result << combo->itemText(i);
-    return result;
 }
 
 // Check boxes and radio buttons take clicks only on their indicator and text.
@@ -94,21 +89,16 @@ struct PolarPage {
     QComboBox* combo() const { return page.findChild<QComboBox*>(); }
     QAbstractButton* additional() const { return button("A&dditional angles"); }
     QAbstractButton* deleteButton() const { return button("Delete"); }
+    QLabel* keptNote() const
+    {
+        const auto labels = page.findChildren<QLabel*>();
+        for (QLabel* label : labels) {
+            if (label->buddy() == nullptr)
+                return label;
+        }
+        return nullptr;
+    }
 };
-
-// Types the angle into the next Add New Angle dialog and confirms or cancels it.
-void typeNextAngle(zutest::ModalWatcher& watcher, const QString& angle,
-    QDialogButtonBox::StandardButton closeWith = QDialogButtonBox::Ok)
-{
-    watcher.onNextDialog([angle, closeWith](QWidget* dialog) {
-        auto* field = dialog->findChild<QLineEdit*>();
-        QVERIFY(field);
-        QTest::keyClicks(field, angle);
-        auto* box = dialog->findChild<QDialogButtonBox*>();
-        QVERIFY(box);
-        QTest::mouseClick(box->button(closeWith), Qt::LeftButton);
-    });
-}
 
 QStringList writtenWithoutBracket(const zutest::TestHost& host)
 {
@@ -142,13 +132,17 @@ private slots:
     void angbaseAndAngdirAreRestoredOnEveryPath();
     void theBracketRefusesANullPointer_data();
     void theBracketRefusesANullPointer();
-    void storedAdditionalAnglesAreShownAndWrittenBack_data();
-    void storedAdditionalAnglesAreShownAndWrittenBack();
-    void aMegabyteOfStoredTextIsReadAndKept();
+    void storedAdditionalAnglesAreShownAndKept_data();
+    void storedAdditionalAnglesAreShownAndKept();
+    void anEditedListIsWrittenWithoutLosingAnAngle_data();
+    void anEditedListIsWrittenWithoutLosingAnAngle();
+    void aMegabyteOfStoredTextOpensAndConfirmsUntouched();
     void writtenTextIsLimitedWithoutCuttingAnAngle_data();
     void writtenTextIsLimitedWithoutCuttingAnAngle();
     void newAngleGoesToItsPlace_data();
     void newAngleGoesToItsPlace();
+    void newAngleIsPlacedAndComparedAsAnAngle_data();
+    void newAngleIsPlacedAndComparedAsAnAngle();
     void tenEntriesRefuseNewUntilOneIsDeleted();
     void aDialogThatCannotBeBuiltAddsNothing();
     void deleteRemovesEverySelectedEntryAndSelectsTheFirst();
@@ -446,21 +440,28 @@ void tst_PolarTrackingTab::angbaseAndAngdirAreRestoredOnEveryPath_data()
     QTest::addColumn<bool>("unreadableText");
     QTest::addColumn<QStringList>("buildMessages");
     QTest::addColumn<QStringList>("applyMessages");
+    QTest::addColumn<double>("polarAngAfter");
 
+    const double chosen = qDegreesToRadians(15.0);
+    const double stored = qDegreesToRadians(30.0);
     QTest::newRow("nothing fails")
-        << QString() << QString() << false << QStringList() << QStringList();
+        << QString() << QString() << false << QStringList() << QStringList() << chosen;
+    // One refusal, one message: POLARANG is not attempted behind a refused bracket.
     QTest::newRow("ANGBASE refused")
         << "ANGBASE" << QString() << false << QStringList { failure("ANGBASE") }
-        << QStringList { failure("ANGBASE"), failure("POLARANG") };
+        << QStringList { failure("ANGBASE") } << stored;
     QTest::newRow("ANGDIR refused")
         << "ANGDIR" << QString() << false << QStringList { failure("ANGDIR") }
-        << QStringList { failure("ANGDIR"), failure("POLARANG") };
-    QTest::newRow("POLARANG refused")
-        << "POLARANG" << QString() << false << QStringList() << QStringList { failure("POLARANG") };
-    QTest::newRow("a text the host cannot read")
-        << QString() << QString() << true << QStringList() << QStringList { failure("POLARANG") };
+        << QStringList { failure("ANGDIR") } << stored;
+    QTest::newRow("POLARANG refused") << "POLARANG" << QString() << false << QStringList()
+                                      << QStringList { failure("POLARANG") } << stored;
+    QTest::newRow("a text the host cannot read") << QString() << QString() << true
+                                                 << QStringList()
+                                                 << QStringList { failure("POLARANG") } << stored;
+    // Without ANGBASE the host shows no angle, so there is nothing to choose; the stored
+    // increment stays.
     QTest::newRow("ANGBASE unreadable")
-        << QString() << "ANGBASE" << false << QStringList() << QStringList { failure("POLARANG") };
+        << QString() << "ANGBASE" << false << QStringList() << QStringList() << stored;
 }
 
 void tst_PolarTrackingTab::angbaseAndAngdirAreRestoredOnEveryPath()
@@ -470,6 +471,7 @@ void tst_PolarTrackingTab::angbaseAndAngdirAreRestoredOnEveryPath()
     QFETCH(bool, unreadableText);
     QFETCH(QStringList, buildMessages);
     QFETCH(QStringList, applyMessages);
+    QFETCH(double, polarAngAfter);
 
     const double base = qDegreesToRadians(90.0);
     const double polarAng = qDegreesToRadians(30.0);
@@ -503,7 +505,7 @@ void tst_PolarTrackingTab::angbaseAndAngdirAreRestoredOnEveryPath()
         QString::fromStdWString(gszErroneousSysvar), QString(applied ? "POLARADDANG" : "POLARANG"));
     QCOMPARE(host.realValue("ANGBASE"), base);
     QCOMPARE(int(host.shortValue("ANGDIR")), 1);
-    QCOMPARE(host.realValue("POLARANG"), applied ? qDegreesToRadians(15.0) : polarAng);
+    QCOMPARE(host.realValue("POLARANG"), polarAngAfter);
 }
 
 void tst_PolarTrackingTab::theBracketRefusesANullPointer_data()
@@ -537,69 +539,129 @@ void tst_PolarTrackingTab::theBracketRefusesANullPointer()
     QCOMPARE(host.writtenNames(), QStringList());
 }
 
-void tst_PolarTrackingTab::storedAdditionalAnglesAreShownAndWrittenBack_data()
+void tst_PolarTrackingTab::storedAdditionalAnglesAreShownAndKept_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<int>("polarMode");
+    QTest::addColumn<int>("aunits");
     QTest::addColumn<double>("angBase");
     QTest::addColumn<int>("angDir");
     QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("kept");
     QTest::addColumn<bool>("inUse");
     QTest::addColumn<bool>("deleteEnabled");
-    QTest::addColumn<QString>("written");
 
-    QTest::newRow("sorted ascending")
-        << "30;10;20;5" << 4 << 0.0 << 0 << QStringList { "5", "10", "20", "30" } << true << true
-        << "5;10;20;30";
+    const double base = qDegreesToRadians(90.0);
+    QTest::newRow("sorted ascending") << "30;10;20;5" << 4 << 0 << 0.0 << 0
+                                      << QStringList { "5", "10", "20", "30" } << 0 << true << true;
     QTest::newRow("sorted as shown under a clockwise base")
-        << "30;10;20;5" << 4 << qDegreesToRadians(90.0) << 1
-        << QStringList { "5", "10", "20", "30" } << true << true << "5;10;20;30";
+        << "30;10;20;5" << 4 << 0 << base << 1 << QStringList { "5", "10", "20", "30" } << 0
+        << true << true;
     QTest::newRow("empty tokens skipped")
-        << ";10;;30;" << 4 << 0.0 << 0 << QStringList { "10", "30" } << true << true << "10;30";
+        << ";10;;30;" << 4 << 0 << 0.0 << 0 << QStringList { "10", "30" } << 0 << true << true;
+    // The page unchecks the box itself; the stored bit stays, as the user left it.
     QTest::newRow("empty text turns the list off")
-        << "" << 4 << 0.0 << 0 << QStringList() << false << false << "";
+        << "" << 4 << 0 << 0.0 << 0 << QStringList() << 0 << false << false;
     QTest::newRow("only separators")
-        << ";;;" << 4 << 0.0 << 0 << QStringList() << true << false << "";
+        << ";;;" << 4 << 0 << 0.0 << 0 << QStringList() << 0 << true << false;
     QTest::newRow("list not in use")
-        << "20;10" << 0 << 0.0 << 0 << QStringList { "10", "20" } << false << false << "10;20";
-    QTest::newRow("unreadable tokens kept after the angles")
-        << "abc;20;x y" << 4 << 0.0 << 0 << QStringList { "20", "abc", "x y" } << true << true
-        << "20;abc;x y";
-    QTest::newRow("angles past the tenth kept after the sorted ten")
-        << "120;110;100;90;80;70;60;50;40;30;20;10" << 4 << 0.0 << 0
-        << QStringList { "30", "40", "50", "60", "70", "80", "90", "100", "110", "120", "20", "10" }
-        << true << true << "30;40;50;60;70;80;90;100;110;120;20;10";
+        << "20;10" << 0 << 0 << 0.0 << 0 << QStringList { "10", "20" } << 0 << false << false;
+    QTest::newRow("unreadable tokens kept aside")
+        << "abc;20;x y;zz" << 4 << 0 << 0.0 << 0 << QStringList { "20" } << 3 << true << true;
+
+    const QStringList tenSorted { "30", "40", "50", "60", "70", "80", "90", "100", "110", "120" };
+    QTest::newRow("11 angles and an unreadable token")
+        << "zz;120;110;100;90;80;70;60;50;40;30;20" << 4 << 0 << 0.0 << 0 << tenSorted << 2
+        << true << true;
+    QTest::newRow("12 angles") << "120;110;100;90;80;70;60;50;40;30;20;10" << 4 << 0 << 0.0 << 0
+                               << tenSorted << 2 << true << true;
+    QStringList forty;
+    for (int angle = 40; angle >= 1; --angle) {
+        forty << QString::number(angle);
+        if (angle % 8 == 0)
+            forty << QString("q%1").arg(angle);
+    }
+    QStringList firstTen;
+    for (int angle = 31; angle <= 40; ++angle)
+        firstTen << QString::number(angle);
+    QTest::newRow("40 angles and five unreadable tokens")
+        << forty.join(';') << 4 << 0 << 0.0 << 0 << firstTen << 35 << true << true;
+    // Bearings name compass directions whatever ANGBASE says: listed counter-clockwise
+    // from east, the quadrants in the order NE, NW, SW, SE.
+    QTest::newRow("bearings under a base of 90 degrees")
+        << "N 45d W;S 45d W;E;N 45d E;S 45d E" << 4 << 4 << base << 0
+        << QStringList { "E", "N 45d E", "N 45d W", "S 45d W", "S 45d E" } << 0 << true << true;
+    QTest::newRow("bearings under a clockwise base")
+        << "S 45d E;N;W" << 4 << 4 << base << 1 << QStringList { "N", "W", "S 45d E" } << 0 << true
+        << true;
 }
 
-void tst_PolarTrackingTab::storedAdditionalAnglesAreShownAndWrittenBack()
+void tst_PolarTrackingTab::storedAdditionalAnglesAreShownAndKept()
 {
     QFETCH(QString, stored);
     QFETCH(int, polarMode);
+    QFETCH(int, aunits);
     QFETCH(double, angBase);
     QFETCH(int, angDir);
     QFETCH(QStringList, entries);
+    QFETCH(int, kept);
     QFETCH(bool, inUse);
     QFETCH(bool, deleteEnabled);
-    QFETCH(QString, written);
 
     zutest::TestHost host;
     host.plant("POLARADDANG", stored);
     host.plant("POLARMODE", polarMode);
+    host.plant("AUNITS", aunits);
     host.plant("ANGBASE", angBase);
     host.plant("ANGDIR", angDir);
     PolarPage p;
+    QVERIFY(p.open());
     QCOMPARE(texts(p.list()), entries);
+    QCOMPARE(p.keptNote()->isVisible(), kept > 0);
+    if (kept > 0)
+        QCOMPARE(p.keptNote()->text(), keptNote(kept));
     QCOMPARE(p.additional()->isChecked(), inUse);
     QCOMPARE(p.list()->isEnabled(), inUse);
     QCOMPARE(p.deleteButton()->isEnabled(), deleteEnabled);
     QVERIFY(p.button("New")->isEnabled());
 
+    zutest::ModalWatcher watcher;
     QVERIFY(p.page.updateDwgState());
-    QCOMPARE(host.stringValue("POLARADDANG"), written);
-    QCOMPARE(bool(host.shortValue("POLARMODE") & 4), inUse);
+    QCOMPARE(watcher.texts(), QStringList());
+    QCOMPARE(host.stringValue("POLARADDANG"), stored);
+    QCOMPARE(int(host.shortValue("POLARMODE")), polarMode);
 }
 
-void tst_PolarTrackingTab::aMegabyteOfStoredTextIsReadAndKept()
+void tst_PolarTrackingTab::anEditedListIsWrittenWithoutLosingAnAngle_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("written"); // after the first entry is deleted
+
+    QTest::newRow("kept tokens after the list")
+        << "zz;120;110;100;90;80;70;60;50;40;30;20;45.0"
+        << "40;50;60;70;80;90;100;110;120;zz;20;45.0";
+    // The host's form 0.12345679 would read as another angle: the stored text stays.
+    QTest::newRow("an angle finer than shown")
+        << "0.123456789123;20;0.0001;10" << "0.123456789123;10;20";
+}
+
+void tst_PolarTrackingTab::anEditedListIsWrittenWithoutLosingAnAngle()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, written);
+
+    zutest::TestHost host;
+    host.plant("POLARADDANG", stored);
+    host.plant("POLARMODE", 4);
+    PolarPage p;
+    QVERIFY(p.open());
+    clickRow(p.list(), 0);
+    click(p.deleteButton());
+    QVERIFY(p.page.updateDwgState());
+    QCOMPARE(host.stringValue("POLARADDANG"), written);
+}
+
+void tst_PolarTrackingTab::aMegabyteOfStoredTextOpensAndConfirmsUntouched()
 {
     QString stored;
     const QString pattern = QStringLiteral("12;;abc;7;");
@@ -610,42 +672,47 @@ void tst_PolarTrackingTab::aMegabyteOfStoredTextIsReadAndKept()
     zutest::TestHost host;
     host.plant("POLARADDANG", stored);
     host.plant("POLARMODE", 4);
-    QElapsedTimer timer;
-    timer.start();
     PolarPage p;
-    // Linear reading takes well under a second; a quadratic one takes minutes.
-    QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
-    QCOMPARE(p.list()->count(), tokens);
-    QCOMPARE(texts(p.list()).mid(0, 11),
-        QStringList({ "7", "7", "7", "7", "7", "12", "12", "12", "12", "12", "abc" }));
+    QVERIFY(p.open());
+    QCOMPARE(texts(p.list()),
+        QStringList({ "7", "7", "7", "7", "7", "12", "12", "12", "12", "12" }));
+    QCOMPARE(p.keptNote()->text(), keptNote(tokens - 10));
 
+    host.clearRecords();
     zutest::ModalWatcher watcher;
-    QVERIFY(!p.page.updateDwgState());
-    QCOMPARE(watcher.texts(), QStringList { failure("POLARADDANG") });
+    QVERIFY(p.page.updateDwgState());
+    QCOMPARE(watcher.texts(), QStringList());
+    QVERIFY(!host.writtenNames().contains("POLARADDANG"));
     QCOMPARE(host.stringValue("POLARADDANG"), stored);
 
-    // The way out for the user: select everything and delete it.
-    QVERIFY(p.open());
+    // Emptying the list leaves the kept tokens, which do not fit: the message says so.
     p.list()->setFocus();
-    timer.restart();
     QTest::keyClick(p.list(), Qt::Key_A, Qt::ControlModifier);
     click(p.deleteButton());
-    QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(p.list()->count(), 0);
-    QVERIFY(p.page.updateDwgState());
-    QCOMPARE(host.stringValue("POLARADDANG"), QString());
+    QVERIFY(!p.page.updateDwgState());
+    QCOMPARE(watcher.texts(), QStringList { kTooMany });
+    QCOMPARE(QString::fromStdWString(gszErroneousSysvar), QString("POLARADDANG"));
+    QCOMPARE(host.stringValue("POLARADDANG"), stored);
 }
 
 void tst_PolarTrackingTab::writtenTextIsLimitedWithoutCuttingAnAngle_data()
 {
     QTest::addColumn<int>("length");
-    QTest::newRow("1023 characters are written") << 1023;
-    QTest::newRow("1024 characters are refused") << 1024;
+    QTest::addColumn<bool>("addAngle");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("untouched 1023 characters") << 1023 << false << QString();
+    QTest::newRow("untouched 1024 characters") << 1024 << false << QString();
+    QTest::newRow("an added angle within 1023 characters") << 1020 << true << QString();
+    QTest::newRow("an added angle past 1023 characters") << 1021 << true << kTooMany;
 }
 
 void tst_PolarTrackingTab::writtenTextIsLimitedWithoutCuttingAnAngle()
 {
     QFETCH(int, length);
+    QFETCH(bool, addAngle);
+    QFETCH(QString, message);
     // "10;" and a token the host cannot read, kept as it stands.
     const QString stored = "10;" + QString(length - 3, QLatin1Char('x'));
 
@@ -653,13 +720,19 @@ void tst_PolarTrackingTab::writtenTextIsLimitedWithoutCuttingAnAngle()
     host.plant("POLARADDANG", stored);
     host.plant("POLARMODE", 4);
     PolarPage p;
-    host.clearRecords();
+    QVERIFY(p.open());
     zutest::ModalWatcher watcher;
-    const bool fits = length <= 1023;
-    QCOMPARE(p.page.updateDwgState(), fits);
-    QCOMPARE(watcher.texts(), fits ? QStringList() : QStringList { failure("POLARADDANG") });
-    QCOMPARE(host.writtenNames().contains("POLARADDANG"), fits);
-    QCOMPARE(host.stringValue("POLARADDANG"), stored);
+    if (addAngle) {
+        typeNextAngle(watcher, "20");
+        click(p.button("New"));
+    }
+    host.clearRecords();
+    QCOMPARE(p.page.updateDwgState(), message.isEmpty());
+    QCOMPARE(watcher.texts(), message.isEmpty() ? QStringList() : QStringList { message });
+    // Untouched, a text the host would refuse again is not written at all.
+    QCOMPARE(host.writtenNames().contains("POLARADDANG"), message.isEmpty() && length <= 1023);
+    const QString expected = addAngle && message.isEmpty() ? "10;20;" + stored.mid(3) : stored;
+    QCOMPARE(host.stringValue("POLARADDANG"), expected);
 }
 
 void tst_PolarTrackingTab::newAngleGoesToItsPlace_data()
@@ -674,12 +747,11 @@ void tst_PolarTrackingTab::newAngleGoesToItsPlace_data()
     QTest::newRow("25 before 30") << -1 << "25" << true << QStringList { "10", "20", "25", "30" }
                                   << 2;
     QTest::newRow("5 first") << -1 << "5" << true << QStringList { "5", "10", "20", "30" } << 0;
-    QTest::newRow("40 with no current entry at the top")
-        << -1 << "40" << true << QStringList { "40", "10", "20", "30" } << 0;
-    QTest::newRow("40 after the current last entry")
-        << 2 << "40" << true << QStringList { "10", "20", "30", "40" } << 3;
-    QTest::newRow("40 after the current first entry")
-        << 0 << "40" << true << QStringList { "10", "40", "20", "30" } << 1;
+    // The greatest goes last, wherever the current entry is.
+    QTest::newRow("40 with no current entry last")
+        << -1 << "40" << true << QStringList { "10", "20", "30", "40" } << 3;
+    QTest::newRow("40 with the first entry current last")
+        << 0 << "40" << true << QStringList { "10", "20", "30", "40" } << 3;
     QTest::newRow("a repeated angle is refused") << 1 << "20" << true << unchanged << -1;
     QTest::newRow("a cancelled dialog adds nothing") << 1 << "25" << false << unchanged << -1;
 }
@@ -718,6 +790,70 @@ void tst_PolarTrackingTab::newAngleGoesToItsPlace()
     } else {
         QCOMPARE(p.list()->selectedItems(), selectedBefore);
     }
+}
+
+void tst_PolarTrackingTab::newAngleIsPlacedAndComparedAsAnAngle_data()
+{
+    QTest::addColumn<int>("aunits");
+    QTest::addColumn<int>("auprec");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after"); // empty: refused, the list unchanged
+
+    const auto row = [](const char* name, int aunits, int auprec, const char* stored,
+                         const char* typed, const QStringList& before, const QStringList& after) {
+        QTest::newRow(name) << aunits << auprec << QString(stored) << QString(typed) << before
+                            << after;
+    };
+    row("degrees: before a decimal text", 0, 0, "45;22.5", "10", { "22.5", "45" },
+        { "10", "22.5", "45" });
+    row("degrees at 2: between", 0, 2, "30;10", "20", { "10.00", "30.00" },
+        { "10.00", "20", "30.00" });
+    row("degrees at 2: 45 beside 45.00", 0, 2, "45", "45", { "45.00" }, {});
+    row("degrees: 045 beside 45", 0, 0, "45", "045", { "45" }, {});
+    row("DMS: between", 1, 0, "30;10", "20", { "10d", "30d" }, { "10d", "20", "30d" });
+    row("DMS at 4: between", 1, 4, "30;10", "20", { "10d0'0.00\"", "30d0'0.00\"" },
+        { "10d0'0.00\"", "20", "30d0'0.00\"" });
+    row("DMS: 45 beside 45d0'0\"", 1, 0, "45d0'0\"", "45", { "45d" }, {});
+    row("grads: between", 2, 0, "300;100", "200", { "100g", "300g" }, { "100g", "200", "300g" });
+    row("grads at 2: 50 beside 50.00g", 2, 2, "50", "50", { "50.00g" }, {});
+    row("radians: between", 3, 0, "3;1", "2", { "1r", "3r" }, { "1r", "2", "3r" });
+    row("radians at 2: 2 beside 2.00r", 3, 2, "2r", "2", { "2.00r" }, {});
+    row("bearings: between", 4, 0, "N 60d E;N 80d E", "20", { "N 80d E", "N 60d E" },
+        { "N 80d E", "20", "N 60d E" });
+    row("bearings at 2: 45 beside N 45d E", 4, 2, "N 45d E", "45", { "N 45d0'0\" E" }, {});
+}
+
+void tst_PolarTrackingTab::newAngleIsPlacedAndComparedAsAnAngle()
+{
+    QFETCH(int, aunits);
+    QFETCH(int, auprec);
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+
+    zutest::TestHost host;
+    host.plant("AUNITS", aunits);
+    host.plant("AUPREC", auprec);
+    host.plant("POLARADDANG", stored);
+    host.plant("POLARMODE", 4);
+    PolarPage p;
+    QVERIFY(p.open());
+    QCOMPARE(texts(p.list()), before);
+
+    zutest::ModalWatcher watcher;
+    typeNextAngle(watcher, typed);
+    click(p.button("New"));
+    QCOMPARE(watcher.pendingActions(), 0);
+    QCOMPARE(watcher.texts(), QStringList());
+    QCOMPARE(texts(p.list()), after.isEmpty() ? before : after);
+
+    // Typed means stored: the new angle as typed, the others in the host's form, which
+    // reads back as each of them.
+    QVERIFY(p.page.updateDwgState());
+    QCOMPARE(host.stringValue("POLARADDANG"), after.isEmpty() ? stored : after.join(';'));
 }
 
 void tst_PolarTrackingTab::tenEntriesRefuseNewUntilOneIsDeleted()
