@@ -371,16 +371,16 @@ void tst_ObjectSnapTab::aVariableUnreadWhileBuildingIsLeftAsStored()
 
     zutest::TestHost host;
     zutest::ModalWatcher watcher;
-    // The Polar Tracking page reads and writes AUTOSNAP too; its bit (8) is left
-    // clear here so that only this page's handling of the failed read shows.
+    // The Polar Tracking page reads and writes AUTOSNAP too: its bit (8) is set, so
+    // that both pages are seen to leave the unread variable alone.
     host.plant("OSMODE", 4133);
-    host.plant("AUTOSNAP", 39);
+    host.plant("AUTOSNAP", 47);
 
     QCOMPARE(settingstest::runWithReadFailingWhileBuilt(host, watcher, name), int(QDialog::Accepted));
 
     QCOMPARE(watcher.texts(), QStringList {});
     QCOMPARE(host.shortValue("OSMODE"), short(4133));
-    QCOMPARE(host.shortValue("AUTOSNAP"), short(39));
+    QCOMPARE(host.shortValue("AUTOSNAP"), short(47));
     QCOMPARE(settingstest::reportsFrom(host, "RerAvur/Source/ObjectSnapTab"), 1);
 }
 
