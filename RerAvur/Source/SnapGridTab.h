@@ -30,6 +30,9 @@ public:
     // Asked by the dialog when the user leaves the page: false once after a reported error.
     bool validForChange();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private slots:
     void isoCheck();
     void snapTypeChange();
@@ -51,6 +54,8 @@ private:
     void readPolarDistance();
     void readGridFlags();
 
+    bool beginEditCheck();
+    bool leavingWithoutSaving() const;
     bool validateEditControl(ZuxUiNumericEdit* field);
     bool notifyError(ZuxUiNumericEdit* field, bool addNote);
     void restoreEditFocus(ZuxUiNumericEdit* field);

@@ -23,6 +23,38 @@ const QStringList kFullTopics = { "DraftingSettingsDialog_SnapAndGridTab",
     "DraftingSettingsDialog_PolarTrackingTab", "DraftingSettingsDialog_ObjectSnapTab",
     "DraftingSettingsDialog_3DObjectSnapTab", "DraftingSettingsDialog_DynamicInputTab" };
 
+const QString kSnapXLabel = QStringLiteral("Sna&p X spacing:");
+const QString kInvalidWithNote = QStringLiteral(
+    "Error: Invalid value. Please try again.\n\nValue must be positive and nonzero.");
+
+// Leaves the dialog without OK: "cancel" clicks Cancel, "escape" presses Escape where
+// the focus is, "close" uses the window's close control.
+void leave(QDialog* shown, const QString& how)
+{
+    if (how == "cancel") {
+        QTest::mouseClick(buttonOf(shown, QDialogButtonBox::Cancel), Qt::LeftButton);
+    } else if (how == "escape") {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : shown, Qt::Key_Escape);
+    } else {
+        shown->close();
+    }
+}
+
+// Types into the field as a user does, replacing its text; the focus stays there.
+void typeInto(QLineEdit* field, const QString& text)
+{
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
+    QTest::keyClicks(field, text);
+}
+
+bool activate(QWidget* window)
+{
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
 QStringList withoutThe3DPage(QStringList list)
 {
     list.removeAt(3);
@@ -48,6 +80,9 @@ private slots:
     void okSetsDiastatAndStoresTheCurrentTab();
     void closingWithoutOkWritesNothing_data();
     void closingWithoutOkWritesNothing();
+    void leavingWithARejectedSpacingClosesAtOnce_data();
+    void leavingWithARejectedSpacingClosesAtOnce();
+    void returnInARejectedSpacingKeepsTheDialogOpen();
     void preferencesKeepsTheDialogOpen();
     void failedCreateControlsThrows();
 
@@ -206,8 +241,8 @@ void tst_RerAvurDialog::closingWithoutOkWritesNothing_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("diastat");
     QTest::newRow("Cancel") << "cancel" << 0;
-    QTest::newRow("Escape") << "escape" << 5;
-    QTest::newRow("close control") << "close" << 5;
+    QTest::newRow("Escape") << "escape" << 0;
+    QTest::newRow("close control") << "close" << 0;
 }
 
 void tst_RerAvurDialog::closingWithoutOkWritesNothing()
@@ -215,22 +250,72 @@ void tst_RerAvurDialog::closingWithoutOkWritesNothing()
     QFETCH(QString, how);
     QFETCH(int, diastat);
     QVERIFY(setActiveTab(kDefaultProfile, 1));
-    m_host->plant("DIASTAT", 5);
+    m_host->plant("DIASTAT", 1); // an earlier OK
+
     RerAvurDialog dialog(0, nullptr);
     m_host->clearRecords(); // the Polar Tracking page's reading bracket writes
     const int result = runModal(*m_watcher, dialog, [how](QDialog* shown) {
         clickTab(shown, 2);
-        if (how == "cancel")
-            buttonOf(shown, QDialogButtonBox::Cancel)->click();
-        else if (how == "escape")
-            QTest::keyClick(shown, Qt::Key_Escape);
-        else
-            shown->close();
+        leave(shown, how);
     });
     QCOMPARE(result, int(QDialog::Rejected));
     QCOMPARE(m_host->shortValue("DIASTAT"), short(diastat));
     QCOMPARE(m_host->writtenNames(), QStringList());
     QCOMPARE(activeTab(kDefaultProfile), std::optional<DWORD>(1));
+}
+
+void tst_RerAvurDialog::leavingWithARejectedSpacingClosesAtOnce_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel") << "cancel";
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("close control") << "close";
+}
+
+void tst_RerAvurDialog::leavingWithARejectedSpacingClosesAtOnce()
+{
+    QFETCH(QString, how);
+    m_host->plant("DIASTAT", 1);
+    RerAvurDialog dialog(0, nullptr);
+    m_host->clearRecords(); // the Polar Tracking page's reading bracket writes
+    bool closed = false;
+    const int result = runModal(*m_watcher, dialog, [&](QDialog* shown) {
+        QVERIFY(activate(shown));
+        typeInto(fieldOfLabel(shown, kSnapXLabel), "0");
+        leave(shown, how);
+        closed = !shown->isVisible();
+    });
+    QVERIFY(closed);
+    QCOMPARE(result, int(QDialog::Rejected));
+    QCOMPARE(m_watcher->texts(), QStringList());
+    QCOMPARE(m_host->shortValue("DIASTAT"), short(0));
+    QCOMPARE(m_host->writtenNames(), QStringList());
+}
+
+void tst_RerAvurDialog::returnInARejectedSpacingKeepsTheDialogOpen()
+{
+    m_host->plant("DIASTAT", 5);
+    RerAvurDialog dialog(0, nullptr);
+    m_host->clearRecords();
+    QLineEdit* field = fieldOfLabel(&dialog, kSnapXLabel);
+    const QString before = field->text();
+    bool open = false;
+    bool focused = false;
+    runModal(*m_watcher, dialog, [&](QDialog* shown) {
+        QVERIFY(activate(shown));
+        typeInto(field, "0");
+        QTest::keyClick(field, Qt::Key_Return);
+        QTRY_COMPARE(m_watcher->texts(), QStringList { kInvalidWithNote });
+        QTest::qWait(50);
+        open = shown->isVisible();
+        focused = shown->focusWidget() == field;
+    });
+    QVERIFY(open);
+    QVERIFY(focused);
+    QCOMPARE(field->text(), before);
+    QCOMPARE(m_watcher->texts().size(), 1);
+    QCOMPARE(m_host->writtenNames(), QStringList());
+    QCOMPARE(m_host->shortValue("DIASTAT"), short(0)); // left with Cancel afterwards
 }
 
 void tst_RerAvurDialog::preferencesKeepsTheDialogOpen()
