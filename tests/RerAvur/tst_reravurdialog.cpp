@@ -8,7 +8,9 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
+#include <QWhatsThis>
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace frametest;
@@ -49,6 +51,45 @@ void typeInto(QLineEdit* field, const QString& text)
     QTest::keyClicks(field, text);
 }
 
+bool whatsThisShown()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget* window) {
+        return window->isVisible() && window->inherits("QWhatsThat");
+    });
+}
+
+QString describe(const QWidget* control)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(control);
+    return QString::fromLatin1(control->metaObject()->className())
+        + (button ? " \"" + button->text() + '"' : QString());
+}
+
+// Presses Shift+F1, then F1, on every control of `window` that the keyboard reaches,
+// and names each that popped up a What's This text, or whose F1 did not ask once
+// for `topic`.
+QStringList helpKeyFaults(QWidget* window, zutest::TestHost& host, const QString& topic)
+{
+    QStringList faults;
+    const QList<QWidget*> controls = window->findChildren<QWidget*>();
+    for (QWidget* control : controls) {
+        if (control->window() != window || !control->isVisible() || !control->isEnabled()
+            || !(control->focusPolicy() & Qt::TabFocus))
+            continue;
+        host.clearRecords();
+        QTest::keyClick(control, Qt::Key_F1, Qt::ShiftModifier);
+        if (whatsThisShown()) {
+            faults << describe(control) + ": What's This";
+            QWhatsThis::hideText();
+        }
+        QTest::keyClick(control, Qt::Key_F1);
+        if (host.helpTopics() != QStringList { topic })
+            faults << describe(control) + ": F1 asked for " + host.helpTopics().join(',');
+    }
+    return faults;
+}
+
 bool activate(QWidget* window)
 {
     window->activateWindow();
@@ -77,6 +118,9 @@ private slots:
     void frameHasItsButtonsTitleAndFixedSize();
     void metaObjectDeclaresTheFivePrivateSlotsInOrder();
     void helpAsksForTheCurrentPagesTopic();
+    void helpKeysOnEveryPageAskForItsTopic();
+    void helpKeysInSecondaryDialogsAskForTheirTopic_data();
+    void helpKeysInSecondaryDialogsAskForTheirTopic();
     void okSetsDiastatAndStoresTheCurrentTab();
     void closingWithoutOkWritesNothing_data();
     void closingWithoutOkWritesNothing();
@@ -220,6 +264,61 @@ void tst_RerAvurDialog::helpAsksForTheCurrentPagesTopic()
     });
     QCOMPARE(m_host->helpTopics(), QStringList({ kFrameTopic, kFullTopics[1], kFullTopics[0] }));
     QVERIFY(open);
+}
+
+void tst_RerAvurDialog::helpKeysOnEveryPageAskForItsTopic()
+{
+    RerAvurDialog dialog(4, nullptr);
+    QStringList faults;
+    runModal(*m_watcher, dialog, [&](QDialog* shown) {
+        QVERIFY(activate(shown));
+        for (int page = 0; page < kFullTopics.size(); ++page) {
+            clickTab(shown, page);
+            for (const QString& fault : helpKeyFaults(shown, *m_host, kFullTopics[page]))
+                faults << kFullLabels[page] + ", " + fault;
+        }
+        QVERIFY(shown->isVisible());
+    });
+    QCOMPARE(faults, QStringList());
+}
+
+void tst_RerAvurDialog::helpKeysInSecondaryDialogsAskForTheirTopic_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("topic");
+    QTest::newRow("Add New Angle") << 1 << "New" << QString();
+    QTest::newRow("Pointer Input Settings") << 4 << "&Settings..."
+                                            << "PointerInputSettingsDialog";
+    QTest::newRow("Dimension Input Settings") << 4 << "S&ettings..."
+                                              << "DimensionInputSettingsDialog";
+    QTest::newRow("Tooltip Appearance") << 4 << "Drafting Tooltip &Appearance..."
+                                        << "TooltipAppearanceDialog";
+}
+
+void tst_RerAvurDialog::helpKeysInSecondaryDialogsAskForTheirTopic()
+{
+    QFETCH(int, page);
+    QFETCH(QString, opener);
+    QFETCH(QString, topic);
+    RerAvurDialog dialog(page, nullptr);
+    QStringList faults;
+    bool opened = false;
+    runModal(*m_watcher, dialog, [&](QDialog* shown) {
+        m_watcher->onNextDialog([&](QWidget* secondary) {
+            opened = activate(secondary);
+            faults = helpKeyFaults(secondary, *m_host, topic);
+        });
+        QAbstractButton* button = nullptr;
+        for (QAbstractButton* candidate : shown->findChildren<QAbstractButton*>()) {
+            if (candidate->text() == opener)
+                button = candidate;
+        }
+        QVERIFY(button);
+        button->click();
+    });
+    QVERIFY(opened);
+    QCOMPARE(faults, QStringList());
 }
 
 void tst_RerAvurDialog::okSetsDiastatAndStoresTheCurrentTab()
