@@ -18,6 +18,7 @@
 #include <zudbapi.h>
 #include <zuedapi.h>
 
+#include <initializer_list>
 #include <iterator>
 #include <string>
 
@@ -242,8 +243,8 @@ void SnapGridTab::connectAllControls()
     connect(m_polarDistanceEdit, &QLineEdit::returnPressed, this, &SnapGridTab::polarSnapChange);
     connect(m_majorLineSpin, &QAbstractSpinBox::editingFinished, this,
         &SnapGridTab::majorLineEditChange);
-    for (ZuxUiNumericEdit* field :
-        { m_gridYEdit, m_gridXEdit, m_snapYEdit, m_snapXEdit, m_polarDistanceEdit })
+    for (QWidget* field : std::initializer_list<QWidget*> { m_gridYEdit, m_gridXEdit, m_snapYEdit,
+             m_snapXEdit, m_polarDistanceEdit, m_majorLineSpin })
         field->installEventFilter(this);
 }
 
@@ -505,17 +506,19 @@ bool SnapGridTab::leavingWithoutSaving() const
 }
 
 // Return in a rejected field is answered where it is typed, and goes no further:
-// the dialog's default button would otherwise apply every page with the field undone.
+// the dialog's default button would otherwise apply every page with the field undone,
+// or report the major line a second time.
 bool SnapGridTab::eventFilter(QObject* watched, QEvent* event)
 {
     auto* field = qobject_cast<ZuxUiNumericEdit*>(watched);
-    if (!field || !isReturnPress(event) || !beginEditCheck())
+    if ((!field && watched != m_majorLineSpin) || !isReturnPress(event) || !beginEditCheck())
         return ZuxUiWidget::eventFilter(watched, event);
-    if (validateEditControl(field)) {
+    if (field ? validateEditControl(field) : validateMajorLine()) {
         m_editGuard = false; // the field's own Return runs its slot next
         return false;
     }
-    notifyError(field, true);
+    if (field)
+        notifyError(field, true);
     return true;
 }
 

@@ -96,11 +96,11 @@ inline QPushButton* buttonOf(QWidget* dialog, QDialogButtonBox::StandardButton w
 }
 
 // A field found by the label that is its buddy.
-inline QLineEdit* fieldOfLabel(QWidget* root, const QString& text)
+template <class Field = QLineEdit> Field* fieldOfLabel(QWidget* root, const QString& text)
 {
     for (QLabel* label : root->findChildren<QLabel*>()) {
         if (label->text() == text)
-            return qobject_cast<QLineEdit*>(label->buddy());
+            return qobject_cast<Field*>(label->buddy());
     }
     return nullptr;
 }

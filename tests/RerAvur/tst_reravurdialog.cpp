@@ -44,10 +44,10 @@ void leave(QDialog* shown, const QString& how)
 }
 
 // Types into the field as a user does, replacing its text; the focus stays there.
-void typeInto(QLineEdit* field, const QString& text)
+void typeInto(QWidget* field, const QString& text)
 {
     field->setFocus(Qt::OtherFocusReason);
-    field->selectAll();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(field, text);
 }
 
@@ -126,7 +126,8 @@ private slots:
     void closingWithoutOkWritesNothing();
     void leavingWithARejectedSpacingClosesAtOnce_data();
     void leavingWithARejectedSpacingClosesAtOnce();
-    void returnInARejectedSpacingKeepsTheDialogOpen();
+    void returnInARejectedFieldKeepsTheDialogOpen_data();
+    void returnInARejectedFieldKeepsTheDialogOpen();
     void preferencesKeepsTheDialogOpen();
     void failedCreateControlsThrows();
 
@@ -391,27 +392,41 @@ void tst_RerAvurDialog::leavingWithARejectedSpacingClosesAtOnce()
     QCOMPARE(m_host->writtenNames(), QStringList());
 }
 
-void tst_RerAvurDialog::returnInARejectedSpacingKeepsTheDialogOpen()
+void tst_RerAvurDialog::returnInARejectedFieldKeepsTheDialogOpen_data()
 {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shownAfter");
+    QTest::newRow("snap X spacing") << kSnapXLabel << kInvalidWithNote << "0.5000";
+    QTest::newRow("major line") << "Ma&jor line every:"
+                                << "Please enter an integer from 1 to 100."
+                                << "0";
+}
+
+void tst_RerAvurDialog::returnInARejectedFieldKeepsTheDialogOpen()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, message);
+    QFETCH(QString, shownAfter);
     m_host->plant("DIASTAT", 5);
     RerAvurDialog dialog(0, nullptr);
     m_host->clearRecords();
-    QLineEdit* field = fieldOfLabel(&dialog, kSnapXLabel);
-    const QString before = field->text();
+    QWidget* field = fieldOfLabel<QWidget>(&dialog, label);
+    QVERIFY(field);
     bool open = false;
     bool focused = false;
     runModal(*m_watcher, dialog, [&](QDialog* shown) {
         QVERIFY(activate(shown));
         typeInto(field, "0");
         QTest::keyClick(field, Qt::Key_Return);
-        QTRY_COMPARE(m_watcher->texts(), QStringList { kInvalidWithNote });
+        QTRY_COMPARE(m_watcher->texts(), QStringList { message });
         QTest::qWait(50);
         open = shown->isVisible();
-        focused = shown->focusWidget() == field;
+        focused = shown->focusWidget() == field || shown->focusWidget() == field->focusProxy();
     });
     QVERIFY(open);
     QVERIFY(focused);
-    QCOMPARE(field->text(), before);
+    QCOMPARE(field->property("text").toString(), shownAfter);
     QCOMPARE(m_watcher->texts().size(), 1);
     QCOMPARE(m_host->writtenNames(), QStringList());
     QCOMPARE(m_host->shortValue("DIASTAT"), short(0)); // left with Cancel afterwards
