@@ -124,8 +124,8 @@ private slots:
     void okSetsDiastatAndStoresTheCurrentTab();
     void closingWithoutOkWritesNothing_data();
     void closingWithoutOkWritesNothing();
-    void leavingWithARejectedSpacingClosesAtOnce_data();
-    void leavingWithARejectedSpacingClosesAtOnce();
+    void leavingWithARejectedEntryClosesAtOnce_data();
+    void leavingWithARejectedEntryClosesAtOnce();
     void returnInARejectedFieldKeepsTheDialogOpen_data();
     void returnInARejectedFieldKeepsTheDialogOpen();
     void preferencesKeepsTheDialogOpen();
@@ -364,24 +364,27 @@ void tst_RerAvurDialog::closingWithoutOkWritesNothing()
     QCOMPARE(activeTab(kDefaultProfile), std::optional<DWORD>(1));
 }
 
-void tst_RerAvurDialog::leavingWithARejectedSpacingClosesAtOnce_data()
+void tst_RerAvurDialog::leavingWithARejectedEntryClosesAtOnce_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("Cancel") << "cancel";
-    QTest::newRow("Escape") << "escape";
-    QTest::newRow("close control") << "close";
+    QTest::addColumn<QString>("label");
+    for (const QString& label : { kSnapXLabel, QStringLiteral("Ma&jor line every:") }) {
+        for (const char* how : { "cancel", "escape", "close" })
+            QTest::addRow("%s, %s", how, qPrintable(label)) << how << label;
+    }
 }
 
-void tst_RerAvurDialog::leavingWithARejectedSpacingClosesAtOnce()
+void tst_RerAvurDialog::leavingWithARejectedEntryClosesAtOnce()
 {
     QFETCH(QString, how);
+    QFETCH(QString, label);
     m_host->plant("DIASTAT", 1);
     RerAvurDialog dialog(0, nullptr);
     m_host->clearRecords(); // the Polar Tracking page's reading bracket writes
     bool closed = false;
     const int result = runModal(*m_watcher, dialog, [&](QDialog* shown) {
         QVERIFY(activate(shown));
-        typeInto(fieldOfLabel(shown, kSnapXLabel), "0");
+        typeInto(fieldOfLabel<QWidget>(shown, label), "0");
         leave(shown, how);
         closed = !shown->isVisible();
     });
