@@ -576,147 +576,147 @@ Bitte löschen Sie zuerst einen vorhandenen.</translation>
 <context>
     <name>SnapGridTab</name>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="116"/>
+        <location filename="../Source/SnapGridTab.cpp" line="117"/>
         <source>&amp;Snap On</source>
         <translation>&amp;Fang ein</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="118"/>
+        <location filename="../Source/SnapGridTab.cpp" line="119"/>
         <source>Snap spacing</source>
         <translation>Fangabstand</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="119"/>
+        <location filename="../Source/SnapGridTab.cpp" line="120"/>
         <source>Sna&amp;p X spacing:</source>
         <translation>Fangabstand &amp;X:</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="121"/>
+        <location filename="../Source/SnapGridTab.cpp" line="122"/>
         <source>Snap Y Spa&amp;cing:</source>
         <translation>Fangabstand &amp;Y:</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="124"/>
+        <location filename="../Source/SnapGridTab.cpp" line="125"/>
         <source>Equal &amp;X and Y spacing</source>
         <translation>&amp;Gleicher X- und Y-Abstand</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="128"/>
+        <location filename="../Source/SnapGridTab.cpp" line="129"/>
         <source>Polar spacing</source>
         <translation>Polarabstand</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="129"/>
+        <location filename="../Source/SnapGridTab.cpp" line="130"/>
         <source>Polar &amp;distance:</source>
         <translation>Polar&amp;abstand:</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="130"/>
+        <location filename="../Source/SnapGridTab.cpp" line="131"/>
         <source>0.0000</source>
         <translation>0.0000</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="134"/>
+        <location filename="../Source/SnapGridTab.cpp" line="135"/>
         <source>&amp;Grid On</source>
         <translation>&amp;Raster ein</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="136"/>
+        <location filename="../Source/SnapGridTab.cpp" line="137"/>
         <source>Grid style</source>
         <translation>Rasterstil</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="137"/>
+        <location filename="../Source/SnapGridTab.cpp" line="138"/>
         <source>Dot grid in 2D model space</source>
         <translation>Punktraster im 2D-Modellbereich</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="139"/>
+        <location filename="../Source/SnapGridTab.cpp" line="140"/>
         <source>Dot grid in paper space</source>
         <translation>Punktraster im Papierbereich</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="141"/>
+        <location filename="../Source/SnapGridTab.cpp" line="142"/>
         <source>Grid spacing</source>
         <translation>Rasterabstand</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="142"/>
+        <location filename="../Source/SnapGridTab.cpp" line="143"/>
         <source>Grid X spaci&amp;ng:</source>
         <translation>Rasterabsta&amp;nd X:</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="143"/>
+        <location filename="../Source/SnapGridTab.cpp" line="144"/>
         <source>Gr&amp;id Y spacing:</source>
         <translation>Rasterabstan&amp;d Y:</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="144"/>
+        <location filename="../Source/SnapGridTab.cpp" line="145"/>
         <source>Ma&amp;jor line every:</source>
         <translation>&amp;Hauptlinie alle:</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="153"/>
+        <location filename="../Source/SnapGridTab.cpp" line="154"/>
         <source>Snap type</source>
         <translation>Fangtyp</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="154"/>
+        <location filename="../Source/SnapGridTab.cpp" line="155"/>
         <source>G&amp;rid snap</source>
         <translation>Ras&amp;terfang</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="155"/>
+        <location filename="../Source/SnapGridTab.cpp" line="156"/>
         <source>R&amp;ectangular snap</source>
         <translation>R&amp;echtwinkliger Fang</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="156"/>
+        <location filename="../Source/SnapGridTab.cpp" line="157"/>
         <source>Iso&amp;metric snap</source>
         <translation>Iso&amp;metrischer Fang</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="157"/>
+        <location filename="../Source/SnapGridTab.cpp" line="158"/>
         <source>P&amp;olar snap</source>
         <translation>P&amp;olarfang</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="166"/>
+        <location filename="../Source/SnapGridTab.cpp" line="167"/>
         <source>Grid behavior</source>
         <translation>Rasterverhalten</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="167"/>
+        <location filename="../Source/SnapGridTab.cpp" line="168"/>
         <source>&amp;Adaptive grid</source>
         <translation>Ada&amp;ptives Raster</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="168"/>
+        <location filename="../Source/SnapGridTab.cpp" line="169"/>
         <source>Allow subdivision &amp;below grid spacing</source>
         <translation>Unterteilung &amp;unter dem Rasterabstand zulassen</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="169"/>
+        <location filename="../Source/SnapGridTab.cpp" line="170"/>
         <source>Display grid beyond &amp;Limits</source>
         <translation>Raster über die &amp;Limiten hinaus anzeigen</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="170"/>
+        <location filename="../Source/SnapGridTab.cpp" line="171"/>
         <source>Follow Dynamic &amp;UCS</source>
         <translation>Dynamischem &amp;BKS folgen</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="351"/>
+        <location filename="../Source/SnapGridTab.cpp" line="352"/>
         <source>Error: Unable to set system variable: </source>
         <translation>Fehler: Systemvariable kann nicht gesetzt werden: </translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="534"/>
+        <location filename="../Source/SnapGridTab.cpp" line="537"/>
         <source>Error: Invalid value. Please try again.</source>
         <translation>Fehler: Ungültiger Wert. Bitte erneut versuchen.</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="535"/>
+        <location filename="../Source/SnapGridTab.cpp" line="538"/>
         <source>
 
 Value must be positive and nonzero</source>
@@ -725,7 +725,7 @@ Value must be positive and nonzero</source>
 Der Wert muss positiv und ungleich null sein</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="566"/>
+        <location filename="../Source/SnapGridTab.cpp" line="569"/>
         <source>Please enter an integer from 1 to 100.</source>
         <translation>Bitte geben Sie eine ganze Zahl von 1 bis 100 ein.</translation>
     </message>
