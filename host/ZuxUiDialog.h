@@ -1,7 +1,9 @@
 #pragma once
 
 // Base of every dialog of a module. The three virtual slots are the dialog's
-// contract: write its settings, build its controls, fill them.
+// contract: write its settings, build its controls, fill them. F1 does what the
+// dialog's Help button does; What's This requests (the dialog's What's This text
+// may be a help topic) show nothing.
 
 #include "ZuExport.h"
 
@@ -20,4 +22,8 @@ public slots:
     virtual bool updateDwgState();
     virtual bool createControls();
     virtual void updateDlgState();
+
+protected:
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 };

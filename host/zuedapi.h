@@ -66,6 +66,10 @@ int zuedGetString(int allowSpaces, const wchar_t* prompt, wchar_t (&reply)[N]) n
     return zuedGetString(allowSpaces, prompt, reply, N);
 }
 
+// Writes a text on the command line, where the host's own messages go. Null or
+// too long a text: RTERROR.
+ZUHOST_EXPORT int zuedPrompt(const wchar_t* text) noexcept;
+
 // The main window's native handle, for QWidget::find; 0 when there is none.
 ZUHOST_EXPORT std::uintptr_t pokw_mirlMainWnd() noexcept;
 

@@ -24,6 +24,13 @@ template <int N> void polyline(QPainter* painter, const QPoint (&points)[N])
     painter->drawPolyline(points, N);
 }
 
+// A one-pixel pen strokes a QRect one pixel past right() and bottom(): drawn on the
+// figure's own edge pixels, a figure at an odd side keeps its right and bottom edges.
+QRect onEdgePixels(const QRect& figure)
+{
+    return figure.adjusted(0, 0, -1, -1);
+}
+
 } // namespace
 
 MarkerView::MarkerView(QWidget* checkBox, int kind)
@@ -52,7 +59,7 @@ void MarkerView::drawMarker(QPainter* painter)
     // F shares the figures' upper left corner but reaches to (2cx, 2cy).
     const int fw = cx + q + 1;
     const int fh = cy + q + 1;
-    const QRect frame(cx - q, cy - q, fw, fh);
+    const QRect frame = onEdgePixels(QRect(cx - q, cy - q, fw, fh));
     const auto cross = [&] {
         line(painter, cx - q, cy - q, cx - 1 + fw, cy - 1 + fw);
         line(painter, 1, cy - 1 + fh, cx - 1 + fw, 1);
@@ -107,7 +114,7 @@ void MarkerView::drawMarker(QPainter* painter)
         break;
     case 9:
         line(painter, cx - q, cy - q, cx + q + 1, cy - q);
-        painter->drawEllipse(QRect(cx - q + 1, cy - q + 1, cx + q, cy + q));
+        painter->drawEllipse(onEdgePixels(QRect(cx - q + 1, cy - q + 1, cx + q, cy + q)));
         break;
     case 10:
         polyline(painter,

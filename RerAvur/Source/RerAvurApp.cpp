@@ -3,6 +3,7 @@
 #include "RerAvurDialog.h"
 #include "RerAvurResourceHelper.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 
@@ -15,6 +16,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 
 std::wstring gszErroneousSysvar;
 
@@ -102,11 +104,27 @@ void unloadModule()
     translator.reset();
 }
 
-// The handlers ignore the result; OK has already stored the page and DIASTAT.
-void runDialog(int tab)
+// A dialog that cannot be built is said where the user gave the command; the
+// exception goes on to the assertion report. `commandId` names the command.
+void sayNotOpened(int commandId)
 {
-    RerAvurDialog dialog(tab, QWidget::find(pokw_mirlMainWnd()));
-    dialog.exec();
+    const QString line = QCoreApplication::translate("RerAvurApp",
+        "%1: the Drafting Settings dialog could not be opened.")
+                             .arg(RerAvurResourceHelper().loadString(commandId));
+    zuedPrompt(Zux::StrConvert(line).c_str());
+}
+
+// The handlers ignore the result; OK has already stored the page and DIASTAT.
+void runDialog(int tab, int commandId)
+{
+    std::optional<RerAvurDialog> dialog;
+    try {
+        dialog.emplace(tab, QWidget::find(pokw_mirlMainWnd()));
+    } catch (...) {
+        sayNotOpened(commandId);
+        throw;
+    }
+    dialog->exec();
 }
 
 // The helper's callers number the pages their own way: 4, 5 and 6 move, every
@@ -193,7 +211,7 @@ bool tabInRegistry(int& tab, bool write)
 
 void launchRerAvurCmdTab(int tab)
 {
-    runGuarded([tab] { runDialog(tab); }, __LINE__);
+    runGuarded([tab] { runDialog(tab, kLocalNameId); }, __LINE__);
 }
 
 void launchRerAvurCmd()
@@ -202,7 +220,7 @@ void launchRerAvurCmd()
         [] {
             int tab = 0;
             tabInRegistry(tab, false);
-            runDialog(tab);
+            runDialog(tab, kLocalNameId);
         },
         __LINE__);
 }
@@ -218,7 +236,7 @@ void launchRerAvurTabCmd()
                 return;
             reply[kReplySize - 1] = L'\0';
             // toInt reads 0 for an empty reply and for any text that is not an integer.
-            runDialog(Zux::StrConvert(reply).toInt(nullptr, 10));
+            runDialog(Zux::StrConvert(reply).toInt(nullptr, 10), kLocalTabNameId);
         },
         __LINE__);
 }

@@ -127,8 +127,15 @@ void RerAvurDialog::validateTabs()
 
 void RerAvurDialog::doReject()
 {
-    SetDiastat(0);
     reject();
+}
+
+// Escape and the close control reject without the Cancel button, and an earlier
+// OK's status must not make the dialog read as confirmed.
+void RerAvurDialog::reject()
+{
+    SetDiastat(0);
+    ZuxUiDialog::reject();
 }
 
 void RerAvurDialog::doOptions()

@@ -22,6 +22,8 @@ public:
 
     bool updateDwgState() override;
     bool createControls() override;
+    // Cancel, Escape and the close control all end here: DIASTAT 0, nothing written.
+    void reject() override;
 
 private slots:
     void doHelp();

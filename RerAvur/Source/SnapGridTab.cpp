@@ -2,9 +2,12 @@
 
 #include "RerAvurUtils.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -16,6 +19,7 @@
 #include <zuedapi.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 
@@ -78,6 +82,14 @@ template <class Point> bool readPoint(const wchar_t* name, Point& point, int lin
 short bitIf(const QAbstractButton* box, short bit)
 {
     return box->isChecked() ? bit : 0;
+}
+
+bool isReturnPress(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 } // namespace
@@ -252,6 +264,9 @@ void SnapGridTab::connectAllControls()
     connect(m_polarDistanceEdit, &QLineEdit::returnPressed, this, &SnapGridTab::polarSnapChange);
     connect(m_majorLineSpin, &QAbstractSpinBox::editingFinished, this,
         &SnapGridTab::majorLineEditChange);
+    for (QWidget* field : std::initializer_list<QWidget*> { m_gridYEdit, m_gridXEdit, m_snapYEdit,
+             m_snapXEdit, m_polarDistanceEdit, m_majorLineSpin })
+        field->installEventFilter(this);
 }
 
 void SnapGridTab::updateDlgState()
@@ -564,9 +579,8 @@ void SnapGridTab::gridAdaptiveCheck()
 
 void SnapGridTab::polarSnapChange()
 {
-    if (m_editGuard)
+    if (!beginEditCheck())
         return;
-    m_editGuard = true;
     if (!validateEditControl(m_polarDistanceEdit)) {
         notifyError(m_polarDistanceEdit, true);
         return;
@@ -576,11 +590,51 @@ void SnapGridTab::polarSnapChange()
 
 void SnapGridTab::majorLineEditChange()
 {
-    if (m_editGuard)
+    if (!beginEditCheck())
         return;
-    m_editGuard = true;
     if (validateMajorLine())
         m_editGuard = false;
+}
+
+// Sets the guard for an edit slot's check; false when the slot must do nothing: the
+// guard is already set, or the user is leaving without saving (a field check would
+// only stand in the way of Cancel, Escape or the close control).
+bool SnapGridTab::beginEditCheck()
+{
+    if (m_editGuard || leavingWithoutSaving())
+        return false;
+    m_editGuard = true;
+    return true;
+}
+
+// A click on Cancel moves the focus to it before the field's editing ends; Escape
+// and the close control hide the dialog, which takes the focus from the field.
+bool SnapGridTab::leavingWithoutSaving() const
+{
+    const QWidget* dialog = window();
+    if (dialog->testAttribute(Qt::WA_WState_ExplicitShowHide) && dialog->isHidden())
+        return true;
+    auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    auto* box = button ? qobject_cast<QDialogButtonBox*>(button->parentWidget()) : nullptr;
+    return box && box->window() == dialog
+        && box->buttonRole(button) == QDialogButtonBox::RejectRole;
+}
+
+// Return in a rejected field is answered where it is typed, and goes no further:
+// the dialog's default button would otherwise apply every page with the field undone,
+// or report the major line a second time.
+bool SnapGridTab::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* field = qobject_cast<ZuxUiNumericEdit*>(watched);
+    if ((!field && watched != m_majorLineSpin) || !isReturnPress(event) || !beginEditCheck())
+        return ZuxUiWidget::eventFilter(watched, event);
+    if (field ? validateEditControl(field) : validateMajorLine()) {
+        m_editGuard = false; // the field's own Return runs its slot next
+        return false;
+    }
+    if (field)
+        notifyError(field, true);
+    return true;
 }
 
 // Leaves the guard set whatever the result: the focus changes that a warning box
@@ -645,9 +699,8 @@ bool SnapGridTab::validateMajorLine()
 
 void SnapGridTab::xSpacingEdited(ZuxUiNumericEdit* xField, ZuxUiNumericEdit* yField, bool& changed)
 {
-    if (m_editGuard)
+    if (!beginEditCheck())
         return;
-    m_editGuard = true;
     if (!validateEditControl(xField)) {
         notifyError(xField, true);
         return;
@@ -664,9 +717,8 @@ void SnapGridTab::xSpacingEdited(ZuxUiNumericEdit* xField, ZuxUiNumericEdit* yFi
 
 void SnapGridTab::ySpacingEdited(ZuxUiNumericEdit* yField, ZuxUiNumericEdit* xField, bool& changed)
 {
-    if (m_editGuard)
+    if (!beginEditCheck())
         return;
-    m_editGuard = true;
     if (!validateEditControl(yField)) {
         notifyError(yField, true);
         return;

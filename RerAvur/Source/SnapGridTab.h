@@ -33,6 +33,9 @@ public:
     // stands for again, in the now current units.
     void updateUnitTexts();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private slots:
     void isoCheck();
     void snapTypeChange();
@@ -55,6 +58,8 @@ private:
     void readGridFlags();
     void rememberUnread(const wchar_t* name, short (SnapGridTab::*shown)() const);
 
+    bool beginEditCheck();
+    bool leavingWithoutSaving() const;
     bool validateEditControl(ZuxUiNumericEdit* field);
     bool notifyError(ZuxUiNumericEdit* field, bool addNote);
     void restoreEditFocus(ZuxUiNumericEdit* field);

@@ -147,6 +147,14 @@ TooltipPreview::Tooltips TooltipPreview::placeTooltips(
         QRect(QPoint(secondLeft, top), QPoint(secondLeft + (right - left), bottom)) };
 }
 
+// Sized by its longest text with one more digit, so the value has room to spare.
+TooltipPreview::Tooltips TooltipPreview::placeFor(const QFont& font, const QString& value) const
+{
+    const QFontMetrics metrics(font);
+    return placeTooltips(size(), metrics.boundingRect(QStringLiteral("< 4.655")).size(),
+        metrics.boundingRect(value).width());
+}
+
 void TooltipPreview::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -161,17 +169,19 @@ void TooltipPreview::drawPreview(QPainter* painter)
     // The caption follows the kind of preview, not the kept title.
     painter->drawText(QRect(QPoint(0, 0), QPoint(w - 1, kCaptionHeight - 1)), Qt::AlignCenter,
         m_model ? tr("Model Preview") : tr("Layout Preview"));
-    painter->fillRect(QRect(QPoint(0, kCaptionHeight), QPoint(w - 1, h - 1)),
-        m_model ? QColor(33, 40, 48) : QColor(255, 255, 255));
+    const QRect area(QPoint(0, kCaptionHeight), QPoint(w - 1, h - 1));
+    painter->fillRect(area, m_model ? QColor(33, 40, 48) : QColor(255, 255, 255));
 
     // Painted before any font was made, it shows what the first one will be.
-    const QFont font = m_font ? *m_font : sampleFont(m_fontIncrement);
-    const QFontMetrics metrics(font);
+    QFont font = m_font ? *m_font : sampleFont(m_fontIncrement);
     const QString value = tr("2.34");
-    // Sized by its longest text with one more digit, so the value has room to spare.
-    const Tooltips tips
-        = placeTooltips(size(), metrics.boundingRect(QStringLiteral("< 4.655")).size(),
-            metrics.boundingRect(value).width());
+    // The largest sizes do not fit the picture: there the sample steps down to the
+    // largest point size at which both tooltips are whole.
+    Tooltips tips = placeFor(font, value);
+    while (!area.contains(tips.first | tips.second) && font.pointSize() > 1) {
+        font.setPointSize(font.pointSize() - 1);
+        tips = placeFor(font, value);
+    }
     const QColor outline = m_model ? QColor(0, 0, 0) : QColor(146, 146, 146);
 
     painter->fillRect(tips.first, QColor(255, 255, 255, m_fillAlpha));

@@ -66,6 +66,7 @@ protected:
 private:
     // The whole picture, over the painter's current font and pen for the caption.
     void drawPreview(QPainter* painter);
+    Tooltips placeFor(const QFont& font, const QString& value) const;
     TooltipPreview(QWidget* parent, int size, bool model, const QString& title, bool withFont);
 
     bool m_model;

@@ -4,12 +4,12 @@
 <context>
     <name>AddAnglesDialog</name>
     <message>
-        <location filename="../Source/AddAnglesDialog.cpp" line="35"/>
+        <location filename="../Source/AddAnglesDialog.cpp" line="37"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../Source/AddAnglesDialog.cpp" line="36"/>
+        <location filename="../Source/AddAnglesDialog.cpp" line="37"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -19,12 +19,12 @@
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../Source/AddAnglesDialog.cpp" line="41"/>
+        <location filename="../Source/AddAnglesDialog.cpp" line="39"/>
         <source>Angle:</source>
         <translation>Winkel:</translation>
     </message>
     <message>
-        <location filename="../Source/AddAnglesDialog.cpp" line="63"/>
+        <location filename="../Source/AddAnglesDialog.cpp" line="61"/>
         <source>Add New Angle</source>
         <translation>Neuen Winkel hinzufügen</translation>
     </message>
@@ -54,7 +54,7 @@
     <message>
         <location filename="../Source/DimensionInputDialog.cpp" line="27"/>
         <source>Arc Ra&amp;dius</source>
-        <translation>Bogen&amp;radius</translation>
+        <translation>Bogenra&amp;dius</translation>
     </message>
     <message>
         <location filename="../Source/DimensionInputDialog.cpp" line="43"/>
@@ -110,57 +110,57 @@
 <context>
     <name>DynamicInputTab</name>
     <message>
-        <location filename="../Source/DynamicInputTab.cpp" line="112"/>
+        <location filename="../Source/DynamicInputTab.cpp" line="66"/>
         <source>Enable &amp;Pointer Input</source>
         <translation>&amp;Zeigereingabe aktivieren</translation>
     </message>
     <message>
-        <location filename="../Source/DynamicInputTab.cpp" line="113"/>
+        <location filename="../Source/DynamicInputTab.cpp" line="67"/>
         <source>Enable &amp;Dimension Input where possible</source>
         <translation>&amp;Bemaßungseingabe aktivieren, wo möglich</translation>
     </message>
     <message>
-        <location filename="../Source/DynamicInputTab.cpp" line="114"/>
+        <location filename="../Source/DynamicInputTab.cpp" line="68"/>
         <source>Pointer Input</source>
         <translation>Zeigereingabe</translation>
     </message>
     <message>
-        <location filename="../Source/DynamicInputTab.cpp" line="115"/>
+        <location filename="../Source/DynamicInputTab.cpp" line="69"/>
         <source>Dimension Input</source>
         <translation>Bemaßungseingabe</translation>
     </message>
     <message>
-        <location filename="../Source/DynamicInputTab.cpp" line="116"/>
+        <location filename="../Source/DynamicInputTab.cpp" line="70"/>
         <source>Dynamic Prompts</source>
         <translation>Dynamische Eingabeaufforderungen</translation>
     </message>
     <message>
-        <location filename="../Source/DynamicInputTab.cpp" line="122"/>
+        <location filename="../Source/DynamicInputTab.cpp" line="76"/>
         <source>&amp;Settings...</source>
         <translation>&amp;Einstellungen...</translation>
     </message>
     <message>
-        <location filename="../Source/DynamicInputTab.cpp" line="124"/>
+        <location filename="../Source/DynamicInputTab.cpp" line="78"/>
         <source>S&amp;ettings...</source>
         <translation>Einste&amp;llungen...</translation>
     </message>
     <message>
-        <location filename="../Source/DynamicInputTab.cpp" line="126"/>
+        <location filename="../Source/DynamicInputTab.cpp" line="80"/>
         <source>Drafting Tooltip &amp;Appearance...</source>
         <translation>&amp;Darstellung der QuickInfos...</translation>
     </message>
     <message>
-        <location filename="../Source/DynamicInputTab.cpp" line="129"/>
+        <location filename="../Source/DynamicInputTab.cpp" line="83"/>
         <source>Show &amp;command prompting and input near crosshairs</source>
         <translation>Eingabeaufforderung und Eingabe am &amp;Fadenkreuz anzeigen</translation>
     </message>
     <message>
-        <location filename="../Source/DynamicInputTab.cpp" line="131"/>
+        <location filename="../Source/DynamicInputTab.cpp" line="85"/>
         <source>In a dynamic prompt, press the Down Arrow key to access options.</source>
         <translation>In einer dynamischen Eingabeaufforderung öffnet die Pfeiltaste nach unten die Optionen.</translation>
     </message>
     <message>
-        <location filename="../Source/DynamicInputTab.cpp" line="132"/>
+        <location filename="../Source/DynamicInputTab.cpp" line="86"/>
         <source>Show additional tips with command prompting</source>
         <translation>Zusätzliche Hinweise bei der Eingabeaufforderung anzeigen</translation>
     </message>
@@ -231,112 +231,112 @@
 <context>
     <name>ObjectSnapTab</name>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="30"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="28"/>
         <source>&amp;Endpoint</source>
         <translation>&amp;Endpunkt</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="31"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="29"/>
         <source>&amp;Midpoint</source>
         <translation>&amp;Mittelpunkt</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="32"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="30"/>
         <source>&amp;Center</source>
         <translation>&amp;Zentrum</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="33"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="31"/>
         <source>No&amp;de</source>
         <translation>&amp;Punkt</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="34"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="32"/>
         <source>&amp;Quadrant</source>
         <translation>&amp;Quadrant</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="35"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="33"/>
         <source>&amp;Intersection</source>
         <translation>&amp;Schnittpunkt</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="36"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="34"/>
         <source>E&amp;xtension</source>
         <translation>&amp;Verlängerung</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="37"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="35"/>
         <source>In&amp;sertion</source>
         <translation>&amp;Basispunkt</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="38"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="36"/>
         <source>&amp;Perpendicular</source>
         <translation>&amp;Lot</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="39"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="37"/>
         <source>Tan&amp;gent</source>
         <translation>&amp;Tangente</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="40"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="38"/>
         <source>Nea&amp;rest</source>
         <translation>&amp;Nächster</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="41"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="39"/>
         <source>&amp;Apparent intersection</source>
         <translation>&amp;Angenommener Schnittpunkt</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="42"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="40"/>
         <source>Para&amp;llel</source>
-        <translation>Para&amp;llel</translation>
+        <translation>Pa&amp;rallel</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="75"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="73"/>
         <source>Object Snap &amp;On</source>
-        <translation>Objektfang &amp;ein</translation>
+        <translation>&amp;Objektfang ein</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="76"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="74"/>
         <source>Object Snap Trac&amp;king On</source>
-        <translation>Objektfang&amp;spur ein</translation>
+        <translation>Obje&amp;ktfangspur ein</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="79"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="77"/>
         <source>Select All</source>
         <translation>Alle auswählen</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="80"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="78"/>
         <source>Clear All</source>
         <translation>Alle löschen</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="82"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="80"/>
         <source>Object Snap modes</source>
         <translation>Objektfangmodi</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="88"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="86"/>
         <source>To track from an OSnap point, pause over a point while in a command.</source>
         <translation>Um einem Fangpunkt zu folgen, halten Sie während eines Befehls kurz über dem Punkt an.</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="89"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="87"/>
         <source>A tracking vector appears when you move the cursor.</source>
         <translation>Beim Bewegen des Cursors erscheint ein Spurvektor.</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="90"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="88"/>
         <source>To stop tracking, pause over the point again.</source>
         <translation>Um die Spur zu beenden, halten Sie erneut über dem Punkt an.</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="177"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="175"/>
         <source>Error: Unable to set system variable: </source>
         <translation>Fehler: Systemvariable kann nicht gesetzt werden: </translation>
     </message>
@@ -422,76 +422,84 @@
 <context>
     <name>PolarTrackingTab</name>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="148"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="141"/>
         <source>Error: Unable to set system variable: </source>
         <translation>Fehler: Systemvariable kann nicht gesetzt werden: </translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="158"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="151"/>
         <source>New</source>
         <translation>Neu</translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="159"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="152"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="160"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="153"/>
         <source>&amp;Polar Tracking On</source>
         <translation>&amp;Polarverfolgung ein</translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="161"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="154"/>
         <source>&amp;Increment angle:</source>
         <translation>&amp;Winkelschritt:</translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="164"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="157"/>
         <source>A&amp;dditional angles</source>
         <translation>&amp;Zusätzliche Winkel</translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="169"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="162"/>
         <source>Polar Angle Settings</source>
         <translation>Polarwinkel</translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="170"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="163"/>
         <source>Object Snap Tracking Settings</source>
         <translation>Objektfangspur</translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="171"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="164"/>
         <source>Polar Angle measurement</source>
         <translation>Messung der Polarwinkel</translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="172"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="165"/>
         <source>Track orthogonall&amp;y only</source>
         <translation>Nur &amp;orthogonal verfolgen</translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="173"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="166"/>
         <source>Track using all polar angle setting&amp;s</source>
         <translation>Mit allen Polarwinkel&amp;n verfolgen</translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="174"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="167"/>
         <source>&amp;Absolute</source>
         <translation>&amp;Absolut</translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="178"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="171"/>
         <source>&amp;Relative to last segment</source>
         <translation>&amp;Relativ zum letzten Segment</translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="438"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="422"/>
         <source>Reached the limit of Additional Polar Angles.
 Please delete an existing one first.</source>
         <translation>Die Höchstzahl zusätzlicher Polarwinkel ist erreicht.
 Bitte löschen Sie zuerst einen vorhandenen.</translation>
+    </message>
+</context>
+<context>
+    <name>RerAvurApp</name>
+    <message>
+        <location filename="../Source/RerAvurApp.cpp" line="111"/>
+        <source>%1: the Drafting Settings dialog could not be opened.</source>
+        <translation>%1: Das Dialogfeld „Zeichnungshilfen“ konnte nicht geöffnet werden.</translation>
     </message>
 </context>
 <context>
@@ -527,22 +535,22 @@ Bitte löschen Sie zuerst einen vorhandenen.</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../Source/RerAvurDialog.cpp" line="66"/>
+        <location filename="../Source/RerAvurDialog.cpp" line="65"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../Source/RerAvurDialog.cpp" line="67"/>
+        <location filename="../Source/RerAvurDialog.cpp" line="65"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../Source/RerAvurDialog.cpp" line="69"/>
+        <location filename="../Source/RerAvurDialog.cpp" line="67"/>
         <source>Preferences...</source>
         <translation>Voreinstellungen...</translation>
     </message>
     <message>
-        <location filename="../Source/RerAvurDialog.cpp" line="82"/>
+        <location filename="../Source/RerAvurDialog.cpp" line="80"/>
         <source>Drafting Settings</source>
         <translation>Zeichnungshilfen</translation>
     </message>
@@ -568,147 +576,147 @@ Bitte löschen Sie zuerst einen vorhandenen.</translation>
 <context>
     <name>SnapGridTab</name>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="86"/>
+        <location filename="../Source/SnapGridTab.cpp" line="117"/>
         <source>&amp;Snap On</source>
         <translation>&amp;Fang ein</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="88"/>
+        <location filename="../Source/SnapGridTab.cpp" line="119"/>
         <source>Snap spacing</source>
         <translation>Fangabstand</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="89"/>
+        <location filename="../Source/SnapGridTab.cpp" line="120"/>
         <source>Sna&amp;p X spacing:</source>
         <translation>Fangabstand &amp;X:</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="91"/>
+        <location filename="../Source/SnapGridTab.cpp" line="122"/>
         <source>Snap Y Spa&amp;cing:</source>
         <translation>Fangabstand &amp;Y:</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="94"/>
+        <location filename="../Source/SnapGridTab.cpp" line="125"/>
         <source>Equal &amp;X and Y spacing</source>
         <translation>&amp;Gleicher X- und Y-Abstand</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="98"/>
+        <location filename="../Source/SnapGridTab.cpp" line="129"/>
         <source>Polar spacing</source>
         <translation>Polarabstand</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="99"/>
+        <location filename="../Source/SnapGridTab.cpp" line="130"/>
         <source>Polar &amp;distance:</source>
         <translation>Polar&amp;abstand:</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="100"/>
+        <location filename="../Source/SnapGridTab.cpp" line="131"/>
         <source>0.0000</source>
         <translation>0.0000</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="104"/>
+        <location filename="../Source/SnapGridTab.cpp" line="135"/>
         <source>&amp;Grid On</source>
         <translation>&amp;Raster ein</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="106"/>
+        <location filename="../Source/SnapGridTab.cpp" line="137"/>
         <source>Grid style</source>
         <translation>Rasterstil</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="107"/>
+        <location filename="../Source/SnapGridTab.cpp" line="138"/>
         <source>Dot grid in 2D model space</source>
         <translation>Punktraster im 2D-Modellbereich</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="109"/>
+        <location filename="../Source/SnapGridTab.cpp" line="140"/>
         <source>Dot grid in paper space</source>
         <translation>Punktraster im Papierbereich</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="111"/>
+        <location filename="../Source/SnapGridTab.cpp" line="142"/>
         <source>Grid spacing</source>
         <translation>Rasterabstand</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="112"/>
+        <location filename="../Source/SnapGridTab.cpp" line="143"/>
         <source>Grid X spaci&amp;ng:</source>
         <translation>Rasterabsta&amp;nd X:</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="113"/>
+        <location filename="../Source/SnapGridTab.cpp" line="144"/>
         <source>Gr&amp;id Y spacing:</source>
         <translation>Rasterabstan&amp;d Y:</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="114"/>
+        <location filename="../Source/SnapGridTab.cpp" line="145"/>
         <source>Ma&amp;jor line every:</source>
         <translation>&amp;Hauptlinie alle:</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="123"/>
+        <location filename="../Source/SnapGridTab.cpp" line="154"/>
         <source>Snap type</source>
         <translation>Fangtyp</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="124"/>
+        <location filename="../Source/SnapGridTab.cpp" line="155"/>
         <source>G&amp;rid snap</source>
         <translation>Ras&amp;terfang</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="125"/>
+        <location filename="../Source/SnapGridTab.cpp" line="156"/>
         <source>R&amp;ectangular snap</source>
         <translation>R&amp;echtwinkliger Fang</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="126"/>
+        <location filename="../Source/SnapGridTab.cpp" line="157"/>
         <source>Iso&amp;metric snap</source>
         <translation>Iso&amp;metrischer Fang</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="127"/>
+        <location filename="../Source/SnapGridTab.cpp" line="158"/>
         <source>P&amp;olar snap</source>
         <translation>P&amp;olarfang</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="136"/>
+        <location filename="../Source/SnapGridTab.cpp" line="167"/>
         <source>Grid behavior</source>
         <translation>Rasterverhalten</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="137"/>
+        <location filename="../Source/SnapGridTab.cpp" line="168"/>
         <source>&amp;Adaptive grid</source>
         <translation>Ada&amp;ptives Raster</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="138"/>
+        <location filename="../Source/SnapGridTab.cpp" line="169"/>
         <source>Allow subdivision &amp;below grid spacing</source>
         <translation>Unterteilung &amp;unter dem Rasterabstand zulassen</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="139"/>
+        <location filename="../Source/SnapGridTab.cpp" line="170"/>
         <source>Display grid beyond &amp;Limits</source>
         <translation>Raster über die &amp;Limiten hinaus anzeigen</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="140"/>
+        <location filename="../Source/SnapGridTab.cpp" line="171"/>
         <source>Follow Dynamic &amp;UCS</source>
         <translation>Dynamischem &amp;BKS folgen</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="302"/>
+        <location filename="../Source/SnapGridTab.cpp" line="352"/>
         <source>Error: Unable to set system variable: </source>
         <translation>Fehler: Systemvariable kann nicht gesetzt werden: </translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="445"/>
+        <location filename="../Source/SnapGridTab.cpp" line="537"/>
         <source>Error: Invalid value. Please try again.</source>
         <translation>Fehler: Ungültiger Wert. Bitte erneut versuchen.</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="446"/>
+        <location filename="../Source/SnapGridTab.cpp" line="538"/>
         <source>
 
 Value must be positive and nonzero</source>
@@ -717,7 +725,7 @@ Value must be positive and nonzero</source>
 Der Wert muss positiv und ungleich null sein</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="477"/>
+        <location filename="../Source/SnapGridTab.cpp" line="569"/>
         <source>Please enter an integer from 1 to 100.</source>
         <translation>Bitte geben Sie eine ganze Zahl von 1 bis 100 ein.</translation>
     </message>
@@ -725,57 +733,57 @@ Der Wert muss positiv und ungleich null sein</translation>
 <context>
     <name>TooltipAppearanceDialog</name>
     <message>
-        <location filename="../Source/TooltipAppearanceDialog.cpp" line="92"/>
+        <location filename="../Source/TooltipAppearanceDialog.cpp" line="84"/>
         <source>Tooltip Appearance</source>
         <translation>Darstellung der QuickInfos</translation>
     </message>
     <message>
-        <location filename="../Source/TooltipAppearanceDialog.cpp" line="105"/>
+        <location filename="../Source/TooltipAppearanceDialog.cpp" line="97"/>
         <source>Model Preview</source>
         <translation>Vorschau Modell</translation>
     </message>
     <message>
-        <location filename="../Source/TooltipAppearanceDialog.cpp" line="106"/>
+        <location filename="../Source/TooltipAppearanceDialog.cpp" line="98"/>
         <source>Layout Preview</source>
         <translation>Vorschau Layout</translation>
     </message>
     <message>
-        <location filename="../Source/TooltipAppearanceDialog.cpp" line="109"/>
+        <location filename="../Source/TooltipAppearanceDialog.cpp" line="101"/>
         <source>Size</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <location filename="../Source/TooltipAppearanceDialog.cpp" line="110"/>
+        <location filename="../Source/TooltipAppearanceDialog.cpp" line="102"/>
         <source>Transparency</source>
         <translation>Transparenz</translation>
     </message>
     <message>
-        <location filename="../Source/TooltipAppearanceDialog.cpp" line="111"/>
+        <location filename="../Source/TooltipAppearanceDialog.cpp" line="103"/>
         <source>Apply to</source>
         <translation>Anwenden auf</translation>
     </message>
     <message>
-        <location filename="../Source/TooltipAppearanceDialog.cpp" line="126"/>
+        <location filename="../Source/TooltipAppearanceDialog.cpp" line="118"/>
         <source>Override OS settings for all drafting tooltips</source>
         <translation>Systemeinstellungen für alle QuickInfos der Zeichenhilfen ersetzen</translation>
     </message>
     <message>
-        <location filename="../Source/TooltipAppearanceDialog.cpp" line="128"/>
+        <location filename="../Source/TooltipAppearanceDialog.cpp" line="120"/>
         <source>Use settings only for Dynamic Input tooltips</source>
         <translation>Einstellungen nur für QuickInfos der dynamischen Eingabe verwenden</translation>
     </message>
     <message>
-        <location filename="../Source/TooltipAppearanceDialog.cpp" line="134"/>
+        <location filename="../Source/TooltipAppearanceDialog.cpp" line="126"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../Source/TooltipAppearanceDialog.cpp" line="134"/>
+        <location filename="../Source/TooltipAppearanceDialog.cpp" line="126"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../Source/TooltipAppearanceDialog.cpp" line="134"/>
+        <location filename="../Source/TooltipAppearanceDialog.cpp" line="126"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
@@ -783,22 +791,22 @@ Der Wert muss positiv und ungleich null sein</translation>
 <context>
     <name>TooltipPreview</name>
     <message>
-        <location filename="../Source/TooltipPreview.cpp" line="165"/>
+        <location filename="../Source/TooltipPreview.cpp" line="171"/>
         <source>Model Preview</source>
         <translation>Vorschau Modell</translation>
     </message>
     <message>
-        <location filename="../Source/TooltipPreview.cpp" line="165"/>
+        <location filename="../Source/TooltipPreview.cpp" line="171"/>
         <source>Layout Preview</source>
         <translation>Vorschau Layout</translation>
     </message>
     <message>
-        <location filename="../Source/TooltipPreview.cpp" line="172"/>
+        <location filename="../Source/TooltipPreview.cpp" line="177"/>
         <source>2.34</source>
         <translation>2.34</translation>
     </message>
     <message>
-        <location filename="../Source/TooltipPreview.cpp" line="187"/>
+        <location filename="../Source/TooltipPreview.cpp" line="197"/>
         <source>&lt; 4.65</source>
         <translation>&lt; 4.65</translation>
     </message>

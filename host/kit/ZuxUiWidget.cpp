@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QToolTip>
 
 namespace {
@@ -32,16 +33,29 @@ void showAssistedTooltip(const ZuxUiAssistance& assistance, QWidget* widget, con
 
 namespace ZuxUiDetail {
 
+bool isWhatsThisRequest(const QEvent* event)
+{
+    if (event->type() == QEvent::WhatsThis)
+        return true;
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    // The test QWidget::event makes before it shows the text.
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return key->key() == Qt::Key_F1 && (key->modifiers() & Qt::ShiftModifier);
+}
+
 bool handleHelpEvent(QWidget* widget, QEvent* event)
 {
+    if (isWhatsThisRequest(event)) {
+        // Pages keep their help topic in the What's This text; it must never pop up.
+        event->accept();
+        return true;
+    }
     switch (event->type()) {
     case QEvent::ToolTip:
         // Without the service no tooltip is shown at all, not even the plain text.
         if (const ZuxUiAssistance* assistance = ZuxUiAssistance::getInstance())
             showAssistedTooltip(*assistance, widget, event);
-        return true;
-    case QEvent::WhatsThis:
-        // Pages keep their help topic in the What's This text; it must never pop up.
         return true;
     default:
         return false;

@@ -151,6 +151,19 @@ int zuedGetString(
     return RTNORM;
 }
 
+int zuedPrompt(const wchar_t* text) noexcept
+{
+    QString line;
+    if (!core() || !zu::readWide(text, kTextLimit, &line))
+        return RTERROR;
+    try {
+        core()->message(line);
+    } catch (...) {
+        return RTERROR; // a message sink that throws must not end the process
+    }
+    return RTNORM;
+}
+
 std::uintptr_t pokw_mirlMainWnd() noexcept
 {
     QWidget* window = core() ? core()->mainWindow.data() : nullptr;

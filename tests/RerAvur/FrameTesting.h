@@ -7,6 +7,8 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QString>
 #include <QTabBar>
@@ -91,6 +93,16 @@ inline QPushButton* buttonOf(QWidget* dialog, QDialogButtonBox::StandardButton w
 {
     QDialogButtonBox* box = buttonBoxOf(dialog);
     return box ? box->button(which) : nullptr;
+}
+
+// A field found by the label that is its buddy.
+template <class Field = QLineEdit> Field* fieldOfLabel(QWidget* root, const QString& text)
+{
+    for (QLabel* label : root->findChildren<QLabel*>()) {
+        if (label->text() == text)
+            return qobject_cast<Field*>(label->buddy());
+    }
+    return nullptr;
 }
 
 inline void clickTab(QWidget* dialog, int index)

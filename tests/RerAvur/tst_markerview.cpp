@@ -1,9 +1,13 @@
 #include "MarkerView.h"
 
 #include <QImage>
+#include <QList>
+#include <QRect>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <utility>
 
 namespace {
 
@@ -39,13 +43,14 @@ QImage whiteImage(int side)
     return image;
 }
 
-// The view takes its side from the height of the box it is made for.
-QImage drawn(int kind, int side)
+// The view takes its side from the height of the box it is made for. A canvas larger
+// than the view shows what would fall outside it.
+QImage drawn(int kind, int side, int canvas = 0)
 {
     QWidget checkBox;
     checkBox.setFixedHeight(side);
     MarkerView view(&checkBox, kind);
-    QImage image = whiteImage(side);
+    QImage image = whiteImage(canvas ? canvas : side);
     QPainter painter(&image);
     view.drawMarker(&painter);
     painter.end();
@@ -63,6 +68,8 @@ private slots:
     void isASquareAsHighAsItsCheckBoxWhenMade();
     void drawsEachGlyphToThePixel_data();
     void drawsEachGlyphToThePixel();
+    void figuresOnTheFrameLieWhollyInsideTheView_data();
+    void figuresOnTheFrameLieWhollyInsideTheView();
     void drawsNothingForKindsWithoutAGlyph_data();
     void drawsNothingForKindsWithoutAGlyph();
     void drawsThe3DKindsAsTheirPlanarTwins_data();
@@ -89,10 +96,9 @@ void tst_MarkerView::isASquareAsHighAsItsCheckBoxWhenMade()
     QCOMPARE(view.maximumSize(), QSize(16, 16));
 }
 
-// Aliased one-pixel strokes, as Qt rasterises them: a stroked QRect covers one pixel
-// past right() and bottom(), so the figures built on the frame rectangle reach the
-// last column and row at an even side and lose their right and bottom edges at an
-// odd one; a closed polyline may leave out a corner pixel where segments meet.
+// Aliased one-pixel strokes, as Qt rasterises them: the figures built on the frame
+// rectangle are outlined on its own edge pixels, from (cx - q, cy - q) to (2cx, 2cy);
+// a closed polyline may leave out a corner pixel where segments meet.
 void tst_MarkerView::drawsEachGlyphToThePixel_data()
 {
     QTest::addColumn<int>("kind");
@@ -102,19 +108,19 @@ void tst_MarkerView::drawsEachGlyphToThePixel_data()
 ................
 ................
 ................
-...#############
-...#...........#
-...#...........#
-...#...........#
-...#...........#
-...#...........#
-...#...........#
-...#...........#
-...#...........#
-...#...........#
-...#...........#
-...#...........#
-...#############
+...############.
+...#..........#.
+...#..........#.
+...#..........#.
+...#..........#.
+...#..........#.
+...#..........#.
+...#..........#.
+...#..........#.
+...#..........#.
+...#..........#.
+...############.
+................
 )");
     QTest::newRow("midpoint triangle, side 16") << 1 << art(R"(
 ................
@@ -138,37 +144,37 @@ void tst_MarkerView::drawsEachGlyphToThePixel_data()
 ................
 ................
 ................
-.......#####....
-......#.....#...
-.....#.......#..
-....#.........#.
-...#...........#
-...#...........#
-...#...........#
-...#...........#
-...#...........#
-....#.........#.
-.....#.......#..
-......#.....#...
-.......#####....
+......######....
+.....#......#...
+....#........#..
+...#..........#.
+...#..........#.
+...#..........#.
+...#..........#.
+...#..........#.
+...#..........#.
+....#........#..
+.....#......#...
+......######....
+................
 )");
     QTest::newRow("node circle with cross, side 16") << 3 << art(R"(
 ................
 ................
 ................
-...#...#####....
-....#.#.....#..#
-.....#.......##.
-....#.#......##.
-...#...#....#..#
-...#....#..#...#
-...#.....##....#
-...#.....##....#
-...#....#..#...#
-....#..#....#.#.
-.....##......#..
-.....##.....#.#.
-....#..#####...#
+...#..######....
+....##......#..#
+....##.......##.
+...#..#......##.
+...#...#....#.#.
+...#....#..#..#.
+...#.....##...#.
+...#.....##...#.
+...#....#..#..#.
+....#..#....##..
+.....##.....##..
+.....#######..#.
+....#..........#
 )");
     QTest::newRow("quadrant diamond, side 16") << 4 << art(R"(
 ................
@@ -265,18 +271,18 @@ void tst_MarkerView::drawsEachGlyphToThePixel_data()
 ................
 ................
 ...##########...
-.......######...
-......#......#..
-.....#........#.
-....#..........#
-....#..........#
-....#..........#
-....#..........#
-....#..........#
-....#..........#
-.....#........#.
-......#......#..
-.......######...
+.......#####....
+......#.....#...
+.....#.......#..
+....#.........#.
+....#.........#.
+....#.........#.
+....#.........#.
+....#.........#.
+.....#.......#..
+......#.....#...
+.......#####....
+................
 )");
     QTest::newRow("nearest hourglass, side 16") << 10 << art(R"(
 ................
@@ -300,19 +306,19 @@ void tst_MarkerView::drawsEachGlyphToThePixel_data()
 ................
 ................
 ................
-...#############
-...##..........#
-...#.#........##
-...#..#......#.#
-...#...#....#..#
-...#....#..#...#
-...#.....##....#
-...#.....##....#
-...#....#..#...#
-...#...#....#..#
-...#..#......#.#
-...#.#........##
-...#############
+...############.
+...##.........##
+...#.#........#.
+...#..#......##.
+...#...#....#.#.
+...#....#..#..#.
+...#.....##...#.
+...#.....##...#.
+...#....#..#..#.
+...#...#....#.#.
+...#..#......##.
+...############.
+....#..........#
 )");
     QTest::newRow("parallel strokes, side 16") << 12 << art(R"(
 ................
@@ -337,15 +343,15 @@ void tst_MarkerView::drawsEachGlyphToThePixel_data()
 .............
 .............
 ...##########
-...#.........
-...#.........
-...#.........
-...#.........
-...#.........
-...#.........
-...#.........
-...#.........
-...#.........
+...#........#
+...#........#
+...#........#
+...#........#
+...#........#
+...#........#
+...#........#
+...#........#
+...##########
 )");
     QTest::newRow("midpoint triangle, side 13") << 1 << art(R"(
 .............
@@ -385,6 +391,50 @@ void tst_MarkerView::drawsEachGlyphToThePixel()
     QFETCH(Art, expected);
 
     QCOMPARE(toArt(drawn(kind, expected.size())), expected);
+}
+
+void tst_MarkerView::figuresOnTheFrameLieWhollyInsideTheView_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QRect>("figure"); // the black pixels' bounds
+
+    const QList<std::pair<int, QRect>> frames { { 13, QRect(QPoint(3, 3), QPoint(12, 12)) },
+        { 16, QRect(QPoint(3, 3), QPoint(14, 14)) }, { 17, QRect(QPoint(4, 4), QPoint(16, 16)) },
+        { 31, QRect(QPoint(8, 8), QPoint(30, 30)) } };
+    const QList<std::pair<int, const char*>> kinds { { 0, "square" }, { 2, "circle" },
+        { 9, "tangent" } };
+    for (const auto& [side, frame] : frames) {
+        for (const auto& [kind, name] : kinds)
+            QTest::addRow("%s, side %d", name, side) << kind << side << frame;
+    }
+}
+
+// Drawn on a canvas wider than the view, nothing may fall past the view's last pixel,
+// and the figure must reach every edge of its frame; the square's edges are whole.
+void tst_MarkerView::figuresOnTheFrameLieWhollyInsideTheView()
+{
+    QFETCH(int, kind);
+    QFETCH(int, side);
+    QFETCH(QRect, figure);
+
+    const QImage image = drawn(kind, side, side + 4);
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == qRgb(0, 0, 0))
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    QCOMPARE(bounds, figure);
+    if (kind != 0)
+        return;
+    for (int i = figure.left(); i <= figure.right(); ++i) {
+        QCOMPARE(image.pixel(i, figure.top()), qRgb(0, 0, 0));
+        QCOMPARE(image.pixel(i, figure.bottom()), qRgb(0, 0, 0));
+        QCOMPARE(image.pixel(figure.left(), i), qRgb(0, 0, 0));
+        QCOMPARE(image.pixel(figure.right(), i), qRgb(0, 0, 0));
+    }
 }
 
 void tst_MarkerView::drawsNothingForKindsWithoutAGlyph_data()

@@ -64,6 +64,7 @@ private slots:
     void okStoresThePageWhereTheProfileAllows_data();
     void okStoresThePageWhereTheProfileAllows();
     void pageConfirmedInTheReducedEditionOpensNextTimeInTheFull();
+    void failedDialogConstructionIsReportedNotThrown_data();
     void failedDialogConstructionIsReportedNotThrown();
 
 private:
@@ -459,19 +460,30 @@ void tst_RerAvurApp::pageConfirmedInTheReducedEditionOpensNextTimeInTheFull()
     QCOMPARE(label, QStringLiteral("3D Object Snap"));
 }
 
+void tst_RerAvurApp::failedDialogConstructionIsReportedNotThrown_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("DSETTINGS") << "DSETTINGS";
+    QTest::newRow("+DSETTINGS") << "+DSETTINGS";
+}
+
 void tst_RerAvurApp::failedDialogConstructionIsReportedNotThrown()
 {
+    QFETCH(QString, command);
     loadDirectly();
     m_host->clearRecords();
+    m_host->queueReply("2");
     ZuxUiDialog::setCreateControlsFails(true);
     auto restore = qScopeGuard([] { ZuxUiDialog::setCreateControlsFails(false); });
     int shown = -1;
     recordPageAndClose(&shown);
 
-    QVERIFY(m_host->host().runCommand("DSETTINGS"));
+    QVERIFY(m_host->host().runCommand(command));
     QCOMPARE(shown, -1);
     QCOMPARE(m_host->assertions().size(), 1);
     QVERIFY(hasAssertion(*m_host, "RerAvurDialog::createControls() failed"));
+    QCOMPARE(m_host->messages(),
+        QStringList { command + ": the Drafting Settings dialog could not be opened." });
 }
 
 QTEST_MAIN(tst_RerAvurApp)

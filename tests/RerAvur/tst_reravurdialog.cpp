@@ -8,7 +8,9 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
+#include <QWhatsThis>
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace frametest;
@@ -22,6 +24,77 @@ const QStringList kFullLabels
 const QStringList kFullTopics = { "DraftingSettingsDialog_SnapAndGridTab",
     "DraftingSettingsDialog_PolarTrackingTab", "DraftingSettingsDialog_ObjectSnapTab",
     "DraftingSettingsDialog_3DObjectSnapTab", "DraftingSettingsDialog_DynamicInputTab" };
+
+const QString kSnapXLabel = QStringLiteral("Sna&p X spacing:");
+const QString kInvalidWithNote = QStringLiteral(
+    "Error: Invalid value. Please try again.\n\nValue must be positive and nonzero.");
+
+// Leaves the dialog without OK: "cancel" clicks Cancel, "escape" presses Escape where
+// the focus is, "close" uses the window's close control.
+void leave(QDialog* shown, const QString& how)
+{
+    if (how == "cancel") {
+        QTest::mouseClick(buttonOf(shown, QDialogButtonBox::Cancel), Qt::LeftButton);
+    } else if (how == "escape") {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : shown, Qt::Key_Escape);
+    } else {
+        shown->close();
+    }
+}
+
+// Types into the field as a user does, replacing its text; the focus stays there.
+void typeInto(QWidget* field, const QString& text)
+{
+    field->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, text);
+}
+
+bool whatsThisShown()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget* window) {
+        return window->isVisible() && window->inherits("QWhatsThat");
+    });
+}
+
+QString describe(const QWidget* control)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(control);
+    return QString::fromLatin1(control->metaObject()->className())
+        + (button ? " \"" + button->text() + '"' : QString());
+}
+
+// Presses Shift+F1, then F1, on every control of `window` that the keyboard reaches,
+// and names each that popped up a What's This text, or whose F1 did not ask once
+// for `topic`.
+QStringList helpKeyFaults(QWidget* window, zutest::TestHost& host, const QString& topic)
+{
+    QStringList faults;
+    const QList<QWidget*> controls = window->findChildren<QWidget*>();
+    for (QWidget* control : controls) {
+        if (control->window() != window || !control->isVisible() || !control->isEnabled()
+            || !(control->focusPolicy() & Qt::TabFocus))
+            continue;
+        host.clearRecords();
+        QTest::keyClick(control, Qt::Key_F1, Qt::ShiftModifier);
+        if (whatsThisShown()) {
+            faults << describe(control) + ": What's This";
+            QWhatsThis::hideText();
+        }
+        QTest::keyClick(control, Qt::Key_F1);
+        if (host.helpTopics() != QStringList { topic })
+            faults << describe(control) + ": F1 asked for " + host.helpTopics().join(',');
+    }
+    return faults;
+}
+
+bool activate(QWidget* window)
+{
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
 
 QStringList withoutThe3DPage(QStringList list)
 {
@@ -45,9 +118,16 @@ private slots:
     void frameHasItsButtonsTitleAndFixedSize();
     void metaObjectDeclaresTheFivePrivateSlotsInOrder();
     void helpAsksForTheCurrentPagesTopic();
+    void helpKeysOnEveryPageAskForItsTopic();
+    void helpKeysInSecondaryDialogsAskForTheirTopic_data();
+    void helpKeysInSecondaryDialogsAskForTheirTopic();
     void okSetsDiastatAndStoresTheCurrentTab();
     void closingWithoutOkWritesNothing_data();
     void closingWithoutOkWritesNothing();
+    void leavingWithARejectedEntryClosesAtOnce_data();
+    void leavingWithARejectedEntryClosesAtOnce();
+    void returnInARejectedFieldKeepsTheDialogOpen_data();
+    void returnInARejectedFieldKeepsTheDialogOpen();
     void preferencesKeepsTheDialogOpen();
     void failedCreateControlsThrows();
 
@@ -187,6 +267,61 @@ void tst_RerAvurDialog::helpAsksForTheCurrentPagesTopic()
     QVERIFY(open);
 }
 
+void tst_RerAvurDialog::helpKeysOnEveryPageAskForItsTopic()
+{
+    RerAvurDialog dialog(4, nullptr);
+    QStringList faults;
+    runModal(*m_watcher, dialog, [&](QDialog* shown) {
+        QVERIFY(activate(shown));
+        for (int page = 0; page < kFullTopics.size(); ++page) {
+            clickTab(shown, page);
+            for (const QString& fault : helpKeyFaults(shown, *m_host, kFullTopics[page]))
+                faults << kFullLabels[page] + ", " + fault;
+        }
+        QVERIFY(shown->isVisible());
+    });
+    QCOMPARE(faults, QStringList());
+}
+
+void tst_RerAvurDialog::helpKeysInSecondaryDialogsAskForTheirTopic_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("topic");
+    QTest::newRow("Add New Angle") << 1 << "New" << QString();
+    QTest::newRow("Pointer Input Settings") << 4 << "&Settings..."
+                                            << "PointerInputSettingsDialog";
+    QTest::newRow("Dimension Input Settings") << 4 << "S&ettings..."
+                                              << "DimensionInputSettingsDialog";
+    QTest::newRow("Tooltip Appearance") << 4 << "Drafting Tooltip &Appearance..."
+                                        << "TooltipAppearanceDialog";
+}
+
+void tst_RerAvurDialog::helpKeysInSecondaryDialogsAskForTheirTopic()
+{
+    QFETCH(int, page);
+    QFETCH(QString, opener);
+    QFETCH(QString, topic);
+    RerAvurDialog dialog(page, nullptr);
+    QStringList faults;
+    bool opened = false;
+    runModal(*m_watcher, dialog, [&](QDialog* shown) {
+        m_watcher->onNextDialog([&](QWidget* secondary) {
+            opened = activate(secondary);
+            faults = helpKeyFaults(secondary, *m_host, topic);
+        });
+        QAbstractButton* button = nullptr;
+        for (QAbstractButton* candidate : shown->findChildren<QAbstractButton*>()) {
+            if (candidate->text() == opener)
+                button = candidate;
+        }
+        QVERIFY(button);
+        button->click();
+    });
+    QVERIFY(opened);
+    QCOMPARE(faults, QStringList());
+}
+
 void tst_RerAvurDialog::okSetsDiastatAndStoresTheCurrentTab()
 {
     QVERIFY(setActiveTab(kDefaultProfile, 1));
@@ -206,8 +341,8 @@ void tst_RerAvurDialog::closingWithoutOkWritesNothing_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("diastat");
     QTest::newRow("Cancel") << "cancel" << 0;
-    QTest::newRow("Escape") << "escape" << 5;
-    QTest::newRow("close control") << "close" << 5;
+    QTest::newRow("Escape") << "escape" << 0;
+    QTest::newRow("close control") << "close" << 0;
 }
 
 void tst_RerAvurDialog::closingWithoutOkWritesNothing()
@@ -215,22 +350,89 @@ void tst_RerAvurDialog::closingWithoutOkWritesNothing()
     QFETCH(QString, how);
     QFETCH(int, diastat);
     QVERIFY(setActiveTab(kDefaultProfile, 1));
-    m_host->plant("DIASTAT", 5);
+    m_host->plant("DIASTAT", 1); // an earlier OK
+
     RerAvurDialog dialog(0, nullptr);
     m_host->clearRecords(); // the Polar Tracking page's reading bracket writes
     const int result = runModal(*m_watcher, dialog, [how](QDialog* shown) {
         clickTab(shown, 2);
-        if (how == "cancel")
-            buttonOf(shown, QDialogButtonBox::Cancel)->click();
-        else if (how == "escape")
-            QTest::keyClick(shown, Qt::Key_Escape);
-        else
-            shown->close();
+        leave(shown, how);
     });
     QCOMPARE(result, int(QDialog::Rejected));
     QCOMPARE(m_host->shortValue("DIASTAT"), short(diastat));
     QCOMPARE(m_host->writtenNames(), QStringList());
     QCOMPARE(activeTab(kDefaultProfile), std::optional<DWORD>(1));
+}
+
+void tst_RerAvurDialog::leavingWithARejectedEntryClosesAtOnce_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("label");
+    for (const QString& label : { kSnapXLabel, QStringLiteral("Ma&jor line every:") }) {
+        for (const char* how : { "cancel", "escape", "close" })
+            QTest::addRow("%s, %s", how, qPrintable(label)) << how << label;
+    }
+}
+
+void tst_RerAvurDialog::leavingWithARejectedEntryClosesAtOnce()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, label);
+    m_host->plant("DIASTAT", 1);
+    RerAvurDialog dialog(0, nullptr);
+    m_host->clearRecords(); // the Polar Tracking page's reading bracket writes
+    bool closed = false;
+    const int result = runModal(*m_watcher, dialog, [&](QDialog* shown) {
+        QVERIFY(activate(shown));
+        typeInto(fieldOfLabel<QWidget>(shown, label), "0");
+        leave(shown, how);
+        closed = !shown->isVisible();
+    });
+    QVERIFY(closed);
+    QCOMPARE(result, int(QDialog::Rejected));
+    QCOMPARE(m_watcher->texts(), QStringList());
+    QCOMPARE(m_host->shortValue("DIASTAT"), short(0));
+    QCOMPARE(m_host->writtenNames(), QStringList());
+}
+
+void tst_RerAvurDialog::returnInARejectedFieldKeepsTheDialogOpen_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shownAfter");
+    QTest::newRow("snap X spacing") << kSnapXLabel << kInvalidWithNote << "0.5000";
+    QTest::newRow("major line") << "Ma&jor line every:"
+                                << "Please enter an integer from 1 to 100."
+                                << "0";
+}
+
+void tst_RerAvurDialog::returnInARejectedFieldKeepsTheDialogOpen()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, message);
+    QFETCH(QString, shownAfter);
+    m_host->plant("DIASTAT", 5);
+    RerAvurDialog dialog(0, nullptr);
+    m_host->clearRecords();
+    QWidget* field = fieldOfLabel<QWidget>(&dialog, label);
+    QVERIFY(field);
+    bool open = false;
+    bool focused = false;
+    runModal(*m_watcher, dialog, [&](QDialog* shown) {
+        QVERIFY(activate(shown));
+        typeInto(field, "0");
+        QTest::keyClick(field, Qt::Key_Return);
+        QTRY_COMPARE(m_watcher->texts(), QStringList { message });
+        QTest::qWait(50);
+        open = shown->isVisible();
+        focused = shown->focusWidget() == field || shown->focusWidget() == field->focusProxy();
+    });
+    QVERIFY(open);
+    QVERIFY(focused);
+    QCOMPARE(field->property("text").toString(), shownAfter);
+    QCOMPARE(m_watcher->texts().size(), 1);
+    QCOMPARE(m_host->writtenNames(), QStringList());
+    QCOMPARE(m_host->shortValue("DIASTAT"), short(0)); // left with Cancel afterwards
 }
 
 void tst_RerAvurDialog::preferencesKeepsTheDialogOpen()

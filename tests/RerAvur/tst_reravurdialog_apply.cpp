@@ -33,15 +33,6 @@ void changeDynamicInput(QDialog* dialog)
     pointerInput->click();
 }
 
-QLineEdit* fieldOfLabel(QWidget* root, const QString& text)
-{
-    for (QLabel* label : root->findChildren<QLabel*>()) {
-        if (label->text() == text)
-            return qobject_cast<QLineEdit*>(label->buddy());
-    }
-    return nullptr;
-}
-
 } // namespace
 
 // The frame's apply sequence and veto, seen through the real pages.
@@ -114,11 +105,13 @@ void tst_RerAvurDialogApply::failingObjectSnapWriteStopsTheApplyAndKeepsTheDialo
     RerAvurDialog dialog(0, nullptr);
     m_host->clearRecords();
     bool open = false;
-    runModal(*m_watcher, dialog, [&open](QDialog* shown) {
+    short diastat = -1; // read before the dialog is left, which sets it to 0
+    runModal(*m_watcher, dialog, [&](QDialog* shown) {
         changeDynamicInput(shown);
         clickTab(shown, 2);
         buttonOf(shown, QDialogButtonBox::Ok)->click();
         open = shown->isVisible() && shown->result() == 0;
+        diastat = m_host->shortValue("DIASTAT");
     });
     QVERIFY(open);
     QCOMPARE(m_watcher->texts(), QStringList { "Error: Unable to set system variable: OSMODE." });
@@ -128,7 +121,7 @@ void tst_RerAvurDialogApply::failingObjectSnapWriteStopsTheApplyAndKeepsTheDialo
     for (const char* name : { "OSMODE", "DYNMODE", "3DOSMODE" })
         QVERIFY2(!written.contains(name), name);
     QCOMPARE(activeTab(kDefaultProfile), std::optional<DWORD>(1));
-    QCOMPARE(m_host->shortValue("DIASTAT"), short(5));
+    QCOMPARE(diastat, short(5));
 }
 
 void tst_RerAvurDialogApply::invalidSnapEntryVetoesLeavingTheFirstPageOnce()

@@ -1,7 +1,9 @@
+#include "TooltipAppearanceDialog.h"
 #include "TooltipPreview.h"
 
 #include "DynamicInputTesting.h"
 
+#include <TestHost.h>
 #include <ZuxUiDialog.h>
 #include <ZuxUiWidget.h>
 
@@ -10,6 +12,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSlider>
 #include <QTest>
 
 #include <limits>
@@ -62,6 +65,37 @@ TooltipPreview::Tooltips placed(const TooltipPreview& preview)
         metrics.boundingRect(QStringLiteral("2.34")).width());
 }
 
+// Coming in from either side along the row through the tooltips' middle, the first
+// pixel that is not the drawing area must be an outline, and every dark text pixel
+// must lie between those outlines: empty when the tooltips are whole.
+QString wholeTooltipsFault(const QImage& image, const QColor& area, const QColor& outline)
+{
+    const int y = (20 + image.height() - 1) / 2;
+    int left = 0;
+    while (left < image.width() && at(image, left, y) == area)
+        ++left;
+    int right = image.width() - 1;
+    while (right > left && at(image, right, y) == area)
+        --right;
+    if (left >= right)
+        return QStringLiteral("no tooltips on row %1").arg(y);
+    if (at(image, left, y) != outline || at(image, right, y) != outline)
+        return QStringLiteral("outer outline missing: %1 at %2, %3 at %4")
+            .arg(at(image, left, y).name())
+            .arg(left)
+            .arg(at(image, right, y).name())
+            .arg(right);
+    for (int row = 20; row < image.height(); ++row) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = at(image, x, row);
+            if (pixel.lightness() < 60 && pixel != outline && pixel != area
+                && (x <= left || x >= right))
+                return QStringLiteral("text outside the tooltips at %1, %2").arg(x).arg(row);
+        }
+    }
+    return QString();
+}
+
 } // namespace
 
 class tst_TooltipPreview : public QObject {
@@ -86,6 +120,7 @@ private slots:
     void paintsTheTooltipsWhereTheyArePlaced_data();
     void paintsTheTooltipsWhereTheyArePlaced();
     void fullyTransparentFillsKeepOutlinesAndTexts();
+    void showsBothTooltipsWholeAtEverySizeOfTheDialog();
     void captionFollowsTheModelFlagNotTheTitle();
     void keepsHandedColoursWithRedInTheLowestByte();
 };
@@ -304,6 +339,32 @@ void tst_TooltipPreview::fullyTransparentFillsKeepOutlinesAndTexts()
         }
         QVERIFY2(dark > 5, "the text is drawn in opaque black");
     }
+}
+
+void tst_TooltipPreview::showsBothTooltipsWholeAtEverySizeOfTheDialog()
+{
+    zutest::TestHost host;
+    TooltipAppearanceDialog dialog(nullptr);
+    QSlider* size = dialog.findChild<QSlider*>();
+    QCOMPARE(size->minimum(), -3);
+    QStringList faults;
+    for (int increment = size->minimum(); increment <= size->maximum(); ++increment) {
+        size->setValue(increment);
+        for (TooltipPreview* preview : dialog.findChildren<TooltipPreview*>()) {
+            QCOMPARE(preview->fontIncrement(), increment);
+            const QImage image = painted(*preview);
+            const bool model = at(image, 0, 20) == kModelArea;
+            const QString fault = wholeTooltipsFault(image,
+                model ? kModelArea : kLayoutArea,
+                model ? QColor(0, 0, 0) : QColor(146, 146, 146));
+            if (!fault.isEmpty())
+                faults << QStringLiteral("%1 at %2: %3")
+                              .arg(model ? "model" : "layout")
+                              .arg(increment)
+                              .arg(fault);
+        }
+    }
+    QCOMPARE(faults, QStringList());
 }
 
 void tst_TooltipPreview::captionFollowsTheModelFlagNotTheTitle()

@@ -49,6 +49,7 @@ private slots:
     void promptReplyIsCutToTheArea();
     void promptRefusesBadArguments();
     void helpPassesTheTopic();
+    void promptTextGoesToTheCommandLine();
     void assertionsAreLoggedAndRecorded();
     void colourSettingsAreFilled();
     void mainWindowHandleFindsTheWindow();
@@ -147,6 +148,16 @@ void tst_EditorServices::helpPassesTheTopic()
     host.host().setHelpHandler(nullptr);
     QCOMPARE(zuedHelp(nullptr, L"PointerInputSettingsDialog", 0), int(RTNORM));
     QCOMPARE(host.messages(), QStringList { "Help: PointerInputSettingsDialog" });
+}
+
+void tst_EditorServices::promptTextGoesToTheCommandLine()
+{
+    zutest::TestHost host;
+    QCOMPARE(zuedPrompt(L"DSETTINGS: not opened."), int(RTNORM));
+    QCOMPARE(zuedPrompt(nullptr), int(RTERROR));
+    const std::wstring tooLong(70000, L'x');
+    QCOMPARE(zuedPrompt(tooLong.c_str()), int(RTERROR));
+    QCOMPARE(host.messages(), QStringList { "DSETTINGS: not opened." });
 }
 
 void tst_EditorServices::assertionsAreLoggedAndRecorded()

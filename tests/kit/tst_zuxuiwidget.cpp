@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTest>
@@ -161,23 +162,32 @@ void tst_ZuxUiWidget::tooltipRequestWithoutPositionShowsAtThePointer()
 void tst_ZuxUiWidget::whatsThisIsSwallowedAndStaysReadable_data()
 {
     QTest::addColumn<bool>("kit");
+    QTest::addColumn<bool>("byKey");
     QTest::addColumn<bool>("popup");
 
-    QTest::newRow("plain widget shows it") << false << true;
-    QTest::newRow("kit widget swallows it") << true << false;
+    QTest::newRow("plain widget shows it") << false << false << true;
+    QTest::newRow("kit widget swallows it") << true << false << false;
+    // Qt shows the text from an unhandled Shift+F1 without a What's This event.
+    QTest::newRow("plain widget shows it on Shift+F1 in a child") << false << true << true;
+    QTest::newRow("kit widget swallows Shift+F1 in a child") << true << true << false;
 }
 
 void tst_ZuxUiWidget::whatsThisIsSwallowedAndStaysReadable()
 {
     QFETCH(bool, kit);
+    QFETCH(bool, byKey);
     QFETCH(bool, popup);
 
     ZuxUiAssistance::setEnabled(true);
     const std::unique_ptr<QWidget> page = makeWidget(kit);
     page->setWhatsThis("DraftingSettingsDialog_SnapAndGridTab");
+    auto* field = new QLineEdit(page.get());
     page->show();
 
-    QVERIFY(sendHelpEvent(page.get(), QEvent::WhatsThis));
+    if (byKey)
+        QTest::keyClick(field, Qt::Key_F1, Qt::ShiftModifier);
+    else
+        QVERIFY(sendHelpEvent(page.get(), QEvent::WhatsThis));
     QCOMPARE(whatsThisPopupShown(), popup);
     QCOMPARE(page->whatsThis(), QString("DraftingSettingsDialog_SnapAndGridTab"));
 }
