@@ -4,27 +4,27 @@
 <context>
     <name>AddAnglesDialog</name>
     <message>
-        <location filename="../Source/AddAnglesDialog.cpp" line="37"/>
+        <location filename="../Source/AddAnglesDialog.cpp" line="38"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../Source/AddAnglesDialog.cpp" line="37"/>
+        <location filename="../Source/AddAnglesDialog.cpp" line="38"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../Source/AddAnglesDialog.cpp" line="37"/>
+        <location filename="../Source/AddAnglesDialog.cpp" line="38"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../Source/AddAnglesDialog.cpp" line="39"/>
+        <location filename="../Source/AddAnglesDialog.cpp" line="40"/>
         <source>Angle:</source>
         <translation>Winkel:</translation>
     </message>
     <message>
-        <location filename="../Source/AddAnglesDialog.cpp" line="61"/>
+        <location filename="../Source/AddAnglesDialog.cpp" line="66"/>
         <source>Add New Angle</source>
         <translation>Neuen Winkel hinzufügen</translation>
     </message>
@@ -168,62 +168,62 @@
 <context>
     <name>ObjectSnap3DTab</name>
     <message>
-        <location filename="../Source/ObjectSnap3DTab.cpp" line="28"/>
+        <location filename="../Source/ObjectSnap3DTab.cpp" line="30"/>
         <source>&amp;Vertex</source>
         <translation>&amp;Scheitelpunkt</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnap3DTab.cpp" line="29"/>
+        <location filename="../Source/ObjectSnap3DTab.cpp" line="31"/>
         <source>&amp;Midpoint on edge</source>
         <translation>&amp;Mittelpunkt der Kante</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnap3DTab.cpp" line="30"/>
+        <location filename="../Source/ObjectSnap3DTab.cpp" line="32"/>
         <source>&amp;Center of face</source>
         <translation>Mitte der &amp;Fläche</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnap3DTab.cpp" line="31"/>
+        <location filename="../Source/ObjectSnap3DTab.cpp" line="33"/>
         <source>&amp;Knot</source>
         <translation>&amp;Knoten</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnap3DTab.cpp" line="32"/>
+        <location filename="../Source/ObjectSnap3DTab.cpp" line="34"/>
         <source>&amp;Perpendicular</source>
         <translation>&amp;Lot</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnap3DTab.cpp" line="33"/>
+        <location filename="../Source/ObjectSnap3DTab.cpp" line="35"/>
         <source>&amp;Nearest to face</source>
         <translation>&amp;Nächster auf Fläche</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnap3DTab.cpp" line="61"/>
+        <location filename="../Source/ObjectSnap3DTab.cpp" line="63"/>
         <source>3D Object Snap &amp;On</source>
         <translation>3D-Objektfang &amp;ein</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnap3DTab.cpp" line="64"/>
+        <location filename="../Source/ObjectSnap3DTab.cpp" line="66"/>
         <source>Select All</source>
         <translation>Alle auswählen</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnap3DTab.cpp" line="65"/>
+        <location filename="../Source/ObjectSnap3DTab.cpp" line="67"/>
         <source>Clear All</source>
         <translation>Alle löschen</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnap3DTab.cpp" line="67"/>
+        <location filename="../Source/ObjectSnap3DTab.cpp" line="69"/>
         <source>Object Snap modes</source>
         <translation>Objektfangmodi</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnap3DTab.cpp" line="72"/>
+        <location filename="../Source/ObjectSnap3DTab.cpp" line="74"/>
         <source>Because 3D object snaps can slow performance, it is recommended that you select only the ones you need.</source>
         <translation>Da 3D-Objektfänge die Arbeit verlangsamen können, wählen Sie am besten nur die benötigten aus.</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnap3DTab.cpp" line="149"/>
+        <location filename="../Source/ObjectSnap3DTab.cpp" line="153"/>
         <source>Error: Unable to set system variable: </source>
         <translation>Fehler: Systemvariable kann nicht gesetzt werden: </translation>
     </message>
@@ -231,112 +231,112 @@
 <context>
     <name>ObjectSnapTab</name>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="28"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="30"/>
         <source>&amp;Endpoint</source>
         <translation>&amp;Endpunkt</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="29"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="31"/>
         <source>&amp;Midpoint</source>
         <translation>&amp;Mittelpunkt</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="30"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="32"/>
         <source>&amp;Center</source>
         <translation>&amp;Zentrum</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="31"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="33"/>
         <source>No&amp;de</source>
         <translation>&amp;Punkt</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="32"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="34"/>
         <source>&amp;Quadrant</source>
         <translation>&amp;Quadrant</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="33"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="35"/>
         <source>&amp;Intersection</source>
         <translation>&amp;Schnittpunkt</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="34"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="36"/>
         <source>E&amp;xtension</source>
         <translation>&amp;Verlängerung</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="35"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="37"/>
         <source>In&amp;sertion</source>
         <translation>&amp;Basispunkt</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="36"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="38"/>
         <source>&amp;Perpendicular</source>
         <translation>&amp;Lot</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="37"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="39"/>
         <source>Tan&amp;gent</source>
         <translation>&amp;Tangente</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="38"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="40"/>
         <source>Nea&amp;rest</source>
         <translation>&amp;Nächster</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="39"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="41"/>
         <source>&amp;Apparent intersection</source>
         <translation>&amp;Angenommener Schnittpunkt</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="40"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="42"/>
         <source>Para&amp;llel</source>
         <translation>Pa&amp;rallel</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="73"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="75"/>
         <source>Object Snap &amp;On</source>
         <translation>&amp;Objektfang ein</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="74"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="76"/>
         <source>Object Snap Trac&amp;king On</source>
         <translation>Obje&amp;ktfangspur ein</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="77"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="79"/>
         <source>Select All</source>
         <translation>Alle auswählen</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="78"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="80"/>
         <source>Clear All</source>
         <translation>Alle löschen</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="80"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="82"/>
         <source>Object Snap modes</source>
         <translation>Objektfangmodi</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="86"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="88"/>
         <source>To track from an OSnap point, pause over a point while in a command.</source>
         <translation>Um einem Fangpunkt zu folgen, halten Sie während eines Befehls kurz über dem Punkt an.</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="87"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="89"/>
         <source>A tracking vector appears when you move the cursor.</source>
         <translation>Beim Bewegen des Cursors erscheint ein Spurvektor.</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="88"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="90"/>
         <source>To stop tracking, pause over the point again.</source>
         <translation>Um die Spur zu beenden, halten Sie erneut über dem Punkt an.</translation>
     </message>
     <message>
-        <location filename="../Source/ObjectSnapTab.cpp" line="175"/>
+        <location filename="../Source/ObjectSnapTab.cpp" line="180"/>
         <source>Error: Unable to set system variable: </source>
         <translation>Fehler: Systemvariable kann nicht gesetzt werden: </translation>
     </message>
@@ -422,72 +422,87 @@
 <context>
     <name>PolarTrackingTab</name>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="141"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="70"/>
         <source>Error: Unable to set system variable: </source>
         <translation>Fehler: Systemvariable kann nicht gesetzt werden: </translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="151"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="80"/>
         <source>New</source>
         <translation>Neu</translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="152"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="81"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="153"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="82"/>
         <source>&amp;Polar Tracking On</source>
         <translation>&amp;Polarverfolgung ein</translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="154"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="83"/>
         <source>&amp;Increment angle:</source>
         <translation>&amp;Winkelschritt:</translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="157"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="86"/>
         <source>A&amp;dditional angles</source>
         <translation>&amp;Zusätzliche Winkel</translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="162"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="93"/>
+        <source>Kept as stored, and written back after the angles of the list.</source>
+        <translation>Bleiben wie gespeichert erhalten und werden nach den Winkeln der Liste zurückgeschrieben.</translation>
+    </message>
+    <message>
+        <location filename="../Source/PolarTrackingTab.cpp" line="95"/>
         <source>Polar Angle Settings</source>
         <translation>Polarwinkel</translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="163"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="96"/>
         <source>Object Snap Tracking Settings</source>
         <translation>Objektfangspur</translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="164"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="97"/>
         <source>Polar Angle measurement</source>
         <translation>Messung der Polarwinkel</translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="165"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="98"/>
         <source>Track orthogonall&amp;y only</source>
         <translation>Nur &amp;orthogonal verfolgen</translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="166"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="99"/>
         <source>Track using all polar angle setting&amp;s</source>
         <translation>Mit allen Polarwinkel&amp;n verfolgen</translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="167"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="100"/>
         <source>&amp;Absolute</source>
         <translation>&amp;Absolut</translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="171"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="104"/>
         <source>&amp;Relative to last segment</source>
         <translation>&amp;Relativ zum letzten Segment</translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="422"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="295"/>
+        <source>Stored angles not shown: %1</source>
+        <translation>Nicht angezeigte gespeicherte Winkel: %1</translation>
+    </message>
+    <message>
+        <location filename="../Source/PolarTrackingTab.cpp" line="405"/>
+        <source>Too many additional angles: with the further stored angles they take more than %1 characters.</source>
+        <translation>Zu viele zusätzliche Winkel: zusammen mit den weiteren gespeicherten Winkeln belegen sie mehr als %1 Zeichen.</translation>
+    </message>
+    <message>
+        <location filename="../Source/PolarTrackingTab.cpp" line="535"/>
         <source>Reached the limit of Additional Polar Angles.
 Please delete an existing one first.</source>
         <translation>Die Höchstzahl zusätzlicher Polarwinkel ist erreicht.
@@ -576,147 +591,147 @@ Bitte löschen Sie zuerst einen vorhandenen.</translation>
 <context>
     <name>SnapGridTab</name>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="117"/>
+        <location filename="../Source/SnapGridTab.cpp" line="138"/>
         <source>&amp;Snap On</source>
         <translation>&amp;Fang ein</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="119"/>
+        <location filename="../Source/SnapGridTab.cpp" line="140"/>
         <source>Snap spacing</source>
         <translation>Fangabstand</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="120"/>
+        <location filename="../Source/SnapGridTab.cpp" line="141"/>
         <source>Sna&amp;p X spacing:</source>
         <translation>Fangabstand &amp;X:</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="122"/>
+        <location filename="../Source/SnapGridTab.cpp" line="143"/>
         <source>Snap Y Spa&amp;cing:</source>
         <translation>Fangabstand &amp;Y:</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="125"/>
+        <location filename="../Source/SnapGridTab.cpp" line="146"/>
         <source>Equal &amp;X and Y spacing</source>
         <translation>&amp;Gleicher X- und Y-Abstand</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="129"/>
+        <location filename="../Source/SnapGridTab.cpp" line="150"/>
         <source>Polar spacing</source>
         <translation>Polarabstand</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="130"/>
+        <location filename="../Source/SnapGridTab.cpp" line="151"/>
         <source>Polar &amp;distance:</source>
         <translation>Polar&amp;abstand:</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="131"/>
+        <location filename="../Source/SnapGridTab.cpp" line="152"/>
         <source>0.0000</source>
         <translation>0.0000</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="135"/>
+        <location filename="../Source/SnapGridTab.cpp" line="156"/>
         <source>&amp;Grid On</source>
         <translation>&amp;Raster ein</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="137"/>
+        <location filename="../Source/SnapGridTab.cpp" line="158"/>
         <source>Grid style</source>
         <translation>Rasterstil</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="138"/>
+        <location filename="../Source/SnapGridTab.cpp" line="159"/>
         <source>Dot grid in 2D model space</source>
         <translation>Punktraster im 2D-Modellbereich</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="140"/>
+        <location filename="../Source/SnapGridTab.cpp" line="161"/>
         <source>Dot grid in paper space</source>
         <translation>Punktraster im Papierbereich</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="142"/>
+        <location filename="../Source/SnapGridTab.cpp" line="163"/>
         <source>Grid spacing</source>
         <translation>Rasterabstand</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="143"/>
+        <location filename="../Source/SnapGridTab.cpp" line="164"/>
         <source>Grid X spaci&amp;ng:</source>
         <translation>Rasterabsta&amp;nd X:</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="144"/>
+        <location filename="../Source/SnapGridTab.cpp" line="165"/>
         <source>Gr&amp;id Y spacing:</source>
         <translation>Rasterabstan&amp;d Y:</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="145"/>
+        <location filename="../Source/SnapGridTab.cpp" line="166"/>
         <source>Ma&amp;jor line every:</source>
         <translation>&amp;Hauptlinie alle:</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="154"/>
+        <location filename="../Source/SnapGridTab.cpp" line="175"/>
         <source>Snap type</source>
         <translation>Fangtyp</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="155"/>
+        <location filename="../Source/SnapGridTab.cpp" line="176"/>
         <source>G&amp;rid snap</source>
         <translation>Ras&amp;terfang</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="156"/>
+        <location filename="../Source/SnapGridTab.cpp" line="177"/>
         <source>R&amp;ectangular snap</source>
         <translation>R&amp;echtwinkliger Fang</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="157"/>
+        <location filename="../Source/SnapGridTab.cpp" line="178"/>
         <source>Iso&amp;metric snap</source>
         <translation>Iso&amp;metrischer Fang</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="158"/>
+        <location filename="../Source/SnapGridTab.cpp" line="179"/>
         <source>P&amp;olar snap</source>
         <translation>P&amp;olarfang</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="167"/>
+        <location filename="../Source/SnapGridTab.cpp" line="188"/>
         <source>Grid behavior</source>
         <translation>Rasterverhalten</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="168"/>
+        <location filename="../Source/SnapGridTab.cpp" line="189"/>
         <source>&amp;Adaptive grid</source>
         <translation>Ada&amp;ptives Raster</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="169"/>
+        <location filename="../Source/SnapGridTab.cpp" line="190"/>
         <source>Allow subdivision &amp;below grid spacing</source>
         <translation>Unterteilung &amp;unter dem Rasterabstand zulassen</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="170"/>
+        <location filename="../Source/SnapGridTab.cpp" line="191"/>
         <source>Display grid beyond &amp;Limits</source>
         <translation>Raster über die &amp;Limiten hinaus anzeigen</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="171"/>
+        <location filename="../Source/SnapGridTab.cpp" line="192"/>
         <source>Follow Dynamic &amp;UCS</source>
         <translation>Dynamischem &amp;BKS folgen</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="352"/>
+        <location filename="../Source/SnapGridTab.cpp" line="438"/>
         <source>Error: Unable to set system variable: </source>
         <translation>Fehler: Systemvariable kann nicht gesetzt werden: </translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="537"/>
+        <location filename="../Source/SnapGridTab.cpp" line="659"/>
         <source>Error: Invalid value. Please try again.</source>
         <translation>Fehler: Ungültiger Wert. Bitte erneut versuchen.</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="538"/>
+        <location filename="../Source/SnapGridTab.cpp" line="660"/>
         <source>
 
 Value must be positive and nonzero</source>
@@ -725,7 +740,7 @@ Value must be positive and nonzero</source>
 Der Wert muss positiv und ungleich null sein</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="569"/>
+        <location filename="../Source/SnapGridTab.cpp" line="694"/>
         <source>Please enter an integer from 1 to 100.</source>
         <translation>Bitte geben Sie eine ganze Zahl von 1 bis 100 ein.</translation>
     </message>
