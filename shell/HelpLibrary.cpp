@@ -117,3 +117,10 @@ QList<ZuxUiTooltipRecord> HelpLibrary::tooltipRecords() const
     }
     return records;
 }
+
+void HelpLibrary::enableTooltips() const
+{
+    ZuxUiAssistance::setEnabled(true);
+    for (const ZuxUiTooltipRecord& record : tooltipRecords())
+        ZuxUiAssistance::getInstance()->addTooltip(record);
+}

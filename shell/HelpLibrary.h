@@ -34,6 +34,9 @@ public:
     QUrl pageFor(const QString& topic) const;
     // One record per page summary, keyed by the help topic the summary names.
     QList<ZuxUiTooltipRecord> tooltipRecords() const;
+    // Enables the host's tooltip assistance with those records, so that hovering a
+    // dialog page shows the summary its help page opens with.
+    void enableTooltips() const;
 
 private:
     QTemporaryDir m_collectionDir; // the engine writes its collection and search index

@@ -21,7 +21,10 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QTextDocumentFragment>
+#include <QToolTip>
 #include <QtTest>
+
+#include <ZuxUiAssistance.h>
 
 #include <memory>
 
@@ -42,6 +45,7 @@ private slots:
     void helpOnTheCommandLineOpensTheEntryNamedAfterIt();
     void everyHelpButtonOfTheModuleOpensItsOwnPage();
     void theHelpWindowHidesNothingOfTheDialogThatAsked();
+    void hoveringADialogPageShowsItsSummary();
 
 private:
     HelpWindow* help() const { return m_window->helpWindow(); }
@@ -69,6 +73,7 @@ void tst_HelpWindow::init()
 
 void tst_HelpWindow::cleanup()
 {
+    ZuxUiAssistance::setEnabled(false);
     m_window.reset();
     m_interpreter.reset();
     m_host.reset();
@@ -289,6 +294,36 @@ void tst_HelpWindow::theHelpWindowHidesNothingOfTheDialogThatAsked()
                        .arg(helpFrame.height()).arg(dialogFrame.x()).arg(dialogFrame.y())
                        .arg(dialogFrame.width()).arg(dialogFrame.height())));
     QVERIFY2(help()->screen()->availableGeometry().contains(helpFrame), qPrintable(QString("%1,%2 %3x%4").arg(helpFrame.x()).arg(helpFrame.y()).arg(helpFrame.width()).arg(helpFrame.height())));
+}
+
+// The tooltip says what the page's help page opens with, in the kit's form: the title
+// in capitals, the sentence, the hint.
+void tst_HelpWindow::hoveringADialogPageShowsItsSummary()
+{
+    help()->library()->enableTooltips();
+    QVERIFY(m_host->host().loadModule("RerAvur.bundle"));
+    zutest::ModalWatcher watcher;
+    QStringList shown;
+    watcher.onNextDialog([&](QWidget* dialog) {
+        auto* tabs = dialog->findChild<QTabWidget*>();
+        for (int i : { 0, 4 }) {
+            tabs->setCurrentIndex(i);
+            auto* control = tabs->widget(i)->findChild<QAbstractButton*>();
+            QHelpEvent hover(QEvent::ToolTip, QPoint(2, 2), control->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(control, &hover);
+            shown << QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText();
+            QToolTip::hideText();
+        }
+        dialog->close();
+    });
+
+    m_interpreter->enter("DSETTINGS");
+
+    QCOMPARE(shown.size(), 2);
+    QVERIFY2(shown.at(0).startsWith("SNAP AND GRID\nMakes the cursor jump by a fixed spacing"),
+        qPrintable(shown.at(0)));
+    QVERIFY2(shown.at(0).contains("\nSet the snap spacing to the smallest step"), qPrintable(shown.at(0)));
+    QVERIFY2(shown.at(1).startsWith("DYNAMIC INPUT\n"), qPrintable(shown.at(1)));
 }
 
 QTEST_MAIN(tst_HelpWindow)
