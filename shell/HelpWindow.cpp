@@ -210,6 +210,9 @@ void HelpWindow::build()
     connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QToolButton::setEnabled);
     connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QToolButton::setEnabled);
     connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpWindow::onPageChanged);
+    // The contents are read in the background; shown whole once they are there.
+    connect(engine->contentModel(), &QHelpContentModel::contentsCreated,
+        engine->contentWidget(), &QTreeView::expandAll);
     connect(engine->contentWidget(), &QHelpContentWidget::linkActivated, m_browser,
         [this](const QUrl& page) { open(page, QString()); });
     connect(engine->indexWidget(), &QHelpIndexWidget::documentActivated, m_browser,
