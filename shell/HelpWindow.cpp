@@ -152,6 +152,8 @@ void HelpWindow::build()
     QToolButton* home = toolButton(tr("&Start Page"), QStyle::SP_DirHomeIcon, this);
     m_back->setObjectName(QStringLiteral("back"));
     m_forward->setObjectName(QStringLiteral("forward"));
+    m_back->setEnabled(false);
+    m_forward->setEnabled(false);
     tools->addWidget(m_back);
     tools->addWidget(m_forward);
     tools->addWidget(home);
@@ -164,45 +166,21 @@ void HelpWindow::build()
     m_notice->hide();
     layout->addWidget(m_notice);
 
-    HelpLibrary* help = library();
-    if (!help->isValid()) {
+    if (!library()->isValid()) {
         m_notice->setText(tr("The help file is not available."));
         m_notice->show();
-        m_back->setEnabled(false);
-        m_forward->setEnabled(false);
         home->setEnabled(false);
         layout->addStretch();
         return;
     }
-    QHelpEngine* engine = help->engine();
-    auto* splitter = m_splitter = new QSplitter(Qt::Horizontal, this);
-    m_navigation = new QTabWidget(splitter);
-    m_navigation->setMinimumWidth(1); // a narrow window may fold it away entirely
-    m_navigation->addTab(engine->contentWidget(), tr("&Contents"));
-
-    auto* indexPage = new QWidget;
-    auto* indexLayout = new QVBoxLayout(indexPage);
-    m_indexFilter = new QLineEdit(indexPage);
-    m_indexFilter->setPlaceholderText(tr("Look for"));
-    m_indexFilter->setClearButtonEnabled(true);
-    indexLayout->addWidget(m_indexFilter);
-    indexLayout->addWidget(engine->indexWidget());
-    m_navigation->addTab(indexPage, tr("&Index"));
-
-    auto* searchPage = new QWidget;
-    auto* searchLayout = new QVBoxLayout(searchPage);
-    QHelpSearchEngine* search = engine->searchEngine();
-    searchLayout->addWidget(search->queryWidget());
-    searchLayout->addWidget(search->resultWidget());
-    m_navigation->addTab(searchPage, tr("S&earch"));
-
-    m_browser = new HelpBrowser(engine, splitter);
-    m_browser->setOpenExternalLinks(false);
-    splitter->addWidget(m_navigation);
-    splitter->addWidget(m_browser);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({ 220, 540 });
-    layout->addWidget(splitter, 1);
+    QHelpEngine* engine = library()->engine();
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->addWidget(createNavigation(engine));
+    m_browser = new HelpBrowser(engine, m_splitter);
+    m_splitter->addWidget(m_browser);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({ 220, 540 });
+    layout->addWidget(m_splitter, 1);
 
     connect(m_back, &QToolButton::clicked, m_browser, &QTextBrowser::backward);
     connect(m_forward, &QToolButton::clicked, m_browser, &QTextBrowser::forward);
@@ -210,25 +188,49 @@ void HelpWindow::build()
     connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QToolButton::setEnabled);
     connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QToolButton::setEnabled);
     connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpWindow::onPageChanged);
+}
+
+// Contents, index and search, each opening the page chosen in the browser.
+QWidget* HelpWindow::createNavigation(QHelpEngine* engine)
+{
+    auto* navigation = new QTabWidget;
+    navigation->setMinimumWidth(1); // a narrow window may fold it away entirely
+    navigation->addTab(engine->contentWidget(), tr("&Contents"));
+
+    auto* indexPage = new QWidget;
+    auto* indexLayout = new QVBoxLayout(indexPage);
+    auto* indexFilter = new QLineEdit(indexPage);
+    indexFilter->setPlaceholderText(tr("Look for"));
+    indexFilter->setClearButtonEnabled(true);
+    indexLayout->addWidget(indexFilter);
+    indexLayout->addWidget(engine->indexWidget());
+    navigation->addTab(indexPage, tr("&Index"));
+
+    auto* searchPage = new QWidget;
+    auto* searchLayout = new QVBoxLayout(searchPage);
+    QHelpSearchEngine* search = engine->searchEngine();
+    searchLayout->addWidget(search->queryWidget());
+    searchLayout->addWidget(search->resultWidget());
+    navigation->addTab(searchPage, tr("S&earch"));
+
     // The contents are read in the background; shown whole once they are there.
     connect(engine->contentModel(), &QHelpContentModel::contentsCreated,
         engine->contentWidget(), &QTreeView::expandAll);
-    connect(engine->contentWidget(), &QHelpContentWidget::linkActivated, m_browser,
-        [this](const QUrl& page) { open(page, QString()); });
-    connect(engine->indexWidget(), &QHelpIndexWidget::documentActivated, m_browser,
-        [this](const QHelpLink& link) { open(link.url, QString()); });
-    connect(m_indexFilter, &QLineEdit::textChanged, this, &HelpWindow::onIndexFilter);
+    connect(engine->contentWidget(), &QHelpContentWidget::linkActivated, this,
+        &HelpWindow::onLinkActivated);
+    connect(engine->indexWidget(), &QHelpIndexWidget::documentActivated, this,
+        [this](const QHelpLink& link) { onLinkActivated(link.url); });
+    connect(indexFilter, &QLineEdit::textChanged, engine->indexWidget(),
+        [engine](const QString& text) { engine->indexWidget()->filterIndices(text); });
     connect(search->queryWidget(), &QHelpSearchQueryWidget::search, this, &HelpWindow::onSearch);
-    connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, m_browser,
-        [this](const QUrl& page) { open(page, QString()); });
-    connect(search, &QHelpSearchEngine::indexingFinished, this, &HelpWindow::onIndexingFinished);
-    m_back->setEnabled(false);
-    m_forward->setEnabled(false);
-
+    connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this,
+        &HelpWindow::onLinkActivated);
     // The engine indexes the fresh collection by itself, in the background, while the
     // first page is read; a search asked for before it is done waits for it.
     m_indexing = true;
     connect(search, &QHelpSearchEngine::indexingStarted, this, [this] { m_indexing = true; });
+    connect(search, &QHelpSearchEngine::indexingFinished, this, &HelpWindow::onIndexingFinished);
+    return navigation;
 }
 
 void HelpWindow::showTopic(const QString& /*helpFile*/, const QString& topic)
@@ -318,9 +320,9 @@ void HelpWindow::onIndexingFinished()
     }
 }
 
-void HelpWindow::onIndexFilter(const QString& text)
+void HelpWindow::onLinkActivated(const QUrl& page)
 {
-    m_library->engine()->indexWidget()->filterIndices(text);
+    open(page, QString());
 }
 
 // What was said about the topic asked for goes with the first page read after it.

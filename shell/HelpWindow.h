@@ -6,10 +6,9 @@
 #include <memory>
 
 class HelpLibrary;
+class QHelpEngine;
 class QLabel;
-class QLineEdit;
 class QSplitter;
-class QTabWidget;
 class QTextBrowser;
 class QToolButton;
 
@@ -34,11 +33,12 @@ public:
 private slots:
     void onSearch();
     void onIndexingFinished();
-    void onIndexFilter(const QString& text);
+    void onLinkActivated(const QUrl& page);
     void onPageChanged(const QUrl& page);
 
 private:
     void build();
+    QWidget* createNavigation(QHelpEngine* engine);
     void open(const QUrl& page, const QString& notice);
     QUrl pageForAskingWindow() const;
     void placeBeside(const QWidget* asker);
@@ -47,8 +47,6 @@ private:
     std::unique_ptr<HelpLibrary> m_library;
     QTextBrowser* m_browser = nullptr;
     QSplitter* m_splitter = nullptr;
-    QTabWidget* m_navigation = nullptr;
-    QLineEdit* m_indexFilter = nullptr;
     QLabel* m_notice = nullptr;
     QToolButton* m_back = nullptr;
     QToolButton* m_forward = nullptr;

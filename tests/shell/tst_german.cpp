@@ -31,8 +31,8 @@ namespace {
 
 // Texts the host shows the same in every language, on purpose: the module's message-box
 // title, the program's name, and words German spells as English does.
-const QStringList kSameInEveryLanguage { "Drafting Settings", "zuhost", "OK", "Format",
-    "Quadrant", "Parallel", "Index", "Polar", "Layout" };
+const QStringList kSameInEveryLanguage { "Drafting Settings", "zuhost", "Format", "Index",
+    "Parallel", "Quadrant" };
 
 // Names stay as they are: command and variable names (capitals, digits, + and ?),
 // options and file names.
