@@ -213,9 +213,10 @@ QWidget* HelpWindow::createNavigation(QHelpEngine* engine)
     searchLayout->addWidget(search->resultWidget());
     navigation->addTab(searchPage, tr("S&earch"));
 
-    // The contents are read in the background; shown whole once they are there.
+    // The contents are read in the background; shown whole once the view has them.
     connect(engine->contentModel(), &QHelpContentModel::contentsCreated,
-        engine->contentWidget(), &QTreeView::expandAll);
+        engine->contentWidget(), &QTreeView::expandAll, Qt::QueuedConnection);
+    engine->contentWidget()->expandAll();
     connect(engine->contentWidget(), &QHelpContentWidget::linkActivated, this,
         &HelpWindow::onLinkActivated);
     connect(engine->indexWidget(), &QHelpIndexWidget::documentActivated, this,
