@@ -67,32 +67,32 @@
         <translation>&amp;Startseite</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="169"/>
+        <location filename="../HelpWindow.cpp" line="170"/>
         <source>The help file is not available.</source>
         <translation>Die Hilfedatei ist nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="181"/>
+        <location filename="../HelpWindow.cpp" line="198"/>
         <source>&amp;Contents</source>
         <translation>&amp;Inhalt</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="186"/>
+        <location filename="../HelpWindow.cpp" line="203"/>
         <source>Look for</source>
         <translation>Suchen nach</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="190"/>
+        <location filename="../HelpWindow.cpp" line="207"/>
         <source>&amp;Index</source>
         <translation>In&amp;dex</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="197"/>
+        <location filename="../HelpWindow.cpp" line="214"/>
         <source>S&amp;earch</source>
         <translation>Su&amp;che</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="247"/>
+        <location filename="../HelpWindow.cpp" line="253"/>
         <source>There is no help page for the topic &quot;%1&quot;. This is the start page.</source>
         <translation>Zum Thema &quot;%1&quot; gibt es keine Hilfeseite. Dies ist die Startseite.</translation>
     </message>
