@@ -40,7 +40,8 @@ ZUPREFERENCES_EXPORT int zurxEntryPoint(int message, void* /*appId*/)
 {
     try {
         if (message == kZuLoadModuleMsg) {
-            translations = std::make_unique<ZuxTranslatorRegisterer>(QStringLiteral("ZuPreferencesUi"));
+            translations
+                = std::make_unique<ZuxTranslatorRegisterer>(QStringLiteral("ZuPreferencesUi"));
             registerService();
         } else if (message == kZuUnloadModuleMsg) {
             removeService();

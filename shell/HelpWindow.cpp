@@ -110,8 +110,8 @@ QRect besideOn(int side, const QRect& asker, const QRect& screen, const QSize& w
 QRect coveringLeast(const QRect& asker, const QRect& screen, const QSize& want)
 {
     const QSize size = want.boundedTo(screen.size());
-    const QPoint corners[] = { screen.topRight() - QPoint(size.width() - 1, 0),
-        screen.topLeft(), screen.bottomRight() - QPoint(size.width() - 1, size.height() - 1),
+    const QPoint corners[] = { screen.topRight() - QPoint(size.width() - 1, 0), screen.topLeft(),
+        screen.bottomRight() - QPoint(size.width() - 1, size.height() - 1),
         screen.bottomLeft() - QPoint(0, size.height() - 1) };
     QRect best;
     for (const QPoint& corner : corners) {
@@ -214,8 +214,8 @@ QWidget* HelpWindow::createNavigation(QHelpEngine* engine)
     navigation->addTab(searchPage, tr("S&earch"));
 
     // The contents are read in the background; shown whole once the view has them.
-    connect(engine->contentModel(), &QHelpContentModel::contentsCreated,
-        engine->contentWidget(), &QTreeView::expandAll, Qt::QueuedConnection);
+    connect(engine->contentModel(), &QHelpContentModel::contentsCreated, engine->contentWidget(),
+        &QTreeView::expandAll, Qt::QueuedConnection);
     engine->contentWidget()->expandAll();
     connect(engine->contentWidget(), &QHelpContentWidget::linkActivated, this,
         &HelpWindow::onLinkActivated);
@@ -357,7 +357,8 @@ void HelpWindow::placeBeside(const QWidget* asker)
     move(best.topLeft());
     if (m_splitter && best.width() < kNarrow) {
         m_splitter->setSizes({ 0, width() }); // the contents can still be dragged open
-        for (QToolButton* button : findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
+        for (QToolButton* button :
+            findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
             button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     }
     resize(best.size() - decoration);

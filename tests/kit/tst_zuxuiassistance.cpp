@@ -89,11 +89,16 @@ void tst_ZuxUiAssistance::aPageWithARecordForItsTopicTakesTheTopicAsTooltipKey_d
     QTest::addColumn<QString>("topic");
     QTest::addColumn<bool>("widgetIsAPage");
     QTest::addColumn<QString>("key");
-    QTest::newRow("page with a record") << true << "" << "SnapTab" << true << "SnapTab";
-    QTest::newRow("own tooltip kept") << true << "Mine" << "SnapTab" << true << "Mine";
-    QTest::newRow("no record for the topic") << true << "" << "OtherTab" << true << "";
-    QTest::newRow("service off") << false << "" << "SnapTab" << true << "";
-    QTest::newRow("not a page") << true << "" << "SnapTab" << false << "";
+    QTest::newRow("page with a record") << true << ""
+                                        << "SnapTab" << true << "SnapTab";
+    QTest::newRow("own tooltip kept") << true << "Mine"
+                                      << "SnapTab" << true << "Mine";
+    QTest::newRow("no record for the topic") << true << ""
+                                             << "OtherTab" << true << "";
+    QTest::newRow("service off") << false << ""
+                                 << "SnapTab" << true << "";
+    QTest::newRow("not a page") << true << ""
+                                << "SnapTab" << false << "";
 }
 
 void tst_ZuxUiAssistance::aPageWithARecordForItsTopicTakesTheTopicAsTooltipKey()
@@ -106,7 +111,8 @@ void tst_ZuxUiAssistance::aPageWithARecordForItsTopicTakesTheTopicAsTooltipKey()
     ZuxUiAssistance::setEnabled(enabled);
     if (enabled)
         ZuxUiAssistance::getInstance()->addTooltip(record("SnapTab", "Snap and Grid"));
-    std::unique_ptr<QWidget> page(widgetIsAPage ? static_cast<QWidget*>(new ZuxUiWidget) : new QLabel);
+    std::unique_ptr<QWidget> page(
+        widgetIsAPage ? static_cast<QWidget*>(new ZuxUiWidget) : new QLabel);
     page->setToolTip(ownTooltip);
     page->setWhatsThis(topic);
 

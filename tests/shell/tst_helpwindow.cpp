@@ -19,8 +19,8 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTextBrowser>
-#include <QToolButton>
 #include <QTextDocumentFragment>
+#include <QToolButton>
 #include <QToolTip>
 #include <QtTest>
 
@@ -92,16 +92,36 @@ void tst_HelpWindow::eachTopicOpensItsOwnPage_data()
     QTest::addColumn<QString>("topic");
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("heading");
-    QTest::newRow("dialog") << "DrawingSettingsDialog" << "drafting-settings.html" << "Drafting Settings";
-    QTest::newRow("snap and grid") << "DraftingSettingsDialog_SnapAndGridTab" << "snap-grid.html" << "Snap and Grid";
-    QTest::newRow("polar") << "DraftingSettingsDialog_PolarTrackingTab" << "polar-tracking.html" << "Polar Tracking";
-    QTest::newRow("object snap") << "DraftingSettingsDialog_ObjectSnapTab" << "object-snap.html" << "Object Snap";
-    QTest::newRow("3d object snap") << "DraftingSettingsDialog_3DObjectSnapTab" << "object-snap-3d.html" << "3D Object Snap";
-    QTest::newRow("dynamic input") << "DraftingSettingsDialog_DynamicInputTab" << "dynamic-input.html" << "Dynamic Input";
-    QTest::newRow("pointer input") << "PointerInputSettingsDialog" << "pointer-input.html" << "Pointer Input Settings";
-    QTest::newRow("dimension input") << "DimensionInputSettingsDialog" << "dimension-input.html" << "Dimension Input Settings";
-    QTest::newRow("tooltips") << "TooltipAppearanceDialog" << "tooltip-appearance.html" << "Tooltip Appearance";
-    QTest::newRow("start") << "" << "index.html" << "Drafting help";
+    QTest::newRow("dialog") << "DrawingSettingsDialog"
+                            << "drafting-settings.html"
+                            << "Drafting Settings";
+    QTest::newRow("snap and grid") << "DraftingSettingsDialog_SnapAndGridTab"
+                                   << "snap-grid.html"
+                                   << "Snap and Grid";
+    QTest::newRow("polar") << "DraftingSettingsDialog_PolarTrackingTab"
+                           << "polar-tracking.html"
+                           << "Polar Tracking";
+    QTest::newRow("object snap") << "DraftingSettingsDialog_ObjectSnapTab"
+                                 << "object-snap.html"
+                                 << "Object Snap";
+    QTest::newRow("3d object snap") << "DraftingSettingsDialog_3DObjectSnapTab"
+                                    << "object-snap-3d.html"
+                                    << "3D Object Snap";
+    QTest::newRow("dynamic input") << "DraftingSettingsDialog_DynamicInputTab"
+                                   << "dynamic-input.html"
+                                   << "Dynamic Input";
+    QTest::newRow("pointer input") << "PointerInputSettingsDialog"
+                                   << "pointer-input.html"
+                                   << "Pointer Input Settings";
+    QTest::newRow("dimension input") << "DimensionInputSettingsDialog"
+                                     << "dimension-input.html"
+                                     << "Dimension Input Settings";
+    QTest::newRow("tooltips") << "TooltipAppearanceDialog"
+                              << "tooltip-appearance.html"
+                              << "Tooltip Appearance";
+    QTest::newRow("start") << ""
+                           << "index.html"
+                           << "Drafting help";
 }
 
 void tst_HelpWindow::eachTopicOpensItsOwnPage()
@@ -160,7 +180,8 @@ void tst_HelpWindow::searchFindsAWordOfThePages()
     QStringList pages;
     for (const QHelpSearchResult& result : search->searchResults(0, search->searchResultCount()))
         pages << result.url().fileName();
-    QVERIFY2(pages.contains("snap-grid.html"), qPrintable(QString::number(search->searchResultCount()) + pages.join(' ')));
+    QVERIFY2(pages.contains("snap-grid.html"),
+        qPrintable(QString::number(search->searchResultCount()) + pages.join(' ')));
     QVERIFY(!pages.contains("object-snap.html"));
 }
 
@@ -169,8 +190,8 @@ void tst_HelpWindow::everyVariableOfTheStoreHasAnEntryThatMatchesIt()
 {
     HelpLibrary* library = help()->library();
     QVERIFY(library->isValid());
-    const QString html = QString::fromUtf8(
-        library->engine()->fileData(library->pageFor("SystemVariables")));
+    const QString html
+        = QString::fromUtf8(library->engine()->fileData(library->pageFor("SystemVariables")));
     const zu::SysVars& vars = m_host->host().vars();
     const QMap<short, QString> kinds { { 5001, "real" }, { 5002, "point" }, { 5003, "integer" },
         { 5005, "string" } };
@@ -204,11 +225,16 @@ void tst_HelpWindow::helpOnTheCommandLineOpensTheEntryNamedAfterIt_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("page");
-    QTest::newRow("variable") << "HELP OSMODE" << "variables.html#OSMODE";
-    QTest::newRow("any case") << "help gridunit" << "variables.html#GRIDUNIT";
-    QTest::newRow("question mark") << "? +DSETTINGS" << "commands.html#PLUSDSETTINGS";
-    QTest::newRow("command") << "HELP DSETTINGS" << "commands.html#DSETTINGS";
-    QTest::newRow("alone") << "HELP" << "index.html";
+    QTest::newRow("variable") << "HELP OSMODE"
+                              << "variables.html#OSMODE";
+    QTest::newRow("any case") << "help gridunit"
+                              << "variables.html#GRIDUNIT";
+    QTest::newRow("question mark") << "? +DSETTINGS"
+                                   << "commands.html#PLUSDSETTINGS";
+    QTest::newRow("command") << "HELP DSETTINGS"
+                             << "commands.html#DSETTINGS";
+    QTest::newRow("alone") << "HELP"
+                           << "index.html";
 }
 
 void tst_HelpWindow::helpOnTheCommandLineOpensTheEntryNamedAfterIt()
@@ -290,10 +316,20 @@ void tst_HelpWindow::theHelpWindowHidesNothingOfTheDialogThatAsked()
     QVERIFY(dialogFrame.isValid() && helpFrame.isValid());
     QVERIFY2(!helpFrame.intersects(dialogFrame),
         qPrintable(QString("help %1,%2 %3x%4 over the dialog %5,%6 %7x%8")
-                       .arg(helpFrame.x()).arg(helpFrame.y()).arg(helpFrame.width())
-                       .arg(helpFrame.height()).arg(dialogFrame.x()).arg(dialogFrame.y())
-                       .arg(dialogFrame.width()).arg(dialogFrame.height())));
-    QVERIFY2(help()->screen()->availableGeometry().contains(helpFrame), qPrintable(QString("%1,%2 %3x%4").arg(helpFrame.x()).arg(helpFrame.y()).arg(helpFrame.width()).arg(helpFrame.height())));
+                       .arg(helpFrame.x())
+                       .arg(helpFrame.y())
+                       .arg(helpFrame.width())
+                       .arg(helpFrame.height())
+                       .arg(dialogFrame.x())
+                       .arg(dialogFrame.y())
+                       .arg(dialogFrame.width())
+                       .arg(dialogFrame.height())));
+    QVERIFY2(help()->screen()->availableGeometry().contains(helpFrame),
+        qPrintable(QString("%1,%2 %3x%4")
+                       .arg(helpFrame.x())
+                       .arg(helpFrame.y())
+                       .arg(helpFrame.width())
+                       .arg(helpFrame.height())));
 }
 
 // The tooltip says what the page's help page opens with, in the kit's form: the title
@@ -322,7 +358,8 @@ void tst_HelpWindow::hoveringADialogPageShowsItsSummary()
     QCOMPARE(shown.size(), 2);
     QVERIFY2(shown.at(0).startsWith("SNAP AND GRID\nMakes the cursor jump by a fixed spacing"),
         qPrintable(shown.at(0)));
-    QVERIFY2(shown.at(0).contains("\nSet the snap spacing to the smallest step"), qPrintable(shown.at(0)));
+    QVERIFY2(shown.at(0).contains("\nSet the snap spacing to the smallest step"),
+        qPrintable(shown.at(0)));
     QVERIFY2(shown.at(1).startsWith("DYNAMIC INPUT\n"), qPrintable(shown.at(1)));
 }
 
