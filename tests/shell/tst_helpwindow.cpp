@@ -9,6 +9,7 @@
 #include <zuedapi.h>
 
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QHelpEngine>
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
@@ -35,6 +36,8 @@ private slots:
     void init();
     void cleanup();
 
+    void theHelpFileFollowsTheUiLanguage_data();
+    void theHelpFileFollowsTheUiLanguage();
     void eachTopicOpensItsOwnPage_data();
     void eachTopicOpensItsOwnPage();
     void aTopicWithNoPageOpensTheStartPageAndSaysWhichWasAsked();
@@ -85,6 +88,27 @@ QString tst_HelpWindow::shownPage() const
 {
     const QUrl page = help()->currentPage();
     return page.fragment().isEmpty() ? page.fileName() : page.fileName() + u'#' + page.fragment();
+}
+
+void tst_HelpWindow::theHelpFileFollowsTheUiLanguage_data()
+{
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("german") << QStringList { "de-DE", "de", "en-US" } << "zuhost_de.qch";
+    QTest::newRow("the first with a help") << QStringList { "fr-FR", "de_AT" } << "zuhost_de.qch";
+    QTest::newRow("none with a help") << QStringList { "fr-FR", "fr" } << "zuhost_en.qch";
+    QTest::newRow("no language") << QStringList {} << "zuhost_en.qch";
+}
+
+void tst_HelpWindow::theHelpFileFollowsTheUiLanguage()
+{
+    QFETCH(QStringList, languages);
+    QFETCH(QString, file);
+
+    const QString chosen = HelpLibrary::helpFile(ZU_BIN_DIR, languages);
+
+    QCOMPARE(QFileInfo(chosen).fileName(), file);
+    QVERIFY(QFileInfo::exists(chosen));
 }
 
 void tst_HelpWindow::eachTopicOpensItsOwnPage_data()
