@@ -120,6 +120,7 @@ private:
     {
         const QString tip = widget->toolTip();
         const ZuxUiAssistance* assistance = ZuxUiAssistance::getInstance();
+        // The title as the help writes it: shown in capitals, it would pass for a name.
         if (const ZuxUiTooltipRecord* record = assistance ? assistance->getTooltip(tip) : nullptr) {
             add(record->firstText);
             add(record->secondText);
@@ -222,8 +223,13 @@ void tst_German::theGermanHostShowsNoEnglishText()
     const QSet<QString> english = walkTheHost(QLocale(QLocale::English, QLocale::UnitedStates));
     const QSet<QString> german = walkTheHost(QLocale(QLocale::German, QLocale::Germany));
 
-    QVERIFY(english.contains("Snap Y Spacing:")); // the walk reached the dialog's pages
-    QVERIFY(english.contains("Error: Unable to set system variable: OSMODE."));
+    // The walk reached every window: menus, the command line, the help, the Preferences,
+    // the module's pages, secondary dialogs and message boxes, the page tooltips.
+    for (const char* seen : { "Exit", "Unknown command \"FOO\".",
+             "Enter new value for GRIDMAJOR <5>: 0", "Look for", "Decimal Degrees",
+             "Snap Y Spacing:", "Transparency", "Polar format", "Arc Radius", "Angle:",
+             "Error: Unable to set system variable: OSMODE.", "Snap and Grid", "Object snap" })
+        QVERIFY2(english.contains(seen), seen);
     QVERIFY(german.contains("Unbekannter Befehl \"FOO\"."));
     QStringList untranslated;
     for (const QString& text : german) {
