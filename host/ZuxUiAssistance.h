@@ -1,6 +1,8 @@
 #pragma once
 
-// The tooltip assistance service: null until the host enables it.
+// The tooltip assistance service: null until the host enables it. While it is enabled,
+// a page (ZuxUiWidget) whose help topic (What's This text) has a record and that has no
+// tooltip of its own takes the topic as its tooltip key before it first shows.
 
 #include "ZuExport.h"
 

@@ -2,16 +2,22 @@
 
 #include "PreferencesDialog.h"
 
+#include <ZuxTranslatorRegisterer.h>
 #include <zuedapi.h>
 #include <zurxapi.h>
 
 #include <QApplication>
+
+#include <memory>
 
 #define ZUPREFERENCES_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
 
 const wchar_t kServiceName[] = L"PREFERENCESUI";
+
+// The bundle's texts in the UI language while it is loaded.
+std::unique_ptr<ZuxTranslatorRegisterer> translations;
 
 void registerService()
 {
@@ -33,10 +39,14 @@ void removeService()
 ZUPREFERENCES_EXPORT int zurxEntryPoint(int message, void* /*appId*/)
 {
     try {
-        if (message == kZuLoadModuleMsg)
+        if (message == kZuLoadModuleMsg) {
+            translations
+                = std::make_unique<ZuxTranslatorRegisterer>(QStringLiteral("ZuPreferencesUi"));
             registerService();
-        else if (message == kZuUnloadModuleMsg)
+        } else if (message == kZuUnloadModuleMsg) {
             removeService();
+            translations.reset();
+        }
     } catch (...) {
     }
     return 0;

@@ -122,6 +122,8 @@ const CommandInterpreter::Builtin* CommandInterpreter::findBuiltin(const QString
     static const Builtin builtins[] = {
         { "LOADMODULE", &CommandInterpreter::loadModuleCommand },
         { "PREFERENCES", &CommandInterpreter::preferencesCommand },
+        { "HELP", &CommandInterpreter::helpCommand },
+        { "?", &CommandInterpreter::helpCommand },
     };
     for (const Builtin& builtin : builtins) {
         if (name.compare(QLatin1String(builtin.name), Qt::CaseInsensitive) == 0)
@@ -202,6 +204,20 @@ void CommandInterpreter::preferencesCommand()
     command();
 }
 
+// The name after HELP on the same line is the entry to open; at the end of a line HELP
+// opens the start page, without a prompt to answer first.
+void CommandInterpreter::helpCommand()
+{
+    QString name;
+    if (!m_lineEnded)
+        takeInput(name);
+    if (name.isEmpty()) {
+        zuedHelp(nullptr, nullptr, 0);
+        return;
+    }
+    zuedHelp(nullptr, name.toStdWString().c_str(), 0);
+}
+
 bool CommandInterpreter::takeInput(QString& input)
 {
     qsizetype end = m_taken;
@@ -210,6 +226,7 @@ bool CommandInterpreter::takeInput(QString& input)
     if (end == m_pending.size())
         return false; // nothing pending, or a line not yet ended
     input = m_pending.mid(m_taken, end - m_taken);
+    m_lineEnded = m_pending.at(end) == u'\n';
     m_taken = end + 1;
     if (m_taken == m_pending.size()) {
         m_pending.clear();

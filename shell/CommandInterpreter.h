@@ -59,6 +59,7 @@ private:
     void runVariable(const QString& name);
     void loadModuleCommand();
     void preferencesCommand();
+    void helpCommand();
 
     bool takeInput(QString& input);
     bool awaitInput(QString& input);
@@ -73,6 +74,7 @@ private:
     const SysVarText m_text;
     QString m_pending; // input not yet taken, from m_taken on; every line ends with '\n'
     qsizetype m_taken = 0;
+    bool m_lineEnded = false; // the input taken last was the last of its line
     QString m_prompt;
     QEventLoop* m_waiter = nullptr; // the nested loop of an open interactive prompt
     bool m_running = false;

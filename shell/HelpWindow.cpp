@@ -1,8 +1,24 @@
 #include "HelpWindow.h"
 
+#include "HelpLibrary.h"
+
 #include <QApplication>
+#include <QHBoxLayout>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpIndexWidget>
+#include <QHelpLink>
+#include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QHelpSearchResultWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
+#include <QSplitter>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -11,44 +27,341 @@
 namespace {
 
 constexpr int kInset = 32;
+const QSize kPreferredSize(760, 560);
+const QSize kSmallestBeside(280, 240); // smaller than this, a page is hard to read
+constexpr int kNarrow = 520; // narrower than this, the page takes the whole width
+
+// Pages come out of the compressed help file, not from disk.
+class HelpBrowser : public QTextBrowser {
+public:
+    HelpBrowser(QHelpEngine* engine, QWidget* parent)
+        : QTextBrowser(parent)
+        , m_engine(engine)
+    {
+    }
+
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        if (name.scheme() == QLatin1String("qthelp"))
+            return m_engine->fileData(name);
+        return QTextBrowser::loadResource(type, name);
+    }
+
+private:
+    QHelpEngine* m_engine;
+};
+
+QToolButton* toolButton(const QString& text, QStyle::StandardPixmap icon, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setText(text);
+    button->setIcon(parent->style()->standardIcon(icon));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setToolTip(QString(text).remove(u'&'));
+    return button;
+}
+
+qint64 area(const QRect& rect)
+{
+    return rect.isEmpty() ? 0 : qint64(rect.width()) * rect.height();
+}
+
+// Where a window of the given frame size goes on one side of the asker, shrunk to the
+// room there; empty when the room is too small.
+QRect besideOn(int side, const QRect& asker, const QRect& screen, const QSize& want)
+{
+    const auto clampX = [&](int x, int w) {
+        return std::clamp(x, screen.left(), std::max(screen.left(), screen.right() + 1 - w));
+    };
+    const auto clampY = [&](int y, int h) {
+        return std::clamp(y, screen.top(), std::max(screen.top(), screen.bottom() + 1 - h));
+    };
+    const int h = std::min(want.height(), screen.height());
+    const int w = std::min(want.width(), screen.width());
+    QRect place;
+    switch (side) {
+    case 0: { // right
+        const int room = std::min(w, screen.right() - asker.right());
+        place = QRect(asker.right() + 1, clampY(asker.top(), h), room, h);
+        break;
+    }
+    case 1: { // left
+        const int room = std::min(w, asker.left() - screen.left());
+        place = QRect(asker.left() - room, clampY(asker.top(), h), room, h);
+        break;
+    }
+    case 2: { // below
+        const int room = std::min(h, screen.bottom() - asker.bottom());
+        place = QRect(clampX(asker.left(), w), asker.bottom() + 1, w, room);
+        break;
+    }
+    default: { // above
+        const int room = std::min(h, asker.top() - screen.top());
+        place = QRect(clampX(asker.left(), w), asker.top() - room, w, room);
+        break;
+    }
+    }
+    if (place.width() < kSmallestBeside.width() || place.height() < kSmallestBeside.height())
+        return {};
+    return place;
+}
+
+// With no room beside the asker, the corner of the screen where the window covers least.
+QRect coveringLeast(const QRect& asker, const QRect& screen, const QSize& want)
+{
+    const QSize size = want.boundedTo(screen.size());
+    const QPoint corners[] = { screen.topRight() - QPoint(size.width() - 1, 0), screen.topLeft(),
+        screen.bottomRight() - QPoint(size.width() - 1, size.height() - 1),
+        screen.bottomLeft() - QPoint(0, size.height() - 1) };
+    QRect best;
+    for (const QPoint& corner : corners) {
+        const QRect place(corner, size);
+        if (best.isNull() || area(place & asker) < area(best & asker))
+            best = place;
+    }
+    return best;
+}
 
 } // namespace
 
 HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Dialog)
-    , m_text(new QLabel(this))
 {
     setWindowTitle(tr("Help"));
     // The keyboard stays with the window that asked, often a modal dialog.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    m_text->setTextFormat(Qt::PlainText);
-    m_text->setWordWrap(true);
-    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_text);
-    resize(360, 160);
+    resize(kPreferredSize);
 }
 
-void HelpWindow::showTopic(const QString& helpFile, const QString& topic)
+HelpWindow::~HelpWindow() = default;
+
+HelpLibrary* HelpWindow::library()
 {
-    QString text = topic.isEmpty() ? tr("Start page") : tr("Topic: %1").arg(topic);
-    if (!helpFile.isEmpty())
-        text += u'\n' + tr("Help file: %1").arg(helpFile);
-    m_text->setText(text);
-    if (!m_placed)
+    if (!m_library)
+        m_library = std::make_unique<HelpLibrary>();
+    return m_library.get();
+}
+
+// Built the first time help is asked for: the help engine opens its file only then.
+void HelpWindow::build()
+{
+    auto* layout = new QVBoxLayout(this);
+    auto* tools = new QHBoxLayout;
+    m_back = toolButton(tr("&Back"), QStyle::SP_ArrowBack, this);
+    m_forward = toolButton(tr("&Forward"), QStyle::SP_ArrowForward, this);
+    QToolButton* home = toolButton(tr("&Start Page"), QStyle::SP_DirHomeIcon, this);
+    m_back->setObjectName(QStringLiteral("back"));
+    m_forward->setObjectName(QStringLiteral("forward"));
+    m_back->setEnabled(false);
+    m_forward->setEnabled(false);
+    tools->addWidget(m_back);
+    tools->addWidget(m_forward);
+    tools->addWidget(home);
+    tools->addStretch();
+    layout->addLayout(tools);
+
+    m_notice = new QLabel(this);
+    m_notice->setWordWrap(true);
+    m_notice->setTextFormat(Qt::PlainText);
+    m_notice->hide();
+    layout->addWidget(m_notice);
+
+    if (!library()->isValid()) {
+        m_notice->setText(tr("The help file is not available."));
+        m_notice->show();
+        home->setEnabled(false);
+        layout->addStretch();
+        return;
+    }
+    QHelpEngine* engine = library()->engine();
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->addWidget(createNavigation(engine));
+    m_browser = new HelpBrowser(engine, m_splitter);
+    m_splitter->addWidget(m_browser);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({ 220, 540 });
+    layout->addWidget(m_splitter, 1);
+
+    connect(m_back, &QToolButton::clicked, m_browser, &QTextBrowser::backward);
+    connect(m_forward, &QToolButton::clicked, m_browser, &QTextBrowser::forward);
+    connect(home, &QToolButton::clicked, m_browser, &QTextBrowser::home);
+    connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QToolButton::setEnabled);
+    connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QToolButton::setEnabled);
+    connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpWindow::onPageChanged);
+}
+
+// Contents, index and search, each opening the page chosen in the browser.
+QWidget* HelpWindow::createNavigation(QHelpEngine* engine)
+{
+    auto* navigation = new QTabWidget;
+    navigation->setMinimumWidth(1); // a narrow window may fold it away entirely
+    navigation->addTab(engine->contentWidget(), tr("&Contents"));
+
+    auto* indexPage = new QWidget;
+    auto* indexLayout = new QVBoxLayout(indexPage);
+    auto* indexFilter = new QLineEdit(indexPage);
+    indexFilter->setPlaceholderText(tr("Look for"));
+    indexFilter->setClearButtonEnabled(true);
+    indexLayout->addWidget(indexFilter);
+    indexLayout->addWidget(engine->indexWidget());
+    navigation->addTab(indexPage, tr("&Index"));
+
+    auto* searchPage = new QWidget;
+    auto* searchLayout = new QVBoxLayout(searchPage);
+    QHelpSearchEngine* search = engine->searchEngine();
+    searchLayout->addWidget(search->queryWidget());
+    searchLayout->addWidget(search->resultWidget());
+    navigation->addTab(searchPage, tr("S&earch"));
+
+    // The contents are read in the background; shown whole once the view has them.
+    connect(engine->contentModel(), &QHelpContentModel::contentsCreated, engine->contentWidget(),
+        &QTreeView::expandAll, Qt::QueuedConnection);
+    engine->contentWidget()->expandAll();
+    connect(engine->contentWidget(), &QHelpContentWidget::linkActivated, this,
+        &HelpWindow::onLinkActivated);
+    connect(engine->indexWidget(), &QHelpIndexWidget::documentActivated, this,
+        [this](const QHelpLink& link) { onLinkActivated(link.url); });
+    connect(indexFilter, &QLineEdit::textChanged, engine->indexWidget(),
+        [engine](const QString& text) { engine->indexWidget()->filterIndices(text); });
+    connect(search->queryWidget(), &QHelpSearchQueryWidget::search, this, &HelpWindow::onSearch);
+    connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this,
+        &HelpWindow::onLinkActivated);
+    // The engine indexes the fresh collection by itself, in the background, while the
+    // first page is read; a search asked for before it is done waits for it.
+    m_indexing = true;
+    connect(search, &QHelpSearchEngine::indexingStarted, this, [this] { m_indexing = true; });
+    connect(search, &QHelpSearchEngine::indexingFinished, this, &HelpWindow::onIndexingFinished);
+    return navigation;
+}
+
+void HelpWindow::showTopic(const QString& /*helpFile*/, const QString& topic)
+{
+    // The asking window is the modal one, if any: found before this window shows.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == this)
+        modal = nullptr;
+    if (!m_notice)
+        build();
+    if (m_browser) {
+        HelpLibrary* help = library();
+        const QUrl page = topic.isEmpty() ? pageForAskingWindow() : help->pageFor(topic);
+        if (page.isValid())
+            open(page, QString());
+        else
+            open(help->startPage(),
+                topic.isEmpty() ? QString()
+                                : tr("There is no help page for the topic \"%1\". This is the "
+                                     "start page.")
+                                      .arg(topic));
+    }
+    if (modal)
+        placeBeside(modal);
+    else if (!m_placed)
         placeBesideOwner();
+    m_placed = true;
     show();
     // Asked from a modal dialog, the window stays above that dialog, not behind it.
-    const QWidget* modal = QApplication::activeModalWidget();
     const QWidget* above = modal ? modal : parentWidget();
     if (above && above->windowHandle())
         windowHandle()->setTransientParent(above->windowHandle());
     raise();
 }
 
-QString HelpWindow::shownText() const
+QUrl HelpWindow::currentPage() const
 {
-    return m_text->text();
+    return m_browser ? m_browser->source() : QUrl();
+}
+
+QString HelpWindow::notice() const
+{
+    return m_notice && !m_notice->isHidden() ? m_notice->text() : QString();
+}
+
+QTextBrowser* HelpWindow::browser() const
+{
+    return m_browser;
+}
+
+void HelpWindow::open(const QUrl& page, const QString& notice)
+{
+    if (m_browser->source().isEmpty())
+        m_browser->setSource(library()->startPage()); // what Start Page returns to
+    if (page != m_browser->source())
+        m_browser->setSource(page);
+    m_notice->setText(notice);
+    m_notice->setVisible(!notice.isEmpty());
+}
+
+// A window that asks with no topic is found in the index by its title.
+QUrl HelpWindow::pageForAskingWindow() const
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    QUrl page;
+    if (modal && modal != this)
+        page = m_library->pageFor(modal->windowTitle());
+    return page.isValid() ? page : m_library->startPage();
+}
+
+void HelpWindow::onSearch()
+{
+    if (m_indexing) {
+        m_searchPending = true; // run when the index is ready
+        return;
+    }
+    QHelpSearchEngine* search = m_library->engine()->searchEngine();
+    search->search(search->queryWidget()->searchInput());
+}
+
+void HelpWindow::onIndexingFinished()
+{
+    m_indexing = false;
+    if (m_searchPending) {
+        m_searchPending = false;
+        onSearch();
+    }
+}
+
+void HelpWindow::onLinkActivated(const QUrl& page)
+{
+    open(page, QString());
+}
+
+// What was said about the topic asked for goes with the first page read after it.
+void HelpWindow::onPageChanged(const QUrl& /*page*/)
+{
+    m_notice->clear();
+    m_notice->hide();
+}
+
+// Beside the dialog that asked, shrunk to the room there, so that none of it is hidden;
+// with no room on any side, in the corner of the screen that hides the least of it. A
+// window the user has put where it hides nothing of the asker stays there.
+void HelpWindow::placeBeside(const QWidget* asker)
+{
+    const QRect askerFrame = asker->frameGeometry();
+    if (isVisible() && !frameGeometry().intersects(askerFrame))
+        return;
+    const QRect screen = asker->screen()->availableGeometry();
+    // This window's frame is not known before it shows: take the asker's as the measure.
+    const QSize decoration = askerFrame.size() - asker->size();
+    const QSize want = kPreferredSize + decoration;
+    QRect best;
+    for (int side = 0; side < 4; ++side) {
+        const QRect place = besideOn(side, askerFrame, screen, want);
+        if (area(place) > area(best))
+            best = place;
+    }
+    if (best.isNull())
+        best = coveringLeast(askerFrame, screen, want);
+    resize(best.size() - decoration);
+    move(best.topLeft());
+    if (m_splitter && best.width() < kNarrow) {
+        m_splitter->setSizes({ 0, width() }); // the contents can still be dragged open
+        for (QToolButton* button :
+            findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
+            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    }
+    resize(best.size() - decoration);
 }
 
 // Left to itself the window manager may put the window over the command line, where it
@@ -56,7 +369,6 @@ QString HelpWindow::shownText() const
 // the top right of the drawing.
 void HelpWindow::placeBesideOwner()
 {
-    m_placed = true;
     const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
     if (!owner || !owner->isVisible())
         return;
@@ -64,7 +376,10 @@ void HelpWindow::placeBesideOwner()
     const QRect screen = owner->screen()->availableGeometry();
     const int inset = std::max(frame.height() - owner->height(), kInset); // a title bar at least
     QPoint place(frame.right() + 1, frame.top());
-    if (place.x() + width() + inset > screen.right())
+    if (place.x() + width() + inset > screen.right()) {
+        // Over the drawing it keeps to its upper half, clear of the command line.
+        resize(kPreferredSize.boundedTo(QSize(owner->width() / 2, owner->height() / 2)));
         place = QPoint(frame.right() - width() - inset, owner->geometry().top() + inset);
+    }
     move(place);
 }

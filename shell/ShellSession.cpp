@@ -1,6 +1,8 @@
 #include "ShellSession.h"
 
 #include "CommandInterpreter.h"
+#include "HelpLibrary.h"
+#include "HelpWindow.h"
 #include "Host.h"
 #include "MainWindow.h"
 #include "TranscriptText.h"
@@ -8,6 +10,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+
+#include <ZuxUiAssistance.h>
 
 #include <cstdio>
 
@@ -32,6 +36,7 @@ ShellSession::ShellSession(const ShellOptions& options)
 // The members then go in the reverse order of their declaration: window, interpreter, host.
 ShellSession::~ShellSession()
 {
+    ZuxUiAssistance::setEnabled(false);
     if (!m_host)
         return;
     // The host may still speak while it unloads the modules and saves, with the window gone.
@@ -66,6 +71,7 @@ int ShellSession::runWindow()
     MainWindow* window = m_window.get();
     m_transcript = [window](const QString& line) { window->appendTranscript(line); };
     m_host->setMessageSink(m_transcript);
+    window->helpWindow()->library()->enableTooltips();
     m_host->setHelpHandler([this, window](const QString& file, const QString& topic) {
         noteHelp(topic);
         window->showHelp(file, topic);

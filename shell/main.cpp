@@ -1,5 +1,6 @@
 #include "ShellOptions.h"
 #include "ShellSession.h"
+#include "ShellTranslations.h"
 
 #include <QApplication>
 
@@ -14,6 +15,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zuhost"));
     QApplication::setOrganizationName(QStringLiteral("Zu"));
+    // Before the options are read: their descriptions are translated too.
+    const ShellTranslations translations(QApplication::applicationDirPath()
+        + QStringLiteral("/translations"));
 
     ShellSession session(ShellOptions::fromArguments(QApplication::arguments()));
     return session.run();

@@ -1,6 +1,10 @@
 #include <ZuxUiAssistance.h>
+#include <ZuxUiWidget.h>
 
+#include <QLabel>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -23,6 +27,8 @@ private slots:
     void existsOnlyWhileEnabled();
     void recordsAreFoundByKeyAndReplacedByKey();
     void handedOutRecordsSurviveLaterAdditions();
+    void aPageWithARecordForItsTopicTakesTheTopicAsTooltipKey_data();
+    void aPageWithARecordForItsTopicTakesTheTopicAsTooltipKey();
 };
 
 void tst_ZuxUiAssistance::cleanup()
@@ -76,5 +82,45 @@ void tst_ZuxUiAssistance::handedOutRecordsSurviveLaterAdditions()
     QCOMPARE(snap->firstText, QString("Snap mode"));
 }
 
-QTEST_APPLESS_MAIN(tst_ZuxUiAssistance)
+void tst_ZuxUiAssistance::aPageWithARecordForItsTopicTakesTheTopicAsTooltipKey_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("ownTooltip");
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<bool>("widgetIsAPage");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("page with a record") << true << ""
+                                        << "SnapTab" << true << "SnapTab";
+    QTest::newRow("own tooltip kept") << true << "Mine"
+                                      << "SnapTab" << true << "Mine";
+    QTest::newRow("no record for the topic") << true << ""
+                                             << "OtherTab" << true << "";
+    QTest::newRow("service off") << false << ""
+                                 << "SnapTab" << true << "";
+    QTest::newRow("not a page") << true << ""
+                                << "SnapTab" << false << "";
+}
+
+void tst_ZuxUiAssistance::aPageWithARecordForItsTopicTakesTheTopicAsTooltipKey()
+{
+    QFETCH(bool, enabled);
+    QFETCH(QString, ownTooltip);
+    QFETCH(QString, topic);
+    QFETCH(bool, widgetIsAPage);
+    QFETCH(QString, key);
+    ZuxUiAssistance::setEnabled(enabled);
+    if (enabled)
+        ZuxUiAssistance::getInstance()->addTooltip(record("SnapTab", "Snap and Grid"));
+    std::unique_ptr<QWidget> page(
+        widgetIsAPage ? static_cast<QWidget*>(new ZuxUiWidget) : new QLabel);
+    page->setToolTip(ownTooltip);
+    page->setWhatsThis(topic);
+
+    page->ensurePolished();
+
+    QCOMPARE(page->toolTip(), key);
+    QCOMPARE(page->whatsThis(), topic);
+}
+
+QTEST_MAIN(tst_ZuxUiAssistance)
 #include "tst_zuxuiassistance.moc"

@@ -1,7 +1,7 @@
 #pragma once
 
-// Writes a widget's picture for the hand-run galleries, saying on standard error
-// when it cannot.
+// Writes a widget's picture for the hand-run galleries into the folder, made when it is
+// not there, saying on standard error when it cannot.
 
 #include <QDir>
 #include <QWidget>
@@ -12,7 +12,7 @@ inline bool writePicture(
     QWidget* widget, const QDir& folder, const QString& name, const char* program)
 {
     const QString path = folder.filePath(name);
-    if (widget->grab().save(path))
+    if (folder.mkpath(QStringLiteral(".")) && widget->grab().save(path))
         return true;
     std::fprintf(stderr, "%s: cannot write %s\n", program, qPrintable(path));
     return false;

@@ -1,7 +1,8 @@
 // Shows the Drafting Settings dialog on its Dynamic Input page beside the page's
 // three settings dialogs, for looking at them by hand. With --save DIR it writes a
 // picture of every page of the dialog (draftingsettings-0.png and on) and of each
-// settings dialog there instead (works on the offscreen platform).
+// settings dialog there instead (works on the offscreen platform), in the process's UI
+// language.
 
 #include "DimensionInputDialog.h"
 #include "DynamicInputTab.h"
@@ -12,6 +13,8 @@
 #include "GalleryPicture.h"
 
 #include "../../host/src/Host.h"
+
+#include <ZuxTranslatorRegisterer.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -65,6 +68,8 @@ int main(int argc, char* argv[])
     zu::HostOptions options;
     options.profileDir = profile.path();
     zu::Host host(options);
+    // In the process's UI language, as the module shows itself in the host.
+    const ZuxTranslatorRegisterer translations(QStringLiteral("RerAvur"));
     host.vars().plant(QStringLiteral("TOOLTIPSIZE"), parser.value(sizeOption).toInt());
     host.vars().plant(
         QStringLiteral("TOOLTIPTRANSPARENCY"), parser.value(transparencyOption).toInt());

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Pictures of the Drafting Settings dialog as a person sees it in zuhost: every page and
-# every secondary dialog, and the Preferences dialog, each taken from a real window on a
-# virtual display.
+# every secondary dialog, the Preferences dialog, the help window and the dialog in German,
+# each taken from a real window (with its frame) on a virtual display.
 #
 #   tests/manual/screenshots.sh OUTDIR [BINDIR]
 #
@@ -60,16 +60,19 @@ window() {
     done
 }
 
+# The active window with its frame; the whole screen without a window manager.
 shot() {
     sleep 0.5 # let the window paint
-    import -window root "$out/$1.png"
+    local id=root
+    [[ -n $wm_pid ]] && id=$(xdotool getactivewindow 2> /dev/null || echo root)
+    import -frame -window "$id" "$out/$1.png"
     echo "$out/$1.png"
 }
 
 # Starts the host on a fresh profile with the input $1, which opens the dialog titled $2.
 open_dialog() {
     rm -rf "$work/profile"
-    "$zuhost" --profile "$work/profile" --run "$1" > "$work/host.log" 2>&1 &
+    ${language:+env LANGUAGE=$language} "$zuhost" --profile "$work/profile" --run "$1" > "$work/host.log" 2>&1 &
     host_pid=$!
     dialog=$(window "$2")
     [[ -n $dialog ]] || { echo "$0: \"$2\" did not open" >&2; exit 1; }
@@ -129,4 +132,12 @@ for index in "${!pages[@]}"; do
 done
 open_dialog PREFERENCES Preferences
 shot 5-preferences
+close_host
+# The help opens beside the window that asked, without taking the keyboard.
+open_dialog "HELP SNAPUNIT" Help
+xdotool windowactivate --sync "$dialog" 2> /dev/null || true
+shot 6-help
+close_host
+language=de open_dialog "+DSETTINGS 0" Zeichnungshilfen
+shot 7-snapgrid-de
 close_host

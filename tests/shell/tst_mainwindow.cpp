@@ -181,7 +181,7 @@ void tst_MainWindow::helpShowsTheTopicInItsOwnWindow()
 
     HelpWindow* help = m_window->helpWindow();
     QVERIFY(help->isVisible() && help->isWindow() && !help->isModal());
-    QVERIFY(help->shownText().contains("DrawingSettingsDialog"));
+    QCOMPARE(help->currentPage().fileName(), QString("drafting-settings.html"));
     // Kept above the main window by the window manager, also while a modal dialog is open.
     QCOMPARE(help->windowHandle()->transientParent(), m_window->windowHandle());
     // Beside the window or over the drawing's right side, never over the command line,

@@ -80,6 +80,10 @@ void tst_ZuhostBatch::theExitStatusSaysWhetherEveryInputWasTaken_data()
         << QStringList { "Unknown command \"FOO\".", "Enter new value for GRIDMAJOR <10>:" };
     QTest::newRow("refused value")
         << QStringList { "GRIDMAJOR 0" } << 1 << QStringList { "Value must be between 1 and 100." };
+    QTest::newRow("help on a variable stays a line")
+        << QStringList { "HELP OSMODE", "? dsettings", "HELP" } << 0
+        << QStringList { "Command: HELP\nHelp: OSMODE", "Command: ?\nHelp: dsettings",
+               "Command: HELP\nHelp: start page" };
     QTest::newRow("module name with a path")
         << QStringList { "LOADMODULE ../RerAvur.bundle" } << 1
         << QStringList { "Module file name: ../RerAvur.bundle" };

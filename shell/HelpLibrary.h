@@ -1,0 +1,45 @@
+#pragma once
+
+#include <ZuxUiAssistance.h>
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <memory>
+
+class QHelpEngine;
+
+// The host's compiled help (zuhost_<language>.qch beside the host) behind Qt's help
+// engine: finds the page of a help topic, a command or a variable, and the tooltip
+// summaries that the dialog pages carry.
+class HelpLibrary {
+public:
+    // The help file in the first of the languages that has one, else the English one.
+    static QString helpFile(const QString& folder, const QStringList& languages);
+    // The help file for the process's UI languages in the host's module folder.
+    static QString defaultHelpFile();
+
+    explicit HelpLibrary(const QString& helpFile = defaultHelpFile());
+    ~HelpLibrary();
+    HelpLibrary(const HelpLibrary&) = delete;
+    HelpLibrary& operator=(const HelpLibrary&) = delete;
+
+    bool isValid() const; // the help file was found and registered
+    QHelpEngine* engine() const;
+    QUrl startPage() const;
+    // The page of a help topic, a command or a variable (any case); empty when none.
+    QUrl pageFor(const QString& topic) const;
+    // One record per page summary, keyed by the help topic the summary names.
+    QList<ZuxUiTooltipRecord> tooltipRecords() const;
+    // Enables the host's tooltip assistance with those records, so that hovering a
+    // dialog page shows the summary its help page opens with.
+    void enableTooltips() const;
+
+private:
+    QTemporaryDir m_collectionDir; // the engine writes its collection and search index
+    std::unique_ptr<QHelpEngine> m_engine;
+    QString m_namespace;
+};

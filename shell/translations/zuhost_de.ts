@@ -1,0 +1,293 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CommandInterpreter</name>
+    <message>
+        <location filename="../CommandInterpreter.cpp" line="58"/>
+        <source>Command:</source>
+        <translation>Befehl:</translation>
+    </message>
+    <message>
+        <location filename="../CommandInterpreter.cpp" line="149"/>
+        <source>Unknown command &quot;%1&quot;.</source>
+        <translation>Unbekannter Befehl &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../CommandInterpreter.cpp" line="160"/>
+        <source>%1 &lt;%2&gt; (read only)</source>
+        <translation>%1 &lt;%2&gt; (nur lesbar)</translation>
+    </message>
+    <message>
+        <location filename="../CommandInterpreter.cpp" line="164"/>
+        <source>Enter new value for %1 &lt;%2&gt;:</source>
+        <translation>Neuen Wert für %1 eingeben &lt;%2&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../CommandInterpreter.cpp" line="183"/>
+        <source>Module file name:</source>
+        <translation>Dateiname des Moduls:</translation>
+    </message>
+    <message>
+        <location filename="../CommandInterpreter.cpp" line="186"/>
+        <source>Module %1 loaded.</source>
+        <translation>Modul %1 geladen.</translation>
+    </message>
+    <message>
+        <location filename="../CommandInterpreter.cpp" line="201"/>
+        <source>The preferences are not available.</source>
+        <translation>Die Voreinstellungen sind nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../CommandInterpreter.cpp" line="263"/>
+        <source>*Cancel*</source>
+        <translation>*Abbruch*</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <location filename="../HelpWindow.cpp" line="130"/>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../HelpWindow.cpp" line="150"/>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <location filename="../HelpWindow.cpp" line="151"/>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vorwärts</translation>
+    </message>
+    <message>
+        <location filename="../HelpWindow.cpp" line="152"/>
+        <source>&amp;Start Page</source>
+        <translation>&amp;Startseite</translation>
+    </message>
+    <message>
+        <location filename="../HelpWindow.cpp" line="170"/>
+        <source>The help file is not available.</source>
+        <translation>Die Hilfedatei ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../HelpWindow.cpp" line="198"/>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <location filename="../HelpWindow.cpp" line="203"/>
+        <source>Look for</source>
+        <translation>Suchen nach</translation>
+    </message>
+    <message>
+        <location filename="../HelpWindow.cpp" line="207"/>
+        <source>&amp;Index</source>
+        <translation>In&amp;dex</translation>
+    </message>
+    <message>
+        <location filename="../HelpWindow.cpp" line="214"/>
+        <source>S&amp;earch</source>
+        <translation>Su&amp;che</translation>
+    </message>
+    <message>
+        <location filename="../HelpWindow.cpp" line="253"/>
+        <source>There is no help page for the topic &quot;%1&quot;. This is the start page.</source>
+        <translation>Zum Thema &quot;%1&quot; gibt es keine Hilfeseite. Dies ist die Startseite.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../MainWindow.cpp" line="26"/>
+        <source>zuhost</source>
+        <translation>zuhost</translation>
+    </message>
+    <message>
+        <location filename="../MainWindow.cpp" line="63"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location filename="../MainWindow.cpp" line="64"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location filename="../MainWindow.cpp" line="68"/>
+        <source>&amp;Tools</source>
+        <translation>&amp;Extras</translation>
+    </message>
+    <message>
+        <location filename="../MainWindow.cpp" line="69"/>
+        <source>Preferences</source>
+        <translation>Voreinstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>ShellOptions</name>
+    <message>
+        <location filename="../ShellOptions.cpp" line="14"/>
+        <source>The drawing host: a drawing area, its drawing aids and a command line.
+Input reads as in scripts: a blank or a line end ends one input, so that &quot;OSMODE 1025&quot; sets a variable; a single &quot;.&quot; sets a text variable empty.</source>
+        <translation>Das Zeichenprogramm: eine Zeichenfläche, ihre Zeichenhilfen und eine Befehlszeile.
+Die Eingabe wird wie in Skripten gelesen: Ein Leerzeichen oder ein Zeilenende beendet eine Eingabe, sodass &quot;OSMODE 1025&quot; eine Variable setzt; ein einzelner &quot;.&quot; setzt eine Textvariable leer.</translation>
+    </message>
+    <message>
+        <location filename="../ShellOptions.cpp" line="19"/>
+        <source>Keeps settings in &lt;dir&gt; instead of the per-user configuration folder.</source>
+        <translation>Hält die Einstellungen in &lt;Ordner&gt; statt im Konfigurationsordner des Benutzers.</translation>
+    </message>
+    <message>
+        <location filename="../ShellOptions.cpp" line="21"/>
+        <location filename="../ShellOptions.cpp" line="26"/>
+        <source>dir</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <location filename="../ShellOptions.cpp" line="22"/>
+        <source>Runs as the reduced edition.</source>
+        <translation>Läuft als reduzierte Ausgabe.</translation>
+    </message>
+    <message>
+        <location filename="../ShellOptions.cpp" line="24"/>
+        <source>Loads modules from &lt;dir&gt; instead of the folder of the program.</source>
+        <translation>Lädt Module aus &lt;Ordner&gt; statt aus dem Ordner des Programms.</translation>
+    </message>
+    <message>
+        <location filename="../ShellOptions.cpp" line="28"/>
+        <source>Runs &lt;line&gt; as input after the start; may be repeated.</source>
+        <translation>Führt &lt;Zeile&gt; nach dem Start als Eingabe aus; kann wiederholt werden.</translation>
+    </message>
+    <message>
+        <location filename="../ShellOptions.cpp" line="28"/>
+        <source>line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <location filename="../ShellOptions.cpp" line="30"/>
+        <source>No window: the transcript goes to standard output and the host exits after the input.</source>
+        <translation>Kein Fenster: Das Protokoll geht an die Standardausgabe, und das Programm endet nach der Eingabe.</translation>
+    </message>
+</context>
+<context>
+    <name>ShellSession</name>
+    <message>
+        <location filename="../ShellSession.cpp" line="101"/>
+        <source>Help: start page</source>
+        <translation>Hilfe: Startseite</translation>
+    </message>
+    <message>
+        <location filename="../ShellSession.cpp" line="101"/>
+        <source>Help: %1</source>
+        <translation>Hilfe: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatusAids</name>
+    <message>
+        <location filename="../StatusAids.cpp" line="36"/>
+        <source>SNAP</source>
+        <translation>FANG</translation>
+    </message>
+    <message>
+        <location filename="../StatusAids.cpp" line="36"/>
+        <source>Snap mode</source>
+        <translation>Fangmodus</translation>
+    </message>
+    <message>
+        <location filename="../StatusAids.cpp" line="37"/>
+        <source>GRID</source>
+        <translation>RASTER</translation>
+    </message>
+    <message>
+        <location filename="../StatusAids.cpp" line="37"/>
+        <source>Grid display</source>
+        <translation>Rasteranzeige</translation>
+    </message>
+    <message>
+        <location filename="../StatusAids.cpp" line="38"/>
+        <source>POLAR</source>
+        <translation>POLAR</translation>
+    </message>
+    <message>
+        <location filename="../StatusAids.cpp" line="38"/>
+        <source>Polar tracking</source>
+        <translation>Polarverfolgung</translation>
+    </message>
+    <message>
+        <location filename="../StatusAids.cpp" line="39"/>
+        <source>OSNAP</source>
+        <translation>OFANG</translation>
+    </message>
+    <message>
+        <location filename="../StatusAids.cpp" line="39"/>
+        <source>Object snap</source>
+        <translation>Objektfang</translation>
+    </message>
+    <message>
+        <location filename="../StatusAids.cpp" line="40"/>
+        <source>OTRACK</source>
+        <translation>OSPUR</translation>
+    </message>
+    <message>
+        <location filename="../StatusAids.cpp" line="40"/>
+        <source>Object snap tracking</source>
+        <translation>Objektfangspur</translation>
+    </message>
+    <message>
+        <location filename="../StatusAids.cpp" line="41"/>
+        <source>DYN</source>
+        <translation>DYN</translation>
+    </message>
+    <message>
+        <location filename="../StatusAids.cpp" line="41"/>
+        <source>Dynamic input</source>
+        <translation>Dynamische Eingabe</translation>
+    </message>
+</context>
+<context>
+    <name>SysVarText</name>
+    <message>
+        <location filename="../SysVarText.cpp" line="124"/>
+        <source>Requires an integer between -32768 and 32767.</source>
+        <translation>Erfordert eine ganze Zahl zwischen -32768 und 32767.</translation>
+    </message>
+    <message>
+        <location filename="../SysVarText.cpp" line="139"/>
+        <source>Requires a point x,y.</source>
+        <translation>Erfordert einen Punkt x,y.</translation>
+    </message>
+    <message>
+        <location filename="../SysVarText.cpp" line="148"/>
+        <source>Requires a distance.</source>
+        <translation>Erfordert einen Abstand.</translation>
+    </message>
+    <message>
+        <location filename="../SysVarText.cpp" line="149"/>
+        <source>Requires an angle.</source>
+        <translation>Erfordert einen Winkel.</translation>
+    </message>
+    <message>
+        <location filename="../SysVarText.cpp" line="150"/>
+        <source>Requires a number.</source>
+        <translation>Erfordert eine Zahl.</translation>
+    </message>
+    <message>
+        <location filename="../SysVarText.cpp" line="165"/>
+        <source>Value must be between %1 and %2.</source>
+        <translation>Der Wert muss zwischen %1 und %2 liegen.</translation>
+    </message>
+    <message>
+        <location filename="../SysVarText.cpp" line="166"/>
+        <source>Value out of range: %1.</source>
+        <translation>Wert außerhalb des Bereichs: %1.</translation>
+    </message>
+    <message>
+        <location filename="../SysVarText.cpp" line="168"/>
+        <source>Unable to set %1.</source>
+        <translation>%1 kann nicht gesetzt werden.</translation>
+    </message>
+</context>
+</TS>
