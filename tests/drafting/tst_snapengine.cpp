@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <random>
 
 using namespace zu::drafting;
 
@@ -30,6 +31,7 @@ private slots:
     void extensionAndParallelFollowAcquiredObjects_data();
     void extensionAndParallelFollowAcquiredObjects();
     void polarRayCrossingAnObjectIsAnIntersection();
+    void theIndexFindsWhatAScanFinds();
 };
 
 namespace {
@@ -529,6 +531,53 @@ void tst_SnapEngine::polarRayCrossingAnObjectIsAnIntersection()
     QCOMPARE(r.point, QPointF(10, 10));
     QCOMPARE(r.objects, std::vector<EntityId>{wall});
     QCOMPARE(r.guides.size(), std::size_t(1));
+}
+
+void tst_SnapEngine::theIndexFindsWhatAScanFinds()
+{
+    // The same random drawing twice, once over the R-tree and once over the scan; every
+    // mode on, cursors all over it.
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> where(0.0, 100.0);
+    std::uniform_real_distribution<double> size(0.5, 8.0);
+    Drawing tree;
+    Drawing scan(makeBruteForceIndex());
+    for (int i = 0; i < 600; ++i) {
+        const QPointF p(where(random), where(random));
+        Shape shape;
+        switch (i % 4) {
+        case 0:
+            shape = Line{p, p + QPointF(size(random), size(random) - 4)};
+            break;
+        case 1:
+            shape = Circle{p, size(random)};
+            break;
+        case 2:
+            shape = Arc{p, size(random), size(random), size(random) * 2};
+            break;
+        default:
+            shape = Polyline{{{p, 0.4}, {p + QPointF(size(random), 0), 0}, {p + QPointF(0, size(random)), 0}}, true};
+        }
+        tree.add(shape);
+        scan.add(shape);
+    }
+    AidSettings s;
+    s.osMode = 0x3fff;
+    s.autoSnap = 63;
+    s.polarMode = PolarTrackAll;
+    SnapEngine engine;
+    engine.acquire(QPointF(50, 50));
+    int snapped = 0;
+    for (int i = 0; i < 400; ++i) {
+        const SnapQuery q = at(QPointF(where(random), where(random)), QPointF(50, 40));
+        const SnapResult a = engine.snap(tree, s, q);
+        const SnapResult b = engine.snap(scan, s, q);
+        if (a.mode != b.mode || a.point != b.point || a.objects != b.objects)
+            QFAIL(qPrintable(QStringLiteral("cursor %1: the index and the scan disagree").arg(i)));
+        snapped += a.mode != SnapMode::None;
+    }
+    // Most cursors found something, so the comparison covered the modes.
+    QVERIFY2(snapped > 200, qPrintable(QString::number(snapped)));
 }
 
 QTEST_GUILESS_MAIN(tst_SnapEngine)
