@@ -127,9 +127,9 @@ void tst_Drawing::addAllIsOneStepAndIndexed()
 {
     Drawing d;
     const EntityId kept = d.add(Line{{0, 0}, {1, 0}});
-    std::vector<Entity> read;
+    std::vector<Entity> read(100);
     for (int i = 0; i < 100; ++i)
-        read.push_back(Entity{0, Circle{{10.0 * (i + 1), 0}, 1}, {}});
+        read[std::size_t(i)].shape = Circle{{10.0 * (i + 1), 0}, 1};
     const auto ids = d.addAll(std::move(read));
     QCOMPARE(ids.size(), std::size_t(100));
     QCOMPARE(d.query(around({510, 1})).size(), std::size_t(1));
