@@ -27,7 +27,7 @@ bool samePiece(const Candidate& a, const Candidate& b)
     return a.entity == b.entity && a.ends == b.ends && a.piece.index() == b.piece.index();
 }
 
-// Each crossing of two pieces' carriers, told whether it lies on both pieces.
+// Each crossing of two pieces' carriers, on the pieces or beyond them.
 template <typename Take>
 void forEachCrossing(const Candidate& a, const Candidate& b, Take take)
 {
@@ -35,10 +35,8 @@ void forEachCrossing(const Candidate& a, const Candidate& b, Take take)
     const auto cb = carrierOf(b.piece);
     if (!ca || !cb)
         return;
-    for (const QPointF& p : crossings(*ca, *cb)) {
-        const double slack = roundingSlack(p);
-        take(p, onPiece(a.piece, p, slack) && onPiece(b.piece, p, slack));
-    }
+    for (const QPointF& p : crossings(*ca, *cb))
+        take(p);
 }
 
 class EndpointSnap final : public ObjectSnap {
@@ -129,8 +127,9 @@ public:
         const auto& near = context.closest;
         for (std::size_t i = 0; i < near.size(); ++i) {
             for (std::size_t j = i + 1; j < near.size(); ++j) {
-                forEachCrossing(*near[i], *near[j], [&](const QPointF& p, bool onBoth) {
-                    if (onBoth)
+                forEachCrossing(*near[i], *near[j], [&](const QPointF& p) {
+                    const double slack = roundingSlack(p);
+                    if (onPiece(near[i]->piece, p, slack) && onPiece(near[j]->piece, p, slack))
                         hits.offer(p, SnapMode::Intersection, {near[i]->entity, near[j]->entity});
                 });
             }
@@ -138,7 +137,9 @@ public:
     }
 };
 
-// Where two objects would cross if they went on: the near ones and the acquired ones.
+// Where two objects cross or would cross if they went on: the near ones and the
+// acquired ones. A true crossing is apparent too; with both modes on it is named an
+// intersection, which comes first.
 class ApparentIntersectionSnap final : public ObjectSnap {
 public:
     OsnapBit bit() const override { return OsApparentIntersection; }
@@ -151,9 +152,8 @@ public:
         }
         for (std::size_t i = 0; i < all.size(); ++i) {
             for (std::size_t j = i + 1; j < all.size(); ++j) {
-                forEachCrossing(*all[i], *all[j], [&](const QPointF& p, bool onBoth) {
-                    if (!onBoth)
-                        hits.offer(p, SnapMode::ApparentIntersection, {all[i]->entity, all[j]->entity});
+                forEachCrossing(*all[i], *all[j], [&](const QPointF& p) {
+                    hits.offer(p, SnapMode::ApparentIntersection, {all[i]->entity, all[j]->entity});
                 });
             }
         }

@@ -143,7 +143,8 @@ void tst_SnapEngine::objectSnapLandsOnTheModesPoint_data()
     QTest::newRow("perpendicular needs a base point") << "line" << int(OsPerpendicular) << QPointF(4.5, 0.2) << none << SnapMode::None << QPointF(4.5, 0.2);
     QTest::newRow("line intersection") << "cross" << int(OsIntersection) << QPointF(5.4, 0.3) << none << SnapMode::Intersection << QPointF(5, 0);
     QTest::newRow("apparent intersection of lines that stop short") << "gap" << int(OsApparentIntersection) << QPointF(4.8, 0.2) << none << SnapMode::ApparentIntersection << QPointF(5, 0);
-    QTest::newRow("no apparent intersection where they cross") << "cross" << int(OsApparentIntersection) << QPointF(5.4, 0.3) << none << SnapMode::None << QPointF(5.4, 0.3);
+    QTest::newRow("a true crossing is apparent too") << "cross" << int(OsApparentIntersection) << QPointF(5.4, 0.3) << none << SnapMode::ApparentIntersection << QPointF(5, 0);
+    QTest::newRow("intersection named before apparent") << "cross" << int(OsIntersection | OsApparentIntersection) << QPointF(5.4, 0.3) << none << SnapMode::Intersection << QPointF(5, 0);
     QTest::newRow("outside the aperture") << "line" << int(OsEndpoint) << QPointF(8.9, 0.2) << none << SnapMode::None << QPointF(8.9, 0.2);
     QTest::newRow("off bit") << "line" << int(OsEndpoint | OsOff) << QPointF(9.6, 0.3) << none << SnapMode::None << QPointF(9.6, 0.3);
 
