@@ -253,6 +253,8 @@ void tst_SnapEngine::gridSnap_data()
     QTest::newRow("isometric, column point") << true << QPointF(9, 0.5) << QPointF(0.1, 0.9) << QPointF(0, 1);
     QTest::newRow("isometric, row point") << true << QPointF(9, 0.5) << QPointF(1.7, 0.05) << QPointF(r3, 0);
     QTest::newRow("isometric, negative side") << true << QPointF(9, 0.5) << QPointF(-0.9, -0.45) << QPointF(-0.5 * r3, -0.5);
+    // So far out that one step no longer changes the index: it must still end.
+    QTest::newRow("isometric, far out") << true << QPointF(9, 0.5) << QPointF(1e17, 1e17) << QPointF(1e17, 1e17);
 }
 
 void tst_SnapEngine::gridSnap()
