@@ -27,7 +27,7 @@ private slots:
     void polarSnapRoundsTheDistanceAlongTheRay();
     void objectTrackingFollowsAcquiredPoints_data();
     void objectTrackingFollowsAcquiredPoints();
-    void acquiringAPointAgainReleasesIt();
+    void acquiringAgainReleasesAPointAndAnEighthReleasesTheOldest();
     void extensionAndParallelFollowAcquiredObjects_data();
     void extensionAndParallelFollowAcquiredObjects();
     void polarRayCrossingAnObjectIsAnIntersection();
@@ -158,6 +158,7 @@ void tst_SnapEngine::objectSnapLandsOnTheModesPoint_data()
     QTest::newRow("circle centre near it") << "circle" << int(OsCenter) << QPointF(0.4, -0.3) << none << SnapMode::Center << QPointF(0, 0);
     QTest::newRow("circle centre from its curve") << "circle" << int(OsCenter) << c << none << SnapMode::Center << QPointF(0, 0);
     QTest::newRow("quadrant beats centre from the curve") << "circle" << int(OsCenter | OsQuadrant) << QPointF(0.3, 4.8) << none << SnapMode::Quadrant << QPointF(0, 5);
+    QTest::newRow("centre from the curve beats nearest") << "circle" << int(OsCenter | OsNearest) << c << none << SnapMode::Center << QPointF(0, 0);
     QTest::newRow("circle quadrant") << "circle" << int(OsQuadrant) << QPointF(-4.6, 0.5) << none << SnapMode::Quadrant << QPointF(-5, 0);
     QTest::newRow("circle nearest") << "circle" << int(OsNearest) << c << none << SnapMode::Nearest << c * (5.0 / std::hypot(c.x(), c.y()));
     QTest::newRow("circle tangent") << "circle" << int(OsTangent) << QPointF(2.7, 4.1) << QVariant(QPointF(10, 0)) << SnapMode::Tangent << QPointF(2.5, 5 * std::sqrt(0.75));
@@ -459,7 +460,7 @@ void tst_SnapEngine::objectTrackingFollowsAcquiredPoints()
     QCOMPARE(int(r.guides.size()), guides);
 }
 
-void tst_SnapEngine::acquiringAPointAgainReleasesIt()
+void tst_SnapEngine::acquiringAgainReleasesAPointAndAnEighthReleasesTheOldest()
 {
     SnapEngine engine;
     engine.acquire(QPointF(1, 1));
@@ -467,6 +468,10 @@ void tst_SnapEngine::acquiringAPointAgainReleasesIt()
     engine.acquire(QPointF(1, 1));
     QCOMPARE(engine.acquired().size(), std::size_t(1));
     QCOMPARE(engine.acquired().front().point, QPointF(2, 2));
+    for (int i = 0; i < 7; ++i)
+        engine.acquire(QPointF(10 + i, 0));
+    QCOMPARE(engine.acquired().size(), std::size_t(7));
+    QCOMPARE(engine.acquired().front().point, QPointF(10, 0)); // (2,2), the oldest, went
     engine.clearAcquired();
     QVERIFY(engine.acquired().empty());
 }
