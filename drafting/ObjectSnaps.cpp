@@ -27,7 +27,13 @@ bool samePiece(const Candidate& a, const Candidate& b)
     return a.entity == b.entity && a.ends == b.ends && a.piece.index() == b.piece.index();
 }
 
-// Each crossing of two pieces' carriers, on the pieces or beyond them.
+bool isEnd(const Candidate& c, const QPointF& p)
+{
+    return std::any_of(c.ends.begin(), c.ends.end(), [&](const QPointF& end) { return samePoint(end, p); });
+}
+
+// Each crossing of two pieces' carriers, on the pieces or beyond them; not the joint of
+// two segments of one polyline, which is no crossing of the object with itself.
 template <typename Take>
 void forEachCrossing(const Candidate& a, const Candidate& b, Take take)
 {
@@ -35,8 +41,10 @@ void forEachCrossing(const Candidate& a, const Candidate& b, Take take)
     const auto cb = carrierOf(b.piece);
     if (!ca || !cb)
         return;
-    for (const QPointF& p : crossings(*ca, *cb))
-        take(p);
+    for (const QPointF& p : crossings(*ca, *cb)) {
+        if (a.entity != b.entity || !isEnd(a, p) || !isEnd(b, p))
+            take(p);
+    }
 }
 
 class EndpointSnap final : public ObjectSnap {

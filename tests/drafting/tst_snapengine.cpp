@@ -115,6 +115,8 @@ Drawing scene(const QString& name)
     } else if (name == "polyline") {
         // A straight segment, then a half circle from (10,0) to (10,10) round (10,5).
         d.add(Polyline{{{{0, 0}, 0}, {{10, 0}, 1}, {{10, 10}, 0}}, false});
+    } else if (name == "bow tie") {
+        d.add(Polyline{{{{0, 0}, 0}, {{4, 4}, 0}, {{4, 0}, 0}, {{0, 4}, 0}}, false});
     } else if (name == "point") {
         d.add(PointEntity{{3, 3}});
         d.add(Line{{0, 3.5}, {10, 3.5}});
@@ -183,6 +185,8 @@ void tst_SnapEngine::objectSnapLandsOnTheModesPoint_data()
     QTest::newRow("polyline arc midpoint") << "polyline" << int(OsMidpoint) << QPointF(14.6, 5.3) << none << SnapMode::Midpoint << QPointF(15, 5);
     QTest::newRow("polyline arc centre") << "polyline" << int(OsCenter) << QPointF(10.4, 5.3) << none << SnapMode::Center << QPointF(10, 5);
     QTest::newRow("polyline arc quadrant") << "polyline" << int(OsQuadrant) << QPointF(14.7, 5.4) << none << SnapMode::Quadrant << QPointF(15, 5);
+    QTest::newRow("polyline joint is no intersection") << "polyline" << int(OsIntersection | OsApparentIntersection) << QPointF(10.3, 0.2) << none << SnapMode::None << QPointF(10.3, 0.2);
+    QTest::newRow("polyline crossing itself") << "bow tie" << int(OsIntersection) << QPointF(2.3, 1.8) << none << SnapMode::Intersection << QPointF(2, 2);
     QTest::newRow("node on a point") << "point" << int(OsNode | OsNearest) << QPointF(3.4, 3.3) << none << SnapMode::Node << QPointF(3, 3);
 }
 
