@@ -9,7 +9,9 @@
 //     aperturePixels around the cursor. A point that marks a place on an object wins,
 //     whatever its distance, over a centre found through its curve (the cursor within
 //     the aperture of a circle or arc), and that over a point that only follows the
-//     object (nearest). Within a rank the point nearest the cursor is taken, and at
+//     object (nearest, and parallel on a line while a base point is set). Extension
+//     marks the ends of lines and arcs, so that resting there acquires them without
+//     the endpoint snap. Within a rank the point nearest the cursor is taken, and at
 //     equal distance the mode that comes first in SnapMode's order. Where more than 64
 //     pieces pass through the aperture, only the 64 nearest are looked at.
 //  2. Else the tracking lines near the cursor: polar rays from the base point

@@ -493,9 +493,10 @@ void tst_SnapEngine::extensionAndParallelFollowAcquiredObjects_data()
     const QVariant none;
 
     QTest::newRow("line extension") << "line" << int(OsEndpoint | OsExtension) << QPointF(9.8, 0.1) << none << 0.0 << QPointF(14, 0.4) << SnapMode::Extension << QPointF(14, 0);
-    QTest::newRow("no extension back over the line") << "line" << int(OsEndpoint | OsExtension) << QPointF(9.8, 0.1) << none << 0.0 << QPointF(-3, 0.4) << SnapMode::None << QPointF(-3, 0.4);
+    QTest::newRow("line extension acquired by itself") << "line" << int(OsExtension) << QPointF(9.8, 0.1) << none << 0.0 << QPointF(14, 0.4) << SnapMode::Extension << QPointF(14, 0);
+    QTest::newRow("no extension back over the line") << "line" << int(OsExtension) << QPointF(9.8, 0.1) << none << 0.0 << QPointF(-3, 0.4) << SnapMode::None << QPointF(-3, 0.4);
     QTest::newRow("arc extension round its circle") << "arc" << int(OsEndpoint | OsExtension) << QPointF(5.1, 0.2) << none << 0.0 << polar(5.4, -30) << SnapMode::Extension << polar(5, -30);
-    QTest::newRow("parallel through the base point") << "line" << int(OsNearest | OsParallel) << QPointF(5, 0.1) << QVariant(QPointF(2, 6)) << 0.0 << QPointF(9, 6.4) << SnapMode::Parallel << QPointF(9, 6);
+    QTest::newRow("parallel through the base point") << "line" << int(OsParallel) << QPointF(5, 0.1) << QVariant(QPointF(2, 6)) << 0.0 << QPointF(9, 6.4) << SnapMode::Parallel << QPointF(9, 6);
     // The arc lies far from the cursor; once acquired its circle still counts.
     QTest::newRow("apparent intersection with an acquired arc") << "arc+far line" << int(OsEndpoint | OsApparentIntersection) << QPointF(5.1, 0.2) << none << 0.0 << QPointF(4.2, -2.8) << SnapMode::ApparentIntersection << QPointF(4, -3);
     QTest::newRow("extension meets a polar ray") << "line" << int(OsEndpoint | OsExtension) << QPointF(9.8, 0.1) << QVariant(QPointF(10, -3)) << 45.0 << QPointF(13.3, 0.3) << SnapMode::Extension << QPointF(13, 0);
@@ -519,12 +520,14 @@ void tst_SnapEngine::extensionAndParallelFollowAcquiredObjects()
         s.polarAng = polarStep * kDeg;
     }
     SnapEngine engine;
-    const SnapResult rested = engine.snap(d, s, at(hover));
-    QVERIFY(rested.isObjectSnap());
-    engine.acquire(rested);
-    SnapQuery q = at(cursor);
+    // The rest that acquires happens while the same prompt asks, with the same base.
+    SnapQuery q = at(hover);
     if (base.isValid())
         q.basePoint = base.toPointF();
+    const SnapResult rested = engine.snap(d, s, q);
+    QVERIFY(rested.isObjectSnap());
+    engine.acquire(rested);
+    q.cursor = cursor;
     const SnapResult r = engine.snap(d, s, q);
     QCOMPARE(r.mode, mode);
     QCOMPARE(r.point, point);
