@@ -32,6 +32,7 @@ private slots:
     void extensionAndParallelFollowAcquiredObjects();
     void polarRayCrossingAnObjectIsAnIntersection();
     void theIndexFindsWhatAScanFinds();
+    void degenerateShapesGiveFinitePoints();
 };
 
 namespace {
@@ -593,6 +594,43 @@ void tst_SnapEngine::theIndexFindsWhatAScanFinds()
     }
     // Most cursors found something, so the comparison covered the modes.
     QVERIFY2(snapped > 200, qPrintable(QString::number(snapped)));
+}
+
+void tst_SnapEngine::degenerateShapesGiveFinitePoints()
+{
+    // Zero-length lines, circles and arcs of no radius, an arc whose ends meet, repeated
+    // polyline vertices, and everything on one spot: every mode on, cursors all round it,
+    // also exactly on the shared point and on the base point.
+    Drawing d;
+    d.add(Line{{1, 1}, {1, 1}});
+    d.add(Circle{{1, 1}, 0});
+    d.add(Arc{{1, 1}, 0, 0, 1});
+    d.add(Arc{{1, 1}, 2, 1, 1});
+    d.add(Polyline{{{{1, 1}, 0.5}, {{1, 1}, 0}, {{3, 1}, -2}, {{3, 1}, 0}}, true});
+    d.add(PointEntity{{1, 1}});
+    d.add(Line{{1, 1}, {3, 1}});
+    d.add(Line{{1, 1}, {3, 1}});
+    AidSettings s;
+    s.osMode = 0x3fff;
+    s.snapMode = true;
+    s.snapPolar = true;
+    s.polarMode = PolarTrackAll | PolarAdditional | PolarRelative;
+    s.polarAddAng = {0.0, kPi};
+    SnapEngine engine;
+    engine.acquire(QPointF(1, 1));
+    engine.acquire(SnapResult{{3, 1}, SnapMode::Endpoint, {3, 1}, {3, 1}, true, true, {1, 4, 7}, {}, {}, {}, {}});
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> where(-1.0, 5.0);
+    std::vector<QPointF> cursors{{1, 1}, {3, 1}, {1, 1.05}};
+    for (int i = 0; i < 300; ++i)
+        cursors.emplace_back(where(random), where(random));
+    for (const QPointF& cursor : cursors) {
+        SnapQuery q = at(cursor, QPointF(1, 1));
+        q.lastSegmentAngle = 0.0;
+        const SnapResult r = engine.snap(d, s, q);
+        if (!std::isfinite(r.point.x()) || !std::isfinite(r.point.y()))
+            QFAIL(qPrintable(QStringLiteral("(%1, %2) lands nowhere").arg(cursor.x()).arg(cursor.y())));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_SnapEngine)
