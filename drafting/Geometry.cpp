@@ -1,0 +1,337 @@
+#include "Geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zu::drafting {
+
+namespace {
+
+bool finite(const QPointF& p)
+{
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
+
+} // namespace
+
+bool isFinite(const Shape& shape)
+{
+    if (const auto* line = std::get_if<Line>(&shape))
+        return finite(line->start) && finite(line->end);
+    if (const auto* circle = std::get_if<Circle>(&shape))
+        return finite(circle->center) && std::isfinite(circle->radius);
+    if (const auto* arc = std::get_if<Arc>(&shape))
+        return finite(arc->center) && std::isfinite(arc->radius) && std::isfinite(arc->startAngle)
+            && std::isfinite(arc->endAngle);
+    if (const auto* point = std::get_if<PointEntity>(&shape))
+        return finite(point->position);
+    const auto& vertices = std::get<Polyline>(shape).vertices;
+    return std::all_of(vertices.begin(), vertices.end(),
+                       [](const Vertex& v) { return finite(v.point) && std::isfinite(v.bulge); });
+}
+
+double normalizedAngle(double radians)
+{
+    double a = std::fmod(radians, kTwoPi);
+    if (a < 0.0)
+        a += kTwoPi;
+    // fmod of a tiny negative value can round up to exactly 2*pi.
+    return a >= kTwoPi ? 0.0 : a;
+}
+
+double angleOf(const QPointF& from, const QPointF& to)
+{
+    return normalizedAngle(std::atan2(to.y() - from.y(), to.x() - from.x()));
+}
+
+double distance(const QPointF& a, const QPointF& b)
+{
+    // Not hypot: it guards against overflow far beyond any drawing and costs a quarter
+    // of a cursor move.
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+QPointF pointAt(const QPointF& center, double radius, double angle)
+{
+    return center + QPointF(radius * std::cos(angle), radius * std::sin(angle));
+}
+
+double arcSweep(const Arc& arc)
+{
+    const double sweep = normalizedAngle(arc.endAngle - arc.startAngle);
+    return sweep == 0.0 ? kTwoPi : sweep;
+}
+
+bool arcContains(const Arc& arc, double angle)
+{
+    constexpr double kSlack = 1e-12;
+    const double along = normalizedAngle(angle - arc.startAngle);
+    return along <= arcSweep(arc) + kSlack || along >= kTwoPi - kSlack;
+}
+
+QPointF arcStart(const Arc& arc)
+{
+    return pointAt(arc.center, arc.radius, arc.startAngle);
+}
+
+QPointF arcEnd(const Arc& arc)
+{
+    return pointAt(arc.center, arc.radius, arc.endAngle);
+}
+
+int segmentCount(const Polyline& polyline)
+{
+    const int n = static_cast<int>(polyline.vertices.size());
+    if (n < 2)
+        return 0;
+    return polyline.closed ? n : n - 1;
+}
+
+Piece segment(const Polyline& polyline, int index)
+{
+    const Vertex& from = polyline.vertices[static_cast<std::size_t>(index)];
+    const Vertex& to = polyline.vertices[static_cast<std::size_t>(index + 1) % polyline.vertices.size()];
+    const double chord = distance(from.point, to.point);
+    if (from.bulge == 0.0 || chord == 0.0)
+        return Line{from.point, to.point};
+    // Included angle 4*atan(bulge); the centre lies off the chord's midpoint by the
+    // sagitta's complement, to the left for a positive bulge.
+    const double included = 4.0 * std::atan(from.bulge);
+    const double radius = chord / (2.0 * std::sin(std::fabs(included) / 2.0));
+    const QPointF mid = (from.point + to.point) / 2.0;
+    const double offset = radius * std::cos(included / 2.0) * (from.bulge > 0 ? 1.0 : -1.0);
+    const QPointF unit = (to.point - from.point) / chord;
+    const QPointF left(-unit.y(), unit.x());
+    const QPointF center = mid + left * offset;
+    const double a = angleOf(center, from.point);
+    const double b = angleOf(center, to.point);
+    if (from.bulge > 0)
+        return Arc{center, radius, a, b};
+    return Arc{center, radius, b, a};
+}
+
+std::vector<Piece> pieces(const Shape& shape)
+{
+    struct Split {
+        std::vector<Piece> operator()(const Polyline& polyline) const
+        {
+            std::vector<Piece> out;
+            const int n = segmentCount(polyline);
+            out.reserve(static_cast<std::size_t>(n));
+            for (int i = 0; i < n; ++i)
+                out.push_back(segment(polyline, i));
+            return out;
+        }
+        std::vector<Piece> operator()(const Line& s) const { return {s}; }
+        std::vector<Piece> operator()(const Circle& s) const { return {s}; }
+        std::vector<Piece> operator()(const Arc& s) const { return {s}; }
+        std::vector<Piece> operator()(const PointEntity& s) const { return {s}; }
+    };
+    return std::visit(Split{}, shape);
+}
+
+namespace {
+
+QRectF boxOf(const QPointF& a, const QPointF& b)
+{
+    return QRectF(QPointF(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                  QPointF(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
+QRectF arcBox(const Arc& arc)
+{
+    QRectF box = boxOf(arcStart(arc), arcEnd(arc));
+    for (int quadrant = 0; quadrant < 4; ++quadrant) {
+        const double angle = quadrant * kPi / 2.0;
+        if (arcContains(arc, angle))
+            box = unitedBoxes(box, boxOf(pointAt(arc.center, arc.radius, angle),
+                                         pointAt(arc.center, arc.radius, angle)));
+    }
+    return box;
+}
+
+} // namespace
+
+QRectF boundingBox(const Piece& piece)
+{
+    return std::visit([](const auto& p) -> QRectF {
+        using T = std::decay_t<decltype(p)>;
+        if constexpr (std::is_same_v<T, Line>)
+            return boxOf(p.start, p.end);
+        else if constexpr (std::is_same_v<T, Circle>)
+            return boxOf(p.center - QPointF(p.radius, p.radius), p.center + QPointF(p.radius, p.radius));
+        else if constexpr (std::is_same_v<T, Arc>)
+            return arcBox(p);
+        else
+            return boxOf(p.position, p.position);
+    }, piece);
+}
+
+std::optional<QRectF> boundingBox(const Shape& shape)
+{
+    std::optional<QRectF> box;
+    for (const Piece& piece : pieces(shape))
+        box = box ? unitedBoxes(*box, boundingBox(piece)) : boundingBox(piece);
+    return box;
+}
+
+QRectF unitedBoxes(const QRectF& a, const QRectF& b)
+{
+    return QRectF(QPointF(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+                  QPointF(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+}
+
+bool boxesMeet(const QRectF& a, const QRectF& b)
+{
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom()
+        && b.top() <= a.bottom();
+}
+
+Carrier lineCarrier(const QPointF& origin, double angle)
+{
+    return Carrier{false, origin, QPointF(std::cos(angle), std::sin(angle)), 0.0};
+}
+
+std::optional<Carrier> carrierOf(const Piece& piece)
+{
+    if (const auto* line = std::get_if<Line>(&piece)) {
+        const double length = distance(line->start, line->end);
+        if (length == 0.0)
+            return std::nullopt;
+        return Carrier{false, line->start, (line->end - line->start) / length, 0.0};
+    }
+    if (const auto* circle = std::get_if<Circle>(&piece)) {
+        if (circle->radius <= 0.0)
+            return std::nullopt;
+        return Carrier{true, circle->center, {}, circle->radius};
+    }
+    if (const auto* arc = std::get_if<Arc>(&piece)) {
+        if (arc->radius <= 0.0)
+            return std::nullopt;
+        return Carrier{true, arc->center, {}, arc->radius};
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+double cross(const QPointF& a, const QPointF& b)
+{
+    return a.x() * b.y() - a.y() * b.x();
+}
+
+double dot(const QPointF& a, const QPointF& b)
+{
+    return a.x() * b.x() + a.y() * b.y();
+}
+
+std::vector<QPointF> lineLine(const Carrier& a, const Carrier& b)
+{
+    const double denominator = cross(a.direction, b.direction);
+    if (std::fabs(denominator) < 1e-12)
+        return {};
+    const double t = cross(b.origin - a.origin, b.direction) / denominator;
+    return {a.origin + a.direction * t};
+}
+
+std::vector<QPointF> lineCircle(const Carrier& line, const Carrier& circle)
+{
+    const QPointF foot = projection(line, circle.origin);
+    const double d = distance(foot, circle.origin);
+    const double slack = roundingSlack(circle.origin) + 1e-12 * circle.radius;
+    if (d > circle.radius + slack)
+        return {};
+    if (d >= circle.radius - slack)
+        return {foot}; // touching
+    const double half = std::sqrt(circle.radius * circle.radius - d * d);
+    return {foot - line.direction * half, foot + line.direction * half};
+}
+
+std::vector<QPointF> circleCircle(const Carrier& a, const Carrier& b)
+{
+    const double d = distance(a.origin, b.origin);
+    if (d == 0.0)
+        return {};
+    const double slack = roundingSlack(a.origin) + 1e-12 * (a.radius + b.radius);
+    if (d > a.radius + b.radius + slack || d < std::fabs(a.radius - b.radius) - slack)
+        return {};
+    const double along = (d * d + a.radius * a.radius - b.radius * b.radius) / (2.0 * d);
+    const QPointF unit = (b.origin - a.origin) / d;
+    const QPointF base = a.origin + unit * along;
+    const double squared = a.radius * a.radius - along * along;
+    if (squared <= 0.0 || d >= a.radius + b.radius - slack || d <= std::fabs(a.radius - b.radius) + slack)
+        return {base}; // touching
+    const double half = std::sqrt(squared);
+    const QPointF normal(-unit.y(), unit.x());
+    return {base + normal * half, base - normal * half};
+}
+
+} // namespace
+
+std::vector<QPointF> crossings(const Carrier& a, const Carrier& b)
+{
+    if (!a.isCircle && !b.isCircle)
+        return lineLine(a, b);
+    if (!a.isCircle)
+        return lineCircle(a, b);
+    if (!b.isCircle)
+        return lineCircle(b, a);
+    return circleCircle(a, b);
+}
+
+QPointF projection(const Carrier& carrier, const QPointF& point)
+{
+    if (carrier.isCircle) {
+        const double d = distance(carrier.origin, point);
+        if (d == 0.0)
+            return carrier.origin + QPointF(carrier.radius, 0.0);
+        return carrier.origin + (point - carrier.origin) * (carrier.radius / d);
+    }
+    return carrier.origin + carrier.direction * dot(point - carrier.origin, carrier.direction);
+}
+
+double distanceTo(const Carrier& carrier, const QPointF& point)
+{
+    return distance(projection(carrier, point), point);
+}
+
+QPointF nearestOnPiece(const Piece& piece, const QPointF& point)
+{
+    if (const auto* line = std::get_if<Line>(&piece)) {
+        const QPointF along = line->end - line->start;
+        const double squared = dot(along, along);
+        if (squared == 0.0)
+            return line->start;
+        const double t = std::clamp(dot(point - line->start, along) / squared, 0.0, 1.0);
+        return line->start + along * t;
+    }
+    if (const auto* arc = std::get_if<Arc>(&piece)) {
+        if (point != arc->center && arcContains(*arc, angleOf(arc->center, point)))
+            return projection(Carrier{true, arc->center, {}, arc->radius}, point);
+        const QPointF a = arcStart(*arc);
+        const QPointF b = arcEnd(*arc);
+        return distance(a, point) <= distance(b, point) ? a : b;
+    }
+    if (const auto* circle = std::get_if<Circle>(&piece))
+        return projection(Carrier{true, circle->center, {}, circle->radius}, point);
+    return std::get<PointEntity>(piece).position;
+}
+
+bool onPiece(const Piece& piece, const QPointF& point, double slack)
+{
+    return distance(nearestOnPiece(piece, point), point) <= slack;
+}
+
+double roundingSlack(const QPointF& point)
+{
+    return 1e-9 * std::max({1.0, std::fabs(point.x()), std::fabs(point.y())});
+}
+
+bool samePoint(const QPointF& a, const QPointF& b)
+{
+    return distance(a, b) <= roundingSlack(a);
+}
+
+} // namespace zu::drafting
