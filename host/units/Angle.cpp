@@ -284,10 +284,71 @@ bool formatAngle(double radians, const AngleSettings& settings, std::wstring& ou
     return true;
 }
 
+namespace {
+
+// Whether the text at a precision can read back to the direction: the shown amount must
+// lie within the tolerance of a whole number of its last shown units. A necessary
+// condition only, with room for the rounding of the test, of the input and of the 15
+// digits an amount is read to; the text that passes it is still read back.
+class ShownGrid {
+public:
+    ShownGrid(double radians, const AngleSettings& settings)
+        : m_kind(settings.kind)
+        , m_noise(4.0 * (ulp(radians) + ulp(settings.base)))
+    {
+        if (m_kind == kSurveyor) {
+            const double direction = toDegrees(normalized(radians));
+            m_amount = fromDegrees(std::min(std::fabs(direction - (direction <= 180.0 ? 90.0 : 270.0)), 90.0));
+        } else {
+            const double direction = normalized(radians);
+            const double base = normalized(settings.base);
+            m_amount = normalized(settings.clockwise ? base - direction : direction - base);
+        }
+    }
+
+    bool mayReadBack(int precision) const
+    {
+        const double perRadian = unitsPerRadian(precision);
+        const double y = m_amount * perRadian;
+        return nearWhole(y, (2.0 * kSameDirection + m_noise) * perRadian + std::fabs(y) * 1e-14);
+    }
+
+private:
+    // A large angle brought into one turn keeps the rounding step of its own size.
+    static double ulp(double x)
+    {
+        return std::nextafter(std::fabs(x), HUGE_VAL) - std::fabs(x);
+    }
+
+    double unitsPerRadian(int precision) const
+    {
+        switch (m_kind) {
+        case kDms:
+        case kSurveyor:
+            return toDegrees(double(dmsUnitsPerDegree(precision)));
+        case kGrads:
+            return 200.0 / kPi * double(powerOf(10, precision));
+        case kRadians:
+            return double(powerOf(10, precision));
+        default:
+            return toDegrees(double(powerOf(10, precision)));
+        }
+    }
+
+    int m_kind;
+    double m_noise; // radians
+    double m_amount = 0.0; // radians
+};
+
+} // namespace
+
 bool formatAngleHighPrecision(double radians, const AngleSettings& settings, std::wstring& out)
 {
     AngleSettings at = settings;
+    const ShownGrid grid(radians, settings);
     for (; at.precision <= kMaxPrecision; ++at.precision) {
+        if (at.precision >= 0 && at.precision < kMaxPrecision && !grid.mayReadBack(at.precision))
+            continue;
         if (!formatAngle(radians, at, out))
             return false;
         double back = 0.0;

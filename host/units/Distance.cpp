@@ -218,15 +218,54 @@ bool formatDistance(double value, int kind, int precision, std::wstring& out)
     return true;
 }
 
+namespace {
+
+// Whether a text of the kind at this precision can read back to the value at all: some
+// number on its grid (10^-p, or 2^-p for fractions, or the mantissa's last place) must
+// lie within the value's rounding interval. A necessary condition only, with room for
+// the rounding of the test itself; the text that passes it is still read back.
+class ExactGrid {
+public:
+    ExactGrid(double value, int kind)
+        : m_magnitude(std::fabs(value))
+        , m_ulp(std::nextafter(m_magnitude, HUGE_VAL) - m_magnitude)
+        , m_fractions(kind == kArchitectural || kind == kFractional)
+        , m_power(kind == kScientific && value != 0.0 ? leadingPower(shortestDecimal(value)) : 0)
+    {
+    }
+
+    bool mayReadBack(int precision) const
+    {
+        if (m_magnitude == 0.0)
+            return true;
+        const double scale = m_fractions ? std::ldexp(1.0, precision)
+                                         : std::pow(10.0, precision - m_power);
+        const double y = m_magnitude * scale;
+        return nearWhole(y, m_ulp * scale + std::fabs(y) * 0x1p-50);
+    }
+
+private:
+    double m_magnitude;
+    double m_ulp;
+    bool m_fractions;
+    int m_power;
+};
+
+} // namespace
+
 bool formatDistanceHighPrecision(double value, int kind, int precision, std::wstring& out)
 {
     out.clear();
-    if (precision < 0 || precision > kMaxPrecision)
-        return false;
+    if (precision < 0 || precision > kMaxPrecision || !std::isfinite(value))
+        return formatDistance(value, kind, precision, out);
     // A precision can fail where a finer one does not: the largest double is
-    // 2E+308 at 0 decimals, past every double, and 1.79769313E+308 at 8.
+    // 2E+308 at 0 decimals, past every double, and 1.79769313E+308 at 8. Only the
+    // precisions whose grid can hold the value are tried.
+    const ExactGrid grid(value, kind);
     for (int p = precision; p <= kMaxPrecision; ++p) {
         double back = 0.0;
+        if (p < kMaxPrecision && !grid.mayReadBack(p))
+            continue;
         if (formatDistance(value, kind, p, out)
             && (p == kMaxPrecision || (parseDistance(out, back) && back == value)))
             return true;
