@@ -66,8 +66,9 @@ Decimal asRead(double shownUnits)
 std::string circularText(double x, double full, int precision)
 {
     std::string units = roundedUnits(asRead(x), precision);
+    // Rounding moves x by half a unit at most: only an x near the full turn can reach it.
     double shown = 0.0;
-    if (toDouble(Decimal { units, -precision }, shown) && shown >= full)
+    if (x >= full - 1.0 && toDouble(Decimal { units, -precision }, shown) && shown >= full)
         units = "0";
     return fixedText(units, precision);
 }
@@ -203,6 +204,19 @@ bool markedNumber(Scanner& s, double& value, Mark& mark)
     return toDouble(first, value);
 }
 
+// number ("g" | "r")? and nothing else, the most common input: read at once.
+bool plainMarkedNumber(std::wstring_view text, double& value, Mark& mark)
+{
+    mark = Mark::None;
+    if (!text.empty() && (text.back() == L'g' || text.back() == L'G'))
+        mark = Mark::Grads;
+    else if (!text.empty() && (text.back() == L'r' || text.back() == L'R'))
+        mark = Mark::Radians;
+    if (mark != Mark::None)
+        text.remove_suffix(1);
+    return plainNumber(text, value);
+}
+
 // ("N"|"S") blank* (dms | number) blank* ("E"|"W") | "N" | "S" | "E" | "W": a compass
 // direction in degrees. Bearings beyond 90 degrees are refused.
 bool bearing(Scanner& s, double& degrees)
@@ -273,14 +287,14 @@ bool formatAngle(double radians, const AngleSettings& settings, std::wstring& ou
     if (!std::isfinite(radians) || !showable(settings))
         return false;
     if (settings.kind == kSurveyor) {
-        out = widened(bearingText(toDegrees(normalized(radians)), settings.precision));
+        widen(bearingText(toDegrees(normalized(radians)), settings.precision), out);
         return true;
     }
     // Each turned into one turn first: a difference of large angles would lose digits.
     const double direction = normalized(radians);
     const double base = normalized(settings.base);
     const double shown = normalized(settings.clockwise ? base - direction : direction - base);
-    out = widened(shownText(shown, settings.kind, settings.precision));
+    widen(shownText(shown, settings.kind, settings.precision), out);
     return true;
 }
 
@@ -310,7 +324,10 @@ public:
     {
         const double perRadian = unitsPerRadian(precision);
         const double y = m_amount * perRadian;
-        return nearWhole(y, (2.0 * kSameDirection + m_noise) * perRadian + std::fabs(y) * 1e-14);
+        const double slack = (2.0 * kSameDirection + m_noise) * perRadian + std::fabs(y) * 1e-14;
+        // What rounds up to the full turn is shown as 0, a turn away.
+        const bool nearFullTurn = m_kind != kSurveyor && std::fabs(kTwoPi * perRadian - y) <= slack;
+        return nearFullTurn || nearWhole(y, slack);
     }
 
 private:
@@ -371,14 +388,15 @@ bool parseAngle(std::wstring_view text, const AngleSettings& settings, double& r
 
     double direction = 0.0;
     double degrees = 0.0;
-    if (bearing(s, degrees) && s.atEnd()) {
+    double value = 0.0;
+    Mark mark = Mark::None;
+    const bool plain = plainMarkedNumber(text.substr(start), value, mark);
+    if (!plain && bearing(s, degrees) && s.atEnd()) {
         // A compass direction: base and direction do not apply.
         direction = fromDegrees(std::fmod(negative ? -degrees : degrees, 360.0));
     } else {
         s.rewind(start);
-        double value = 0.0;
-        Mark mark = Mark::None;
-        if (!markedNumber(s, value, mark) || !s.atEnd())
+        if (!plain && (!markedNumber(s, value, mark) || !s.atEnd()))
             return false;
         const double shown = toRadians(negative ? -value : value, mark, settings.kind);
         direction = normalized(settings.base) + (settings.clockwise ? -shown : shown);

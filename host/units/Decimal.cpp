@@ -45,6 +45,7 @@ Decimal fromCharsText(const char* text, const char* end)
     const char* mark = std::find(text, end, 'e');
     const char* point = std::find(text, mark, '.');
     Decimal d;
+    d.digits.reserve(static_cast<std::size_t>(mark - text));
     d.digits.assign(text, point);
     if (point != mark)
         d.digits.append(point + 1, mark);
@@ -219,8 +220,11 @@ std::string dividedBy(const std::string& digits, std::uint64_t divisor, std::uin
 std::string fixedText(const std::string& units, int scale)
 {
     const auto decimals = static_cast<std::size_t>(std::max(scale, 0));
-    std::string text
-        = units.size() <= decimals ? std::string(decimals + 1 - units.size(), '0') + units : units;
+    const std::size_t zeros = units.size() <= decimals ? decimals + 1 - units.size() : 0;
+    std::string text;
+    text.reserve(zeros + units.size() + 1);
+    text.append(zeros, '0');
+    text += units;
     if (decimals > 0)
         text.insert(text.size() - decimals, 1, '.');
     return text;

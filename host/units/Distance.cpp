@@ -33,8 +33,9 @@ bool scientificText(double value, int precision, std::string& text)
         units.pop_back();
         ++power;
     }
+    // Only a value shown with a power of 308 can lie past the largest double.
     double shown = 0.0;
-    if (!toDouble(Decimal { units, power - precision }, shown))
+    if (power >= 308 && !toDouble(Decimal { units, power - precision }, shown))
         return false;
     const std::string exponent = std::to_string(std::abs(power));
     text = fixedText(units, precision) + (power < 0 ? "E-" : "E+")
@@ -214,7 +215,7 @@ bool formatDistance(double value, int kind, int precision, std::wstring& out)
     // One leading minus for the whole value, and none for a value shown as zero.
     if (std::signbit(value) && !isZeroText(text))
         text.insert(0, 1, '-');
-    out = widened(text);
+    widen(text, out);
     return true;
 }
 
@@ -281,6 +282,11 @@ bool parseDistance(std::wstring_view text, double& value)
         return false;
     Scanner s(text);
     const bool negative = s.acceptSign();
+    double plain = 0.0;
+    if (plainNumber(text.substr(s.position()), plain)) {
+        value = negative ? -plain : plain;
+        return true;
+    }
 
     Amount total;
     // feet := number "'"
