@@ -56,16 +56,16 @@ bool sameDirection(double a, double b)
 // An angle in the unit it is shown in carries the rounding of its conversion from
 // radians in its last digits (7.5 degrees can come out as 7.4999999999999991). It is
 // read to 15 significant digits, as a person reads it, before it is rounded for
-// showing; no kind shows more than 13.
-Decimal asRead(double shownUnits)
+// showing; no kind shows more than 13. The count of units of 10^-decimals.
+std::string readAndRounded(double shownUnits, int decimals)
 {
-    return significantDecimal(shownUnits, 15);
+    return roundedSignificant(shownUnits, 15, decimals);
 }
 
 // x in [0, full] with `precision` decimals; what rounds to the full circle shows as 0.
 std::string circularText(double x, double full, int precision)
 {
-    std::string units = roundedUnits(asRead(x), precision);
+    std::string units = readAndRounded(x, precision);
     // Rounding moves x by half a unit at most: only an x near the full turn can reach it.
     double shown = 0.0;
     if (x >= full - 1.0 && toDouble(Decimal { units, -precision }, shown) && shown >= full)
@@ -94,7 +94,7 @@ std::uint64_t dmsUnits(double degrees, int precision)
 {
     const DmsStep step = dmsStep(precision);
     std::uint64_t units = 0;
-    toUnsigned(roundedUnits(asRead(degrees * step.perDegree), step.decimals), units);
+    toUnsigned(readAndRounded(degrees * step.perDegree, step.decimals), units);
     return units;
 }
 

@@ -63,21 +63,70 @@ Decimal fromCharsText(const char* text, const char* end)
     return d;
 }
 
+// Digits (a whole number times 10^exponent) rounded half away from zero to a whole
+// number of units of 10^-scale, without leading zeros ("0" for zero).
+std::string roundedDigits(const char* digits, std::size_t count, int exponent, int scale)
+{
+    while (count > 0 && *digits == '0') {
+        ++digits;
+        --count;
+    }
+    if (count == 0)
+        return "0";
+    const long long shift = static_cast<long long>(exponent) + scale;
+    if (shift >= 0)
+        return std::string(digits, count) + std::string(static_cast<std::size_t>(shift), '0');
+    const long long keep = static_cast<long long>(count) + shift;
+    if (keep < 0)
+        return "0";
+    std::string units(digits, static_cast<std::size_t>(keep));
+    if (digits[keep] >= '5')
+        increment(units);
+    return canonicalCount(units);
+}
+
+// |value| written by to_chars in scientific form, then rounded as roundedDigits does:
+// the digits stay in a buffer on the stack. `power` is the power of ten of the leading
+// digit (0 for zero).
+std::string roundedScientific(double value, const int* significant, int scale, int* power)
+{
+    char text[64];
+    const auto written = significant
+        ? std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific,
+              *significant - 1)
+        : std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific);
+    const char* end = written.ptr;
+    const char* mark = std::find(static_cast<const char*>(text), end, 'e');
+    char digits[64];
+    std::size_t count = 0;
+    for (const char* p = text; p != mark; ++p) {
+        if (*p != '.')
+            digits[count++] = *p;
+    }
+    int leading = 0;
+    std::from_chars(mark + 1 + (mark[1] == '+'), end, leading);
+    if (power)
+        *power = digits[0] == '0' ? 0 : leading;
+    return roundedDigits(digits, count, leading - static_cast<int>(count) + 1, scale);
+}
+
 } // namespace
+
+std::string roundedShortest(double value, int scale, int* power)
+{
+    return roundedScientific(value, nullptr, scale, power);
+}
+
+std::string roundedSignificant(double value, int significant, int scale)
+{
+    return roundedScientific(value, &significant, scale, nullptr);
+}
 
 Decimal shortestDecimal(double value)
 {
     char text[64];
     const auto result
         = std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific);
-    return fromCharsText(text, result.ptr);
-}
-
-Decimal significantDecimal(double value, int digits)
-{
-    char text[64];
-    const auto result = std::to_chars(
-        text, text + sizeof text, std::fabs(value), std::chars_format::scientific, digits - 1);
     return fromCharsText(text, result.ptr);
 }
 
@@ -190,18 +239,7 @@ int leadingPower(const Decimal& d)
 
 std::string roundedUnits(const Decimal& d, int scale)
 {
-    if (d.digits.empty())
-        return "0";
-    const long long shift = static_cast<long long>(d.exponent) + scale;
-    if (shift >= 0)
-        return d.digits + std::string(static_cast<std::size_t>(shift), '0');
-    const long long keep = static_cast<long long>(d.digits.size()) + shift;
-    if (keep < 0)
-        return "0";
-    std::string units = d.digits.substr(0, static_cast<std::size_t>(keep));
-    if (d.digits[static_cast<std::size_t>(keep)] >= '5')
-        increment(units);
-    return canonicalCount(units);
+    return roundedDigits(d.digits.data(), d.digits.size(), d.exponent, scale);
 }
 
 std::string dividedBy(const std::string& digits, std::uint64_t divisor, std::uint64_t& remainder)

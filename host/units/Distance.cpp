@@ -46,7 +46,7 @@ bool scientificText(double value, int precision, std::string& text)
 std::string engineeringText(double value, int precision)
 {
     std::uint64_t inchUnits = 0;
-    const std::string feet = dividedBy(roundedUnits(shortestDecimal(value), precision),
+    const std::string feet = dividedBy(roundedShortest(value, precision),
         kInchesPerFoot * powerOf(10, precision), inchUnits);
     const std::string inches = fixedText(std::to_string(inchUnits), precision) + '"';
     return feet == "0" ? inches : feet + "'-" + inches;
@@ -198,7 +198,7 @@ bool formatDistance(double value, int kind, int precision, std::wstring& out)
             return false;
         break;
     case kDecimal:
-        text = fixedText(roundedUnits(shortestDecimal(value), precision), precision);
+        text = fixedText(roundedShortest(value, precision), precision);
         break;
     case kEngineering:
         text = engineeringText(value, precision);
