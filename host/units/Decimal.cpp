@@ -1,4 +1,5 @@
 #include "Decimal.h"
+#include "Text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -61,6 +62,16 @@ Decimal fromCharsText(const char* text, const char* end)
     d.exponent = power - static_cast<int>(point == mark ? 0 : mark - point - 1);
     stripLeadingZeros(d.digits);
     return d;
+}
+
+// The digits of a whole number, without leading zeros ("" for zero, as Decimal holds it).
+std::string decimalText(unsigned __int128 value)
+{
+    char digits[40];
+    char* p = digits + sizeof digits;
+    for (; value != 0; value /= 10)
+        *--p = static_cast<char>('0' + static_cast<int>(value % 10));
+    return std::string(p, digits + sizeof digits);
 }
 
 // Digits (a whole number times 10^exponent) rounded half away from zero to a whole
@@ -142,6 +153,10 @@ Decimal multiplied(const Decimal& d, std::uint32_t factor)
 {
     if (d.digits.empty() || factor == 0)
         return {};
+    // Short digits, the usual case, in one machine product: 18 digits times 32 bits fit.
+    std::uint64_t whole = 0;
+    if (toUnsigned(d.digits, whole))
+        return { decimalText(static_cast<unsigned __int128>(whole) * factor), d.exponent };
     Decimal product { std::string(d.digits.size(), '0'), d.exponent };
     std::uint64_t carry = 0;
     for (std::size_t i = d.digits.size(); i-- > 0;) {
@@ -165,6 +180,16 @@ bool addExactly(const Decimal& a, const Decimal& b, Decimal& sum)
     const auto shiftB = static_cast<std::size_t>(b.exponent - exponent);
     if (shiftA > kMaxSumDigits || shiftB > kMaxSumDigits)
         return false;
+    // Both aligned within 18 digits, the usual case: one machine sum.
+    std::uint64_t wholeA = 0;
+    std::uint64_t wholeB = 0;
+    if (a.digits.size() + shiftA <= 18 && b.digits.size() + shiftB <= 18
+        && toUnsigned(a.digits, wholeA) && toUnsigned(b.digits, wholeB)) {
+        sum = { decimalText(static_cast<unsigned __int128>(wholeA) * powerOf(10, static_cast<int>(shiftA))
+                    + static_cast<unsigned __int128>(wholeB) * powerOf(10, static_cast<int>(shiftB))),
+            exponent };
+        return true;
+    }
     const std::string x = a.digits + std::string(shiftA, '0');
     const std::string y = b.digits + std::string(shiftB, '0');
     const std::size_t length = std::max(x.size(), y.size());
