@@ -15,6 +15,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,41 @@ void hostCalls(bench::Report& report)
         [] { angleRoundTrips(AngleSettings { 0, 0, 0.0, false }, true); }, 1.5);
 }
 
+// Outside input of a megabyte, taken as the host calls take it (a terminated text whose
+// length is counted first): refused, or read when all but one number is blanks, in
+// linear time: within 50 times the cost of counting its length (a reader that went
+// back over the text for each character would take some 100,000 times as long).
+void aMegabyte(bench::Report& report)
+{
+    const std::size_t megabyte = 1 << 20;
+    const std::wstring everyByte = unitstest::everyByteMegabyte();
+    const std::wstring digits(megabyte, L'7');
+    const std::wstring padded
+        = std::wstring(megabyte / 2, L' ') + L"5" + std::wstring(megabyte / 2, L'\t');
+    const AngleSettings settings { 1, 0, 0.0, false };
+    struct Case {
+        const char* name;
+        const std::wstring& text;
+        bool angle;
+    };
+    const Case cases[] = { { "a megabyte of digits, refused as a distance", digits, false },
+        { "a megabyte of every byte, refused as a distance", everyByte, false },
+        { "a number in a megabyte of blanks, read as a distance", padded, false },
+        { "a megabyte of digits, refused as an angle", digits, true },
+        { "a number in a megabyte of blanks, read as an angle", padded, true } };
+    for (const Case& c : cases) {
+        const auto counted = [&c] { bench::keep(double(std::wcslen(c.text.c_str()))); };
+        const auto taken = [&c, &settings] {
+            const std::wstring_view text(c.text.c_str(), std::wcslen(c.text.c_str()));
+            double value = 0.0;
+            const bool read
+                = c.angle ? parseAngle(text, settings, value) : parseDistance(text, value);
+            bench::keep(read ? value : -1.0);
+        };
+        report.slowdown(std::string(c.name) + ", against counting it", taken, counted, 50.0);
+    }
+}
+
 } // namespace
 
 int main()
@@ -136,5 +172,6 @@ int main()
     bench::Report report;
     roundTrips(report);
     hostCalls(report);
+    aMegabyte(report);
     return report.finish();
 }

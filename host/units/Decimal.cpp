@@ -69,8 +69,11 @@ std::string decimalText(unsigned __int128 value)
 {
     char digits[40];
     char* p = digits + sizeof digits;
-    for (; value != 0; value /= 10)
+    // 128-bit division is slow: only the digits past 64 bits take it.
+    for (; value > UINT64_MAX; value /= 10)
         *--p = static_cast<char>('0' + static_cast<int>(value % 10));
+    for (auto low = static_cast<std::uint64_t>(value); low != 0; low /= 10)
+        *--p = static_cast<char>('0' + static_cast<int>(low % 10));
     return std::string(p, digits + sizeof digits);
 }
 
