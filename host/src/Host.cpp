@@ -153,7 +153,11 @@ bool HostCore::save()
         if (saved)
             savedGeneration = generation;
     }
+    // A running command's registry changes go together when it ends, even when the
+    // sync interval passes inside it (in a dialog's event loop).
     error.clear();
+    if (commandDepth > 0)
+        return saved;
     return reported(registry.flush(&error), registry.path(), error, registryFailureReported, say)
         && saved;
 }

@@ -220,9 +220,24 @@ bool toDouble(const Decimal& d, double& value)
         value = 0.0;
         return true;
     }
-    const std::string text = d.digits + 'e' + std::to_string(d.exponent);
+    // digits "e" exponent, on the stack when the digits are few, as they nearly always are.
+    char shortText[64];
+    std::string longText;
+    const char* text = shortText;
+    std::size_t length = 0;
+    if (d.digits.size() + 13 <= sizeof shortText) {
+        d.digits.copy(shortText, d.digits.size());
+        shortText[d.digits.size()] = 'e';
+        length = static_cast<std::size_t>(
+            std::to_chars(shortText + d.digits.size() + 1, shortText + sizeof shortText, d.exponent).ptr
+            - shortText);
+    } else {
+        longText = d.digits + 'e' + std::to_string(d.exponent);
+        text = longText.data();
+        length = longText.size();
+    }
     double parsed = 0.0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    const auto result = std::from_chars(text, text + length, parsed);
     if (result.ec == std::errc::result_out_of_range) {
         if (leadingPower(d) >= 0)
             return false;
@@ -272,6 +287,11 @@ std::string roundedUnits(const Decimal& d, int scale)
 
 std::string dividedBy(const std::string& digits, std::uint64_t divisor, std::uint64_t& remainder)
 {
+    std::uint64_t whole = 0;
+    if (toUnsigned(digits, whole)) {
+        remainder = whole % divisor;
+        return std::to_string(whole / divisor);
+    }
     std::string quotient;
     quotient.reserve(digits.size());
     remainder = 0;
