@@ -65,6 +65,14 @@ void createKeyAndSetValue()
     QCOMPARE(readFile(g_registryFile), g_registryDuringCommand);
 }
 
+void setActiveTab()
+{
+    CRegKey key;
+    QCOMPARE(key.Create(HKEY_CURRENT_USER, L"Software\\Zu\\Drafting\\R1\\Profiles\\Default"),
+        ERROR_SUCCESS);
+    QCOMPARE(key.SetDWORDValue(L"ActiveTab", 2), ERROR_SUCCESS);
+}
+
 void setGridMajor(short value)
 {
     setShort(L"GRIDMAJOR", value);
@@ -105,6 +113,7 @@ private slots:
     void temporaryFilesOfAnInterruptedSaveAreRemovedAtStart();
     void aCommandsRegistryChangesAreWrittenOnce();
     void commandsInQuickSuccessionShareASync();
+    void aRegistryWriteThatFailsWhenTheCommandEndsIsReportedAndTriedAgain();
 };
 
 void tst_Profile::changedValuesSurviveARestart()
@@ -404,6 +413,33 @@ void tst_Profile::commandsInQuickSuccessionShareASync()
     QVERIFY(host.host().runCommand("GRIDTHIRTEEN"));
     QCOMPARE(storedGridMajor(), 12);
     QTRY_COMPARE_WITH_TIMEOUT(storedGridMajor(), 13, 1500);
+}
+
+void tst_Profile::aRegistryWriteThatFailsWhenTheCommandEndsIsReportedAndTriedAgain()
+{
+    zutest::TestHost host;
+    const QString file = host.profileDir() + "/registry.json";
+    addCommand(L"SETTAB", setActiveTab);
+    // A folder where the file belongs: the write at the end of the command fails.
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QDir().mkpath(file));
+
+    QVERIFY(host.host().runCommand("SETTAB"));
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(host.messages().size(), 1);
+    QVERIFY2(host.messages().first().contains("registry.json"), qPrintable(host.messages().first()));
+    // The session keeps the value, and the next save writes it once the file can be.
+    CRegKey key;
+    DWORD tab = 0;
+    QCOMPARE(key.Open(HKEY_CURRENT_USER, L"Software\\Zu\\Drafting\\R1\\Profiles\\Default"),
+        ERROR_SUCCESS);
+    QCOMPARE(key.QueryDWORDValue(L"ActiveTab", tab), ERROR_SUCCESS);
+    QCOMPARE(tab, DWORD(2));
+    QVERIFY(!host.host().save());
+    QCOMPARE(host.messages().size(), 1); // said once
+    QVERIFY(QDir(file).removeRecursively());
+    QVERIFY(host.host().save());
+    QVERIFY(readFile(file).contains("ActiveTab"));
 }
 
 QTEST_GUILESS_MAIN(tst_Profile)
