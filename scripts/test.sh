@@ -9,7 +9,8 @@ jobs=$(nproc)
 "$here/scripts/build.sh" "$here/build/normal"
 (cd "$here/build/normal" && ctest --output-on-failure --parallel "$jobs" --timeout 600)
 
-# The unit readers' fuzz targets, a fixed number of inputs each from the committed corpus.
+# The fuzz targets of the unit readers and of the profile readers, a fixed number of
+# inputs each from the committed corpus.
 "$here/tests/fuzz/run.sh" "$here/build/fuzz"
 
 "$here/scripts/build.sh" "$here/build/sanitize" -DZU_SANITIZE=ON

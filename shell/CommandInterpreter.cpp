@@ -140,7 +140,7 @@ void CommandInterpreter::runInput(const QString& input)
     say(echo(commandPrompt(), input));
     if (const Builtin* builtin = findBuiltin(input)) {
         (this->*builtin->run)();
-        m_host.save();
+        m_host.saveSoon();
     } else if (m_host.hasCommand(input)) {
         m_host.runCommand(input);
     } else if (m_host.vars().contains(input)) {
@@ -174,7 +174,7 @@ void CommandInterpreter::runVariable(const QString& name)
         fail(SysVarText::refusal(info, status));
         return;
     }
-    m_host.save();
+    m_host.saveSoon();
 }
 
 void CommandInterpreter::loadModuleCommand()

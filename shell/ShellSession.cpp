@@ -8,8 +8,10 @@
 #include "TranscriptText.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <ZuxUiAssistance.h>
 
@@ -25,6 +27,43 @@ void printLine(const QString& line)
     std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
     std::fflush(stdout); // a transcript read while the host waits on a dialog is whole
 }
+
+// A batch run on a platform without a display: nobody can close a modal dialog, so it is
+// cancelled as soon as it shows, and said so. With a display it waits, as a test that
+// sends it keys needs.
+class UnclosableDialogs : public QObject {
+public:
+    explicit UnclosableDialogs(std::function<void(const QString& title)> cancelled)
+        : m_cancelled(std::move(cancelled))
+    {
+    }
+
+    static bool needed()
+    {
+        const QString platform = QGuiApplication::platformName();
+        return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && widget && widget->isWindow() && widget->isModal()) {
+            m_cancelled(widget->windowTitle());
+            // Once its own event loop runs, which it only starts after showing.
+            QTimer::singleShot(0, widget, [widget] {
+                if (auto* dialog = qobject_cast<QDialog*>(widget))
+                    dialog->reject();
+                else
+                    widget->close();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void(const QString&)> m_cancelled;
+};
 
 } // namespace
 
@@ -60,9 +99,17 @@ int ShellSession::runBatch()
     // Set now, the sink also gets what the host said while it started (a damaged profile).
     m_host->setMessageSink(m_transcript);
     m_host->setHelpHandler([this](const QString&, const QString& topic) { noteHelp(topic); });
+    bool dialogCancelled = false;
+    UnclosableDialogs guard([this, &dialogCancelled](const QString& title) {
+        dialogCancelled = true;
+        m_transcript(tr("No display to show the dialog \"%1\" on: it was cancelled.").arg(title));
+    });
+    if (UnclosableDialogs::needed())
+        qApp->installEventFilter(&guard);
     loadStartModule();
     m_interpreter->enter(m_options.input());
-    return m_interpreter->hadErrors() ? 1 : 0;
+    qApp->removeEventFilter(&guard);
+    return m_interpreter->hadErrors() || dialogCancelled ? 1 : 0;
 }
 
 int ShellSession::runWindow()

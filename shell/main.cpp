@@ -6,8 +6,8 @@
 
 int main(int argc, char* argv[])
 {
-    // Batch runs and help need no display; a dialog a batch run opens still waits to be
-    // closed.
+    // Batch runs and help need no display; a dialog a batch run opens without one is
+    // cancelled (ShellSession), with a display it waits to be closed.
     if (ShellOptions::needsNoDisplay(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
         && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

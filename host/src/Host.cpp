@@ -65,10 +65,18 @@ HostCore::HostCore(const HostOptions& hostOptions)
     if (!problem.isEmpty())
         message(problem);
 
+    savedGeneration = vars.generation();
+
     problem.clear();
     registry.load(QString::fromWCharArray(kProductRegistryRoot), &problem);
     if (!problem.isEmpty())
         message(problem);
+
+    syncTimer.setSingleShot(true);
+    syncTimer.callOnTimeout([this] {
+        save();
+        lastSync.start();
+    });
 }
 
 HostCore* HostCore::current()
@@ -116,17 +124,76 @@ void HostCore::reportException(const QString& where, const QString& what)
     reportAssert(QStringLiteral("no exception"), where, 0, what);
 }
 
+namespace {
+
+// The host saves after every command: one report a session for each file is enough.
+bool reported(bool saved, const QString& path, const QString& error, bool& alreadyReported,
+    const std::function<void(const QString&)>& say)
+{
+    if (!saved && !alreadyReported) {
+        say(tr("The settings could not be saved to %1: %2")
+                .arg(QDir::toNativeSeparators(path), error));
+        alreadyReported = true;
+    }
+    return saved;
+}
+
+} // namespace
+
 bool HostCore::save()
 {
+    syncTimer.stop();
+    const auto say = [this](const QString& line) { message(line); };
+    const quint64 generation = vars.generation();
     QString error;
-    if (varsFile.save(vars.toJson(), &error))
-        return true;
-    // The host saves after every command: one report a session is enough.
-    if (!saveFailureReported)
-        message(tr("The settings could not be saved to %1: %2")
-                    .arg(QDir::toNativeSeparators(varsFile.path()), error));
-    saveFailureReported = true;
-    return false;
+    bool saved = true;
+    if (generation != savedGeneration) {
+        saved = reported(varsFile.save(vars.toJson(), &error), varsFile.path(), error,
+            varsFailureReported, say);
+        if (saved)
+            savedGeneration = generation;
+    }
+    // A running command's registry changes go together when it ends, even when the
+    // sync interval passes inside it (in a dialog's event loop).
+    error.clear();
+    if (commandDepth > 0)
+        return saved;
+    return reported(registry.flush(&error), registry.path(), error, registryFailureReported, say)
+        && saved;
+}
+
+bool HostCore::hasUnsaved() const
+{
+    return vars.generation() != savedGeneration || registry.hasPending();
+}
+
+void HostCore::saveSoon()
+{
+    if (!hasUnsaved())
+        return;
+    const qint64 waited = lastSync.isValid() ? lastSync.elapsed() : kSyncInterval;
+    if (waited >= kSyncInterval) {
+        save();
+        lastSync.start();
+    } else if (!syncTimer.isActive() && QCoreApplication::instance()) {
+        syncTimer.start(int(kSyncInterval - waited));
+    }
+}
+
+void HostCore::beginCommand()
+{
+    if (commandDepth++ == 0)
+        registry.setDeferred(true);
+}
+
+// Nested commands end inside the outer one: one save when the outer one ends.
+void HostCore::endCommand()
+{
+    if (--commandDepth != 0)
+        return;
+    registry.setDeferred(false);
+    modules.closeDeferred();
+    saveSoon();
 }
 
 struct Host::Impl : HostCore {
@@ -229,7 +296,7 @@ bool Host::runCommand(const QString& name)
     const ZuRxFunctionPtr handler = d->runtime.commands->handler(name);
     if (!handler)
         return false;
-    ++d->commandDepth;
+    d->beginCommand();
     try {
         handler();
     } catch (const std::exception& e) {
@@ -237,11 +304,7 @@ bool Host::runCommand(const QString& name)
     } catch (...) {
         d->reportException(name, QString());
     }
-    // Nested commands end inside the outer one: one save when the outer one ends.
-    if (--d->commandDepth == 0) {
-        d->modules.closeDeferred();
-        d->save();
-    }
+    d->endCommand();
     return true;
 }
 
@@ -273,6 +336,11 @@ QStringList Host::loadedModules() const
 bool Host::save()
 {
     return d->save();
+}
+
+void Host::saveSoon()
+{
+    d->saveSoon();
 }
 
 } // namespace zu

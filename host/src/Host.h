@@ -80,7 +80,7 @@ public:
     QWidget* mainWindow() const;
 
     // Runs a command by global or local name, ignoring case; false when unknown.
-    // The profile is saved when the command ends.
+    // The profile is saved when the command ends (saveSoon).
     bool runCommand(const QString& name);
     bool hasCommand(const QString& name) const;
     QStringList commandNames() const;
@@ -91,6 +91,10 @@ public:
 
     // Saves changed variables and the registry, each with one atomic write.
     bool save();
+    // What the end of a command asks for: a save now, or, when the last one was less
+    // than half a second ago, one within that half second, so that a script's commands
+    // share a write. A kill loses at most that half second.
+    void saveSoon();
 
 private:
     struct Impl;

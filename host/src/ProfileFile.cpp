@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace zu {
@@ -24,8 +25,25 @@ ProfileFile::ProfileFile(const QString& path)
 {
 }
 
+// A save that was interrupted (the process killed between writing the temporary file
+// and renaming it) leaves "<file>.XXXXXX" behind; the file itself is still whole.
+void ProfileFile::removeInterruptedSaves() const
+{
+    const QFileInfo info(m_path);
+    const QRegularExpression leftover(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(info.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    QDir folder = info.absoluteDir();
+    const QStringList names
+        = folder.entryList({ info.fileName() + QStringLiteral(".??????") }, QDir::Files | QDir::Hidden);
+    for (const QString& name : names) {
+        if (leftover.match(name).hasMatch())
+            folder.remove(name);
+    }
+}
+
 ProfileFile::State ProfileFile::load(QJsonObject* object, QString* problem)
 {
+    removeInterruptedSaves();
     QFile file(m_path);
     if (!file.exists()) {
         m_known = true;

@@ -25,8 +25,12 @@ public:
     // was last read or written. Refused for a file that could neither be read nor set
     // aside: what it holds may still be the user's.
     bool save(const QJsonObject& object, QString* error);
+    // False for a file that is never written over in this session.
+    bool writable() const { return !m_kept; }
 
 private:
+    void removeInterruptedSaves() const;
+
     QString m_path;
     QJsonObject m_lastContent;
     bool m_known = false; // m_lastContent is what the file holds

@@ -46,10 +46,13 @@ bool readValue(const QString& name, const QJsonValue& json, RegValue* value)
         value->text = object.value(kString).toString();
         return true;
     }
+    // Checked before the conversion: a double outside the range has no uint32 value.
     const double d = object.value(kDword).toDouble(-1);
+    if (!object.value(kDword).isDouble() || !(d >= 0 && d <= 4294967295.0) || d != std::trunc(d))
+        return false;
     value->isDword = true;
     value->dword = std::uint32_t(d);
-    return object.value(kDword).isDouble() && d >= 0 && d <= 4294967295.0 && d == std::trunc(d);
+    return true;
 }
 
 // Every part must be well formed: a file that is not is set aside whole.
@@ -132,12 +135,22 @@ RegistryStore::RegistryStore(const QString& path)
 {
 }
 
+QJsonObject registryJson(const RegKeyNode& root)
+{
+    return QJsonObject { { QStringLiteral("format"), 1 }, { kRootName, toJson(root) } };
+}
+
+bool registryFromJson(const QJsonObject& json, RegKeyNode* root)
+{
+    return fromJson(kRootName, json.value(kRootName), root);
+}
+
 void RegistryStore::load(const QString& productRoot, QString* problem)
 {
     QJsonObject json;
     if (m_file.load(&json, problem) == ProfileFile::State::Loaded) {
         RegKeyNode root;
-        if (fromJson(kRootName, json.value(kRootName), &root)) {
+        if (registryFromJson(json, &root)) {
             m_root = std::move(root);
             return;
         }
@@ -167,16 +180,31 @@ const RegKeyNode* RegistryStore::find(const QStringList& path) const
 
 std::int32_t RegistryStore::change(const std::function<std::int32_t(RegKeyNode& root)>& change)
 {
+    if (m_deferred && !m_file.writable())
+        return ERROR_CANTWRITE;
     RegKeyNode copy = m_root;
     const std::int32_t result = change(copy);
     if (result != ERROR_SUCCESS)
         return result;
     QString error;
-    const QJsonObject json { { QStringLiteral("format"), 1 }, { kRootName, toJson(copy) } };
-    if (!m_file.save(json, &error))
+    if (!m_deferred && !write(copy, &error))
         return ERROR_CANTWRITE;
     m_root = std::move(copy);
+    m_pending = m_deferred;
     return ERROR_SUCCESS;
+}
+
+bool RegistryStore::flush(QString* error)
+{
+    if (!m_pending)
+        return true;
+    m_pending = !write(m_root, error);
+    return !m_pending;
+}
+
+bool RegistryStore::write(const RegKeyNode& root, QString* error)
+{
+    return m_file.save(registryJson(root), error);
 }
 
 } // namespace zu

@@ -47,10 +47,29 @@ public:
     // error code; ERROR_CANTWRITE when the file cannot be written.
     std::int32_t change(const std::function<std::int32_t(RegKeyNode& root)>& change);
 
+    // While deferred (a command runs), changes are kept in the tree and written together
+    // by flush(): one write for all of a command's changes. A file that is never written
+    // over in this session still refuses each change at once.
+    void setDeferred(bool deferred) { m_deferred = deferred; }
+    bool hasPending() const { return m_pending; }
+    // Writes the pending changes; false with the reason when the file cannot take them,
+    // which keeps them pending for the next flush.
+    bool flush(QString* error);
+    QString path() const { return m_file.path(); }
+
 private:
+    bool write(const RegKeyNode& root, QString* error);
+
     ProfileFile m_file;
     RegKeyNode m_root;
+    bool m_deferred = false;
+    bool m_pending = false;
 };
+
+// The tree as the registry file holds it, and back: false for a file whose content is
+// not a well-formed tree.
+QJsonObject registryJson(const RegKeyNode& root);
+bool registryFromJson(const QJsonObject& json, RegKeyNode* root);
 
 // Splits a '\' path into key names, leaving out empty ones.
 QStringList splitRegistryPath(const QString& path);

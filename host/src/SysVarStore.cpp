@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -72,6 +73,9 @@ Fit normalize(short type, const QVariant& in, QVariant* out)
     case RTSTR:
         if (in.metaType().id() != QMetaType::QString)
             return Fit::WrongKind;
+        // A host string ends at its first NUL: a text holding one cannot be passed whole.
+        if (in.toString().contains(QChar(0)))
+            return Fit::Unrepresentable;
         *out = in.toString();
         return Fit::Ok;
     default:
@@ -172,6 +176,9 @@ QVariant fromJsonValue(short type, const QJsonValue& json)
     return in.isValid() && normalize(type, in, &out) == Fit::Ok ? out : QVariant();
 }
 
+// The settings that the unit calls read, in the order of UnitSettings.
+const char* const kUnitVars[] = { "LUNITS", "LUPREC", "AUNITS", "AUPREC", "ANGBASE", "ANGDIR" };
+
 } // namespace
 
 struct SysVarStore::Var {
@@ -241,6 +248,9 @@ SysVarStore::SysVarStore()
     };
     for (int i = 0; i < int(m_vars.size()); ++i)
         m_index.insert(m_vars[i].name.toUpper(), i);
+    for (const char* name : kUnitVars)
+        m_unitVars.push_back(m_index.value(QString::fromLatin1(name)));
+    renewUnitSettings();
 }
 
 SysVarStore::~SysVarStore() = default;
@@ -334,12 +344,37 @@ void SysVarStore::assign(Var& var, const QVariant& value)
 {
     var.current = value;
     m_kept.remove(var.name);
+    changed(var);
+}
+
+void SysVarStore::changed(const Var& var)
+{
+    ++m_generation;
+    const int position = int(&var - m_vars.data());
+    if (std::find(m_unitVars.begin(), m_unitVars.end(), position) != m_unitVars.end())
+        renewUnitSettings();
+}
+
+void SysVarStore::renewUnitSettings()
+{
+    const auto at = [this](int i) -> const Var& { return m_vars[std::size_t(m_unitVars[i])]; };
+    m_units.linearReadable = !at(0).readFails && !at(1).readFails;
+    m_units.lunits = at(0).current.toInt();
+    m_units.luprec = at(1).current.toInt();
+    m_units.angularReadable
+        = !at(2).readFails && !at(3).readFails && !at(4).readFails && !at(5).readFails;
+    m_units.aunits = at(2).current.toInt();
+    m_units.auprec = at(3).current.toInt();
+    m_units.angbase = at(4).current.toDouble();
+    m_units.angdir = at(5).current.toInt();
 }
 
 void SysVarStore::setReadFails(const QString& name, bool fails)
 {
-    if (Var* var = find(name))
+    if (Var* var = find(name)) {
         var->readFails = fails;
+        renewUnitSettings();
+    }
 }
 
 void SysVarStore::setWriteFails(const QString& name, bool fails)
@@ -371,6 +406,7 @@ void SysVarStore::loadJson(const QJsonObject& stored, QStringList* unusable)
         const QVariant value = var && !var->readOnly ? fromJsonValue(var->type, *it) : QVariant();
         if (value.isValid()) {
             var->current = value;
+            changed(*var);
             continue;
         }
         m_kept.insert(var ? var->name : it.key(), *it);

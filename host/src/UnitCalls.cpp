@@ -1,6 +1,7 @@
-// The host's distance and angle conversions: the drawing's unit settings, read
-// through the public variable calls, applied by the units library.
+// The host's distance and angle conversions: the drawing's unit settings, as the
+// variable store keeps them, applied by the units library.
 
+#include "HostCore.h"
 #include "ZuUnits.h"
 #include "zudbapi.h"
 #include "zuedapi.h"
@@ -20,12 +21,6 @@ constexpr int kLastAngularKind = 4;
 constexpr int kDefaultAngularKind = 0;
 constexpr int kMaxPrecision = 8;
 
-bool readSetting(const wchar_t* name, short type, ResultBuffer& result)
-{
-    result.restype = type;
-    return zuedGetVar(name, &result) == RTNORM;
-}
-
 // A stored profile can carry values that a write would refuse: such a kind falls
 // back to the default one and a precision is held to 0..8, so the drawing still shows.
 int heldKind(int kind, int first, int last, int fallback)
@@ -38,37 +33,39 @@ bool isLinearUnit(int unit)
     return unit == kCurrentUnits || (unit >= kFirstLinearKind && unit <= kLastLinearKind);
 }
 
+// The store's snapshot of the unit settings, which it renews on every write of one of
+// them: a call reads no variable by name. Null when no host is alive.
+const zu::SysVarStore::UnitSettings* unitSettings()
+{
+    const zu::HostCore* core = zu::HostCore::current();
+    return core ? &core->vars.unitSettings() : nullptr;
+}
+
 // The kind a unit code names (-1: the current one), at the current precision.
 bool linearSettings(int unit, int& kind, int& precision)
 {
-    ResultBuffer lunits;
-    ResultBuffer luprec;
-    if (!isLinearUnit(unit) || !readSetting(L"LUNITS", RTSHORT, lunits)
-        || !readSetting(L"LUPREC", RTSHORT, luprec))
+    const zu::SysVarStore::UnitSettings* current = unitSettings();
+    if (!isLinearUnit(unit) || !current || !current->linearReadable)
         return false;
     kind = unit == kCurrentUnits
-        ? heldKind(lunits.resval.rint, kFirstLinearKind, kLastLinearKind, kDefaultLinearKind)
+        ? heldKind(current->lunits, kFirstLinearKind, kLastLinearKind, kDefaultLinearKind)
         : unit;
-    precision = std::clamp<int>(luprec.resval.rint, 0, kMaxPrecision);
+    precision = std::clamp<int>(current->luprec, 0, kMaxPrecision);
     return true;
 }
 
 bool angleSettings(int unit, zu::units::AngleSettings& settings)
 {
-    ResultBuffer aunits;
-    ResultBuffer auprec;
-    ResultBuffer angbase;
-    ResultBuffer angdir;
-    if ((unit != kCurrentUnits && (unit < 0 || unit > kLastAngularKind))
-        || !readSetting(L"AUNITS", RTSHORT, aunits) || !readSetting(L"AUPREC", RTSHORT, auprec)
-        || !readSetting(L"ANGBASE", RTREAL, angbase) || !readSetting(L"ANGDIR", RTSHORT, angdir))
+    const zu::SysVarStore::UnitSettings* current = unitSettings();
+    if ((unit != kCurrentUnits && (unit < 0 || unit > kLastAngularKind)) || !current
+        || !current->angularReadable)
         return false;
     settings.kind = unit == kCurrentUnits
-        ? heldKind(aunits.resval.rint, 0, kLastAngularKind, kDefaultAngularKind)
+        ? heldKind(current->aunits, 0, kLastAngularKind, kDefaultAngularKind)
         : unit;
-    settings.precision = std::clamp<int>(auprec.resval.rint, 0, kMaxPrecision);
-    settings.base = std::isfinite(angbase.resval.rreal) ? angbase.resval.rreal : 0.0;
-    settings.clockwise = angdir.resval.rint != 0;
+    settings.precision = std::clamp<int>(current->auprec, 0, kMaxPrecision);
+    settings.base = std::isfinite(current->angbase) ? current->angbase : 0.0;
+    settings.clockwise = current->angdir != 0;
     return true;
 }
 

@@ -56,18 +56,19 @@ bool sameDirection(double a, double b)
 // An angle in the unit it is shown in carries the rounding of its conversion from
 // radians in its last digits (7.5 degrees can come out as 7.4999999999999991). It is
 // read to 15 significant digits, as a person reads it, before it is rounded for
-// showing; no kind shows more than 13.
-Decimal asRead(double shownUnits)
+// showing; no kind shows more than 13. The count of units of 10^-decimals.
+std::string readAndRounded(double shownUnits, int decimals)
 {
-    return significantDecimal(shownUnits, 15);
+    return roundedSignificant(shownUnits, 15, decimals);
 }
 
 // x in [0, full] with `precision` decimals; what rounds to the full circle shows as 0.
 std::string circularText(double x, double full, int precision)
 {
-    std::string units = roundedUnits(asRead(x), precision);
+    std::string units = readAndRounded(x, precision);
+    // Rounding moves x by half a unit at most: only an x near the full turn can reach it.
     double shown = 0.0;
-    if (toDouble(Decimal { units, -precision }, shown) && shown >= full)
+    if (x >= full - 1.0 && toDouble(Decimal { units, -precision }, shown) && shown >= full)
         units = "0";
     return fixedText(units, precision);
 }
@@ -93,7 +94,7 @@ std::uint64_t dmsUnits(double degrees, int precision)
 {
     const DmsStep step = dmsStep(precision);
     std::uint64_t units = 0;
-    toUnsigned(roundedUnits(asRead(degrees * step.perDegree), step.decimals), units);
+    toUnsigned(readAndRounded(degrees * step.perDegree, step.decimals), units);
     return units;
 }
 
@@ -203,6 +204,19 @@ bool markedNumber(Scanner& s, double& value, Mark& mark)
     return toDouble(first, value);
 }
 
+// number ("g" | "r")? and nothing else, the most common input: read at once.
+bool plainMarkedNumber(std::wstring_view text, double& value, Mark& mark)
+{
+    mark = Mark::None;
+    if (!text.empty() && (text.back() == L'g' || text.back() == L'G'))
+        mark = Mark::Grads;
+    else if (!text.empty() && (text.back() == L'r' || text.back() == L'R'))
+        mark = Mark::Radians;
+    if (mark != Mark::None)
+        text.remove_suffix(1);
+    return plainNumber(text, value);
+}
+
 // ("N"|"S") blank* (dms | number) blank* ("E"|"W") | "N" | "S" | "E" | "W": a compass
 // direction in degrees. Bearings beyond 90 degrees are refused.
 bool bearing(Scanner& s, double& degrees)
@@ -273,21 +287,85 @@ bool formatAngle(double radians, const AngleSettings& settings, std::wstring& ou
     if (!std::isfinite(radians) || !showable(settings))
         return false;
     if (settings.kind == kSurveyor) {
-        out = widened(bearingText(toDegrees(normalized(radians)), settings.precision));
+        widen(bearingText(toDegrees(normalized(radians)), settings.precision), out);
         return true;
     }
     // Each turned into one turn first: a difference of large angles would lose digits.
     const double direction = normalized(radians);
     const double base = normalized(settings.base);
     const double shown = normalized(settings.clockwise ? base - direction : direction - base);
-    out = widened(shownText(shown, settings.kind, settings.precision));
+    widen(shownText(shown, settings.kind, settings.precision), out);
     return true;
 }
+
+namespace {
+
+// Whether the text at a precision can read back to the direction: the shown amount must
+// lie within the tolerance of a whole number of its last shown units. A necessary
+// condition only, with room for the rounding of the test, of the input and of the 15
+// digits an amount is read to; the text that passes it is still read back.
+class ShownGrid {
+public:
+    ShownGrid(double radians, const AngleSettings& settings)
+        : m_kind(settings.kind)
+        , m_noise(4.0 * (ulp(radians) + ulp(settings.base)))
+    {
+        if (m_kind == kSurveyor) {
+            const double direction = toDegrees(normalized(radians));
+            m_amount = fromDegrees(std::min(std::fabs(direction - (direction <= 180.0 ? 90.0 : 270.0)), 90.0));
+        } else {
+            const double direction = normalized(radians);
+            const double base = normalized(settings.base);
+            m_amount = normalized(settings.clockwise ? base - direction : direction - base);
+        }
+    }
+
+    bool mayReadBack(int precision) const
+    {
+        const double perRadian = unitsPerRadian(precision);
+        const double y = m_amount * perRadian;
+        const double slack = (2.0 * kSameDirection + m_noise) * perRadian + std::fabs(y) * 1e-14;
+        // What rounds up to the full turn is shown as 0, a turn away.
+        const bool nearFullTurn = m_kind != kSurveyor && std::fabs(kTwoPi * perRadian - y) <= slack;
+        return nearFullTurn || nearWhole(y, slack);
+    }
+
+private:
+    // A large angle brought into one turn keeps the rounding step of its own size.
+    static double ulp(double x)
+    {
+        return std::nextafter(std::fabs(x), HUGE_VAL) - std::fabs(x);
+    }
+
+    double unitsPerRadian(int precision) const
+    {
+        switch (m_kind) {
+        case kDms:
+        case kSurveyor:
+            return toDegrees(double(dmsUnitsPerDegree(precision)));
+        case kGrads:
+            return 200.0 / kPi * double(powerOf(10, precision));
+        case kRadians:
+            return double(powerOf(10, precision));
+        default:
+            return toDegrees(double(powerOf(10, precision)));
+        }
+    }
+
+    int m_kind;
+    double m_noise; // radians
+    double m_amount = 0.0; // radians
+};
+
+} // namespace
 
 bool formatAngleHighPrecision(double radians, const AngleSettings& settings, std::wstring& out)
 {
     AngleSettings at = settings;
+    const ShownGrid grid(radians, settings);
     for (; at.precision <= kMaxPrecision; ++at.precision) {
+        if (at.precision >= 0 && at.precision < kMaxPrecision && !grid.mayReadBack(at.precision))
+            continue;
         if (!formatAngle(radians, at, out))
             return false;
         double back = 0.0;
@@ -310,14 +388,15 @@ bool parseAngle(std::wstring_view text, const AngleSettings& settings, double& r
 
     double direction = 0.0;
     double degrees = 0.0;
-    if (bearing(s, degrees) && s.atEnd()) {
+    double value = 0.0;
+    Mark mark = Mark::None;
+    const bool plain = plainMarkedNumber(text.substr(start), value, mark);
+    if (!plain && bearing(s, degrees) && s.atEnd()) {
         // A compass direction: base and direction do not apply.
         direction = fromDegrees(std::fmod(negative ? -degrees : degrees, 360.0));
     } else {
         s.rewind(start);
-        double value = 0.0;
-        Mark mark = Mark::None;
-        if (!markedNumber(s, value, mark) || !s.atEnd())
+        if (!plain && (!markedNumber(s, value, mark) || !s.atEnd()))
             return false;
         const double shown = toRadians(negative ? -value : value, mark, settings.kind);
         direction = normalized(settings.base) + (settings.clockwise ? -shown : shown);

@@ -31,10 +31,6 @@ bool toDouble(const Amount& a, double& value);
 // The shortest decimal that reads back as |value|; value must be finite.
 Decimal shortestDecimal(double value);
 
-// |value| correctly rounded to `digits` significant digits (1 to 17); value must be
-// finite.
-Decimal significantDecimal(double value, int digits);
-
 // |value| correctly rounded to `decimals` places (0 to 8): exact for a value on that
 // grid, such as a large one whose binary step is coarser than the grid.
 Decimal fixedDecimal(double value, int decimals);
@@ -55,6 +51,12 @@ int leadingPower(const Decimal& d);
 // d rounded half away from zero to a whole number of units of 10^-scale: the count of
 // units, without leading zeros ("0" for zero).
 std::string roundedUnits(const Decimal& d, int scale);
+
+// roundedUnits of shortestDecimal(value), and of |value| correctly rounded to
+// `significant` digits (1 to 17), without building the decimal; `power`, when given, is
+// the leading digit's power of ten (0 for zero). value must be finite.
+std::string roundedShortest(double value, int scale, int* power = nullptr);
+std::string roundedSignificant(double value, int significant, int scale);
 
 // A whole number given by its digits, divided by a small divisor.
 std::string dividedBy(const std::string& digits, std::uint64_t divisor, std::uint64_t& remainder);

@@ -33,8 +33,9 @@ bool scientificText(double value, int precision, std::string& text)
         units.pop_back();
         ++power;
     }
+    // Only a value shown with a power of 308 can lie past the largest double.
     double shown = 0.0;
-    if (!toDouble(Decimal { units, power - precision }, shown))
+    if (power >= 308 && !toDouble(Decimal { units, power - precision }, shown))
         return false;
     const std::string exponent = std::to_string(std::abs(power));
     text = fixedText(units, precision) + (power < 0 ? "E-" : "E+")
@@ -45,7 +46,7 @@ bool scientificText(double value, int precision, std::string& text)
 std::string engineeringText(double value, int precision)
 {
     std::uint64_t inchUnits = 0;
-    const std::string feet = dividedBy(roundedUnits(shortestDecimal(value), precision),
+    const std::string feet = dividedBy(roundedShortest(value, precision),
         kInchesPerFoot * powerOf(10, precision), inchUnits);
     const std::string inches = fixedText(std::to_string(inchUnits), precision) + '"';
     return feet == "0" ? inches : feet + "'-" + inches;
@@ -197,7 +198,7 @@ bool formatDistance(double value, int kind, int precision, std::wstring& out)
             return false;
         break;
     case kDecimal:
-        text = fixedText(roundedUnits(shortestDecimal(value), precision), precision);
+        text = fixedText(roundedShortest(value, precision), precision);
         break;
     case kEngineering:
         text = engineeringText(value, precision);
@@ -214,19 +215,58 @@ bool formatDistance(double value, int kind, int precision, std::wstring& out)
     // One leading minus for the whole value, and none for a value shown as zero.
     if (std::signbit(value) && !isZeroText(text))
         text.insert(0, 1, '-');
-    out = widened(text);
+    widen(text, out);
     return true;
 }
+
+namespace {
+
+// Whether a text of the kind at this precision can read back to the value at all: some
+// number on its grid (10^-p, or 2^-p for fractions, or the mantissa's last place) must
+// lie within the value's rounding interval. A necessary condition only, with room for
+// the rounding of the test itself; the text that passes it is still read back.
+class ExactGrid {
+public:
+    ExactGrid(double value, int kind)
+        : m_magnitude(std::fabs(value))
+        , m_ulp(std::nextafter(m_magnitude, HUGE_VAL) - m_magnitude)
+        , m_fractions(kind == kArchitectural || kind == kFractional)
+        , m_power(kind == kScientific && value != 0.0 ? leadingPower(shortestDecimal(value)) : 0)
+    {
+    }
+
+    bool mayReadBack(int precision) const
+    {
+        if (m_magnitude == 0.0)
+            return true;
+        const double scale = m_fractions ? std::ldexp(1.0, precision)
+                                         : std::pow(10.0, precision - m_power);
+        const double y = m_magnitude * scale;
+        return nearWhole(y, m_ulp * scale + std::fabs(y) * 0x1p-50);
+    }
+
+private:
+    double m_magnitude;
+    double m_ulp;
+    bool m_fractions;
+    int m_power;
+};
+
+} // namespace
 
 bool formatDistanceHighPrecision(double value, int kind, int precision, std::wstring& out)
 {
     out.clear();
-    if (precision < 0 || precision > kMaxPrecision)
-        return false;
+    if (precision < 0 || precision > kMaxPrecision || !std::isfinite(value))
+        return formatDistance(value, kind, precision, out);
     // A precision can fail where a finer one does not: the largest double is
-    // 2E+308 at 0 decimals, past every double, and 1.79769313E+308 at 8.
+    // 2E+308 at 0 decimals, past every double, and 1.79769313E+308 at 8. Only the
+    // precisions whose grid can hold the value are tried.
+    const ExactGrid grid(value, kind);
     for (int p = precision; p <= kMaxPrecision; ++p) {
         double back = 0.0;
+        if (p < kMaxPrecision && !grid.mayReadBack(p))
+            continue;
         if (formatDistance(value, kind, p, out)
             && (p == kMaxPrecision || (parseDistance(out, back) && back == value)))
             return true;
@@ -242,6 +282,11 @@ bool parseDistance(std::wstring_view text, double& value)
         return false;
     Scanner s(text);
     const bool negative = s.acceptSign();
+    double plain = 0.0;
+    if (plainNumber(text.substr(s.position()), plain)) {
+        value = negative ? -plain : plain;
+        return true;
+    }
 
     Amount total;
     // feet := number "'"

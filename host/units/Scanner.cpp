@@ -1,6 +1,8 @@
 #include "Scanner.h"
 
 #include <algorithm>
+#include <charconv>
+#include <system_error>
 #include <utility>
 
 namespace zu::units::detail {
@@ -41,6 +43,47 @@ std::wstring_view trimmed(std::wstring_view text)
     while (!text.empty() && isBlank(text.back()))
         text.remove_suffix(1);
     return text;
+}
+
+bool plainNumber(std::wstring_view text, double& value)
+{
+    constexpr std::size_t kLongest = 64;
+    if (text.empty() || text.size() > kLongest)
+        return false;
+    char narrow[kLongest];
+    std::size_t i = 0;
+    std::size_t digits = 0;
+    const auto take = [&](auto accepts) {
+        std::size_t taken = 0;
+        for (; i < text.size() && accepts(text[i]); ++i, ++taken)
+            narrow[i] = static_cast<char>(text[i]);
+        return taken;
+    };
+    const auto digit = [](wchar_t c) { return isDigit(c); };
+    digits += take(digit);
+    if (i < text.size() && text[i] == L'.') {
+        narrow[i++] = '.';
+        digits += take(digit);
+    }
+    if (digits == 0)
+        return false;
+    if (i < text.size() && (text[i] == L'e' || text[i] == L'E')) {
+        narrow[i++] = 'e';
+        if (i < text.size() && (text[i] == L'+' || text[i] == L'-')) {
+            narrow[i] = static_cast<char>(text[i]);
+            ++i;
+        }
+        if (take(digit) == 0)
+            return false;
+    }
+    if (i != text.size())
+        return false;
+    double parsed = 0.0;
+    const auto result = std::from_chars(narrow, narrow + i, parsed);
+    if (result.ec != std::errc() || result.ptr != narrow + i)
+        return false;
+    value = parsed;
+    return true;
 }
 
 bool Scanner::accept(wchar_t c, bool anyCase)

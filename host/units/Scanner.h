@@ -20,6 +20,11 @@ bool isBlank(wchar_t c);
 // The text without its surrounding blanks.
 std::wstring_view trimmed(std::wstring_view text);
 
+// The most common input, a bare unsigned number (the grammar's number, nothing before or
+// after it), read at once to the nearest double: the value the digit by digit reading
+// gives. False for any other text, or a value out of range, which then takes the long way.
+bool plainNumber(std::wstring_view text, double& value);
+
 class Scanner {
 public:
     explicit Scanner(std::wstring_view text)

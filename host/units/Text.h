@@ -2,6 +2,7 @@
 
 // Small pieces that the distance and angle formatters share.
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -17,10 +18,17 @@ constexpr std::uint64_t powerOf(std::uint64_t base, int exponent)
     return result;
 }
 
-// The formatters write ASCII only.
-inline std::wstring widened(const std::string& text)
+// The formatters write ASCII only. Into the caller's text, whose room is used again.
+inline void widen(const std::string& text, std::wstring& out)
 {
-    return std::wstring(text.begin(), text.end());
+    out.assign(text.begin(), text.end());
+}
+
+// Whether y, a value counted in units of the last place a text shows, lies within
+// `slack` of a whole number of them; y not finite counts as near.
+inline bool nearWhole(double y, double slack)
+{
+    return !std::isfinite(y) || std::fabs(y - std::nearbyint(y)) <= slack;
 }
 
 inline bool isZeroText(const std::string& text)

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# run.sh <build-dir> [runs]: builds the units fuzz targets with clang (libFuzzer,
-# AddressSanitizer, UndefinedBehaviorSanitizer) straight from the sources and runs each
-# for a fixed number of inputs, starting from the committed corpus. Exits non-zero when
-# a target crashes or finds a fault. New inputs go to the build folder, never here.
+# run.sh <build-dir> [runs]: builds the fuzz targets of the units and of the profile
+# readers with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer) straight
+# from the sources and runs each for a fixed number of inputs, starting from the
+# committed corpus. Exits non-zero when a target crashes or finds a fault. New inputs go
+# to the build folder, never here.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 units=$(cd "$here/../../host/units" && pwd)
+host=$(cd "$here/../../host" && pwd)
 out=${1:?usage: run.sh <build-dir> [runs]}
 runs=${2:-50000}
 cxx=${ZU_FUZZ_CXX:-clang++}
@@ -19,22 +21,45 @@ waitAll() {
     pids=()
 }
 
+# The profile readers are Qt code: the host's own sources over the system's QtCore.
+qt=(-fPIC -I"$host" -I"$host/src" $(pkg-config --cflags Qt6Core))
+qtLibs=($(pkg-config --libs Qt6Core))
+
+compile() { # compile <object list name> <extra flags...> -- <sources...>
+    local -n objects=$1
+    shift
+    local extra=()
+    while [[ $1 != -- ]]; do extra+=("$1"); shift; done
+    shift
+    for source in "$@"; do
+        object="$out/objects/$(basename "$source" .cpp).o"
+        "$cxx" "${flags[@]}" "${extra[@]}" -fsanitize=fuzzer-no-link,address,undefined \
+            -c "$source" -o "$object" &
+        pids+=($!)
+        objects+=("$object")
+    done
+}
 library=()
-for source in "$units"/*.cpp; do
-    object="$out/objects/$(basename "$source" .cpp).o"
-    "$cxx" "${flags[@]}" -fsanitize=fuzzer-no-link,address,undefined -c "$source" -o "$object" &
-    pids+=($!)
-    library+=("$object")
-done
+profile=()
+compile library -- "$units"/*.cpp
+compile profile "${qt[@]}" -- "$host/src/SysVarStore.cpp" "$host/src/RegistryStore.cpp" \
+    "$host/src/ProfileFile.cpp"
 waitAll
 
-targets=(distance angle roundtrip)
-for target in "${targets[@]}"; do
-    "$cxx" "${flags[@]}" -fsanitize=fuzzer,address,undefined "$here/fuzz_$target.cpp" \
-        "${library[@]}" -o "$out/fuzz_$target" &
+link() { # link <target> <objects and flags...>
+    local target=$1
+    shift
+    "$cxx" "${flags[@]}" -fsanitize=fuzzer,address,undefined "$here/fuzz_$target.cpp" "$@" \
+        -o "$out/fuzz_$target" &
     pids+=($!)
+}
+for target in distance angle roundtrip; do
+    link "$target" "${library[@]}"
 done
+link profile "${qt[@]}" "${profile[@]}" "${qtLibs[@]}"
 waitAll
+
+targets=(distance angle roundtrip profile)
 
 for target in "${targets[@]}"; do
     found="$out/corpus-$target"

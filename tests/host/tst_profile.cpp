@@ -41,6 +41,7 @@ void setShort(const wchar_t* name, short value)
 
 // State seen by the test command while it runs.
 QString g_variablesFile;
+QString g_registryFile;
 bool g_savedDuringCommand = false;
 
 void writeTwoVariables()
@@ -51,6 +52,38 @@ void writeTwoVariables()
 }
 
 void writeNothing() { }
+
+// A first OK on a new profile: the dialog's key is created, then a value is set in it.
+QByteArray g_registryDuringCommand;
+void createKeyAndSetValue()
+{
+    g_registryDuringCommand = readFile(g_registryFile);
+    CRegKey key;
+    QCOMPARE(key.Create(HKEY_CURRENT_USER, L"Software\\Zu\\Drafting\\R1\\Profiles\\Default\\Dialogs"),
+        ERROR_SUCCESS);
+    QCOMPARE(key.SetDWORDValue(L"ActiveTab", 3), ERROR_SUCCESS);
+    QCOMPARE(readFile(g_registryFile), g_registryDuringCommand);
+}
+
+void setActiveTab()
+{
+    CRegKey key;
+    QCOMPARE(key.Create(HKEY_CURRENT_USER, L"Software\\Zu\\Drafting\\R1\\Profiles\\Default"),
+        ERROR_SUCCESS);
+    QCOMPARE(key.SetDWORDValue(L"ActiveTab", 2), ERROR_SUCCESS);
+}
+
+void setGridMajor(short value)
+{
+    setShort(L"GRIDMAJOR", value);
+}
+void gridMajorTwelve() { setGridMajor(12); }
+void gridMajorThirteen() { setGridMajor(13); }
+
+int storedGridMajor()
+{
+    return QJsonDocument::fromJson(readFile(g_variablesFile)).object().value("GRIDMAJOR").toInt();
+}
 
 void addCommand(const wchar_t* name, ZuRxFunctionPtr handler)
 {
@@ -77,6 +110,10 @@ private slots:
     void damagedFilesThatCannotBeSetAsideAreNeverWrittenOver_data();
     void damagedFilesThatCannotBeSetAsideAreNeverWrittenOver();
     void storedValuesOfTheWrongKindAreKeptButNotUsed();
+    void temporaryFilesOfAnInterruptedSaveAreRemovedAtStart();
+    void aCommandsRegistryChangesAreWrittenOnce();
+    void commandsInQuickSuccessionShareASync();
+    void aRegistryWriteThatFailsWhenTheCommandEndsIsReportedAndTriedAgain();
 };
 
 void tst_Profile::changedValuesSurviveARestart()
@@ -150,6 +187,16 @@ void tst_Profile::damagedFilesAreSetAsideAndReportedOnce_data()
     QTest::newRow("registry: truncated") << "registry.json" << QByteArray(R"({"format": 1, "HKEY)");
     QTest::newRow("registry: wrong shape")
         << "registry.json" << QByteArray(R"({"HKEY_CURRENT_USER": {"values": 3}})");
+    // Numbers no DWORD holds: checked before they are converted.
+    const auto dword = [](const char* number) {
+        return QByteArray(R"({"format": 1, "HKEY_CURRENT_USER": {"keys": {}, "values": )"
+                          R"({"ActiveTab": {"dword": )")
+            + number + "}}}}";
+    };
+    QTest::newRow("registry: dword -1") << "registry.json" << dword("-1");
+    QTest::newRow("registry: dword 2^32") << "registry.json" << dword("4294967296");
+    QTest::newRow("registry: dword 1e300") << "registry.json" << dword("1e300");
+    QTest::newRow("registry: dword 2.5") << "registry.json" << dword("2.5");
 }
 
 void tst_Profile::damagedFilesAreSetAsideAndReportedOnce()
@@ -289,21 +336,110 @@ void tst_Profile::storedValuesOfTheWrongKindAreKeptButNotUsed()
 {
     QTemporaryDir profile;
     const QString path = profile.path() + "/variables.json";
-    writeFile(path, R"({"OSMODE": "many", "GRIDMAJOR": 500, "NEWERVAR": 3, "snapmode": 1})");
+    // A text with a NUL cannot reach a module whole: it would be cut at the NUL.
+    writeFile(path,
+        R"({"OSMODE": "many", "GRIDMAJOR": 500, "NEWERVAR": 3, "snapmode": 1, )"
+        R"("POLARADDANG": "15;\u0000;30"})");
     {
         zutest::TestHost host(profile.path(), false);
         QCOMPARE(host.shortValue("OSMODE"), short(4133));
         QCOMPARE(host.shortValue("GRIDMAJOR"), short(500));
         QCOMPARE(host.shortValue("SNAPMODE"), short(1));
+        QCOMPARE(host.stringValue("POLARADDANG"), QString());
         QCOMPARE(host.messages().size(), 1);
         QVERIFY(host.messages().first().contains("OSMODE"));
+        QCOMPARE(host.messages().first().count("POLARADDANG"), 1);
         setShort(L"GRIDMODE", 0);
     }
     const QJsonObject saved = QJsonDocument::fromJson(readFile(path)).object();
+    QCOMPARE(saved.value("POLARADDANG").toString(), QString::fromUtf16(u"15;\0;30", 7));
     QCOMPARE(saved.value("OSMODE").toString(), QString("many"));
     QCOMPARE(saved.value("NEWERVAR").toInt(), 3);
     QCOMPARE(saved.value("GRIDMODE").toInt(), 0);
     QCOMPARE(saved.value("GRIDMAJOR").toInt(), 500);
+}
+
+void tst_Profile::temporaryFilesOfAnInterruptedSaveAreRemovedAtStart()
+{
+    QTemporaryDir profile;
+    const QStringList leftovers = { "variables.json.SABmNa", "registry.json.x0Y9zQ" };
+    // Look-alikes that no save of the host leaves: another file's, a kept damaged file,
+    // names of another length or with other characters.
+    const QStringList others = { "variables.json.damaged-20260101-120000", "notes.json.SABmNa",
+        "variables.json.SABmN", "registry.json.x0Y9zQ1", "variables.json.ab-cde" };
+    for (const QString& name : leftovers + others)
+        writeFile(profile.path() + "/" + name, "{\"OSMODE\": 1");
+
+    zutest::TestHost host(profile.path(), false);
+    QStringList found = QDir(profile.path()).entryList(QDir::Files);
+    found.sort();
+    QStringList expected = others;
+    expected << "registry.json"; // the first start's keys
+    expected.sort();
+    QCOMPARE(found, expected);
+    QVERIFY(host.messages().isEmpty());
+}
+
+void tst_Profile::aCommandsRegistryChangesAreWrittenOnce()
+{
+    zutest::TestHost host;
+    g_registryFile = host.profileDir() + "/registry.json";
+    const ino_t firstStart = inode(g_registryFile);
+    addCommand(L"CREATEANDSET", createKeyAndSetValue);
+
+    QVERIFY(host.host().runCommand("CREATEANDSET"));
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(inode(g_registryFile) != firstStart);
+    zutest::TestHost again(host.profileDir(), false);
+    CRegKey key;
+    DWORD tab = 0;
+    QCOMPARE(key.Open(HKEY_CURRENT_USER, L"Software\\Zu\\Drafting\\R1\\Profiles\\Default\\Dialogs"),
+        ERROR_SUCCESS);
+    QCOMPARE(key.QueryDWORDValue(L"ActiveTab", tab), ERROR_SUCCESS);
+    QCOMPARE(tab, DWORD(3));
+}
+
+void tst_Profile::commandsInQuickSuccessionShareASync()
+{
+    zutest::TestHost host;
+    g_variablesFile = host.profileDir() + "/variables.json";
+    addCommand(L"GRIDTWELVE", gridMajorTwelve);
+    addCommand(L"GRIDTHIRTEEN", gridMajorThirteen);
+
+    // A command after a quiet time is saved when it ends; the next one, right after
+    // it, waits for the same interval's sync, which comes within half a second.
+    QVERIFY(host.host().runCommand("GRIDTWELVE"));
+    QCOMPARE(storedGridMajor(), 12);
+    QVERIFY(host.host().runCommand("GRIDTHIRTEEN"));
+    QCOMPARE(storedGridMajor(), 12);
+    QTRY_COMPARE_WITH_TIMEOUT(storedGridMajor(), 13, 1500);
+}
+
+void tst_Profile::aRegistryWriteThatFailsWhenTheCommandEndsIsReportedAndTriedAgain()
+{
+    zutest::TestHost host;
+    const QString file = host.profileDir() + "/registry.json";
+    addCommand(L"SETTAB", setActiveTab);
+    // A folder where the file belongs: the write at the end of the command fails.
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QDir().mkpath(file));
+
+    QVERIFY(host.host().runCommand("SETTAB"));
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(host.messages().size(), 1);
+    QVERIFY2(host.messages().first().contains("registry.json"), qPrintable(host.messages().first()));
+    // The session keeps the value, and the next save writes it once the file can be.
+    CRegKey key;
+    DWORD tab = 0;
+    QCOMPARE(key.Open(HKEY_CURRENT_USER, L"Software\\Zu\\Drafting\\R1\\Profiles\\Default"),
+        ERROR_SUCCESS);
+    QCOMPARE(key.QueryDWORDValue(L"ActiveTab", tab), ERROR_SUCCESS);
+    QCOMPARE(tab, DWORD(2));
+    QVERIFY(!host.host().save());
+    QCOMPARE(host.messages().size(), 1); // said once
+    QVERIFY(QDir(file).removeRecursively());
+    QVERIFY(host.host().save());
+    QVERIFY(readFile(file).contains("ActiveTab"));
 }
 
 QTEST_GUILESS_MAIN(tst_Profile)

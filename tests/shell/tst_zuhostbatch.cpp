@@ -1,5 +1,7 @@
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -13,15 +15,27 @@ struct Run {
     QString out;
 };
 
-// zuhost in batch mode on the given profile, one --run per line.
-Run zuhost(const QString& profileDir, const QStringList& lines, const QStringList& extra = {})
+QStringList batchArguments(const QString& profileDir, const QStringList& lines)
 {
     QStringList arguments { "--batch", "--profile", profileDir };
     for (const QString& line : lines)
         arguments << "--run" << line;
+    return arguments;
+}
+
+// zuhost in batch mode on the given profile, one --run per line; on the test's Qt
+// platform unless another is named.
+Run zuhost(const QString& profileDir, const QStringList& lines, const QStringList& extra = {},
+    const QString& platform = {})
+{
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(ZU_BIN_DIR "/zuhost", arguments + extra);
+    if (!platform.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", platform);
+        process.setProcessEnvironment(environment);
+    }
+    process.start(ZU_BIN_DIR "/zuhost", batchArguments(profileDir, lines) + extra);
     Run run;
     run.finished = process.waitForFinished(120000);
     run.status = process.exitStatus();
@@ -50,6 +64,9 @@ private slots:
     void theStartModuleComesFromTheModuleFolder();
     void aModuleThatFailsToLoadIsOnlyATranscriptLine();
     void helpListsTheOptions();
+    void aModalDialogWithoutADisplayIsCancelled_data();
+    void aModalDialogWithoutADisplayIsCancelled();
+    void aKilledRunKeepsAWholeRecentProfile();
 };
 
 void tst_ZuhostBatch::aValueSetInOneRunIsThereInTheNext()
@@ -200,6 +217,73 @@ void tst_ZuhostBatch::helpListsTheOptions()
         { "--profile <dir>", "--reduced", "--module-dir <dir>", "--run <line>", "--batch" })
         QVERIFY2(help.contains(QLatin1String(option)), option);
     QCOMPARE(process.exitCode(), 0);
+}
+
+void tst_ZuhostBatch::aModalDialogWithoutADisplayIsCancelled_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::newRow("offscreen") << "offscreen";
+    QTest::newRow("minimal") << "minimal";
+}
+
+void tst_ZuhostBatch::aModalDialogWithoutADisplayIsCancelled()
+{
+    QFETCH(QString, platform);
+    QTemporaryDir profile;
+
+    const Run run = zuhost(profile.path(), { "DSETTINGS", "GRIDMAJOR 10", "DIASTAT" }, {}, platform);
+
+    QVERIFY(run.finished);
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.out.contains("No display to show the dialog \"Drafting Settings\" on: it was "
+                              "cancelled."),
+        qPrintable(run.out));
+    // Cancelled as Cancel would: exit status 0, and the script goes on.
+    QVERIFY2(run.out.contains("DIASTAT <0> (read only)"), qPrintable(run.out));
+    QVERIFY(zuhost(profile.path(), { "GRIDMAJOR" }).out.contains("GRIDMAJOR <10>"));
+}
+
+// A long script, killed while it runs: what the profile holds is whole, and no older
+// than the host's sync interval (half a second) allows.
+void tst_ZuhostBatch::aKilledRunKeepsAWholeRecentProfile()
+{
+    QTemporaryDir profile;
+    // Each change followed by a dialog that is cancelled at once: a few milliseconds a
+    // pair, so that the script is still running when it is killed.
+    QStringList lines;
+    for (int i = 1; i <= 3000; ++i)
+        lines << QStringLiteral("POLARDIST %1").arg(i) << "DSETTINGS";
+    QProcess process;
+    process.start(ZU_BIN_DIR "/zuhost", batchArguments(profile.path(), { lines.join('\n') }));
+    QVERIFY(process.waitForStarted());
+    const QString variables = profile.filePath("variables.json");
+    // Once the script has run a while, the file must follow it within the interval.
+    QVERIFY(process.waitForReadyRead(60000));
+    QTest::qWait(300);
+    const auto stored = [&variables] {
+        QFile file(variables);
+        QJsonParseError error {};
+        const QJsonDocument document
+            = QJsonDocument::fromJson(file.open(QIODevice::ReadOnly) ? file.readAll() : "", &error);
+        return error.error == QJsonParseError::NoError ? document.object().value("POLARDIST").toDouble()
+                                                       : -1.0;
+    };
+    const double early = stored();
+    QTest::qWait(1200);
+    const double later = stored();
+    QVERIFY2(process.state() == QProcess::Running, "the script ended before the kill");
+    process.kill();
+    QVERIFY(process.waitForFinished(10000));
+
+    QVERIFY2(early > 0 && later > early, qPrintable(QString("%1 then %2").arg(early).arg(later)));
+    const double last = stored();
+    QVERIFY(last >= later);
+    // The next start finds a whole profile, nothing set aside, no temporary file left.
+    const Run next = zuhost(profile.path(), { "POLARDIST" });
+    QCOMPARE(next.exitCode, 0);
+    QVERIFY2(!next.out.contains("could not be read"), qPrintable(next.out));
+    QCOMPARE(filesIn(profile.path()), QStringList({ "registry.json", "variables.json" }));
 }
 
 QTEST_GUILESS_MAIN(tst_ZuhostBatch)

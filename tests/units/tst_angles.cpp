@@ -4,8 +4,10 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 using namespace zu::units;
 using unitstest::describe;
@@ -37,6 +39,19 @@ bool sameDirection(double a, double b)
 {
     const double turn = 2.0 * kPi;
     return std::fabs(std::remainder(std::fmod(a, turn) - std::fmod(b, turn), turn)) < 1e-12;
+}
+
+// The host's own test of a text that reads back to a direction: within 1e-13 radians,
+// far below the finest step any kind shows, once both are brought into one turn.
+bool readsBackTo(double read, double value)
+{
+    const double turn = 2.0 * kPi;
+    const auto oneTurn = [turn](double r) {
+        const double x = std::fmod(r, turn);
+        return x < 0.0 ? x + turn : x;
+    };
+    const double d = std::fabs(oneTurn(read) - oneTurn(value));
+    return std::min(d, turn - d) <= 1e-13;
 }
 
 } // namespace
@@ -328,8 +343,8 @@ void tst_Angles::everyShownTextReadsBackToTheValueItShows_data()
 }
 
 // The values are radians, with and without a base and direction: every text reads
-// back to a direction that shows the same text, and the high-precision text reads
-// back to the value itself whenever some precision up to 8 does.
+// back to a direction that shows the same text, and the high-precision text is the
+// first from the setting up that reads back to the value itself, or the one at 8.
 void tst_Angles::everyShownTextReadsBackToTheValueItShows()
 {
     QFETCH(int, kind);
@@ -337,7 +352,11 @@ void tst_Angles::everyShownTextReadsBackToTheValueItShows()
     const AngleSettings choices[]
         = { settings(kind, precision), settings(kind, precision, 123.4, true) };
     int round = 0;
-    for (const double value : unitstest::sampleValues(200, 7321u + kind * 16 + precision)) {
+    std::vector<double> values = unitstest::sampleValues(200, 7321u + kind * 16 + precision);
+    // Whole turns less a rounding step (with the first settings), or more (clockwise):
+    // they show just under a full turn, which rounds up to one and shows as 0.
+    values.insert(values.end(), { 351.85837720205677, 490.08845396000777 });
+    for (const double value : values) {
         const AngleSettings setting = choices[round++ % 2];
         std::wstring text;
         QVERIFY(formatAngle(value, setting, text));
@@ -352,23 +371,24 @@ void tst_Angles::everyShownTextReadsBackToTheValueItShows()
         QVERIFY(formatAngleHighPrecision(value, setting, high));
         double read = 0.0;
         QVERIFY(parseAngle(high, setting, read));
+        AngleSettings first = setting;
         bool someReadsBack = false;
-        for (AngleSettings at = setting; at.precision <= 8 && !someReadsBack; ++at.precision) {
+        for (; first.precision <= 8; ++first.precision) {
             std::wstring candidate;
             double candidateValue = 0.0;
-            formatAngle(value, at, candidate);
+            formatAngle(value, first, candidate);
             someReadsBack
-                = parseAngle(candidate, at, candidateValue) && sameDirection(candidateValue, value);
+                = parseAngle(candidate, first, candidateValue) && readsBackTo(candidateValue, value);
+            if (someReadsBack)
+                break;
         }
-        if (someReadsBack) {
+        if (someReadsBack)
             QVERIFY2(sameDirection(read, value), qPrintable(describe(value) + ": " + shown(high)));
-        } else {
-            AngleSettings finest = setting;
-            finest.precision = 8;
-            std::wstring expected;
-            formatAngle(value, finest, expected);
-            QVERIFY2(high == expected, qPrintable(describe(value) + ": " + shown(high)));
-        }
+        first.precision = std::min(first.precision, 8);
+        std::wstring expected;
+        formatAngle(value, first, expected);
+        QVERIFY2(high == expected,
+            qPrintable(describe(value) + ": " + shown(high) + ", not " + shown(expected)));
     }
 }
 
