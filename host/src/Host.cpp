@@ -131,7 +131,7 @@ bool reported(bool saved, const QString& path, const QString& error, bool& alrea
     const std::function<void(const QString&)>& say)
 {
     if (!saved && !alreadyReported) {
-        say(tr("The settings could not be saved to %1: %2")
+        say(QCoreApplication::translate("zu::Host", "The settings could not be saved to %1: %2")
                 .arg(QDir::toNativeSeparators(path), error));
         alreadyReported = true;
     }

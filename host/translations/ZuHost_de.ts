@@ -4,7 +4,7 @@
 <context>
     <name>zu::Host</name>
     <message>
-        <location filename="../src/RegistryStore.cpp" line="159"/>
+        <location filename="../src/RegistryStore.cpp" line="172"/>
         <source>The file %1 could not be written.</source>
         <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
@@ -18,6 +18,11 @@
         <source>Help: %1</source>
         <translation>Hilfe: %1</translation>
     </message>
+    <message>
+        <location filename="../src/Host.cpp" line="134"/>
+        <source>The settings could not be saved to %1: %2</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>zu::HostCore</name>
@@ -27,19 +32,14 @@
         <translation>Gespeicherte Werte der falschen Art wurden in %1 behalten, aber nicht verwendet: %2</translation>
     </message>
     <message>
-        <location filename="../src/Host.cpp" line="114"/>
+        <location filename="../src/Host.cpp" line="122"/>
         <source>%1 failed with an exception: %2</source>
         <translation>%1 ist mit einer Ausnahme gescheitert: %2</translation>
     </message>
     <message>
-        <location filename="../src/Host.cpp" line="115"/>
+        <location filename="../src/Host.cpp" line="123"/>
         <source>unknown exception</source>
         <translation>unbekannte Ausnahme</translation>
-    </message>
-    <message>
-        <location filename="../src/Host.cpp" line="126"/>
-        <source>The settings could not be saved to %1: %2</source>
-        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: %2</translation>
     </message>
 </context>
 <context>
@@ -88,22 +88,22 @@
 <context>
     <name>zu::ProfileFile</name>
     <message>
-        <location filename="../src/ProfileFile.cpp" line="37"/>
+        <location filename="../src/ProfileFile.cpp" line="55"/>
         <source>The file %1 cannot be read (%2); it was left as it is, its settings start from their defaults and are not saved to it in this session.</source>
         <translation>Die Datei %1 kann nicht gelesen werden (%2); sie bleibt, wie sie ist, ihre Einstellungen beginnen mit den Vorgaben und werden in dieser Sitzung nicht in sie gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/ProfileFile.cpp" line="65"/>
+        <location filename="../src/ProfileFile.cpp" line="83"/>
         <source>The file %1 could not be read, nor set aside (%2); it was left in place, its settings start from their defaults and are not saved to it in this session.</source>
         <translation>Die Datei %1 konnte weder gelesen noch beiseitegelegt werden (%2); sie bleibt an ihrem Platz, ihre Einstellungen beginnen mit den Vorgaben und werden in dieser Sitzung nicht in sie gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/ProfileFile.cpp" line="70"/>
+        <location filename="../src/ProfileFile.cpp" line="88"/>
         <source>The file %1 could not be read; it was kept as %2 and its settings start from their defaults.</source>
         <translation>Die Datei %1 konnte nicht gelesen werden; sie wurde als %2 aufbewahrt, und ihre Einstellungen beginnen mit den Vorgaben.</translation>
     </message>
     <message>
-        <location filename="../src/ProfileFile.cpp" line="80"/>
+        <location filename="../src/ProfileFile.cpp" line="98"/>
         <source>it was kept as it was found and is not written over in this session</source>
         <translation>sie bleibt, wie sie vorgefunden wurde, und wird in dieser Sitzung nicht überschrieben</translation>
     </message>

@@ -174,12 +174,17 @@ Die Eingabe wird wie in Skripten gelesen: Ein Leerzeichen oder ein Zeilenende be
 <context>
     <name>ShellSession</name>
     <message>
-        <location filename="../ShellSession.cpp" line="101"/>
+        <location filename="../ShellSession.cpp" line="105"/>
+        <source>No display to show the dialog &quot;%1&quot; on: it was cancelled.</source>
+        <translation>Keine Anzeige, auf der der Dialog „%1“ erscheinen könnte: er wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <location filename="../ShellSession.cpp" line="148"/>
         <source>Help: start page</source>
         <translation>Hilfe: Startseite</translation>
     </message>
     <message>
-        <location filename="../ShellSession.cpp" line="101"/>
+        <location filename="../ShellSession.cpp" line="148"/>
         <source>Help: %1</source>
         <translation>Hilfe: %1</translation>
     </message>
