@@ -1,0 +1,194 @@
+#include "Drawing.h"
+
+namespace zu::drafting {
+
+namespace {
+
+std::vector<IndexEntry> indexEntries(const Entity& entity)
+{
+    std::vector<IndexEntry> out;
+    const std::vector<Piece> parts = pieces(entity.shape);
+    out.reserve(parts.size());
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        out.emplace_back(IndexKey{entity.id, static_cast<std::uint32_t>(i)}, boundingBox(parts[i]));
+    return out;
+}
+
+} // namespace
+
+Drawing::Drawing()
+    : m_index(makeRTreeIndex())
+{
+}
+
+Drawing::~Drawing() = default;
+Drawing::Drawing(Drawing&&) noexcept = default;
+Drawing& Drawing::operator=(Drawing&&) noexcept = default;
+
+EntityId Drawing::add(Shape shape, const QString& layer)
+{
+    const EntityId id = insert(Entity{m_nextId++, std::move(shape), layer});
+    record(Change{true, Entity{id, {}, {}}});
+    return id;
+}
+
+std::vector<EntityId> Drawing::addAll(std::vector<Entity> entities)
+{
+    std::vector<EntityId> ids;
+    ids.reserve(entities.size());
+    // Bulk loading builds a better tree than inserting one by one, so the whole drawing
+    // is loaded again, old entities with the new.
+    std::vector<IndexEntry> entries;
+    entries.reserve(m_index->size() + entities.size());
+    for (const auto& [id, entity] : m_entities) {
+        for (auto& entry : indexEntries(entity))
+            entries.push_back(std::move(entry));
+    }
+    const bool ownStep = !m_open;
+    if (ownStep)
+        beginCommand();
+    for (Entity& entity : entities) {
+        entity.id = m_nextId++;
+        for (auto& entry : indexEntries(entity))
+            entries.push_back(std::move(entry));
+        ids.push_back(entity.id);
+        m_open->push_back(Change{true, Entity{entity.id, {}, {}}});
+        m_entities.emplace(entity.id, std::move(entity));
+    }
+    m_index->load(std::move(entries));
+    ++m_changes;
+    if (ownStep)
+        endCommand();
+    return ids;
+}
+
+bool Drawing::remove(EntityId id)
+{
+    const auto it = m_entities.find(id);
+    if (it == m_entities.end())
+        return false;
+    record(Change{false, erase(it)});
+    return true;
+}
+
+const Entity* Drawing::find(EntityId id) const
+{
+    const auto it = m_entities.find(id);
+    return it == m_entities.end() ? nullptr : &it->second;
+}
+
+std::optional<QRectF> Drawing::extents() const
+{
+    if (m_index->size() == 0)
+        return std::nullopt;
+    return m_index->bounds();
+}
+
+void Drawing::beginCommand()
+{
+    if (!m_open)
+        m_open.emplace();
+}
+
+void Drawing::endCommand()
+{
+    if (!m_open)
+        return;
+    if (!m_open->empty())
+        m_undo.push_back(std::move(*m_open));
+    m_open.reset();
+}
+
+bool Drawing::undoCommand()
+{
+    if (m_open && !m_open->empty()) {
+        Step step = std::move(*m_open);
+        m_open->clear();
+        for (auto it = step.rbegin(); it != step.rend(); ++it)
+            revert(*it);
+        return true;
+    }
+    if (m_undo.empty())
+        return false;
+    const Step step = std::move(m_undo.back());
+    m_undo.pop_back();
+    for (auto it = step.rbegin(); it != step.rend(); ++it)
+        revert(*it);
+    return true;
+}
+
+bool Drawing::undoLastEntityOfCommand()
+{
+    if (!m_open || m_open->empty())
+        return false;
+    const Change change = std::move(m_open->back());
+    m_open->pop_back();
+    revert(change);
+    return true;
+}
+
+bool Drawing::canUndo() const
+{
+    return (m_open && !m_open->empty()) || !m_undo.empty();
+}
+
+std::vector<IndexKey> Drawing::query(const QRectF& area) const
+{
+    return m_index->query(area);
+}
+
+std::optional<Piece> Drawing::piece(const IndexKey& key) const
+{
+    const Entity* entity = find(key.entity);
+    if (!entity)
+        return std::nullopt;
+    if (const auto* polyline = std::get_if<Polyline>(&entity->shape)) {
+        if (key.piece >= static_cast<std::uint32_t>(segmentCount(*polyline)))
+            return std::nullopt;
+        return segment(*polyline, static_cast<int>(key.piece));
+    }
+    if (key.piece != 0)
+        return std::nullopt;
+    return pieces(entity->shape).front();
+}
+
+EntityId Drawing::insert(Entity entity)
+{
+    const EntityId id = entity.id;
+    for (const auto& [key, box] : indexEntries(entity))
+        m_index->insert(key, box);
+    m_entities.emplace(id, std::move(entity));
+    ++m_changes;
+    return id;
+}
+
+Entity Drawing::erase(std::map<EntityId, Entity>::iterator it)
+{
+    for (const auto& entry : indexEntries(it->second))
+        m_index->remove(entry.first);
+    Entity entity = std::move(it->second);
+    m_entities.erase(it);
+    ++m_changes;
+    return entity;
+}
+
+void Drawing::record(Change change)
+{
+    if (m_open)
+        m_open->push_back(std::move(change));
+    else
+        m_undo.push_back(Step{std::move(change)});
+}
+
+void Drawing::revert(const Change& change)
+{
+    if (change.added) {
+        const auto it = m_entities.find(change.entity.id);
+        if (it != m_entities.end())
+            erase(it);
+    } else {
+        insert(change.entity);
+    }
+}
+
+} // namespace zu::drafting

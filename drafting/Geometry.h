@@ -1,0 +1,85 @@
+#pragma once
+
+// The shapes a drawing holds, in drawing units, and the measures every aid needs of them.
+// Angles are radians, counter-clockwise from the positive X axis.
+
+#include <QPointF>
+#include <QRectF>
+
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace zu::drafting {
+
+struct Line {
+    QPointF start;
+    QPointF end;
+};
+
+struct Circle {
+    QPointF center;
+    double radius = 0.0;
+};
+
+// Runs counter-clockwise from startAngle to endAngle.
+struct Arc {
+    QPointF center;
+    double radius = 0.0;
+    double startAngle = 0.0;
+    double endAngle = 0.0;
+};
+
+struct PointEntity {
+    QPointF position;
+};
+
+// bulge: the tangent of a quarter of the included angle of the segment that starts at
+// this vertex; 0 is straight, positive turns counter-clockwise.
+struct Vertex {
+    QPointF point;
+    double bulge = 0.0;
+};
+
+struct Polyline {
+    std::vector<Vertex> vertices;
+    bool closed = false;
+};
+
+using Shape = std::variant<Line, Circle, Arc, PointEntity, Polyline>;
+
+// What is shown and snapped: a polyline is its segments, every other shape is one piece.
+using Piece = std::variant<Line, Circle, Arc, PointEntity>;
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kTwoPi = 2.0 * kPi;
+
+// Angle into [0, 2*pi).
+double normalizedAngle(double radians);
+double angleOf(const QPointF& from, const QPointF& to);
+double distance(const QPointF& a, const QPointF& b);
+QPointF pointAt(const QPointF& center, double radius, double angle);
+
+double arcSweep(const Arc& arc); // in (0, 2*pi]
+bool arcContains(const Arc& arc, double angle);
+QPointF arcStart(const Arc& arc);
+QPointF arcEnd(const Arc& arc);
+
+// The number of segments a polyline shows: an open one with n vertices has n - 1, a closed
+// one n (fewer than two vertices show none).
+int segmentCount(const Polyline& polyline);
+// Segment `index` as a line or an arc.
+Piece segment(const Polyline& polyline, int index);
+
+// The pieces of a shape in order; the key of a piece in the spatial index is its position.
+std::vector<Piece> pieces(const Shape& shape);
+
+// Bounding boxes with their edges included; a point or an axis-parallel line has a box
+// with no area, which is still a box (use boxesMeet, not QRectF::intersects).
+QRectF boundingBox(const Piece& piece);
+// None for a shape with no pieces (a polyline of fewer than two vertices).
+std::optional<QRectF> boundingBox(const Shape& shape);
+QRectF unitedBoxes(const QRectF& a, const QRectF& b);
+bool boxesMeet(const QRectF& a, const QRectF& b);
+
+} // namespace zu::drafting

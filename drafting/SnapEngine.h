@@ -1,0 +1,120 @@
+#pragma once
+
+// Where a cursor position lands, and why: object snaps, grid and polar snap, polar and
+// object snap tracking. The view hands over the cursor, its scale and the settings, and
+// draws the answer; the engine keeps only the points the user acquired for tracking.
+//
+// The choice among candidates:
+//  1. Object snaps (OSMODE) whose point lies inside the aperture, the circle of
+//     aperturePixels around the cursor. Points that mark a place on an object win over
+//     points that only follow the object (nearest), whatever their distance; among
+//     the winners the point nearest the cursor is taken, and at equal distance the
+//     mode that comes first in SnapMode's order. A centre also counts as inside when
+//     the cursor is within the aperture of its circle or arc.
+//  2. Else the tracking lines near the cursor: polar rays from the base point
+//     (AUTOSNAP 8), alignment lines through the acquired points (AUTOSNAP 16, orthogonal
+//     or along every polar angle with POLARMODE 2), extension lines beyond acquired ends
+//     (OSMODE extension) and lines through the base point parallel to acquired lines
+//     (OSMODE parallel). Where two of them cross inside the aperture the crossing is
+//     taken; else the cursor goes onto the nearest one. On a polar ray polar snap
+//     (SNAPMODE on, SNAPTYPE 1) then rounds the distance from the base point.
+//  3. Else grid snap (SNAPMODE on, SNAPTYPE 0), rectangular or isometric, on the cursor.
+//  4. Else the cursor itself.
+
+#include "AidSettings.h"
+#include "Drawing.h"
+
+#include <QPointF>
+
+#include <optional>
+#include <vector>
+
+namespace zu::drafting {
+
+enum class SnapMode {
+    None,
+    Endpoint,
+    Midpoint,
+    Center,
+    Node,
+    Quadrant,
+    Intersection,
+    ApparentIntersection,
+    Perpendicular,
+    Tangent,
+    Insertion,
+    Nearest,
+    Extension,
+    Parallel,
+    Grid,
+    PolarSnap,
+    PolarTracking,
+    ObjectTracking,
+};
+
+// A tracking or alignment line to draw: from `origin` in direction `angle`. A ray is
+// drawn from the origin onwards; a line both ways.
+struct Guide {
+    QPointF origin;
+    double angle = 0.0; // radians, counter-clockwise from the X axis
+    bool bothWays = false;
+    SnapMode mode = SnapMode::None; // PolarTracking, ObjectTracking, Extension or Parallel
+    friend bool operator==(const Guide& a, const Guide& b)
+    {
+        return a.origin == b.origin && a.angle == b.angle && a.bothWays == b.bothWays && a.mode == b.mode;
+    }
+};
+
+struct SnapQuery {
+    QPointF cursor;               // drawing units
+    double unitsPerPixel = 1.0;   // the view's scale
+    double aperturePixels = 10.0; // the radius the object snaps look in
+    std::optional<QPointF> basePoint;        // the last point of the command, if any
+    std::optional<double> lastSegmentAngle;  // for polar angles relative to it
+};
+
+struct SnapResult {
+    QPointF point;    // the point a click takes
+    SnapMode mode = SnapMode::None;
+    QPointF marker;   // where the mode's marker goes
+    QPointF crosshair; // where the cursor is drawn: the point with the magnet, else the cursor
+    bool showMarker = false;  // AUTOSNAP 1, for an object snap
+    bool showTooltip = false; // AUTOSNAP 2, for an object snap; tracking tooltips always
+    std::vector<EntityId> objects; // the entities involved
+    std::vector<Guide> guides;     // tracking lines to draw
+    // For the tracking tooltip: distance from the guide's origin, and the direction
+    // (absolute, radians; the view formats it with the host's angle conversion).
+    std::optional<double> trackDistance;
+    std::optional<double> trackAngle;
+    // With POLARMODE 1: the turn from the last segment, counter-clockwise radians.
+    std::optional<double> relativeAngle;
+
+    bool isObjectSnap() const;
+};
+
+class SnapEngine {
+public:
+    SnapResult snap(const Drawing& drawing, const AidSettings& settings, const SnapQuery& query) const;
+
+    // Object snap tracking: the view calls acquire once the cursor has rested on a snap
+    // point (its single-shot timer). Acquiring an acquired point again releases it.
+    // The result's objects serve extension and parallel.
+    void acquire(const SnapResult& result);
+    void acquire(const QPointF& point);
+    void clearAcquired();
+
+    struct Acquired {
+        QPointF point;
+        std::vector<EntityId> objects;
+    };
+    const std::vector<Acquired>& acquired() const { return m_acquired; }
+
+private:
+    std::vector<Acquired> m_acquired;
+};
+
+// Grid snap of one point, rectangular or isometric (SNAPUNIT's Y is half the isometric
+// lattice's vertical step, as the Snap and Grid page stores it).
+QPointF gridSnap(const QPointF& point, const AidSettings& settings);
+
+} // namespace zu::drafting
