@@ -24,7 +24,7 @@ class SysVars;
 class AidOverlay {
     Q_DECLARE_TR_FUNCTIONS(AidOverlay)
 public:
-    static constexpr double kMarkerHalfSize = 5.0; // pixels from the snap point
+    static constexpr double kMarkerHalfSize = 6.0; // pixels from the snap point
     static constexpr double kAcquiredHalfSize = 3.0;
     static constexpr double kTooltipGap = 16.0; // from the cursor to the tooltip
 
