@@ -17,7 +17,12 @@ std::vector<IndexEntry> indexEntries(const Entity& entity)
 } // namespace
 
 Drawing::Drawing()
-    : m_index(makeRTreeIndex())
+    : Drawing(makeRTreeIndex())
+{
+}
+
+Drawing::Drawing(std::unique_ptr<SpatialIndex> index)
+    : m_index(std::move(index))
 {
 }
 

@@ -25,6 +25,8 @@ struct Entity {
 class Drawing {
 public:
     Drawing();
+    // With another index (the brute-force one, to compare against).
+    explicit Drawing(std::unique_ptr<SpatialIndex> index);
     ~Drawing();
     Drawing(Drawing&&) noexcept;
     Drawing& operator=(Drawing&&) noexcept;

@@ -1,5 +1,6 @@
 #include "ObjectSnaps.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zu::drafting {
@@ -133,12 +134,12 @@ public:
     OsnapBit bit() const override { return OsIntersection; }
     void collect(const SnapContext& context, std::vector<SnapHit>& hits) const override
     {
-        const auto& near = context.near;
+        const auto& near = context.closest;
         for (std::size_t i = 0; i < near.size(); ++i) {
             for (std::size_t j = i + 1; j < near.size(); ++j) {
-                forEachCrossing(near[i], near[j], [&](const QPointF& p, bool onBoth) {
+                forEachCrossing(*near[i], *near[j], [&](const QPointF& p, bool onBoth) {
                     if (onBoth)
-                        offer(context, hits, p, SnapMode::Intersection, {near[i].entity, near[j].entity});
+                        offer(context, hits, p, SnapMode::Intersection, {near[i]->entity, near[j]->entity});
                 });
             }
         }
@@ -151,9 +152,7 @@ public:
     OsnapBit bit() const override { return OsApparentIntersection; }
     void collect(const SnapContext& context, std::vector<SnapHit>& hits) const override
     {
-        std::vector<const Candidate*> all;
-        for (const Candidate& c : context.near)
-            all.push_back(&c);
+        std::vector<const Candidate*> all = context.closest;
         for (const Candidate& c : context.acquired) {
             if (std::none_of(context.near.begin(), context.near.end(), [&](const Candidate& n) { return samePiece(n, c); }))
                 all.push_back(&c);
@@ -250,6 +249,26 @@ Candidate candidateFor(const Entity& entity, std::uint32_t index, const Piece& p
         c.ends = {arcStart(*arc), arcEnd(*arc)};
     }
     return c;
+}
+
+std::vector<const Candidate*> closestCandidates(const std::vector<Candidate>& near, const QPointF& cursor,
+                                                double radius)
+{
+    std::vector<std::pair<double, const Candidate*>> inReach;
+    for (const Candidate& c : near) {
+        const double d = distance(nearestOnPiece(c.piece, cursor), cursor);
+        if (d <= radius)
+            inReach.emplace_back(d, &c);
+    }
+    const std::size_t kept = std::min(inReach.size(), kMostPaired);
+    // Stable, so that equal distances keep the candidates' order.
+    std::stable_sort(inReach.begin(), inReach.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<const Candidate*> out;
+    out.reserve(kept);
+    for (std::size_t i = 0; i < kept; ++i)
+        out.push_back(inReach[i].second);
+    return out;
 }
 
 bool betterHit(const SnapHit& a, const SnapHit& b)

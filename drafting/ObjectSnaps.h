@@ -21,11 +21,20 @@ struct Candidate {
 
 Candidate candidateFor(const Entity& entity, std::uint32_t index, const Piece& piece);
 
+// Enough for any real crossing under a cursor; it keeps a dense cluster from costing
+// the square of its size on every move.
+constexpr std::size_t kMostPaired = 64;
+std::vector<const Candidate*> closestCandidates(const std::vector<Candidate>& near, const QPointF& cursor,
+                                                double radius);
+
 struct SnapContext {
     QPointF cursor;
     double radius = 0.0; // the aperture in drawing units
     std::optional<QPointF> basePoint;
     const std::vector<Candidate>& near;
+    // The near pieces that pass through the aperture, nearest first and at most
+    // kMostPaired: crossings are sought among these pairs only.
+    const std::vector<const Candidate*>& closest;
     // Pieces of the acquired objects: extended crossings reach beyond the aperture.
     const std::vector<Candidate>& acquired;
 };

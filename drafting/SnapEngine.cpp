@@ -40,6 +40,9 @@ bool SnapResult::isObjectSnap() const
 
 QPointF gridSnap(const QPointF& point, const AidSettings& settings)
 {
+    const auto usable = [](double spacing) { return spacing > 0.0 && std::isfinite(spacing); };
+    if (!usable(settings.snapUnit.x()) || !usable(settings.snapUnit.y()))
+        return point; // nothing to round to
     if (!settings.snapIsometric) {
         const double sx = settings.snapUnit.x();
         const double sy = settings.snapUnit.y();
@@ -126,12 +129,15 @@ SnapResult SnapEngine::snap(const Drawing& drawing, const AidSettings& settings,
 {
     const QPointF cursor = query.cursor;
     const double radius = std::fabs(query.aperturePixels * query.unitsPerPixel);
+    if (!std::isfinite(cursor.x()) || !std::isfinite(cursor.y()) || !std::isfinite(radius))
+        return plain(cursor, SnapMode::None);
     const QPointF reach(radius, radius);
     const std::vector<Candidate> near = candidatesFor(drawing, drawing.query(QRectF(cursor - reach, cursor + reach)));
     const std::vector<Candidate> acquired = acquiredPieces(drawing, m_acquired);
 
     if (settings.objectSnapOn()) {
-        const SnapContext context{cursor, radius, query.basePoint, near, acquired};
+        const std::vector<const Candidate*> closest = closestCandidates(near, cursor, radius);
+        const SnapContext context{cursor, radius, query.basePoint, near, closest, acquired};
         std::vector<SnapHit> hits;
         for (const auto& mode : m_modes) {
             if (settings.osnap(mode->bit()))

@@ -136,9 +136,10 @@ private:
         if (!m_context.settings.osnap(OsParallel) || !base)
             return;
         for (const auto& a : m_context.acquired) {
+            const std::vector<Candidate> own = piecesOf(a);
             const Candidate* closest = nullptr;
             double closestDistance = 0.0;
-            for (const Candidate& c : piecesOf(a)) {
+            for (const Candidate& c : own) {
                 if (!std::holds_alternative<Line>(c.piece) || c.ends[0] == c.ends[1])
                     continue;
                 const double d = distance(nearestOnPiece(c.piece, a.point), a.point);
@@ -239,7 +240,7 @@ Landing onNearestGuide(const TrackingContext& context, const std::vector<Track>&
             closest = &t;
     }
     const Guide& g = closest->guide;
-    Landing landing{projection(carrierOf(g), cursor), g.mode, {closest}, closest->objects};
+    Landing landing{projection(carrierOf(g), cursor), g.mode, {closest}, {}};
     const bool tracked = g.mode == SnapMode::PolarTracking || g.mode == SnapMode::ObjectTracking;
     const double step = polarSnapStep(context.settings);
     if (tracked && context.settings.polarSnapOn() && step > 0.0) {
