@@ -5,7 +5,7 @@
 #include "DrawingView.h"
 #include "HelpWindow.h"
 #include "Host.h"
-#include "PointInput.h"
+#include "TypedPoint.h"
 #include "StatusAids.h"
 #include "UnitText.h"
 
@@ -187,7 +187,7 @@ void MainWindow::onAidChanged()
 void MainWindow::onPointClicked(const QPointF& point)
 {
     if (m_interpreter.drawingCommands().input().asking)
-        m_interpreter.enter(PointInput::text(point));
+        m_interpreter.enter(TypedPoint::text(point));
 }
 
 void MainWindow::onEnterRequested()
