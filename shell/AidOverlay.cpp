@@ -1,6 +1,7 @@
 #include "AidOverlay.h"
 
 #include "Host.h"
+#include "PiecePainter.h"
 #include "UnitText.h"
 #include "ViewTransform.h"
 
@@ -224,6 +225,10 @@ void AidOverlay::paintGuides(QPainter* painter, const std::vector<dr::Guide>& gu
     // Far enough to leave the area from anywhere in it.
     const double reach = 2.0 * (area.width() + area.height());
     for (const dr::Guide& guide : guides) {
+        if (guide.arc) {
+            PiecePainter { painter, view, area }(*guide.arc);
+            continue;
+        }
         const QPointF origin = view.toScreen(guide.origin, area);
         // The screen's Y axis points down.
         const QPointF along(std::cos(guide.angle) * reach, -std::sin(guide.angle) * reach);
@@ -270,12 +275,19 @@ QRectF AidOverlay::paintTooltip(QPainter* painter, const QString& text, const QP
     return box;
 }
 
-QString AidOverlay::tooltipText(const dr::SnapResult& result, const UnitText& units)
+QString AidOverlay::tooltipText(
+    const dr::SnapResult& result, const UnitText& units, const dr::AidSettings& settings)
 {
     const QString name = modeName(result.mode);
-    if (result.trackDistance && result.trackAngle)
+    if (result.trackDistance && result.relativeAngle) {
+        return tr("Relative %1: %2 < %3")
+            .arg(name, units.distance(*result.trackDistance),
+                units.angle(dr::directionShowing(*result.relativeAngle, settings)));
+    }
+    if (result.trackDistance && result.trackAngle) {
         return tr("%1: %2 < %3")
             .arg(name, units.distance(*result.trackDistance), units.angle(*result.trackAngle));
+    }
     if (result.isObjectSnap() && result.showTooltip)
         return name;
     return QString();

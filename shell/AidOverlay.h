@@ -54,7 +54,9 @@ public:
         const TooltipStyle& style);
 
     // The tooltip a result shows: the snap's mode, or the tracking line's distance and angle.
-    static QString tooltipText(const zu::drafting::SnapResult& result, const UnitText& units);
+    // With POLARMODE 1 the angle is the turn from the last segment.
+    static QString tooltipText(const zu::drafting::SnapResult& result, const UnitText& units,
+        const zu::drafting::AidSettings& settings);
 
     static QColor markerColor();
     static QColor guideColor();

@@ -2,6 +2,7 @@
 
 #include "DrawingCommands.h"
 #include "HostAidSettings.h"
+#include "PiecePainter.h"
 #include "Host.h"
 #include "UnitText.h"
 
@@ -114,37 +115,6 @@ void paintIsometricGrid(QPainter* painter, const QRectF& area, const GridSetting
         }
     }
 }
-
-// Draws one piece of the drawing in screen pixels.
-struct PiecePainter {
-    QPainter* painter;
-    const ViewTransform& view;
-    const QRectF& area;
-
-    void operator()(const zu::drafting::Line& line) const
-    {
-        painter->drawLine(view.toScreen(line.start, area), view.toScreen(line.end, area));
-    }
-    void operator()(const zu::drafting::Circle& circle) const
-    {
-        const double radius = circle.radius * view.scale();
-        painter->drawEllipse(view.toScreen(circle.center, area), radius, radius);
-    }
-    void operator()(const zu::drafting::Arc& arc) const
-    {
-        const double radius = arc.radius * view.scale();
-        const QPointF centre = view.toScreen(arc.center, area);
-        const QRectF box(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
-        // Qt counts sixteenths of a degree, counter-clockwise as the drawing shows it.
-        const auto sixteenths = [](double radians) { return int(std::lround(radians * 180.0 / M_PI * 16.0)); };
-        painter->drawArc(box, sixteenths(arc.startAngle), sixteenths(zu::drafting::arcSweep(arc)));
-    }
-    void operator()(const zu::drafting::PointEntity& point) const
-    {
-        const QPointF at = view.toScreen(point.position, area);
-        painter->drawPoint(at);
-    }
-};
 
 } // namespace
 
@@ -370,7 +340,7 @@ void DrawingView::paintAids(QPainter* painter) const
         AidOverlay::paintMarker(painter, *kind, m_transform.toScreen(m_snap->marker, area),
             AidOverlay::kMarkerHalfSize);
     }
-    const QString tip = AidOverlay::tooltipText(*m_snap, UnitText(m_vars));
+    const QString tip = AidOverlay::tooltipText(*m_snap, UnitText(m_vars), m_settings);
     if (!tip.isEmpty() && m_cursorPixel) {
         const QPointF gap(AidOverlay::kTooltipGap, AidOverlay::kTooltipGap);
         AidOverlay::paintTooltip(painter, tip, *m_cursorPixel + gap, area, m_tooltip);

@@ -229,7 +229,7 @@ void tst_DrawingAids::theMarkerIsTheModesFigureAndTheTooltipNamesIt()
     }
     QVERIFY(inside > 0);
     QCOMPARE(outside, 0);
-    QCOMPARE(AidOverlay::tooltipText(*snap, UnitText(m_host->host().vars())), QString("Center"));
+    QCOMPARE(AidOverlay::tooltipText(*snap, UnitText(m_host->host().vars()), {}), QString("Center"));
 }
 
 void tst_DrawingAids::restingOnASnapPointAcquiresIt()

@@ -1,4 +1,6 @@
 #include "DrawingView.h"
+#include "HostAidSettings.h"
+#include "UnitText.h"
 
 #include <TestHost.h>
 
@@ -37,6 +39,9 @@ private slots:
     void eachMarkerIsItsModesFigure_data();
     void eachMarkerIsItsModesFigure();
     void theIsometricGridRunsAtThirtyDegrees();
+    void theTooltipSaysWhatTheAidFound_data();
+    void theTooltipSaysWhatTheAidFound();
+    void theTooltipIsStyledAsThePreviewShowsIt();
     void theWheelZoomsAboutTheCursor();
     void theMiddleButtonAndTheArrowsPan();
 };
@@ -163,6 +168,100 @@ void tst_DrawingView::theIsometricGridRunsAtThirtyDegrees()
     QVERIFY(lineAt(120));
     QCOMPARE(image.pixelColor(30, 190), QColor(Qt::black)); // no rectangular rows
     QVERIFY(image.pixelColor(std::lround(20 * std::sqrt(3.0)), 100) != QColor(Qt::black));
+}
+
+void tst_DrawingView::theTooltipSaysWhatTheAidFound_data()
+{
+    using zu::drafting::SnapMode;
+    QTest::addColumn<QStringList>("settings"); // variable, value, ...
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<double>("degrees");  // the tracked direction; negative: none
+    QTest::addColumn<double>("relative"); // the turn from the last segment; negative: none
+    QTest::addColumn<bool>("snapTip");    // AUTOSNAP 2
+    QTest::addColumn<QString>("text");
+
+    const QStringList none;
+    QTest::newRow("polar") << none << int(SnapMode::PolarTracking) << 45.0 << -1.0 << false
+                           << "Polar: 3.5000 < 45";
+    QTest::newRow("polar snap") << none << int(SnapMode::PolarSnap) << 45.0 << -1.0 << false
+                                << "Polar: 3.5000 < 45";
+    // North is 0, clockwise: the direction 30 degrees shows as 60.
+    QTest::newRow("base 90, clockwise")
+        << QStringList { "ANGBASE", "1.5707963267948966", "ANGDIR", "1" }
+        << int(SnapMode::PolarTracking) << 30.0 << -1.0 << false << "Polar: 3.5000 < 60";
+    QTest::newRow("architectural, 2 places")
+        << QStringList { "LUNITS", "4", "AUPREC", "2" } << int(SnapMode::PolarTracking) << 22.5
+        << -1.0 << false << "Polar: 3 1/2\" < 22.50";
+    QTest::newRow("relative to the last segment")
+        << none << int(SnapMode::PolarTracking) << 75.0 << 30.0 << false
+        << "Relative Polar: 3.5000 < 30";
+    QTest::newRow("tracking") << none << int(SnapMode::ObjectTracking) << 0.0 << -1.0 << false
+                              << "Object snap tracking: 3.5000 < 0";
+    QTest::newRow("object snap") << none << int(SnapMode::Tangent) << -1.0 << -1.0 << true
+                                 << "Tangent";
+    QTest::newRow("object snap, tooltips off")
+        << none << int(SnapMode::Tangent) << -1.0 << -1.0 << false << "";
+    QTest::newRow("grid snap") << none << int(SnapMode::Grid) << -1.0 << -1.0 << true << "";
+}
+
+void tst_DrawingView::theTooltipSaysWhatTheAidFound()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(int, mode);
+    QFETCH(double, degrees);
+    QFETCH(double, relative);
+    QFETCH(bool, snapTip);
+    QFETCH(QString, text);
+    zutest::TestHost host;
+    for (qsizetype i = 0; i + 1 < settings.size(); i += 2) {
+        const QString& name = settings.at(i);
+        const QVariant value = host.value(name).typeId() == QMetaType::Double
+            ? QVariant(settings.at(i + 1).toDouble())
+            : QVariant(settings.at(i + 1).toInt());
+        host.plant(name, value);
+    }
+    zu::drafting::SnapResult result;
+    result.mode = zu::drafting::SnapMode(mode);
+    result.showTooltip = snapTip;
+    if (degrees >= 0) {
+        result.trackDistance = 3.5;
+        result.trackAngle = degrees * M_PI / 180.0;
+    }
+    if (relative >= 0)
+        result.relativeAngle = relative * M_PI / 180.0;
+
+    const zu::drafting::AidSettings aids = readAidSettings(host.host().vars());
+    QCOMPARE(AidOverlay::tooltipText(result, UnitText(host.host().vars()), aids), text);
+}
+
+void tst_DrawingView::theTooltipIsStyledAsThePreviewShowsIt()
+{
+    zutest::TestHost host;
+    host.plant("TOOLTIPSIZE", 2);
+    host.plant("TOOLTIPTRANSPARENCY", 35);
+    AidOverlay::TooltipStyle style = AidOverlay::TooltipStyle::fromVars(host.host().vars());
+    QCOMPARE(style.font().pointSize(), 13);
+    QCOMPARE(style.fillAlpha(), 166);
+
+    host.plant("TOOLTIPSIZE", 9); // stored past the range: as the dialog's slider holds it
+    host.plant("TOOLTIPTRANSPARENCY", 100);
+    style = AidOverlay::TooltipStyle::fromVars(host.host().vars());
+    QCOMPARE(style.font().pointSize(), 17);
+    QCOMPARE(style.fillAlpha(), 0);
+
+    // Drawn: the fill lets the background through as the transparency says.
+    QImage image(200, 60, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    style.transparency = 50;
+    QRectF box;
+    {
+        QPainter painter(&image);
+        box = AidOverlay::paintTooltip(
+            &painter, "Endpoint", QPointF(10, 10), QRectF(image.rect()), style);
+    }
+    QCOMPARE(style.fillAlpha(), 128);
+    QCOMPARE(image.pixelColor(box.topLeft().toPoint() + QPoint(2, 2)).red(), 128); // white over black
+    QCOMPARE(image.pixelColor(box.topLeft().toPoint()), QColor(Qt::black)); // the outline
 }
 
 void tst_DrawingView::theWheelZoomsAboutTheCursor()
