@@ -58,7 +58,8 @@ std::vector<EntityId> Drawing::addAll(std::vector<Entity> entities)
             entries.push_back(std::move(entry));
         ids.push_back(entity.id);
         m_open->push_back(Change{true, Entity{entity.id, {}, {}}});
-        m_entities.emplace(entity.id, std::move(entity));
+        const auto placed = m_entities.emplace(entity.id, std::move(entity)).first;
+        m_byId.emplace(placed->first, &placed->second);
     }
     m_index->load(std::move(entries));
     ++m_changes;
@@ -78,8 +79,8 @@ bool Drawing::remove(EntityId id)
 
 const Entity* Drawing::find(EntityId id) const
 {
-    const auto it = m_entities.find(id);
-    return it == m_entities.end() ? nullptr : &it->second;
+    const auto it = m_byId.find(id);
+    return it == m_byId.end() ? nullptr : it->second;
 }
 
 std::optional<QRectF> Drawing::extents() const
@@ -147,14 +148,19 @@ std::optional<Piece> Drawing::piece(const IndexKey& key) const
     const Entity* entity = find(key.entity);
     if (!entity)
         return std::nullopt;
-    if (const auto* polyline = std::get_if<Polyline>(&entity->shape)) {
-        if (key.piece >= static_cast<std::uint32_t>(segmentCount(*polyline)))
+    return piece(*entity, key.piece);
+}
+
+std::optional<Piece> Drawing::piece(const Entity& entity, std::uint32_t index)
+{
+    if (const auto* polyline = std::get_if<Polyline>(&entity.shape)) {
+        if (index >= static_cast<std::uint32_t>(segmentCount(*polyline)))
             return std::nullopt;
-        return segment(*polyline, static_cast<int>(key.piece));
+        return segment(*polyline, static_cast<int>(index));
     }
-    if (key.piece != 0)
+    if (index != 0)
         return std::nullopt;
-    return pieces(entity->shape).front();
+    return pieces(entity.shape).front();
 }
 
 EntityId Drawing::insert(Entity entity)
@@ -162,7 +168,8 @@ EntityId Drawing::insert(Entity entity)
     const EntityId id = entity.id;
     for (const auto& [key, box] : indexEntries(entity))
         m_index->insert(key, box);
-    m_entities.emplace(id, std::move(entity));
+    const auto placed = m_entities.emplace(id, std::move(entity)).first;
+    m_byId.emplace(id, &placed->second);
     ++m_changes;
     return id;
 }
@@ -172,6 +179,7 @@ Entity Drawing::erase(std::map<EntityId, Entity>::iterator it)
     for (const auto& entry : indexEntries(it->second))
         m_index->remove(entry.first);
     Entity entity = std::move(it->second);
+    m_byId.erase(it->first);
     m_entities.erase(it);
     ++m_changes;
     return entity;

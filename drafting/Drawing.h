@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace zu::drafting {
@@ -67,6 +68,7 @@ public:
     std::vector<IndexKey> query(const QRectF& area) const;
     // The piece a key names; none when the entity or the piece does not exist.
     std::optional<Piece> piece(const IndexKey& key) const;
+    static std::optional<Piece> piece(const Entity& entity, std::uint32_t index);
 
 private:
     struct Change {
@@ -81,6 +83,9 @@ private:
     void revert(const Change& change);
 
     std::map<EntityId, Entity> m_entities;
+    // Finding by id on every cursor move: a hash beside the ordered map, whose nodes
+    // never move.
+    std::unordered_map<EntityId, const Entity*> m_byId;
     std::unique_ptr<SpatialIndex> m_index;
     EntityId m_nextId = 1;
     std::uint64_t m_changes = 0;

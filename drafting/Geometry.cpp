@@ -21,7 +21,11 @@ double angleOf(const QPointF& from, const QPointF& to)
 
 double distance(const QPointF& a, const QPointF& b)
 {
-    return std::hypot(b.x() - a.x(), b.y() - a.y());
+    // Not hypot: it guards against overflow far beyond any drawing and costs a quarter
+    // of a cursor move.
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 QPointF pointAt(const QPointF& center, double radius, double angle)

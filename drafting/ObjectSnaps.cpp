@@ -7,14 +7,6 @@ namespace zu::drafting {
 
 namespace {
 
-void offer(const SnapContext& context, std::vector<SnapHit>& hits, const QPointF& point, SnapMode mode,
-           std::vector<EntityId> objects, HitRank rank = HitRank::Place)
-{
-    const double d = distance(point, context.cursor);
-    if (d <= context.radius)
-        hits.push_back(SnapHit{point, mode, rank, d, std::move(objects)});
-}
-
 const Arc* asArc(const Piece& piece)
 {
     return std::get_if<Arc>(&piece);
@@ -52,11 +44,11 @@ void forEachCrossing(const Candidate& a, const Candidate& b, Take take)
 class EndpointSnap final : public ObjectSnap {
 public:
     OsnapBit bit() const override { return OsEndpoint; }
-    void collect(const SnapContext& context, std::vector<SnapHit>& hits) const override
+    void collect(const SnapContext& context, HitSink& hits) const override
     {
-        for (const Candidate& c : context.near) {
-            for (const QPointF& end : c.ends)
-                offer(context, hits, end, SnapMode::Endpoint, {c.entity});
+        for (const Candidate* c : context.closest) {
+            for (const QPointF& end : c->ends)
+                hits.offer(end, SnapMode::Endpoint, {c->entity});
         }
     }
 };
@@ -64,14 +56,14 @@ public:
 class MidpointSnap final : public ObjectSnap {
 public:
     OsnapBit bit() const override { return OsMidpoint; }
-    void collect(const SnapContext& context, std::vector<SnapHit>& hits) const override
+    void collect(const SnapContext& context, HitSink& hits) const override
     {
-        for (const Candidate& c : context.near) {
-            if (std::holds_alternative<Line>(c.piece))
-                offer(context, hits, (c.ends[0] + c.ends[1]) / 2.0, SnapMode::Midpoint, {c.entity});
-            else if (const Arc* arc = asArc(c.piece))
-                offer(context, hits, pointAt(arc->center, arc->radius, arc->startAngle + arcSweep(*arc) / 2.0),
-                      SnapMode::Midpoint, {c.entity});
+        for (const Candidate* c : context.closest) {
+            if (std::holds_alternative<Line>(c->piece))
+                hits.offer((c->ends[0] + c->ends[1]) / 2.0, SnapMode::Midpoint, {c->entity});
+            else if (const Arc* arc = asArc(c->piece))
+                hits.offer(pointAt(arc->center, arc->radius, arc->startAngle + arcSweep(*arc) / 2.0),
+                      SnapMode::Midpoint, {c->entity});
         }
     }
 };
@@ -80,19 +72,19 @@ public:
 class CenterSnap final : public ObjectSnap {
 public:
     OsnapBit bit() const override { return OsCenter; }
-    void collect(const SnapContext& context, std::vector<SnapHit>& hits) const override
+    void collect(const SnapContext& context, HitSink& hits) const override
     {
         for (const Candidate& c : context.near) {
             const auto round = roundOf(c.piece);
             if (!round)
                 continue;
             if (distance(round->center, context.cursor) <= context.radius) {
-                offer(context, hits, round->center, SnapMode::Center, {c.entity});
+                hits.offer(round->center, SnapMode::Center, {c.entity});
                 continue;
             }
             const double toCurve = distance(nearestOnPiece(c.piece, context.cursor), context.cursor);
             if (toCurve <= context.radius)
-                hits.push_back(SnapHit{round->center, SnapMode::Center, HitRank::CenterByCurve, toCurve, {c.entity}});
+                hits.offer(round->center, SnapMode::Center, HitRank::CenterByCurve, toCurve, {c.entity});
         }
     }
 };
@@ -100,11 +92,11 @@ public:
 class NodeSnap final : public ObjectSnap {
 public:
     OsnapBit bit() const override { return OsNode; }
-    void collect(const SnapContext& context, std::vector<SnapHit>& hits) const override
+    void collect(const SnapContext& context, HitSink& hits) const override
     {
-        for (const Candidate& c : context.near) {
-            if (const auto* point = std::get_if<PointEntity>(&c.piece))
-                offer(context, hits, point->position, SnapMode::Node, {c.entity});
+        for (const Candidate* c : context.closest) {
+            if (const auto* point = std::get_if<PointEntity>(&c->piece))
+                hits.offer(point->position, SnapMode::Node, {c->entity});
         }
     }
 };
@@ -112,18 +104,18 @@ public:
 class QuadrantSnap final : public ObjectSnap {
 public:
     OsnapBit bit() const override { return OsQuadrant; }
-    void collect(const SnapContext& context, std::vector<SnapHit>& hits) const override
+    void collect(const SnapContext& context, HitSink& hits) const override
     {
-        for (const Candidate& c : context.near) {
-            const auto round = roundOf(c.piece);
+        for (const Candidate* c : context.closest) {
+            const auto round = roundOf(c->piece);
             if (!round)
                 continue;
             // Exact offsets: cos and sin of the quarter angles are not exactly 0 and 1.
             const QPointF offsets[] = {{round->radius, 0}, {0, round->radius}, {-round->radius, 0}, {0, -round->radius}};
             for (int q = 0; q < 4; ++q) {
-                const Arc* arc = asArc(c.piece);
+                const Arc* arc = asArc(c->piece);
                 if (!arc || arcContains(*arc, q * kPi / 2.0))
-                    offer(context, hits, round->center + offsets[q], SnapMode::Quadrant, {c.entity});
+                    hits.offer(round->center + offsets[q], SnapMode::Quadrant, {c->entity});
             }
         }
     }
@@ -132,14 +124,14 @@ public:
 class IntersectionSnap final : public ObjectSnap {
 public:
     OsnapBit bit() const override { return OsIntersection; }
-    void collect(const SnapContext& context, std::vector<SnapHit>& hits) const override
+    void collect(const SnapContext& context, HitSink& hits) const override
     {
         const auto& near = context.closest;
         for (std::size_t i = 0; i < near.size(); ++i) {
             for (std::size_t j = i + 1; j < near.size(); ++j) {
                 forEachCrossing(*near[i], *near[j], [&](const QPointF& p, bool onBoth) {
                     if (onBoth)
-                        offer(context, hits, p, SnapMode::Intersection, {near[i]->entity, near[j]->entity});
+                        hits.offer(p, SnapMode::Intersection, {near[i]->entity, near[j]->entity});
                 });
             }
         }
@@ -150,18 +142,18 @@ public:
 class ApparentIntersectionSnap final : public ObjectSnap {
 public:
     OsnapBit bit() const override { return OsApparentIntersection; }
-    void collect(const SnapContext& context, std::vector<SnapHit>& hits) const override
+    void collect(const SnapContext& context, HitSink& hits) const override
     {
         std::vector<const Candidate*> all = context.closest;
         for (const Candidate& c : context.acquired) {
-            if (std::none_of(context.near.begin(), context.near.end(), [&](const Candidate& n) { return samePiece(n, c); }))
+            if (std::none_of(all.begin(), all.end(), [&](const Candidate* n) { return samePiece(*n, c); }))
                 all.push_back(&c);
         }
         for (std::size_t i = 0; i < all.size(); ++i) {
             for (std::size_t j = i + 1; j < all.size(); ++j) {
                 forEachCrossing(*all[i], *all[j], [&](const QPointF& p, bool onBoth) {
                     if (!onBoth)
-                        offer(context, hits, p, SnapMode::ApparentIntersection, {all[i]->entity, all[j]->entity});
+                        hits.offer(p, SnapMode::ApparentIntersection, {all[i]->entity, all[j]->entity});
                 });
             }
         }
@@ -171,13 +163,13 @@ public:
 class PerpendicularSnap final : public ObjectSnap {
 public:
     OsnapBit bit() const override { return OsPerpendicular; }
-    void collect(const SnapContext& context, std::vector<SnapHit>& hits) const override
+    void collect(const SnapContext& context, HitSink& hits) const override
     {
         if (!context.basePoint)
             return;
         const QPointF base = *context.basePoint;
-        for (const Candidate& c : context.near) {
-            const auto carrier = carrierOf(c.piece);
+        for (const Candidate* c : context.closest) {
+            const auto carrier = carrierOf(c->piece);
             if (!carrier)
                 continue;
             std::vector<QPointF> feet;
@@ -189,8 +181,8 @@ public:
                 feet.push_back(carrier->origin - unit * carrier->radius);
             }
             for (const QPointF& foot : feet) {
-                if (onPiece(c.piece, foot, roundingSlack(foot)))
-                    offer(context, hits, foot, SnapMode::Perpendicular, {c.entity});
+                if (onPiece(c->piece, foot, roundingSlack(foot)))
+                    hits.offer(foot, SnapMode::Perpendicular, {c->entity});
             }
         }
     }
@@ -199,13 +191,13 @@ public:
 class TangentSnap final : public ObjectSnap {
 public:
     OsnapBit bit() const override { return OsTangent; }
-    void collect(const SnapContext& context, std::vector<SnapHit>& hits) const override
+    void collect(const SnapContext& context, HitSink& hits) const override
     {
         if (!context.basePoint)
             return;
         const QPointF base = *context.basePoint;
-        for (const Candidate& c : context.near) {
-            const auto round = roundOf(c.piece);
+        for (const Candidate* c : context.closest) {
+            const auto round = roundOf(c->piece);
             if (!round || round->radius <= 0.0)
                 continue;
             const double d = distance(base, round->center);
@@ -215,8 +207,8 @@ public:
             const double spread = std::acos(round->radius / d);
             for (double angle : {toBase + spread, toBase - spread}) {
                 const QPointF p = pointAt(round->center, round->radius, angle);
-                if (onPiece(c.piece, p, roundingSlack(p)))
-                    offer(context, hits, p, SnapMode::Tangent, {c.entity});
+                if (onPiece(c->piece, p, roundingSlack(p)))
+                    hits.offer(p, SnapMode::Tangent, {c->entity});
             }
         }
     }
@@ -225,12 +217,13 @@ public:
 class NearestSnap final : public ObjectSnap {
 public:
     OsnapBit bit() const override { return OsNearest; }
-    void collect(const SnapContext& context, std::vector<SnapHit>& hits) const override
+    void collect(const SnapContext& context, HitSink& hits) const override
     {
-        for (const Candidate& c : context.near) {
-            if (!std::holds_alternative<PointEntity>(c.piece))
-                offer(context, hits, nearestOnPiece(c.piece, context.cursor), SnapMode::Nearest, {c.entity},
-                      HitRank::Following);
+        for (const Candidate* c : context.closest) {
+            if (!std::holds_alternative<PointEntity>(c->piece)) {
+                const QPointF p = nearestOnPiece(c->piece, context.cursor);
+                hits.offer(p, SnapMode::Nearest, HitRank::Following, distance(p, context.cursor), {c->entity});
+            }
         }
     }
 };
@@ -271,13 +264,31 @@ std::vector<const Candidate*> closestCandidates(const std::vector<Candidate>& ne
     return out;
 }
 
-bool betterHit(const SnapHit& a, const SnapHit& b)
+HitSink::HitSink(const QPointF& cursor, double radius)
+    : m_cursor(cursor)
+    , m_radius(radius)
 {
-    if (a.rank != b.rank)
-        return a.rank < b.rank;
-    if (a.distance != b.distance)
-        return a.distance < b.distance;
-    return a.mode < b.mode;
+}
+
+void HitSink::offer(const QPointF& point, SnapMode mode, std::initializer_list<EntityId> objects)
+{
+    const double d = distance(point, m_cursor);
+    if (d <= m_radius)
+        offer(point, mode, HitRank::Place, d, objects);
+}
+
+void HitSink::offer(const QPointF& point, SnapMode mode, HitRank rank, double distance,
+                    std::initializer_list<EntityId> objects)
+{
+    if (m_best) {
+        const SnapHit& b = *m_best;
+        const bool better = rank != b.rank ? rank < b.rank
+            : distance != b.distance      ? distance < b.distance
+                                          : mode < b.mode;
+        if (!better)
+            return;
+    }
+    m_best = SnapHit{point, mode, rank, distance, objects};
 }
 
 std::vector<std::unique_ptr<ObjectSnap>> makeObjectSnaps()

@@ -21,8 +21,8 @@ struct Candidate {
 
 Candidate candidateFor(const Entity& entity, std::uint32_t index, const Piece& piece);
 
-// Enough for any real crossing under a cursor; it keeps a dense cluster from costing
-// the square of its size on every move.
+// More than anyone can tell apart under a cursor; it keeps a dense cluster (a drawing
+// zoomed far out) from costing the square of its size on every move.
 constexpr std::size_t kMostPaired = 64;
 std::vector<const Candidate*> closestCandidates(const std::vector<Candidate>& near, const QPointF& cursor,
                                                 double radius);
@@ -31,9 +31,10 @@ struct SnapContext {
     QPointF cursor;
     double radius = 0.0; // the aperture in drawing units
     std::optional<QPointF> basePoint;
+    // Every piece whose box meets the aperture's square.
     const std::vector<Candidate>& near;
-    // The near pieces that pass through the aperture, nearest first and at most
-    // kMostPaired: crossings are sought among these pairs only.
+    // Those that pass through the aperture, nearest first and at most kMostPaired: the
+    // modes whose points lie on the piece look at these only.
     const std::vector<const Candidate*>& closest;
     // Pieces of the acquired objects: extended crossings reach beyond the aperture.
     const std::vector<Candidate>& acquired;
@@ -51,15 +52,28 @@ struct SnapHit {
     std::vector<EntityId> objects;
 };
 
-// The rule that picks one hit: rank, then distance, then SnapMode's order.
-bool betterHit(const SnapHit& a, const SnapHit& b);
+// Keeps the best hit offered by every mode: by rank, then distance from the cursor,
+// then SnapMode's order. Nothing is stored for a hit that does not win.
+class HitSink {
+public:
+    HitSink(const QPointF& cursor, double radius);
+    // Taken only inside the aperture.
+    void offer(const QPointF& point, SnapMode mode, std::initializer_list<EntityId> objects);
+    void offer(const QPointF& point, SnapMode mode, HitRank rank, double distance,
+               std::initializer_list<EntityId> objects);
+    const std::optional<SnapHit>& best() const { return m_best; }
+
+private:
+    QPointF m_cursor;
+    double m_radius;
+    std::optional<SnapHit> m_best;
+};
 
 class ObjectSnap {
 public:
     virtual ~ObjectSnap() = default;
     virtual OsnapBit bit() const = 0;
-    // Adds this mode's hits inside the aperture.
-    virtual void collect(const SnapContext& context, std::vector<SnapHit>& hits) const = 0;
+    virtual void collect(const SnapContext& context, HitSink& hits) const = 0;
 };
 
 std::vector<std::unique_ptr<ObjectSnap>> makeObjectSnaps();

@@ -87,8 +87,8 @@ std::vector<Candidate> candidatesFor(const Drawing& drawing, std::vector<IndexKe
     out.reserve(keys.size());
     for (const IndexKey& key : keys) {
         const Entity* entity = drawing.find(key.entity);
-        const auto piece = drawing.piece(key);
-        if (entity && piece)
+        const auto piece = entity ? Drawing::piece(*entity, key.piece) : std::nullopt;
+        if (piece)
             out.push_back(candidateFor(*entity, key.piece, *piece));
     }
     return out;
@@ -135,19 +135,18 @@ SnapResult SnapEngine::snap(const Drawing& drawing, const AidSettings& settings,
     const std::vector<Candidate> near = candidatesFor(drawing, drawing.query(QRectF(cursor - reach, cursor + reach)));
     const std::vector<Candidate> acquired = acquiredPieces(drawing, m_acquired);
 
+    const std::vector<const Candidate*> closest = closestCandidates(near, cursor, radius);
     if (settings.objectSnapOn()) {
-        const std::vector<const Candidate*> closest = closestCandidates(near, cursor, radius);
         const SnapContext context{cursor, radius, query.basePoint, near, closest, acquired};
-        std::vector<SnapHit> hits;
+        HitSink hits(cursor, radius);
         for (const auto& mode : m_modes) {
             if (settings.osnap(mode->bit()))
                 mode->collect(context, hits);
         }
-        const auto best = std::min_element(hits.begin(), hits.end(), betterHit);
-        if (best != hits.end())
-            return objectSnapResult(*best, settings, cursor);
+        if (hits.best())
+            return objectSnapResult(*hits.best(), settings, cursor);
     }
-    if (auto tracked = track(TrackingContext{settings, query, radius, m_acquired, acquired, near}))
+    if (auto tracked = track(TrackingContext{settings, query, radius, m_acquired, acquired, closest}))
         return *tracked;
     if (settings.gridSnapOn())
         return plain(gridSnap(cursor, settings), SnapMode::Grid);

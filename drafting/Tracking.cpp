@@ -212,13 +212,13 @@ std::optional<Landing> nearestCrossing(const TrackingContext& context, const std
         }
         if (!context.settings.osnap(OsIntersection))
             continue;
-        for (const Candidate& c : context.near) {
-            const auto carrier = zu::drafting::carrierOf(c.piece);
+        for (const Candidate* c : context.closest) {
+            const auto carrier = zu::drafting::carrierOf(c->piece);
             if (!carrier)
                 continue;
             for (const QPointF& p : crossings(carrierOf(gi), *carrier)) {
-                if (inReach(p) && guideHolds(gi, p) && onPiece(c.piece, p, roundingSlack(p)))
-                    consider(best, cursor, Landing{p, SnapMode::Intersection, {&near[i]}, {c.entity}});
+                if (inReach(p) && guideHolds(gi, p) && onPiece(c->piece, p, roundingSlack(p)))
+                    consider(best, cursor, Landing{p, SnapMode::Intersection, {&near[i]}, {c->entity}});
             }
         }
     }

@@ -36,7 +36,8 @@ struct TrackingContext {
     double radius = 0.0;
     const std::vector<SnapEngine::Acquired>& acquired;
     const std::vector<Candidate>& acquiredPieces;
-    const std::vector<Candidate>& near;
+    // The pieces through the aperture, as the object snaps see them.
+    const std::vector<const Candidate*>& closest;
 };
 
 // None when no guide passes within the aperture.
