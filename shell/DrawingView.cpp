@@ -147,6 +147,7 @@ DrawingView::DrawingView(const zu::SysVars& vars, QWidget* parent)
 
 void DrawingView::refresh()
 {
+    invalidateScene();
     m_grid = GridSettings::fromVars(m_vars);
     m_settings = readAidSettings(m_vars);
     m_tooltip = AidOverlay::TooltipStyle::fromVars(m_vars);
@@ -162,7 +163,7 @@ void DrawingView::setKeyTarget(QWidget* target)
 void DrawingView::setCommands(DrawingCommands* commands)
 {
     m_commands = commands;
-    connect(commands, &DrawingCommands::drawingChanged, this, qOverload<>(&QWidget::update));
+    connect(commands, &DrawingCommands::drawingChanged, this, &DrawingView::invalidateScene);
     connect(commands, &DrawingCommands::inputChanged, this, &DrawingView::onInputChanged);
     connect(commands, &DrawingCommands::zoomRequested, this, &DrawingView::onZoomRequested);
     transformChanged();
@@ -179,8 +180,15 @@ void DrawingView::setTransform(const ViewTransform& transform)
     transformChanged();
 }
 
+void DrawingView::invalidateScene()
+{
+    m_sceneValid = false;
+    update();
+}
+
 void DrawingView::transformChanged()
 {
+    invalidateScene();
     if (m_commands)
         m_commands->setPickRadius(kPickBox * m_transform.unitsPerPixel());
     snapCursor();
@@ -279,14 +287,32 @@ void DrawingView::onZoomRequested(const QRectF& area)
 
 void DrawingView::paintEvent(QPaintEvent* /*event*/)
 {
-    QPainter painter(this);
     const QColor background = modelBackground();
-    paintGrid(&painter, rect(), m_grid, background, m_transform);
-    const QColor colour = drawingColor(background);
-    paintDrawing(&painter, colour);
-    paintRubberBand(&painter, colour);
+    if (!m_sceneValid)
+        paintScene(background);
+    QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), m_scene);
+    paintRubberBand(&painter, drawingColor(background));
     paintAids(&painter);
     paintCrosshair(&painter, background);
+}
+
+void DrawingView::paintScene(const QColor& background)
+{
+    const qreal ratio = devicePixelRatioF();
+    if (m_scene.size() != size() * ratio) {
+        m_scene = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        m_scene.setDevicePixelRatio(ratio);
+    }
+    QPainter painter(&m_scene);
+    paintGrid(&painter, rect(), m_grid, background, m_transform);
+    paintDrawing(&painter, drawingColor(background));
+    m_sceneValid = true;
+}
+
+void DrawingView::resizeEvent(QResizeEvent* /*event*/)
+{
+    invalidateScene();
 }
 
 void DrawingView::paintDrawing(QPainter* painter, const QColor& colour) const

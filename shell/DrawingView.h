@@ -9,6 +9,7 @@
 #include "SnapEngine.h"
 #include "ViewTransform.h"
 
+#include <QImage>
 #include <QTimer>
 
 #include <optional>
@@ -92,8 +93,12 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private slots:
+    // The grid and the drawing are painted again on the next repaint; a cursor move only
+    // repaints what lies over them.
+    void invalidateScene();
     void onInputChanged();
     void onAcquire();
     void onZoomRequested(const QRectF& area);
@@ -101,6 +106,7 @@ private slots:
 private:
     QRectF pixelArea() const;
     bool asking() const;
+    void paintScene(const QColor& background);
     void paintDrawing(QPainter* painter, const QColor& colour) const;
     void paintRubberBand(QPainter* painter, const QColor& colour) const;
     void paintAids(QPainter* painter) const;
@@ -120,6 +126,8 @@ private:
     zu::drafting::SnapEngine m_engine;
     std::optional<zu::drafting::SnapResult> m_snap;
     QPointF m_point; // where a click lands: the snapped point, or the cursor
+    QImage m_scene; // the grid and the drawing, as the last full repaint left them
+    bool m_sceneValid = false;
     QTimer m_acquireTimer;
     std::optional<QPointF> m_resting; // the snap point the timer waits on
 };

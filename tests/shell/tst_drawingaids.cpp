@@ -67,6 +67,7 @@ private slots:
     void theMarkerIsTheModesFigureAndTheTooltipNamesIt();
     void restingOnASnapPointAcquiresIt();
     void aRightClickEndsTheCommand();
+    void theDrawingShowsEachChange();
     void functionKeysSwitchTheAids_data();
     void functionKeysSwitchTheAids();
     void settingsInTheMenuOpensTheAidsPage();
@@ -270,6 +271,27 @@ void tst_DrawingAids::aRightClickEndsTheCommand()
 
     QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
     QCOMPARE(linesOf(drawing()), QList<QLineF>({ QLineF(0, 0, 1, 0) }));
+}
+
+void tst_DrawingAids::theDrawingShowsEachChange()
+{
+    const QPoint onTheLine = pixelOf(QPointF(3, 1));
+    const auto shown = [&] {
+        return view()->grab().toImage().pixelColor(onTheLine)
+            == DrawingView::drawingColor(Qt::black);
+    };
+    QVERIFY(!shown());
+    Steps steps(*m_interpreter);
+    steps.add("Specify first point:", [&] { type("1,1"); });
+    steps.add("Specify next point", [&] { type("5,1"); });
+    steps.add("Specify next point", [&] { type(""); });
+    type("LINE");
+    QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
+    QVERIFY(shown());
+
+    type("U");
+    QTRY_VERIFY(drawing().isEmpty());
+    QVERIFY(!shown());
 }
 
 void tst_DrawingAids::functionKeysSwitchTheAids_data()
