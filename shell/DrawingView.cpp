@@ -459,6 +459,9 @@ void DrawingView::paintCrosshair(QPainter* painter, const QColor& background) co
     painter->setPen(QPen(drawingColor(background), 1));
     painter->drawLine(QPointF(0, at.y()), QPointF(width() - 1, at.y()));
     painter->drawLine(QPointF(at.x(), 0), QPointF(at.x(), height() - 1));
+    // A marker stands where the pick box would: the box would hide its figure.
+    if (m_snap && m_snap->showMarker && AidOverlay::markerKind(m_snap->mode))
+        return;
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(QRectF(at - QPointF(kPickBox, kPickBox), QSizeF(2 * kPickBox, 2 * kPickBox)));
 }
