@@ -281,8 +281,8 @@ QString AidOverlay::tooltipText(
 {
     const QString name = modeName(result.mode);
     if (result.trackDistance && result.relativeAngle) {
-        return tr("Relative %1: %2 < %3")
-            .arg(name, units.distance(*result.trackDistance),
+        return tr("Relative polar: %1 < %2")
+            .arg(units.distance(*result.trackDistance),
                 units.angle(dr::directionShowing(*result.relativeAngle, settings)));
     }
     if (result.trackDistance && result.trackAngle) {

@@ -242,8 +242,14 @@ bool DrawingView::asking() const
     return m_commands && m_commands->input().asking;
 }
 
+bool DrawingView::snapping() const
+{
+    return asking() && !m_commands->input().picking;
+}
+
 // Asks the aids where the cursor lands. Without a point prompt only grid snap moves it,
-// so that the crosshair shows where a first click would go.
+// so that the crosshair shows where a first click would go; an object is picked where the
+// cursor is.
 void DrawingView::snapCursor()
 {
     m_snap.reset();
@@ -252,7 +258,7 @@ void DrawingView::snapCursor()
         return;
     }
     const QPointF cursor = m_transform.toDrawing(*m_cursorPixel, pixelArea());
-    if (asking()) {
+    if (snapping()) {
         const DrawingCommands::Input& input = m_commands->input();
         zu::drafting::SnapQuery query;
         query.cursor = cursor;
@@ -264,7 +270,8 @@ void DrawingView::snapCursor()
         m_point = m_snap->point;
         m_commands->setCursorPoint(m_point);
     } else {
-        m_point = m_settings.gridSnapOn() ? zu::drafting::gridSnap(cursor, m_settings) : cursor;
+        const bool gridSnap = !asking() && m_settings.gridSnapOn();
+        m_point = gridSnap ? zu::drafting::gridSnap(cursor, m_settings) : cursor;
     }
     // A new snap point starts the wait that acquires it; moving off it stops the wait.
     const bool onSnapPoint = m_snap && m_snap->isObjectSnap() && m_settings.trackingOn();

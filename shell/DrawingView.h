@@ -113,6 +113,7 @@ private slots:
 private:
     QRectF pixelArea() const;
     bool asking() const;
+    bool snapping() const;
     void paintScene(const QColor& background);
     void paintDrawing(QPainter* painter, const QColor& colour) const;
     void paintRubberBand(QPainter* painter, const QColor& colour) const;

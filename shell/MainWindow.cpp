@@ -156,6 +156,7 @@ void MainWindow::onBusyChanged(bool busy)
     // The menu's command would become the answer of an open prompt.
     m_preferences->setEnabled(!busy);
     m_draftingSettings->setEnabled(!busy);
+    m_aids->setSettingsEnabled(!busy);
 }
 
 void MainWindow::runWhenIdle(const QString& input)

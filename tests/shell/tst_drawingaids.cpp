@@ -68,6 +68,7 @@ private slots:
     void theMarkerIsTheModesFigureAndTheTooltipNamesIt();
     void restingOnASnapPointAcquiresIt();
     void aRightClickEndsTheCommand();
+    void eraseTakesTheObjectUnderTheCursorNotASnapPoint();
     void theDrawingShowsEachChange();
     void functionKeysSwitchTheAids_data();
     void functionKeysSwitchTheAids();
@@ -305,6 +306,23 @@ void tst_DrawingAids::aRightClickEndsTheCommand()
 
     QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
     QCOMPARE(linesOf(drawing()), QList<QLineF>({ QLineF(0, 0, 1, 0) }));
+}
+
+void tst_DrawingAids::eraseTakesTheObjectUnderTheCursorNotASnapPoint()
+{
+    m_host->plant("OSMODE", 1);
+    view()->refresh();
+    dr::Drawing& lines = m_interpreter->drawingCommands().drawing();
+    lines.add(dr::Line { QPointF(0, 0), QPointF(4, 0) });
+    lines.add(dr::Line { QPointF(4.2, -2), QPointF(4.2, 2) });
+    Steps steps(*m_interpreter);
+    // Two pixels from the second line; the first one's endpoint is inside the aperture.
+    steps.add("Select object",
+        [&] { QTest::mouseClick(view(), Qt::LeftButton, {}, pixelOf(QPointF(4.15, 0.05))); });
+    type("ERASE");
+
+    QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
+    QCOMPARE(linesOf(drawing()), QList<QLineF>({ QLineF(0, 0, 4, 0) }));
 }
 
 void tst_DrawingAids::theDrawingShowsEachChange()

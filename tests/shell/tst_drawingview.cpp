@@ -199,7 +199,7 @@ void tst_DrawingView::theTooltipSaysWhatTheAidFound_data()
         << -1.0 << false << "Polar: 3 1/2\" < 22.50";
     QTest::newRow("relative to the last segment")
         << none << int(SnapMode::PolarTracking) << 75.0 << 30.0 << false
-        << "Relative Polar: 3.5000 < 30";
+        << "Relative polar: 3.5000 < 30";
     QTest::newRow("tracking") << none << int(SnapMode::ObjectTracking) << 0.0 << -1.0 << false
                               << "Object snap tracking: 3.5000 < 0";
     QTest::newRow("object snap") << none << int(SnapMode::Tangent) << -1.0 << -1.0 << true
