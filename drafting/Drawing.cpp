@@ -1,5 +1,7 @@
 #include "Drawing.h"
 
+#include <algorithm>
+
 namespace zu::drafting {
 
 namespace {
@@ -32,6 +34,8 @@ Drawing& Drawing::operator=(Drawing&&) noexcept = default;
 
 EntityId Drawing::add(Shape shape, const QString& layer)
 {
+    if (!isFinite(shape))
+        return kNoEntity;
     const EntityId id = insert(Entity{m_nextId++, std::move(shape), layer});
     record(Change{true, Entity{id, {}, {}}});
     return id;
@@ -53,6 +57,10 @@ std::vector<EntityId> Drawing::addAll(std::vector<Entity> entities)
     if (ownStep)
         beginCommand();
     for (Entity& entity : entities) {
+        if (!isFinite(entity.shape)) {
+            ids.push_back(kNoEntity);
+            continue;
+        }
         entity.id = m_nextId++;
         for (auto& entry : indexEntries(entity))
             entries.push_back(std::move(entry));
@@ -61,8 +69,10 @@ std::vector<EntityId> Drawing::addAll(std::vector<Entity> entities)
         const auto placed = m_entities.emplace(entity.id, std::move(entity)).first;
         m_byId.emplace(placed->first, &placed->second);
     }
-    m_index->load(std::move(entries));
-    ++m_changes;
+    if (std::any_of(ids.begin(), ids.end(), [](EntityId id) { return id != kNoEntity; })) {
+        m_index->load(std::move(entries));
+        ++m_changes;
+    }
     if (ownStep)
         endCommand();
     return ids;

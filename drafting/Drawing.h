@@ -17,6 +17,8 @@
 
 namespace zu::drafting {
 
+constexpr EntityId kNoEntity = 0;
+
 struct Entity {
     EntityId id = 0; // given by the drawing; never reused in one drawing
     Shape shape;
@@ -32,9 +34,12 @@ public:
     Drawing(Drawing&&) noexcept;
     Drawing& operator=(Drawing&&) noexcept;
 
+    // kNoEntity, and nothing changes, for a shape with a coordinate that is not a
+    // finite number: it has no place in the index.
     EntityId add(Shape shape, const QString& layer = QString());
     // For a file just read: one id each, in order, and the index built in one pass. The
-    // ids the entities carry are ignored. Undone as one step, like any add.
+    // ids the entities carry are ignored; a shape add() refuses gets kNoEntity. Undone
+    // as one step, like any add.
     std::vector<EntityId> addAll(std::vector<Entity> entities);
     bool remove(EntityId id);
 

@@ -5,6 +5,31 @@
 
 namespace zu::drafting {
 
+namespace {
+
+bool finite(const QPointF& p)
+{
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
+
+} // namespace
+
+bool isFinite(const Shape& shape)
+{
+    if (const auto* line = std::get_if<Line>(&shape))
+        return finite(line->start) && finite(line->end);
+    if (const auto* circle = std::get_if<Circle>(&shape))
+        return finite(circle->center) && std::isfinite(circle->radius);
+    if (const auto* arc = std::get_if<Arc>(&shape))
+        return finite(arc->center) && std::isfinite(arc->radius) && std::isfinite(arc->startAngle)
+            && std::isfinite(arc->endAngle);
+    if (const auto* point = std::get_if<PointEntity>(&shape))
+        return finite(point->position);
+    const auto& vertices = std::get<Polyline>(shape).vertices;
+    return std::all_of(vertices.begin(), vertices.end(),
+                       [](const Vertex& v) { return finite(v.point) && std::isfinite(v.bulge); });
+}
+
 double normalizedAngle(double radians)
 {
     double a = std::fmod(radians, kTwoPi);
@@ -284,7 +309,7 @@ QPointF nearestOnPiece(const Piece& piece, const QPointF& point)
     }
     if (const auto* arc = std::get_if<Arc>(&piece)) {
         if (point != arc->center && arcContains(*arc, angleOf(arc->center, point)))
-            return projection(*carrierOf(piece), point);
+            return projection(Carrier{true, arc->center, {}, arc->radius}, point);
         const QPointF a = arcStart(*arc);
         const QPointF b = arcEnd(*arc);
         return distance(a, point) <= distance(b, point) ? a : b;

@@ -54,6 +54,9 @@ using Piece = std::variant<Line, Circle, Arc, PointEntity>;
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kTwoPi = 2.0 * kPi;
 
+// Every coordinate, radius, angle and bulge a finite number.
+bool isFinite(const Shape& shape);
+
 // Angle into [0, 2*pi).
 double normalizedAngle(double radians);
 double angleOf(const QPointF& from, const QPointF& to);
