@@ -210,13 +210,6 @@ void DrawingView::transformChanged()
     update();
 }
 
-std::optional<QPointF> DrawingView::cursor() const
-{
-    if (!m_cursorPixel)
-        return std::nullopt;
-    return m_transform.toDrawing(*m_cursorPixel, pixelArea());
-}
-
 const std::optional<zu::drafting::SnapResult>& DrawingView::snapResult() const
 {
     return m_snap;
