@@ -11,6 +11,7 @@
 
 #include <QDialogButtonBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -61,6 +62,7 @@ private slots:
     void init();
     void cleanup();
 
+    void theStatusBarShowsTheCursorInTheDrawingsUnits();
     void aClickNearAnEndpointLandsExactlyOnIt();
     void aClickNearFortyFiveDegreesLandsOnTheRay();
     void keysTypedInTheDrawingGoToTheCommandLine();
@@ -126,6 +128,19 @@ void tst_DrawingAids::type(const QString& line)
 const dr::Drawing& tst_DrawingAids::drawing() const
 {
     return m_interpreter->drawingCommands().drawing();
+}
+
+void tst_DrawingAids::theStatusBarShowsTheCursorInTheDrawingsUnits()
+{
+    m_host->plant("LUNITS", 4);
+    m_host->plant("LUPREC", 1);
+    auto* coordinates = m_window->findChild<QLabel*>("coordinates");
+    QVERIFY(coordinates);
+
+    QTest::mouseMove(view(), pixelOf(QPointF(15.5, 2)));
+    QCOMPARE(coordinates->text(), QString("1'-3 1/2\", 2\""));
+    QTest::mouseMove(view(), pixelOf(QPointF(3, 0.5)));
+    QCOMPARE(coordinates->text(), QString("3\", 1/2\""));
 }
 
 void tst_DrawingAids::aClickNearAnEndpointLandsExactlyOnIt()
