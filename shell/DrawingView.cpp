@@ -267,7 +267,10 @@ void DrawingView::snapCursor()
         m_point = gridSnap ? zu::drafting::gridSnap(cursor, m_settings) : cursor;
     }
     // A new snap point starts the wait that acquires it; moving off it stops the wait.
-    const bool onSnapPoint = m_snap && m_snap->isObjectSnap() && m_settings.trackingOn();
+    // Extension and parallel follow acquired objects as tracking follows acquired points.
+    const bool acquiring = m_settings.trackingOn() || m_settings.osnap(zu::drafting::OsExtension)
+        || m_settings.osnap(zu::drafting::OsParallel);
+    const bool onSnapPoint = m_snap && m_snap->isObjectSnap() && acquiring;
     if (!onSnapPoint) {
         m_resting.reset();
         m_acquireTimer.stop();

@@ -69,6 +69,7 @@ private slots:
     void dimensionInputTakesLengthAndAngle();
     void theMarkerIsTheModesFigureAndTheTooltipNamesIt();
     void restingOnASnapPointAcquiresIt();
+    void extensionAcquiresWithoutTracking();
     void aRightClickEndsTheCommand();
     void eraseTakesTheObjectUnderTheCursorNotASnapPoint();
     void theDrawingShowsEachChange();
@@ -308,6 +309,25 @@ void tst_DrawingAids::restingOnASnapPointAcquiresIt()
     QCOMPARE(whileResting, std::size_t(1));
     QCOMPARE(afterMovingOff, std::size_t(1));
     QCOMPARE(view()->snapEngine().acquired().size(), std::size_t(0)); // the prompt is over
+}
+
+void tst_DrawingAids::extensionAcquiresWithoutTracking()
+{
+    m_host->plant("OSMODE", 1 | 4096);
+    m_host->plant("AUTOSNAP", 1);
+    view()->refresh();
+    m_interpreter->drawingCommands().drawing().add(dr::Line { QPointF(1, 1), QPointF(3, 1) });
+    bool acquired = false;
+    Steps steps(*m_interpreter);
+    steps.add("Specify first point:", [&] {
+        QTest::mouseMove(view(), pixelOf(QPointF(3, 1)) + QPoint(2, 2));
+        acquired = QTest::qWaitFor([&] { return !view()->snapEngine().acquired().empty(); });
+        QTest::keyClick(m_window->commandLine()->input(), Qt::Key_Escape);
+    });
+    type("LINE");
+
+    QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
+    QVERIFY(acquired);
 }
 
 void tst_DrawingAids::aRightClickEndsTheCommand()
