@@ -312,8 +312,9 @@ void DrawingView::paintEvent(QPaintEvent* /*event*/)
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), m_scene);
     paintRubberBand(&painter, drawingColor(background));
-    paintAids(&painter);
+    // The aids over the crosshair: a horizontal alignment line runs along it.
     paintCrosshair(&painter, background);
+    paintAids(&painter);
 }
 
 void DrawingView::paintScene(const QColor& background)
