@@ -2,9 +2,9 @@
 
 #include "DrawingCommands.h"
 #include "DynamicInput.h"
+#include "Host.h"
 #include "HostAidSettings.h"
 #include "PiecePainter.h"
-#include "Host.h"
 #include "UnitText.h"
 
 #include <zuedapi.h>
