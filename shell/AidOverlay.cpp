@@ -110,6 +110,13 @@ AidOverlay::TooltipStyle AidOverlay::TooltipStyle::fromVars(const zu::SysVars& v
     return style;
 }
 
+AidOverlay::TooltipStyle AidOverlay::TooltipStyle::forAids(const zu::SysVars& vars)
+{
+    if (vars.value(QStringLiteral("DYNTOOLTIPS")).toInt() == 0)
+        return TooltipStyle();
+    return fromVars(vars);
+}
+
 QFont AidOverlay::TooltipStyle::font() const
 {
     QFont font(QStringLiteral("Lucida Grande"));

@@ -136,6 +136,7 @@ DrawingView::DrawingView(const zu::SysVars& vars, QWidget* parent)
     , m_grid(GridSettings::fromVars(vars))
     , m_settings(readAidSettings(vars))
     , m_tooltip(AidOverlay::TooltipStyle::fromVars(vars))
+    , m_aidTooltip(AidOverlay::TooltipStyle::forAids(vars))
     , m_dynamicSettings(DynamicInput::Settings::fromVars(vars))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -153,6 +154,7 @@ void DrawingView::refresh()
     m_grid = GridSettings::fromVars(m_vars);
     m_settings = readAidSettings(m_vars);
     m_tooltip = AidOverlay::TooltipStyle::fromVars(m_vars);
+    m_aidTooltip = AidOverlay::TooltipStyle::forAids(m_vars);
     m_dynamicSettings = DynamicInput::Settings::fromVars(m_vars);
     snapCursor();
     update();
@@ -399,7 +401,7 @@ void DrawingView::paintAids(QPainter* painter) const
     paintDynamicInput(painter, at);
     const QString tip = AidOverlay::tooltipText(*m_snap, UnitText(m_vars), m_settings);
     if (!tip.isEmpty())
-        AidOverlay::paintTooltip(painter, tip, at, area, m_tooltip);
+        AidOverlay::paintTooltip(painter, tip, at, area, m_aidTooltip);
 }
 
 bool DrawingView::dimensionInputActive() const

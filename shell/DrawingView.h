@@ -130,7 +130,8 @@ private:
     QWidget* m_keyTarget = nullptr;
     DrawingCommands* m_commands = nullptr;
     zu::drafting::AidSettings m_settings;
-    AidOverlay::TooltipStyle m_tooltip;
+    AidOverlay::TooltipStyle m_tooltip; // dynamic input's
+    AidOverlay::TooltipStyle m_aidTooltip;
     DynamicInput::Settings m_dynamicSettings;
     DynamicInput m_dynamic;
     QString m_prompt;

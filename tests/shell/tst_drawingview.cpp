@@ -249,6 +249,12 @@ void tst_DrawingView::theTooltipIsStyledAsThePreviewShowsIt()
     QCOMPARE(style.font().pointSize(), 13);
     QCOMPARE(style.fillAlpha(), 166);
 
+    QCOMPARE(AidOverlay::TooltipStyle::forAids(host.host().vars()).fillAlpha(), 166);
+    host.plant("DYNTOOLTIPS", 0); // the settings for dynamic input only
+    QCOMPARE(AidOverlay::TooltipStyle::forAids(host.host().vars()).fillAlpha(), 255);
+    QCOMPARE(AidOverlay::TooltipStyle::forAids(host.host().vars()).font().pointSize(), 11);
+    QCOMPARE(AidOverlay::TooltipStyle::fromVars(host.host().vars()).fillAlpha(), 166);
+
     host.plant("TOOLTIPSIZE", 9); // stored past the range: as the dialog's slider holds it
     host.plant("TOOLTIPTRANSPARENCY", 100);
     style = AidOverlay::TooltipStyle::fromVars(host.host().vars());
