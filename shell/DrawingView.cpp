@@ -157,7 +157,6 @@ void DrawingView::refresh()
     m_aidTooltip = AidOverlay::TooltipStyle::forAids(m_vars);
     m_dynamicSettings = DynamicInput::Settings::fromVars(m_vars);
     snapCursor();
-    update();
 }
 
 void DrawingView::setKeyTarget(QWidget* target)
@@ -209,7 +208,6 @@ void DrawingView::transformChanged()
     if (m_commands)
         m_commands->setPickRadius(kPickBox * m_transform.unitsPerPixel());
     snapCursor();
-    update();
 }
 
 const std::optional<zu::drafting::SnapResult>& DrawingView::snapResult() const
