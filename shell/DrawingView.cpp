@@ -1,12 +1,21 @@
 #include "DrawingView.h"
 
+#include "DrawingCommands.h"
+#include "DynamicInput.h"
 #include "Host.h"
+#include "HostAidSettings.h"
+#include "PiecePainter.h"
+#include "UnitText.h"
 
 #include <zuedapi.h>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPolygonF>
+#include <QWheelEvent>
 
 #include <cmath>
 #include <vector>
@@ -38,19 +47,74 @@ struct Step {
     bool major;
 };
 
-std::vector<Step> gridSteps(double spacing, int major, int length)
+// Lines at multiples of `spacing` from the drawing's origin; `start` is the drawing
+// coordinate at the area's start, `scale` the pixels per unit.
+std::vector<Step> gridSteps(double spacing, int major, double start, double scale, double length)
 {
     std::vector<Step> steps;
-    const double pixels = spacing * DrawingView::kPixelsPerUnit;
+    const double pixels = spacing * scale;
     if (!std::isfinite(pixels) || pixels <= 0.0)
         return steps;
     const bool minorShown = pixels >= DrawingView::kMinimumGap;
     if (!minorShown && pixels * major < DrawingView::kMinimumGap)
         return steps;
-    const int every = minorShown ? 1 : major;
-    for (long long i = 0; i * pixels <= length; i += every)
-        steps.push_back({ i * pixels, i % major == 0 });
+    const long long every = minorShown ? 1 : major;
+    const auto first = static_cast<long long>(std::ceil(start / spacing / double(every))) * every;
+    for (long long i = first; (i * spacing - start) * scale <= length; i += every)
+        steps.push_back({ (i * spacing - start) * scale, i % major == 0 });
     return steps;
+}
+
+// The isometric lattice: rows `row` apart, columns row * sqrt(3) apart, points where
+// column + row is even, so that the lines at 30 and 150 degrees run through them.
+void paintIsometricGrid(QPainter* painter, const QRectF& area, const GridSettings& grid,
+    const ViewTransform& view, const QColor& background)
+{
+    const double row = grid.spacing.y();
+    const double column = row * std::sqrt(3.0);
+    const double scale = view.scale();
+    const QRectF seen = view.visible(area);
+    const std::vector<Step> columns
+        = gridSteps(column, grid.major, seen.left(), scale, area.width());
+    if (columns.empty())
+        return;
+    const QPen minor(DrawingView::minorColor(background), 1);
+    const QPen major(DrawingView::majorColor(background), 1);
+    if (grid.dots) {
+        QPolygonF dots;
+        for (const Step& step : columns) {
+            const double x = seen.left() + step.offset / scale;
+            const auto i = std::llround(x / column);
+            for (auto j = static_cast<long long>(std::floor(seen.top() / row));
+                 j * row <= seen.bottom(); ++j) {
+                if ((i + j) % 2 == 0)
+                    dots << view.toScreen(QPointF(x, j * row), area);
+            }
+        }
+        painter->setPen(major);
+        painter->drawPoints(dots);
+        return;
+    }
+    for (const Step& step : columns) {
+        painter->setPen(step.major ? major : minor);
+        const double x = std::round(area.left() + step.offset);
+        painter->drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+    }
+    // Slanted lines y = +-x / sqrt(3) + 2 * row * n; their gaps equal the columns'.
+    const double slope = 1.0 / std::sqrt(3.0);
+    const double step = 2.0 * row;
+    for (const double sign : { 1.0, -1.0 }) {
+        const double x0 = seen.left();
+        const double x1 = seen.right();
+        const double low = seen.top() - std::max(sign * x0 * slope, sign * x1 * slope);
+        const double high = seen.bottom() - std::min(sign * x0 * slope, sign * x1 * slope);
+        for (auto n = static_cast<long long>(std::ceil(low / step)); n * step <= high; ++n) {
+            painter->setPen(n % grid.major == 0 ? major : minor);
+            const double b = n * step;
+            painter->drawLine(view.toScreen(QPointF(x0, sign * x0 * slope + b), area),
+                view.toScreen(QPointF(x1, sign * x1 * slope + b), area));
+        }
+    }
 }
 
 } // namespace
@@ -62,6 +126,7 @@ GridSettings GridSettings::fromVars(const zu::SysVars& vars)
     grid.spacing = vars.value(QStringLiteral("GRIDUNIT")).toPointF();
     grid.major = std::max(1, vars.value(QStringLiteral("GRIDMAJOR")).toInt());
     grid.dots = (vars.value(QStringLiteral("GRIDSTYLE")).toInt() & 1) != 0;
+    grid.isometric = vars.value(QStringLiteral("SNAPSTYL")).toInt() == 1;
     return grid;
 }
 
@@ -69,14 +134,90 @@ DrawingView::DrawingView(const zu::SysVars& vars, QWidget* parent)
     : QWidget(parent)
     , m_vars(vars)
     , m_grid(GridSettings::fromVars(vars))
+    , m_settings(readAidSettings(vars))
+    , m_tooltip(AidOverlay::TooltipStyle::fromVars(vars))
+    , m_aidTooltip(AidOverlay::TooltipStyle::forAids(vars))
+    , m_dynamicSettings(DynamicInput::Settings::fromVars(vars))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+    setCursor(Qt::BlankCursor); // the crosshair stands for it
+    m_acquireTimer.setSingleShot(true);
+    m_acquireTimer.setInterval(kAcquireDelay);
+    connect(&m_acquireTimer, &QTimer::timeout, this, &DrawingView::onAcquire);
 }
 
 void DrawingView::refresh()
 {
+    invalidateScene();
     m_grid = GridSettings::fromVars(m_vars);
+    m_settings = readAidSettings(m_vars);
+    m_tooltip = AidOverlay::TooltipStyle::fromVars(m_vars);
+    m_aidTooltip = AidOverlay::TooltipStyle::forAids(m_vars);
+    m_dynamicSettings = DynamicInput::Settings::fromVars(m_vars);
+    snapCursor();
+}
+
+void DrawingView::setKeyTarget(QWidget* target)
+{
+    m_keyTarget = target;
+}
+
+void DrawingView::setPrompt(const QString& prompt)
+{
+    m_prompt = prompt;
     update();
+}
+
+void DrawingView::setTypedText(const QString& text)
+{
+    m_typed = text;
+    update();
+}
+
+void DrawingView::setCommands(DrawingCommands* commands)
+{
+    m_commands = commands;
+    connect(commands, &DrawingCommands::drawingChanged, this, &DrawingView::invalidateScene);
+    connect(commands, &DrawingCommands::inputChanged, this, &DrawingView::onInputChanged);
+    connect(commands, &DrawingCommands::zoomRequested, this, &DrawingView::onZoomRequested);
+    transformChanged();
+}
+
+const ViewTransform& DrawingView::transform() const
+{
+    return m_transform;
+}
+
+void DrawingView::setTransform(const ViewTransform& transform)
+{
+    m_transform = transform;
+    transformChanged();
+}
+
+void DrawingView::invalidateScene()
+{
+    m_sceneValid = false;
+    update();
+}
+
+void DrawingView::transformChanged()
+{
+    invalidateScene();
+    if (m_commands)
+        m_commands->setPickRadius(kPickBox * m_transform.unitsPerPixel());
+    snapCursor();
+}
+
+const std::optional<zu::drafting::SnapResult>& DrawingView::snapResult() const
+{
+    return m_snap;
+}
+
+const zu::drafting::SnapEngine& DrawingView::snapEngine() const
+{
+    return m_engine;
 }
 
 QSize DrawingView::sizeHint() const
@@ -84,10 +225,375 @@ QSize DrawingView::sizeHint() const
     return QSize(800, 500);
 }
 
+QRectF DrawingView::pixelArea() const
+{
+    return ViewTransform::pixelArea(rect());
+}
+
+bool DrawingView::asking() const
+{
+    return m_commands && m_commands->input().asking;
+}
+
+bool DrawingView::snapping() const
+{
+    return asking() && !m_commands->input().picking;
+}
+
+// Asks the aids where the cursor lands. Without a point prompt only grid snap moves it,
+// so that the crosshair shows where a first click would go; an object is picked where the
+// cursor is.
+void DrawingView::snapCursor()
+{
+    m_snap.reset();
+    if (!m_cursorPixel) {
+        m_acquireTimer.stop();
+        return;
+    }
+    const QPointF cursor = m_transform.toDrawing(*m_cursorPixel, pixelArea());
+    if (snapping()) {
+        const DrawingCommands::Input& input = m_commands->input();
+        zu::drafting::SnapQuery query;
+        query.cursor = cursor;
+        query.unitsPerPixel = m_transform.unitsPerPixel();
+        query.aperturePixels = kAperture;
+        query.basePoint = input.base;
+        query.lastSegmentAngle = input.lastSegmentAngle;
+        m_snap = m_engine.snap(m_commands->drawing(), m_settings, query);
+        m_point = m_snap->point;
+        m_commands->setCursorPoint(m_point);
+    } else {
+        const bool gridSnap = !asking() && m_settings.gridSnapOn();
+        m_point = gridSnap ? zu::drafting::gridSnap(cursor, m_settings) : cursor;
+    }
+    // A new snap point starts the wait that acquires it; moving off it stops the wait.
+    // Extension and parallel follow acquired objects as tracking follows acquired points.
+    const bool acquiring = m_settings.trackingOn() || m_settings.osnap(zu::drafting::OsExtension)
+        || m_settings.osnap(zu::drafting::OsParallel);
+    const bool onSnapPoint = m_snap && m_snap->isObjectSnap() && acquiring;
+    if (!onSnapPoint) {
+        m_resting.reset();
+        m_acquireTimer.stop();
+    } else if (m_resting != m_snap->point) {
+        m_resting = m_snap->point;
+        m_acquireTimer.start();
+    }
+}
+
+void DrawingView::onAcquire()
+{
+    if (!m_snap || m_resting != m_snap->point)
+        return;
+    m_engine.acquire(*m_snap);
+    snapCursor();
+    update();
+}
+
+void DrawingView::onInputChanged()
+{
+    if (!asking())
+        m_engine.clearAcquired();
+    m_dynamic.clear(); // the fields belong to the prompt that asked
+    snapCursor();
+    update();
+}
+
+void DrawingView::onZoomRequested(const QRectF& area)
+{
+    m_transform.fit(area, pixelArea());
+    transformChanged();
+}
+
 void DrawingView::paintEvent(QPaintEvent* /*event*/)
 {
+    const QColor background = modelBackground();
+    if (!m_sceneValid)
+        paintScene(background);
     QPainter painter(this);
-    paintGrid(&painter, rect(), m_grid, modelBackground());
+    painter.drawImage(QPointF(0, 0), m_scene);
+    paintRubberBand(&painter, drawingColor(background));
+    // The aids over the crosshair: a horizontal alignment line runs along it.
+    paintCrosshair(&painter, background);
+    paintAids(&painter);
+}
+
+void DrawingView::paintScene(const QColor& background)
+{
+    const qreal ratio = devicePixelRatioF();
+    if (m_scene.size() != size() * ratio) {
+        m_scene = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        m_scene.setDevicePixelRatio(ratio);
+    }
+    QPainter painter(&m_scene);
+    paintGrid(&painter, rect(), m_grid, background, m_transform);
+    paintDrawing(&painter, drawingColor(background));
+    m_sceneValid = true;
+}
+
+void DrawingView::resizeEvent(QResizeEvent* /*event*/)
+{
+    invalidateScene();
+}
+
+void DrawingView::paintDrawing(QPainter* painter, const QColor& colour) const
+{
+    if (!m_commands)
+        return;
+    const QRectF area = pixelArea();
+    const zu::drafting::Drawing& drawing = m_commands->drawing();
+    painter->save();
+    painter->setPen(QPen(colour, 1));
+    painter->setBrush(Qt::NoBrush);
+    for (const zu::drafting::IndexKey& key : drawing.query(m_transform.visible(area))) {
+        if (const std::optional<zu::drafting::Piece> piece = drawing.piece(key))
+            std::visit(PiecePainter { painter, m_transform, area }, *piece);
+    }
+    painter->restore();
+}
+
+void DrawingView::paintRubberBand(QPainter* painter, const QColor& colour) const
+{
+    if (!asking() || !m_cursorPixel || !m_commands->input().base)
+        return;
+    const QRectF area = pixelArea();
+    const QPointF base = *m_commands->input().base;
+    painter->save();
+    painter->setPen(QPen(colour, 1, Qt::DashLine));
+    painter->setBrush(Qt::NoBrush);
+    switch (m_commands->input().band) {
+    case DrawingCommands::Input::Band::Line:
+        PiecePainter { painter, m_transform, area }(zu::drafting::Line { base, m_point });
+        break;
+    case DrawingCommands::Input::Band::Circle:
+        PiecePainter { painter, m_transform, area }(
+            zu::drafting::Circle { base, zu::drafting::distance(base, m_point) });
+        break;
+    case DrawingCommands::Input::Band::None:
+        break;
+    }
+    painter->restore();
+}
+
+void DrawingView::paintAids(QPainter* painter) const
+{
+    if (!m_snap) {
+        QPointF at = m_cursorPixel.value_or(QPointF())
+            + QPointF(AidOverlay::kTooltipGap, AidOverlay::kTooltipGap);
+        if (m_cursorPixel)
+            paintDynamicInput(painter, at); // pointer input shown always
+        return;
+    }
+    const QRectF area = pixelArea();
+    AidOverlay::paintGuides(painter, m_snap->guides, m_transform, area);
+    AidOverlay::paintAcquired(painter, m_engine.acquired(), m_transform, area);
+    const std::optional<int> kind = AidOverlay::markerKind(m_snap->mode);
+    if (kind && m_snap->showMarker) {
+        AidOverlay::paintMarker(painter, *kind, m_transform.toScreen(m_snap->marker, area),
+            AidOverlay::kMarkerHalfSize);
+    }
+    paintDimensionFields(painter);
+    if (!m_cursorPixel)
+        return;
+    // The tooltips stand one under the other beside the cursor.
+    QPointF at = *m_cursorPixel + QPointF(AidOverlay::kTooltipGap, AidOverlay::kTooltipGap);
+    paintDynamicInput(painter, at);
+    const QString tip = AidOverlay::tooltipText(*m_snap, UnitText(m_vars), m_settings);
+    if (!tip.isEmpty())
+        AidOverlay::paintTooltip(painter, tip, at, area, m_aidTooltip);
+}
+
+bool DrawingView::dimensionInputActive() const
+{
+    return asking() && m_dynamicSettings.dimension
+        && m_commands->input().band == DrawingCommands::Input::Band::Line
+        && m_commands->input().base;
+}
+
+// The prompt near the cursor, then the pointer input's coordinates (what is typed at the
+// command line, once typing starts).
+void DrawingView::paintDynamicInput(QPainter* painter, QPointF& at) const
+{
+    const QRectF area = pixelArea();
+    const auto next = [&](const QString& text) {
+        at.setY(AidOverlay::paintTooltip(painter, text, at, area, m_tooltip).bottom() + 2);
+    };
+    if (m_dynamicSettings.prompt && asking())
+        next(m_prompt);
+    if (!m_dynamicSettings.pointer || dimensionInputActive())
+        return;
+    const int shown = m_dynamicSettings.pointerShown;
+    if (!m_typed.isEmpty())
+        next(m_typed);
+    else if (shown == 2 || (shown == 1 && asking()))
+        next(DynamicInput::pointerText(m_dynamicSettings, UnitText(m_vars), m_point,
+            asking() ? m_commands->input().base : std::nullopt));
+}
+
+// The segment's length beside its middle and its angle beside the last point; the field
+// typing goes into is highlighted.
+void DrawingView::paintDimensionFields(QPainter* painter) const
+{
+    if (!dimensionInputActive())
+        return;
+    const QRectF area = pixelArea();
+    const QPointF base = *m_commands->input().base;
+    const UnitText units(m_vars);
+    const QString length = m_dynamic.text(
+        DynamicInput::Length, units.distance(zu::drafting::distance(base, m_point)));
+    const QString angle = m_dynamic.text(DynamicInput::Angle,
+        m_point == base ? units.angle(0.0) : units.angle(zu::drafting::angleOf(base, m_point)));
+    const QPointF middle = m_transform.toScreen((base + m_point) / 2.0, area);
+    const QPointF from = m_transform.toScreen(base, area);
+    const bool both = m_dynamicSettings.bothFields;
+    const DynamicInput::Field current = m_dynamic.current();
+    if (both || current == DynamicInput::Length)
+        AidOverlay::paintTooltip(painter, length, middle, area, m_tooltip, current == DynamicInput::Length);
+    if (both || current == DynamicInput::Angle)
+        AidOverlay::paintTooltip(painter, angle, from, area, m_tooltip, current == DynamicInput::Angle);
+}
+
+void DrawingView::paintCrosshair(QPainter* painter, const QColor& background) const
+{
+    if (!m_cursorPixel)
+        return;
+    // With the magnet the crosshair jumps to the snap point; else it stays under the mouse.
+    const QPointF centre
+        = m_snap ? m_transform.toScreen(m_snap->crosshair, pixelArea()) : *m_cursorPixel;
+    const QPointF at(std::round(centre.x()), std::round(centre.y()));
+    painter->setPen(QPen(drawingColor(background), 1));
+    painter->drawLine(QPointF(0, at.y()), QPointF(width() - 1, at.y()));
+    painter->drawLine(QPointF(at.x(), 0), QPointF(at.x(), height() - 1));
+    // A marker stands where the pick box would: the box would hide its figure.
+    if (m_snap && m_snap->showMarker && AidOverlay::markerKind(m_snap->mode))
+        return;
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRectF(at - QPointF(kPickBox, kPickBox), QSizeF(2 * kPickBox, 2 * kPickBox)));
+}
+
+void DrawingView::hover(const QPointF& pixel)
+{
+    m_cursorPixel = pixel;
+    snapCursor();
+    emit cursorMoved(m_point);
+    update();
+}
+
+void DrawingView::mousePressEvent(QMouseEvent* event)
+{
+    switch (event->button()) {
+    case Qt::MiddleButton:
+        m_panFrom = event->position();
+        break;
+    case Qt::LeftButton:
+        hover(event->position());
+        if (asking())
+            emit pointClicked(m_point);
+        break;
+    case Qt::RightButton:
+        emit enterRequested();
+        break;
+    default:
+        break;
+    }
+}
+
+void DrawingView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_panFrom) {
+        m_transform.pan(event->position() - *m_panFrom);
+        m_panFrom = event->position();
+        transformChanged();
+    }
+    hover(event->position());
+}
+
+void DrawingView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::MiddleButton)
+        m_panFrom.reset();
+}
+
+void DrawingView::wheelEvent(QWheelEvent* event)
+{
+    const double notches = event->angleDelta().y() / 120.0;
+    if (notches == 0.0)
+        return;
+    m_transform.zoomAbout(event->position(), pixelArea(), std::pow(kWheelStep, notches));
+    transformChanged();
+    hover(event->position());
+    event->accept();
+}
+
+void DrawingView::keyPressEvent(QKeyEvent* event)
+{
+    const QPointF step(width() * kArrowStep, height() * kArrowStep);
+    // An arrow moves the view over the drawing: the drawing moves the other way.
+    switch (event->key()) {
+    case Qt::Key_Left:
+        m_transform.pan(QPointF(step.x(), 0));
+        break;
+    case Qt::Key_Right:
+        m_transform.pan(QPointF(-step.x(), 0));
+        break;
+    case Qt::Key_Up:
+        m_transform.pan(QPointF(0, step.y()));
+        break;
+    case Qt::Key_Down:
+        m_transform.pan(QPointF(0, -step.y()));
+        break;
+    default:
+        if (dimensionKey(event))
+            return;
+        if (!m_keyTarget) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        m_keyTarget->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(m_keyTarget, event);
+        return;
+    }
+    transformChanged();
+    if (m_cursorPixel)
+        emit cursorMoved(m_point);
+}
+
+// Keys for the dimension fields while a segment is drawn; false for those that go on to
+// the command line.
+bool DrawingView::dimensionKey(QKeyEvent* event)
+{
+    // Once typing started at the command line, all of it goes there.
+    if (!dimensionInputActive() || !m_typed.isEmpty())
+        return false;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        const QPointF base = *m_commands->input().base;
+        const std::optional<QString> entry = m_dynamic.entry(
+            UnitText::exactDistance(zu::drafting::distance(base, m_point)),
+            UnitText::exactAngle(m_point == base ? 0.0 : zu::drafting::angleOf(base, m_point)));
+        if (!entry)
+            return false;
+        m_dynamic.clear();
+        emit entered(*entry);
+        update();
+        return true;
+    }
+    if (!m_dynamic.takeKey(*event))
+        return false;
+    update();
+    return true;
+}
+
+bool DrawingView::focusNextPrevChild(bool next)
+{
+    // Tab moves between the dimension fields, not to the next widget.
+    return dimensionInputActive() ? false : QWidget::focusNextPrevChild(next);
+}
+
+void DrawingView::leaveEvent(QEvent* /*event*/)
+{
+    m_cursorPixel.reset();
+    m_panFrom.reset();
+    snapCursor();
+    update();
 }
 
 QColor DrawingView::minorColor(const QColor& background)
@@ -100,19 +606,35 @@ QColor DrawingView::majorColor(const QColor& background)
     return towardContrast(background, 0.45);
 }
 
-void DrawingView::paintGrid(
-    QPainter* painter, const QRect& area, const GridSettings& grid, const QColor& background)
+// Geometry and the crosshair: light on a dark background, dark on a light one.
+QColor DrawingView::drawingColor(const QColor& background)
+{
+    return towardContrast(background, 0.85);
+}
+
+void DrawingView::paintGrid(QPainter* painter, const QRect& area, const GridSettings& grid,
+    const QColor& background, const ViewTransform& view)
 {
     painter->fillRect(area, background);
     if (!grid.on)
         return;
-    const std::vector<Step> columns = gridSteps(grid.spacing.x(), grid.major, area.width() - 1);
-    const std::vector<Step> rows = gridSteps(grid.spacing.y(), grid.major, area.height() - 1);
-    const auto x = [&area](const Step& step) { return area.left() + std::round(step.offset); };
-    // The drawing's Y axis points up.
-    const auto y = [&area](const Step& step) { return area.bottom() - std::round(step.offset); };
-
+    const QRectF pixels = ViewTransform::pixelArea(area);
     painter->save();
+    if (grid.isometric) {
+        paintIsometricGrid(painter, pixels, grid, view, background);
+        painter->restore();
+        return;
+    }
+    const QRectF seen = view.visible(pixels);
+    const std::vector<Step> columns
+        = gridSteps(grid.spacing.x(), grid.major, seen.left(), view.scale(), pixels.width());
+    const std::vector<Step> rows
+        = gridSteps(grid.spacing.y(), grid.major, seen.top(), view.scale(), pixels.height());
+    const auto x = [&pixels](const Step& step) { return std::round(pixels.left() + step.offset); };
+    // The drawing's Y axis points up.
+    const auto y
+        = [&pixels](const Step& step) { return std::round(pixels.bottom() - step.offset); };
+
     if (grid.dots) {
         QPolygonF dots;
         for (const Step& column : columns) {
@@ -126,11 +648,11 @@ void DrawingView::paintGrid(
         const QPen major(majorColor(background), 1);
         for (const Step& column : columns) {
             painter->setPen(column.major ? major : minor);
-            painter->drawLine(QPointF(x(column), area.top()), QPointF(x(column), area.bottom()));
+            painter->drawLine(QPointF(x(column), pixels.top()), QPointF(x(column), pixels.bottom()));
         }
         for (const Step& row : rows) {
             painter->setPen(row.major ? major : minor);
-            painter->drawLine(QPointF(area.left(), y(row)), QPointF(area.right(), y(row)));
+            painter->drawLine(QPointF(pixels.left(), y(row)), QPointF(pixels.right(), y(row)));
         }
     }
     painter->restore();

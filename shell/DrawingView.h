@@ -1,9 +1,20 @@
 #pragma once
 
+#include "AidOverlay.h"
+#include "AidSettings.h"
+#include "DynamicInput.h"
+#include "SnapEngine.h"
+#include "ViewTransform.h"
+
 #include <QColor>
+#include <QImage>
 #include <QPointF>
+#include <QTimer>
 #include <QWidget>
 
+#include <optional>
+
+class DrawingCommands;
 class QPainter;
 
 namespace zu {
@@ -16,35 +27,120 @@ struct GridSettings {
     QPointF spacing; // drawing units
     int major = 1; // a major line every `major` lines
     bool dots = false; // GRIDSTYLE bit value 1: a dot grid in model space
+    bool isometric = false; // SNAPSTYL 1: the lattice of the isometric snap
 
     static GridSettings fromVars(const zu::SysVars& vars);
 };
 
-// The drawing area. It shows the grid at a fixed zoom, the drawing's origin at the
-// bottom left corner; the painting is a function that a test can run on an image.
+// The drawing area: the grid, the drawing as the view's transform shows it, and the
+// crosshair with its pick box. While a command asks for a point, the cursor goes where
+// the aids put it (the snap engine decides; the view draws its answer) and a left click
+// gives that point. Resting on a snap point acquires it for tracking. The middle button
+// and the arrow keys pan, the wheel zooms about the cursor; other keys go to the key
+// target (the command line), as CAD users type while the cursor is in the drawing.
 class DrawingView : public QWidget {
     Q_OBJECT
 public:
-    static constexpr double kPixelsPerUnit = 40.0;
     // Lines or dots closer than this are not drawn: they would only fill the area.
     static constexpr double kMinimumGap = 4.0;
+    static constexpr int kPickBox = 4; // half the side of the pick box, pixels
+    static constexpr double kWheelStep = 1.25; // zoom factor per wheel notch
+    static constexpr double kArrowStep = 0.1; // share of the view an arrow key pans
+    static constexpr double kAperture = 10.0; // object snaps look this many pixels around
+    static constexpr int kAcquireDelay = 500; // ms of rest on a snap point that acquire it
 
     explicit DrawingView(const zu::SysVars& vars, QWidget* parent = nullptr);
 
-    // Reads the grid settings again and repaints.
+    // Reads the grid's and the aids' settings again and repaints.
     void refresh();
+    void setKeyTarget(QWidget* target);
+    // The drawing and the prompt state to show; the view tells the commands its pick
+    // radius and where the cursor points.
+    void setCommands(DrawingCommands* commands);
+    // Dynamic input shows the open prompt, and what is typed at the command line.
+    void setPrompt(const QString& prompt);
+    void setTypedText(const QString& text);
+    // What a mouse move to this pixel does: the cursor moves and the aids answer.
+    void hover(const QPointF& pixel);
+    // The aids' last answer, while a command asks for a point.
+    const std::optional<zu::drafting::SnapResult>& snapResult() const;
+    const zu::drafting::SnapEngine& snapEngine() const;
 
-    static void paintGrid(
-        QPainter* painter, const QRect& area, const GridSettings& grid, const QColor& background);
+    const ViewTransform& transform() const;
+    void setTransform(const ViewTransform& transform);
+
+    static void paintGrid(QPainter* painter, const QRect& area, const GridSettings& grid,
+        const QColor& background, const ViewTransform& view = ViewTransform());
     static QColor minorColor(const QColor& background);
     static QColor majorColor(const QColor& background);
+    static QColor drawingColor(const QColor& background);
 
     QSize sizeHint() const override;
 
+signals:
+    // The drawing point under the cursor, after every move.
+    void cursorMoved(const QPointF& point);
+    // A left click while a command asks for a point: the point the aids give.
+    void pointClicked(const QPointF& point);
+    // A right click: Enter, as CAD users end a command.
+    void enterRequested();
+    // Enter in the dimension input's fields: the point they give, as the command line reads it.
+    void entered(const QString& input);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private slots:
+    // The grid and the drawing are painted again on the next repaint; a cursor move only
+    // repaints what lies over them.
+    void invalidateScene();
+    void onInputChanged();
+    void onAcquire();
+    void onZoomRequested(const QRectF& area);
 
 private:
+    QRectF pixelArea() const;
+    bool asking() const;
+    bool snapping() const;
+    void paintScene(const QColor& background);
+    void paintDrawing(QPainter* painter, const QColor& colour) const;
+    void paintRubberBand(QPainter* painter, const QColor& colour) const;
+    void paintAids(QPainter* painter) const;
+    void paintDynamicInput(QPainter* painter, QPointF& at) const;
+    void paintDimensionFields(QPainter* painter) const;
+    bool dimensionInputActive() const;
+    bool dimensionKey(QKeyEvent* event);
+    void paintCrosshair(QPainter* painter, const QColor& background) const;
+    void snapCursor();
+    void transformChanged();
+
     const zu::SysVars& m_vars;
     GridSettings m_grid;
+    ViewTransform m_transform;
+    std::optional<QPointF> m_cursorPixel;
+    std::optional<QPointF> m_panFrom; // the pixel where the middle button was pressed
+    QWidget* m_keyTarget = nullptr;
+    DrawingCommands* m_commands = nullptr;
+    zu::drafting::AidSettings m_settings;
+    AidOverlay::TooltipStyle m_tooltip; // dynamic input's
+    AidOverlay::TooltipStyle m_aidTooltip;
+    DynamicInput::Settings m_dynamicSettings;
+    DynamicInput m_dynamic;
+    QString m_prompt;
+    QString m_typed; // at the command line
+    zu::drafting::SnapEngine m_engine;
+    std::optional<zu::drafting::SnapResult> m_snap;
+    QPointF m_point; // where a click lands: the snapped point, or the cursor
+    QImage m_scene; // the grid and the drawing, as the last full repaint left them
+    bool m_sceneValid = false;
+    QTimer m_acquireTimer;
+    std::optional<QPointF> m_resting; // the snap point the timer waits on
 };

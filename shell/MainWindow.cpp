@@ -5,10 +5,14 @@
 #include "DrawingView.h"
 #include "HelpWindow.h"
 #include "Host.h"
+#include "TypedPoint.h"
 #include "StatusAids.h"
+#include "UnitText.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
@@ -22,6 +26,7 @@ MainWindow::MainWindow(zu::Host& host, CommandInterpreter& interpreter, QWidget*
     , m_commandLine(new CommandLine)
     , m_aids(new StatusAids(host.vars()))
     , m_help(new HelpWindow(this))
+    , m_coordinates(new QLabel)
 {
     setWindowTitle(tr("zuhost"));
     auto* splitter = new QSplitter(Qt::Vertical, this);
@@ -32,7 +37,11 @@ MainWindow::MainWindow(zu::Host& host, CommandInterpreter& interpreter, QWidget*
     splitter->setChildrenCollapsible(false);
     splitter->setSizes({ 520, 160 });
     setCentralWidget(splitter);
+    m_coordinates->setObjectName(QStringLiteral("coordinates"));
+    statusBar()->addWidget(m_coordinates);
     statusBar()->addPermanentWidget(m_aids);
+    m_drawing->setKeyTarget(m_commandLine->input());
+    m_drawing->setCommands(&m_interpreter.drawingCommands());
     createMenus();
     m_commandLine->setFocus();
     winId(); // a native handle, so that QWidget::find turns pokw_mirlMainWnd into this window
@@ -51,6 +60,17 @@ MainWindow::MainWindow(zu::Host& host, CommandInterpreter& interpreter, QWidget*
     connect(&m_interpreter, &CommandInterpreter::promptChanged, this, &MainWindow::onPromptChanged);
     connect(&m_interpreter, &CommandInterpreter::busyChanged, this, &MainWindow::onBusyChanged);
     connect(&m_interpreter, &CommandInterpreter::commandEnded, this, &MainWindow::onCommandEnded);
+    connect(m_drawing, &DrawingView::cursorMoved, this, &MainWindow::onCursorMoved);
+    connect(m_drawing, &DrawingView::pointClicked, this, &MainWindow::onPointClicked,
+        Qt::QueuedConnection);
+    connect(m_drawing, &DrawingView::enterRequested, this, &MainWindow::onEnterRequested,
+        Qt::QueuedConnection);
+    connect(m_drawing, &DrawingView::entered, &m_interpreter, &CommandInterpreter::enter,
+        Qt::QueuedConnection);
+    connect(m_commandLine->input(), &QLineEdit::textChanged, m_drawing, &DrawingView::setTypedText);
+    connect(m_aids, &StatusAids::changed, this, &MainWindow::onAidChanged);
+    connect(m_aids, &StatusAids::failed, this, &MainWindow::appendTranscript);
+    connect(m_aids, &StatusAids::settingsRequested, this, &MainWindow::onAidSettings);
 }
 
 MainWindow::~MainWindow()
@@ -68,6 +88,8 @@ void MainWindow::createMenus()
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
     m_preferences = tools->addAction(tr("Preferences"));
     connect(m_preferences, &QAction::triggered, this, &MainWindow::onPreferences);
+    m_draftingSettings = tools->addAction(tr("Drafting Settings..."));
+    connect(m_draftingSettings, &QAction::triggered, this, &MainWindow::onDraftingSettings);
 }
 
 void MainWindow::appendTranscript(const QString& line)
@@ -126,16 +148,60 @@ void MainWindow::onCommandEnded()
 void MainWindow::onPromptChanged(const QString& prompt)
 {
     m_commandLine->setPrompt(prompt);
+    m_drawing->setPrompt(prompt);
 }
 
 void MainWindow::onBusyChanged(bool busy)
 {
     // The menu's command would become the answer of an open prompt.
     m_preferences->setEnabled(!busy);
+    m_draftingSettings->setEnabled(!busy);
+    m_aids->setSettingsEnabled(!busy);
+}
+
+void MainWindow::runWhenIdle(const QString& input)
+{
+    if (!m_interpreter.isBusy())
+        m_interpreter.enter(input);
 }
 
 void MainWindow::onPreferences()
 {
-    if (!m_interpreter.isBusy())
-        m_interpreter.enter(QStringLiteral("PREFERENCES"));
+    runWhenIdle(QStringLiteral("PREFERENCES"));
+}
+
+void MainWindow::onDraftingSettings()
+{
+    runWhenIdle(QStringLiteral("DSETTINGS"));
+}
+
+// The page index answers the command's own prompt.
+void MainWindow::onAidSettings(int page)
+{
+    runWhenIdle(QStringLiteral("+DSETTINGS\n%1").arg(page));
+}
+
+// A switch is a change the user made: it is saved at once, as a command's would be.
+void MainWindow::onAidChanged()
+{
+    m_host.save();
+    m_drawing->refresh();
+}
+
+// A click answers the open point prompt with the point, exactly, as if typed.
+void MainWindow::onPointClicked(const QPointF& point)
+{
+    if (m_interpreter.drawingCommands().input().asking)
+        m_interpreter.enter(TypedPoint::text(point));
+}
+
+void MainWindow::onEnterRequested()
+{
+    if (m_interpreter.isBusy())
+        m_interpreter.enter(QString());
+}
+
+void MainWindow::onCursorMoved(const QPointF& point)
+{
+    m_coordinates->setText(UnitText(m_host.vars()).point(point));
 }

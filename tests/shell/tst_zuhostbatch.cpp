@@ -101,6 +101,13 @@ void tst_ZuhostBatch::theExitStatusSaysWhetherEveryInputWasTaken_data()
         << QStringList { "HELP OSMODE", "? dsettings", "HELP" } << 0
         << QStringList { "Command: HELP\nHelp: OSMODE", "Command: ?\nHelp: dsettings",
                "Command: HELP\nHelp: start page" };
+    QTest::newRow("drawing from typed points")
+        << QStringList { "LINE 1,1 @2<90 @3,0 c", "ERASE", "", "U" } << 0
+        << QStringList { "Specify next point or [Undo]: @2<90",
+               "Specify next point or [Close/Undo]: c", "1 object erased." };
+    QTest::newRow("a point the prompt cannot read")
+        << QStringList { "LINE 1,1 1;1 2,2", "" } << 1
+        << QStringList { "Invalid point: \"1;1\".", "Specify next point or [Undo]: 2,2" };
     QTest::newRow("module name with a path")
         << QStringList { "LOADMODULE ../RerAvur.bundle" } << 1
         << QStringList { "Module file name: ../RerAvur.bundle" };
