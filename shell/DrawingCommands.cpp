@@ -1,5 +1,7 @@
 #include "DrawingCommands.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -38,11 +40,23 @@ struct PieceDistance {
     }
 };
 
-// A reply names a keyword by its first letter or in full, in any case.
+// Keywords as scripts type them; the prompt's own language names them too.
+const char* const kClose = QT_TRANSLATE_NOOP("DrawingCommands", "Close");
+const char* const kUndo = QT_TRANSLATE_NOOP("DrawingCommands", "Undo");
+const char* const kLast = QT_TRANSLATE_NOOP("DrawingCommands", "Last");
+const char* const kAll = QT_TRANSLATE_NOOP("DrawingCommands", "All");
+const char* const kExtents = QT_TRANSLATE_NOOP("DrawingCommands", "Extents");
+
+// A reply names a keyword by its first letter or in full, in any case, in English or in
+// the language the prompt is shown in.
 bool namesKeyword(const QString& reply, const QString& keyword)
 {
-    return reply.compare(keyword, Qt::CaseInsensitive) == 0
-        || reply.compare(keyword.left(1), Qt::CaseInsensitive) == 0;
+    const auto names = [&reply](const QString& name) {
+        return reply.compare(name, Qt::CaseInsensitive) == 0
+            || reply.compare(name.left(1), Qt::CaseInsensitive) == 0;
+    };
+    return names(keyword)
+        || names(QCoreApplication::translate("DrawingCommands", keyword.toLatin1().constData()));
 }
 
 } // namespace
@@ -139,8 +153,8 @@ void DrawingCommands::line()
         endInput();
         return;
     }
-    const QString close = QStringLiteral("Close");
-    const QString undo = QStringLiteral("Undo");
+    const QString close = QString::fromLatin1(kClose);
+    const QString undo = QString::fromLatin1(kUndo);
     std::vector<QPointF> points { point };
     m_drawing.beginCommand();
     for (;;) {
@@ -244,7 +258,7 @@ void DrawingCommands::erase()
         return;
     }
     setInput({ true, std::nullopt, std::nullopt, Input::Band::None, true });
-    const QString last = QStringLiteral("Last");
+    const QString last = QString::fromLatin1(kLast);
     for (;;) {
         QPointF point;
         QString keyword;
@@ -283,8 +297,8 @@ void DrawingCommands::undo()
 
 void DrawingCommands::zoom()
 {
-    const QString all = QStringLiteral("All");
-    const QString extents = QStringLiteral("Extents");
+    const QString all = QString::fromLatin1(kAll);
+    const QString extents = QString::fromLatin1(kExtents);
     for (;;) {
         QString reply;
         if (!m_prompter.ask(tr("Enter an option [All/Extents] <Extents>:"), reply))

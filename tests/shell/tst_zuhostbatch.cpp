@@ -24,17 +24,18 @@ QStringList batchArguments(const QString& profileDir, const QStringList& lines)
 }
 
 // zuhost in batch mode on the given profile, one --run per line; on the test's Qt
-// platform unless another is named.
+// platform and in the test's language unless others are named.
 Run zuhost(const QString& profileDir, const QStringList& lines, const QStringList& extra = {},
-    const QString& platform = {})
+    const QString& platform = {}, const QString& language = {})
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    if (!platform.isEmpty()) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!platform.isEmpty())
         environment.insert("QT_QPA_PLATFORM", platform);
-        process.setProcessEnvironment(environment);
-    }
+    if (!language.isEmpty())
+        environment.insert("LANGUAGE", language);
+    process.setProcessEnvironment(environment);
     process.start(ZU_BIN_DIR "/zuhost", batchArguments(profileDir, lines) + extra);
     Run run;
     run.finished = process.waitForFinished(120000);
@@ -67,6 +68,8 @@ private slots:
     void aModalDialogWithoutADisplayIsCancelled_data();
     void aModalDialogWithoutADisplayIsCancelled();
     void aKilledRunKeepsAWholeRecentProfile();
+    void keywordsAreTakenInThePromptsLanguageAndInEnglish_data();
+    void keywordsAreTakenInThePromptsLanguageAndInEnglish();
 };
 
 void tst_ZuhostBatch::aValueSetInOneRunIsThereInTheNext()
@@ -117,6 +120,26 @@ void tst_ZuhostBatch::theExitStatusSaysWhetherEveryInputWasTaken_data()
         garbage += QChar(char16_t(1 + (i * 7919) % 0x7f)); // every ASCII character but NUL
     QTest::newRow("garbage, then a line that runs") << QStringList { garbage, "GRIDMAJOR 10",
         "GRIDMAJOR" } << 1 << QStringList { "Enter new value for GRIDMAJOR <10>:" };
+}
+
+void tst_ZuhostBatch::keywordsAreTakenInThePromptsLanguageAndInEnglish_data()
+{
+    QTest::addColumn<QString>("close");
+    QTest::newRow("German") << "S";
+    QTest::newRow("English, as scripts type it") << "C";
+}
+
+void tst_ZuhostBatch::keywordsAreTakenInThePromptsLanguageAndInEnglish()
+{
+    QFETCH(QString, close);
+    QTemporaryDir profile;
+
+    const Run run = zuhost(profile.path(), { "LINE 0,0 4,0 4,3 " + close, "ZOOM G" }, {}, {}, "de");
+
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.contains("[Schließen/Zurück]: " + close), qPrintable(run.out));
+    QVERIFY2(!run.out.contains("Ungültig"), qPrintable(run.out));
 }
 
 void tst_ZuhostBatch::theExitStatusSaysWhetherEveryInputWasTaken()
