@@ -13,5 +13,8 @@ jobs=$(nproc)
 # inputs each from the committed corpus.
 "$here/tests/fuzz/run.sh" "$here/build/fuzz"
 
-"$here/scripts/build.sh" "$here/build/sanitize" -DZU_SANITIZE=ON
+# Optimised a little, with line tables only: it builds in about half the time, and the
+# sanitizers' reports still name every function and line.
+"$here/scripts/build.sh" "$here/build/sanitize" -DZU_SANITIZE=ON -DCMAKE_BUILD_TYPE=None \
+    -DCMAKE_CXX_FLAGS="-O1 -g1"
 (cd "$here/build/sanitize" && ctest --output-on-failure --parallel "$jobs" --timeout 900)
