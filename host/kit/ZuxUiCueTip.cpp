@@ -46,12 +46,15 @@ private:
         int margin = 0;
         int indent = -1;
         int alignment = 0;
+        int format = 0;
+        int dpi = 0; // of the screen the text is measured for
         bool wordWrap = false;
         bool operator==(const Shape& other) const
         {
             return text == other.text && font == other.font && contents == other.contents
                 && margin == other.margin && indent == other.indent
-                && alignment == other.alignment && wordWrap == other.wordWrap;
+                && alignment == other.alignment && format == other.format && dpi == other.dpi
+                && wordWrap == other.wordWrap;
         }
     };
     struct Known {
@@ -62,7 +65,7 @@ private:
     Shape shape() const
     {
         return { text(), font(), contentsMargins(), margin(), indent(), int(alignment()),
-            wordWrap() };
+            int(textFormat()), logicalDpiY(), wordWrap() };
     }
 
     mutable Shape m_shape;

@@ -120,13 +120,14 @@ void tst_ZuxUiCueTip::theHintsHeightFollowsWhatItDependsOn_data()
     QTest::newRow("margin") << "margin";
     QTest::newRow("contents margins") << "contents";
     QTest::newRow("word wrap") << "wrap";
+    QTest::newRow("text format") << "format";
 }
 
 void tst_ZuxUiCueTip::theHintsHeightFollowsWhatItDependsOn()
 {
     QFETCH(QString, change);
     ZuxUiWidget page;
-    auto* tip = new ZuxUiCueTip("Press TAB to switch dimension field.", &page);
+    auto* tip = new ZuxUiCueTip("Press <b>TAB</b> to switch <i>dimension</i> field.", &page);
     QLabel* text = tip->findChildren<QLabel*>().at(1);
     const QList<int> widths { 60, 120, 240 };
     QList<int> before;
@@ -147,13 +148,16 @@ void tst_ZuxUiCueTip::theHintsHeightFollowsWhatItDependsOn()
         text->setContentsMargins(0, 20, 0, 20);
     else if (change == "wrap")
         text->setWordWrap(false);
+    else if (change == "format")
+        text->setTextFormat(Qt::RichText);
 
+    bool changed = false;
     for (int i = 0; i < widths.size(); ++i) {
         const int after = text->heightForWidth(widths.at(i));
         QCOMPARE(after, plainHeightForWidth(text, widths.at(i)));
-        if (change != "wrap")
-            QVERIFY2(after > before.at(i), qPrintable(QString::number(widths.at(i))));
+        changed = changed || after != before.at(i);
     }
+    QVERIFY(changed);
 }
 
 QTEST_MAIN(tst_ZuxUiCueTip)
