@@ -282,5 +282,6 @@ int main(int argc, char** argv)
     const auto [time, limitTime] = bench::Report::bestTimes(bench_dsettings, bench_bare_dialog, rounds);
     report.line("DSETTINGS construct, show, first paint: time against the bare dialog",
         time / limitTime, 1.1, time / limitTime <= 1.1, "<=");
+    g_census.clear(); // its pictures must go before the application does
     return report.finish();
 }
