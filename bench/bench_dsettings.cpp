@@ -21,7 +21,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -32,28 +31,6 @@
 #include <vector>
 
 namespace {
-
-// What a page holds: the nearest Qt class of each widget the page made itself, with the
-// text it shows, so that the bare dialog lays out and shapes the same texts.
-struct Made {
-    QString qtClass;
-    QString text;
-    bool wordWrap = false;
-};
-using Census = std::vector<std::vector<Made>>; // per page, in creation order
-
-QString textOf(const QWidget* w)
-{
-    if (auto* label = qobject_cast<const QLabel*>(w))
-        return label->text();
-    if (auto* button = qobject_cast<const QAbstractButton*>(w))
-        return button->text();
-    if (auto* group = qobject_cast<const QGroupBox*>(w))
-        return group->title();
-    if (auto* edit = qobject_cast<const QLineEdit*>(w))
-        return edit->text();
-    return {};
-}
 
 QString qtClassOf(const QWidget* widget)
 {
@@ -76,20 +53,92 @@ bool madeByItsParent(const QWidget* widget, const QWidget* page)
     return false;
 }
 
+// What a page holds: the nearest Qt class of each widget the page made itself, with
+// what it shows (its text, items, picture, check and state), so that the bare dialog
+// lays out, shapes and paints the same.
+struct Made {
+    QString qtClass;
+    QString text;
+    QStringList items; // a combo box's or list's entries, a button row's buttons
+    QPixmap picture;
+    int value = 0, minimum = 0, maximum = 0; // a spin box's
+    Qt::Orientation orientation = Qt::Horizontal;
+    bool wordWrap = false;
+    bool checked = false;
+    bool enabled = true;
+    bool hidden = false;
+};
+struct Page {
+    QString label;
+    std::vector<Made> made; // in creation order
+};
+using Census = std::vector<Page>;
+
+QString textOf(const QWidget* w)
+{
+    if (auto* label = qobject_cast<const QLabel*>(w))
+        return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(w))
+        return button->text();
+    if (auto* group = qobject_cast<const QGroupBox*>(w))
+        return group->title();
+    if (auto* edit = qobject_cast<const QLineEdit*>(w))
+        return edit->text();
+    return {};
+}
+
+QStringList itemsOf(const QWidget* w)
+{
+    QStringList items;
+    if (auto* combo = qobject_cast<const QComboBox*>(w)) {
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+    } else if (auto* list = qobject_cast<const QListWidget*>(w)) {
+        for (int i = 0; i < list->count(); ++i)
+            items << list->item(i)->text();
+    } else if (auto* box = qobject_cast<const QDialogButtonBox*>(w)) {
+        for (const QAbstractButton* button : box->buttons())
+            items << button->text();
+    }
+    return items;
+}
+
+Made madeOf(const QWidget* w)
+{
+    Made made;
+    made.qtClass = qtClassOf(w);
+    made.text = textOf(w);
+    made.items = itemsOf(w);
+    if (auto* label = qobject_cast<const QLabel*>(w)) {
+        made.wordWrap = label->wordWrap();
+        made.picture = label->pixmap();
+    }
+    if (auto* button = qobject_cast<const QAbstractButton*>(w))
+        made.checked = button->isChecked();
+    if (auto* spin = qobject_cast<const QSpinBox*>(w)) {
+        made.value = spin->value();
+        made.minimum = spin->minimum();
+        made.maximum = spin->maximum();
+    }
+    if (auto* box = qobject_cast<const QDialogButtonBox*>(w))
+        made.orientation = box->orientation();
+    made.enabled = w->isEnabled();
+    made.hidden = w->isHidden();
+    return made;
+}
+
 Census censusOf(QDialog* dialog)
 {
     Census census;
     auto* tabs = dialog->findChild<QTabWidget*>();
     for (int i = 0; tabs && i < tabs->count(); ++i) {
         QWidget* page = tabs->widget(i);
-        std::vector<Made> made;
+        Page taken { tabs->tabText(i), {} };
         for (QWidget* w : page->findChildren<QWidget*>()) {
-            if (w->isWindow() || madeByItsParent(w, page))
-                continue;
-            const auto* label = qobject_cast<const QLabel*>(w);
-            made.push_back({ qtClassOf(w), textOf(w), label && label->wordWrap() });
+            if (!w->isWindow() && !madeByItsParent(w, page))
+                taken.made.push_back(madeOf(w));
         }
-        census.push_back(made);
+        census.push_back(taken);
     }
     return census;
 }
@@ -102,6 +151,8 @@ QWidget* makeWidget(const Made& made, QWidget* parent)
             [](const Made& m, QWidget* p) {
                 auto* label = new QLabel(m.text, p);
                 label->setWordWrap(m.wordWrap);
+                if (!m.picture.isNull())
+                    label->setPixmap(m.picture);
                 return label;
             } },
         { "QCheckBox", [](const Made& m, QWidget* p) { return new QCheckBox(m.text, p); } },
@@ -109,12 +160,43 @@ QWidget* makeWidget(const Made& made, QWidget* parent)
         { "QPushButton", [](const Made& m, QWidget* p) { return new QPushButton(m.text, p); } },
         { "QLineEdit", [](const Made& m, QWidget* p) { return new QLineEdit(m.text, p); } },
         { "QGroupBox", [](const Made& m, QWidget* p) { return new QGroupBox(m.text, p); } },
-        { "QComboBox", [](const Made&, QWidget* p) { return new QComboBox(p); } },
-        { "QSpinBox", [](const Made&, QWidget* p) { return new QSpinBox(p); } },
-        { "QListWidget", [](const Made&, QWidget* p) { return new QListWidget(p); } },
+        { "QComboBox",
+            [](const Made& m, QWidget* p) {
+                auto* combo = new QComboBox(p);
+                combo->addItems(m.items);
+                return combo;
+            } },
+        { "QSpinBox",
+            [](const Made& m, QWidget* p) {
+                auto* spin = new QSpinBox(p);
+                spin->setRange(m.minimum, m.maximum);
+                spin->setValue(m.value);
+                return spin;
+            } },
+        { "QListWidget",
+            [](const Made& m, QWidget* p) {
+                auto* list = new QListWidget(p);
+                list->addItems(m.items);
+                return list;
+            } },
+        { "QDialogButtonBox",
+            [](const Made& m, QWidget* p) {
+                auto* box = new QDialogButtonBox(m.orientation, p);
+                for (const QString& text : m.items)
+                    box->addButton(text, QDialogButtonBox::ActionRole);
+                return box;
+            } },
     };
     const auto maker = makers.find(made.qtClass);
-    return maker != makers.end() ? maker->second(made, parent) : new QWidget(parent);
+    QWidget* widget = maker != makers.end() ? maker->second(made, parent) : new QWidget(parent);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget); button && made.checked) {
+        // The page groups its radio buttons; here they are all siblings.
+        button->setAutoExclusive(false);
+        button->setChecked(true);
+    }
+    widget->setEnabled(made.enabled);
+    widget->setHidden(made.hidden);
+    return widget;
 }
 
 // Closes a modal dialog once it has painted for the first time.
@@ -152,12 +234,12 @@ extern "C" __attribute__((noinline)) void bench_bare_dialog()
     QDialog dialog;
     dialog.setModal(true);
     auto* tabs = new QTabWidget;
-    for (const std::vector<Made>& widgets : g_census) {
+    for (const Page& taken : g_census) {
         auto* page = new QWidget;
         auto* layout = new QVBoxLayout(page);
-        for (const Made& made : widgets)
+        for (const Made& made : taken.made)
             layout->addWidget(makeWidget(made, page));
-        tabs->addTab(page, QStringLiteral("Page"));
+        tabs->addTab(page, taken.label);
     }
     auto* buttons = new QDialogButtonBox(
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
@@ -190,8 +272,8 @@ int main(int argc, char** argv)
     host.runCommand(QStringLiteral("DSETTINGS")); // learns what the pages hold
     closer.onFirstPaint = nullptr;
     int widgets = 0;
-    for (const auto& page : g_census)
-        widgets += int(page.size());
+    for (const Page& page : g_census)
+        widgets += int(page.made.size());
     std::printf("Drafting Settings: %d pages, %d widgets made by the pages\n", int(g_census.size()),
         widgets);
 
@@ -200,5 +282,6 @@ int main(int argc, char** argv)
     const auto [time, limitTime] = bench::Report::bestTimes(bench_dsettings, bench_bare_dialog, rounds);
     report.line("DSETTINGS construct, show, first paint: time against the bare dialog",
         time / limitTime, 1.1, time / limitTime <= 1.1, "<=");
+    g_census.clear(); // its pictures must go before the application does
     return report.finish();
 }

@@ -7,10 +7,74 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
+
+#include <array>
 
 namespace {
 
-QPixmap lightBulb()
+// The wrapped hint. A layout asks it for the height at the same few widths again and
+// again, and QLabel lays the text out anew for each answer: the answers are kept
+// for as long as what they depend on stays the same.
+class HintText : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    int heightForWidth(int width) const override
+    {
+        const Shape now = shape();
+        if (!m_shaped || !(now == m_shape)) {
+            m_shape = now;
+            m_shaped = true;
+            m_known.fill({ -1, 0 });
+        }
+        for (const Known& known : m_known) {
+            if (known.width == width)
+                return known.height;
+        }
+        const int height = QLabel::heightForWidth(width);
+        m_known[m_next] = { width, height };
+        m_next = (m_next + 1) % int(m_known.size());
+        return height;
+    }
+
+private:
+    struct Shape {
+        QString text;
+        QFont font;
+        QMargins contents;
+        int margin = 0;
+        int indent = -1;
+        int alignment = 0;
+        int format = 0;
+        int dpi = 0; // of the screen the text is measured for
+        bool wordWrap = false;
+        bool operator==(const Shape& other) const
+        {
+            return text == other.text && font == other.font && contents == other.contents
+                && margin == other.margin && indent == other.indent
+                && alignment == other.alignment && format == other.format && dpi == other.dpi
+                && wordWrap == other.wordWrap;
+        }
+    };
+    struct Known {
+        int width;
+        int height;
+    };
+
+    Shape shape() const
+    {
+        return { text(), font(), contentsMargins(), margin(), indent(), int(alignment()),
+            int(textFormat()), logicalDpiY(), wordWrap() };
+    }
+
+    mutable Shape m_shape;
+    mutable bool m_shaped = false;
+    mutable std::array<Known, 4> m_known {};
+    mutable int m_next = 0;
+};
+
+QPixmap drawnLightBulb()
 {
     QPixmap picture(16, 16);
     picture.fill(Qt::transparent);
@@ -24,6 +88,18 @@ QPixmap lightBulb()
     painter.drawRect(QRectF(6.0, 10.0, 4.0, 3.0));
     painter.setBrush(QColor(96, 96, 96));
     painter.drawRect(QRectF(6.5, 13.0, 3.0, 2.0));
+    return picture;
+}
+
+// Every tip shows the same picture: drawn once while Qt's cache keeps it.
+QPixmap lightBulb()
+{
+    const QString key = QStringLiteral("ZuxUiCueTip/lightBulb");
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = drawnLightBulb();
+        QPixmapCache::insert(key, picture);
+    }
     return picture;
 }
 
@@ -49,7 +125,7 @@ void ZuxUiCueTip::build(const QString& hint)
 {
     auto* bulb = new QLabel(this);
     bulb->setPixmap(lightBulb());
-    m_text = new QLabel(hint, this);
+    m_text = new HintText(hint, this);
     m_text->setTextFormat(Qt::PlainText);
     m_text->setWordWrap(true);
     // Beside the bulb, however tall the layout makes the tip.

@@ -16,6 +16,8 @@ private slots:
     void showsTheHintBesideALightBulb();
     void trackingSizeIsTheLeastTheLayoutGives();
     void theHintStaysBesideTheBulbWhenTheTipIsTall();
+    void theHintsHeightFollowsWhatItDependsOn_data();
+    void theHintsHeightFollowsWhatItDependsOn();
 };
 
 void tst_ZuxUiCueTip::init()
@@ -94,6 +96,68 @@ void tst_ZuxUiCueTip::theHintStaysBesideTheBulbWhenTheTipIsTall()
     QVERIFY(inkTop >= text->y());
     QVERIFY2(inkTop < bulb->y() + bulb->height(),
         qPrintable(QString("text ink at %1, bulb at %2").arg(inkTop).arg(bulb->y())));
+}
+
+// The height a plain label with the same text and settings takes at that width.
+static int plainHeightForWidth(const QLabel* text, int width)
+{
+    QLabel plain(text->text());
+    plain.setTextFormat(text->textFormat());
+    plain.setWordWrap(text->wordWrap());
+    plain.setAlignment(text->alignment());
+    plain.setFont(text->font());
+    plain.setMargin(text->margin());
+    plain.setIndent(text->indent());
+    plain.setContentsMargins(text->contentsMargins());
+    return plain.heightForWidth(width);
+}
+
+void tst_ZuxUiCueTip::theHintsHeightFollowsWhatItDependsOn_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("text") << "text";
+    QTest::newRow("font of the tip") << "font";
+    QTest::newRow("margin") << "margin";
+    QTest::newRow("contents margins") << "contents";
+    QTest::newRow("word wrap") << "wrap";
+    QTest::newRow("text format") << "format";
+}
+
+void tst_ZuxUiCueTip::theHintsHeightFollowsWhatItDependsOn()
+{
+    QFETCH(QString, change);
+    ZuxUiWidget page;
+    auto* tip = new ZuxUiCueTip("Press <b>TAB</b> to switch <i>dimension</i> field.", &page);
+    QLabel* text = tip->findChildren<QLabel*>().at(1);
+    const QList<int> widths { 60, 120, 240 };
+    QList<int> before;
+    for (int width : widths) {
+        before << text->heightForWidth(width);
+        QCOMPARE(text->heightForWidth(width), before.last()); // asked again
+    }
+
+    if (change == "text")
+        text->setText("Press TAB to switch dimension field, and Shift+TAB to come back.");
+    else if (change == "font") {
+        QFont larger = tip->font();
+        larger.setPointSize(larger.pointSize() * 2);
+        tip->setFont(larger);
+    } else if (change == "margin")
+        text->setMargin(12);
+    else if (change == "contents")
+        text->setContentsMargins(0, 20, 0, 20);
+    else if (change == "wrap")
+        text->setWordWrap(false);
+    else if (change == "format")
+        text->setTextFormat(Qt::RichText);
+
+    bool changed = false;
+    for (int i = 0; i < widths.size(); ++i) {
+        const int after = text->heightForWidth(widths.at(i));
+        QCOMPARE(after, plainHeightForWidth(text, widths.at(i)));
+        changed = changed || after != before.at(i);
+    }
+    QVERIFY(changed);
 }
 
 QTEST_MAIN(tst_ZuxUiCueTip)
