@@ -126,6 +126,8 @@ private slots:
     void closingWithoutOkWritesNothing();
     void leavingWithARejectedEntryClosesAtOnce_data();
     void leavingWithARejectedEntryClosesAtOnce();
+    void aRejectedEntryIsCheckedWhenCancelIsNotUsed_data();
+    void aRejectedEntryIsCheckedWhenCancelIsNotUsed();
     void returnInARejectedFieldKeepsTheDialogOpen_data();
     void returnInARejectedFieldKeepsTheDialogOpen();
     void preferencesKeepsTheDialogOpen();
@@ -392,6 +394,50 @@ void tst_RerAvurDialog::leavingWithARejectedEntryClosesAtOnce()
     QCOMPARE(result, int(QDialog::Rejected));
     QCOMPARE(m_watcher->texts(), QStringList());
     QCOMPARE(m_host->shortValue("DIASTAT"), short(0));
+    QCOMPARE(m_host->writtenNames(), QStringList());
+}
+
+// The focus reaches Cancel but the dialog stays open: the check the focus change
+// skipped runs once the user goes on.
+void tst_RerAvurDialog::aRejectedEntryIsCheckedWhenCancelIsNotUsed_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("pressed on Cancel, released beside it, then another tab") << "release";
+    QTest::newRow("tabbed onto Cancel, then on") << "tab";
+}
+
+void tst_RerAvurDialog::aRejectedEntryIsCheckedWhenCancelIsNotUsed()
+{
+    QFETCH(QString, how);
+    RerAvurDialog dialog(0, nullptr);
+    QLineEdit* field = fieldOfLabel(&dialog, kSnapXLabel);
+    QVERIFY(field);
+    m_host->clearRecords();
+    bool open = false;
+    int tab = -1;
+    QString shownAfter;
+    runModal(*m_watcher, dialog, [&](QDialog* shown) {
+        QVERIFY(activate(shown));
+        typeInto(field, "0");
+        QPushButton* cancel = buttonOf(shown, QDialogButtonBox::Cancel);
+        if (how == "release") {
+            QTest::mousePress(cancel, Qt::LeftButton, {}, cancel->rect().center());
+            QTest::mouseMove(cancel, QPoint(-20, -20));
+            QTest::mouseRelease(cancel, Qt::LeftButton, {}, QPoint(-20, -20));
+            QVERIFY(shown->isVisible());
+            clickTab(shown, 1);
+        } else {
+            cancel->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(cancel, Qt::Key_Tab);
+        }
+        QTRY_COMPARE(m_watcher->texts(), QStringList { kInvalidWithNote });
+        open = shown->isVisible();
+        tab = tabsOf(shown)->currentIndex();
+        shownAfter = field->text();
+    });
+    QVERIFY(open);
+    QCOMPARE(tab, 0);
+    QCOMPARE(shownAfter, QStringLiteral("0.5000"));
     QCOMPARE(m_host->writtenNames(), QStringList());
 }
 
