@@ -361,7 +361,7 @@ bool PolarTrackingTab::writeIncrementAngle()
 {
     if (currentIncrementKey() == m_incrementKeyShown) {
         return !m_polarAngRead
-            || RerAvurUtils::writeReal(this, L"POLARANG", m_polarAng, m_errorPrefix);
+            || RerAvurUtils::writeBackReal(this, L"POLARANG", m_polarAng, m_errorPrefix);
     }
     const QVariant radians = m_incrementAngle->currentData(kRadiansRole);
     if (radians.isValid())

@@ -177,6 +177,10 @@ void tst_PolarTrackingValues::untouchedOkKeepsEveryStoredValue_data()
             "120;110;100;90;80;70;60;50;40;30;20;10", 2 | 4, 16, 1e-12, 0 },
         { "22.5 degrees, 2 bearings", qDegreesToRadians(22.5), "N 45d E;S 10d W", 0, 8, base,
             1 },
+        // Stored before the host refused them: kept, and no reason to refuse OK.
+        { "0, which the host no longer takes", 0.0, "10", 4, 8, 0.0, 0 },
+        { "-15 degrees, which the host no longer takes", -qDegreesToRadians(15.0), "", 0, 8,
+            base, 1 },
     };
     const char* kinds[] = { "degrees", "DMS", "grads", "radians", "surveyor's" };
     for (int aunits = 0; aunits < 5; ++aunits) {
