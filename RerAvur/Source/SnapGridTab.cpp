@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QSpinBox>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <Zux.h>
@@ -650,9 +649,9 @@ void SnapGridTab::runSkippedCheck()
 bool SnapGridTab::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut && qobject_cast<QAbstractButton*>(watched)) {
-        // Queued: a Cancel that closes the dialog has hidden it by then.
+        // A Cancel that closes the dialog has hidden it by now.
         watched->removeEventFilter(this);
-        QTimer::singleShot(0, this, &SnapGridTab::runSkippedCheck);
+        runSkippedCheck();
         return false;
     }
     auto* field = qobject_cast<ZuxUiNumericEdit*>(watched);
