@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMetaMethod>
+#include <QPointF>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
@@ -128,6 +129,7 @@ private slots:
     void leavingWithARejectedEntryClosesAtOnce();
     void aRejectedEntryIsCheckedWhenCancelIsNotUsed_data();
     void aRejectedEntryIsCheckedWhenCancelIsNotUsed();
+    void aTypedEntryHeldBackByCancelIsStoredOnOk();
     void returnInARejectedFieldKeepsTheDialogOpen_data();
     void returnInARejectedFieldKeepsTheDialogOpen();
     void preferencesKeepsTheDialogOpen();
@@ -439,6 +441,28 @@ void tst_RerAvurDialog::aRejectedEntryIsCheckedWhenCancelIsNotUsed()
     QCOMPARE(tab, 0);
     QCOMPARE(shownAfter, QStringLiteral("0.5000"));
     QCOMPARE(m_host->writtenNames(), QStringList());
+}
+
+// Equal spacing copies the typed X into Y only once the field's editing has ended.
+void tst_RerAvurDialog::aTypedEntryHeldBackByCancelIsStoredOnOk()
+{
+    m_host->plant("SNAPUNIT", QPointF(0.5, 0.5));
+    m_host->plant("GRIDUNIT", QPointF(0.5, 0.5));
+    RerAvurDialog dialog(0, nullptr);
+    QLineEdit* field = fieldOfLabel(&dialog, kSnapXLabel);
+    QVERIFY(field);
+    const int result = runModal(*m_watcher, dialog, [&](QDialog* shown) {
+        QVERIFY(activate(shown));
+        typeInto(field, "2");
+        QPushButton* cancel = buttonOf(shown, QDialogButtonBox::Cancel);
+        QTest::mousePress(cancel, Qt::LeftButton, {}, cancel->rect().center());
+        QTest::mouseMove(cancel, QPoint(-20, -20));
+        QTest::mouseRelease(cancel, Qt::LeftButton, {}, QPoint(-20, -20));
+        QTest::mouseClick(buttonOf(shown, QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(m_watcher->texts(), QStringList());
+    QCOMPARE(m_host->value("SNAPUNIT").toPointF(), QPointF(2.0, 2.0));
 }
 
 void tst_RerAvurDialog::returnInARejectedFieldKeepsTheDialogOpen_data()
