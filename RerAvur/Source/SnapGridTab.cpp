@@ -628,12 +628,13 @@ bool SnapGridTab::leavingWithoutSaving(QWidget* field)
     return true;
 }
 
-// Runs the check that a focused Cancel held back, as the field's editing ending now.
+// Runs the check that a focused Cancel held back, as the field's editing ending now;
+// back in the field, its editing goes on and ends as any other.
 void SnapGridTab::runSkippedCheck()
 {
     QWidget* field = m_skippedCheck;
     m_skippedCheck = nullptr;
-    if (!field || !window()->isVisible())
+    if (!field || !window()->isVisible() || field->hasFocus())
         return;
     // The focus may still be on Cancel, which is plainly not being used.
     const QScopedValueRollback<bool> running(m_runningSkippedCheck, true);

@@ -404,42 +404,57 @@ void tst_RerAvurDialog::leavingWithARejectedEntryClosesAtOnce()
 void tst_RerAvurDialog::aRejectedEntryIsCheckedWhenCancelIsNotUsed_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("pressed on Cancel, released beside it, then another tab") << "release";
-    QTest::newRow("tabbed onto Cancel, then on") << "tab";
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("shownAfter");
+    const QStringList reported { kInvalidWithNote };
+    QTest::newRow("pressed on Cancel, released beside it, then another tab")
+        << "release" << reported << "0.5000";
+    QTest::newRow("tabbed onto Cancel, then on") << "tab" << reported << "0.5000";
+    // Back in the field its editing goes on: checked when it ends, not now.
+    QTest::newRow("pressed on Cancel, released beside it, then back in the field")
+        << "back" << QStringList() << "0";
 }
 
 void tst_RerAvurDialog::aRejectedEntryIsCheckedWhenCancelIsNotUsed()
 {
     QFETCH(QString, how);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, shownAfter);
     RerAvurDialog dialog(0, nullptr);
     QLineEdit* field = fieldOfLabel(&dialog, kSnapXLabel);
     QVERIFY(field);
     m_host->clearRecords();
     bool open = false;
     int tab = -1;
-    QString shownAfter;
+    QString text;
     runModal(*m_watcher, dialog, [&](QDialog* shown) {
         QVERIFY(activate(shown));
         typeInto(field, "0");
         QPushButton* cancel = buttonOf(shown, QDialogButtonBox::Cancel);
-        if (how == "release") {
+        if (how == "tab") {
+            cancel->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(cancel, Qt::Key_Tab);
+        } else {
             QTest::mousePress(cancel, Qt::LeftButton, {}, cancel->rect().center());
             QTest::mouseMove(cancel, QPoint(-20, -20));
             QTest::mouseRelease(cancel, Qt::LeftButton, {}, QPoint(-20, -20));
             QVERIFY(shown->isVisible());
-            clickTab(shown, 1);
-        } else {
-            cancel->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(cancel, Qt::Key_Tab);
+            if (how == "back")
+                QTest::mouseClick(field, Qt::LeftButton);
+            else
+                clickTab(shown, 1);
         }
-        QTRY_COMPARE(m_watcher->texts(), QStringList { kInvalidWithNote });
+        if (!messages.isEmpty())
+            QTRY_COMPARE(m_watcher->texts(), messages);
+        QTest::qWait(20);
+        QCOMPARE(m_watcher->texts(), messages);
         open = shown->isVisible();
         tab = tabsOf(shown)->currentIndex();
-        shownAfter = field->text();
+        text = field->text();
     });
     QVERIFY(open);
     QCOMPARE(tab, 0);
-    QCOMPARE(shownAfter, QStringLiteral("0.5000"));
+    QCOMPARE(text, shownAfter);
     QCOMPARE(m_host->writtenNames(), QStringList());
 }
 
