@@ -361,7 +361,7 @@ bool PolarTrackingTab::writeIncrementAngle()
 {
     if (currentIncrementKey() == m_incrementKeyShown) {
         return !m_polarAngRead
-            || RerAvurUtils::writeReal(this, L"POLARANG", m_polarAng, m_errorPrefix);
+            || RerAvurUtils::writeBackReal(this, L"POLARANG", m_polarAng, m_errorPrefix);
     }
     const QVariant radians = m_incrementAngle->currentData(kRadiansRole);
     if (radians.isValid())
@@ -391,7 +391,7 @@ bool PolarTrackingTab::writeConvertedIncrementAngle(const QString& text)
 
 bool PolarTrackingTab::writeAdditionalAngles()
 {
-    if (!m_listEdited && listStandsAsStored()) {
+    if (listAsRead() && listStandsAsStored()) {
         // As stored, or not at all where the host would not take it again.
         const std::wstring stored = Zux::StrConvert(m_addAng);
         if (!m_addAngRead || stored.size() > kMaxStoredText)
@@ -409,6 +409,22 @@ bool PolarTrackingTab::writeAdditionalAngles()
         return false;
     }
     return RerAvurUtils::writeString(this, L"POLARADDANG", text, m_errorPrefix);
+}
+
+// The list holds the entries it was filled with, in their order: an angle added and
+// deleted again is no change of the list.
+bool PolarTrackingTab::listAsRead() const
+{
+    if (std::size_t(m_angleList->count()) != m_shownTokens.size())
+        return false;
+    for (int row = 0; row < m_angleList->count(); ++row) {
+        const QListWidgetItem* item = m_angleList->item(row);
+        const PolarAngles::StoredAngle& read = m_shownTokens[std::size_t(row)];
+        if (item->data(kSourceRole).toString() != read.token
+            || item->data(kRadiansRole).toDouble() != read.radians)
+            return false;
+    }
+    return true;
 }
 
 // The stored text still names the angles the list shows: the units have not changed
@@ -549,7 +565,6 @@ void PolarTrackingTab::onNewAngle()
     m_additionalAngles->setChecked(true);
     // Typed means stored: the entry keeps the text as typed.
     QListWidgetItem* item = addAngleEntry(row, angle, radians, angle);
-    m_listEdited = true;
     focusAngleList(item);
 }
 
@@ -583,9 +598,7 @@ void PolarTrackingTab::onDeleteAngle()
 {
     if (m_angleList->count() == 0 || m_angleList->currentRow() < 0)
         return;
-    const QList<QListWidgetItem*> selected = m_angleList->selectedItems();
-    m_listEdited = m_listEdited || !selected.isEmpty();
-    qDeleteAll(selected);
+    qDeleteAll(m_angleList->selectedItems());
     if (m_angleList->count() > 0)
         focusAngleList(m_angleList->item(0));
     else

@@ -76,6 +76,7 @@ private:
     void readAdditionalAngles();
     QListWidgetItem* addAngleEntry(
         int row, const QString& text, double radians, const QString& source);
+    bool listAsRead() const;
     bool listStandsAsStored() const;
     void showKeptCount();
     void turnAdditionalAnglesOff();
@@ -120,7 +121,6 @@ private:
     // number, and which tokens the list was filled from.
     int m_keptCount = 0;
     std::vector<PolarAngles::StoredAngle> m_shownTokens;
-    bool m_listEdited = false;
     std::set<std::wstring> m_unreadReported;
 
     // What the open bracket changed, so that closing it never writes a value it did

@@ -217,6 +217,16 @@ bool RerAvurUtils::writeString(
     return reportedWrite(page, name, stringBuffer(text), failurePrefix);
 }
 
+bool RerAvurUtils::writeBackReal(
+    ZuxUiWidget* page, const wchar_t* name, double value, const QString& failurePrefix)
+{
+    gszErroneousSysvar = name ? name : L"";
+    const ResultBuffer buffer = realBuffer(value);
+    const int status = zuedSetVar(name, &buffer);
+    return status == RTNORM || status == RTINVALID
+        || reportRefusedWrite(page, name, failurePrefix);
+}
+
 bool RerAvurUtils::reportRefusedWrite(
     ZuxUiWidget* page, const wchar_t* name, const QString& failurePrefix)
 {

@@ -57,6 +57,12 @@ public:
     static bool writeString(ZuxUiWidget* page, const wchar_t* name, const std::wstring& value,
         const QString& failurePrefix);
 
+    // A value written back exactly as it was read: one that the host no longer takes
+    // (out of its range) stays as stored, which is all the write was for, so only
+    // another refusal is shown.
+    static bool writeBackReal(
+        ZuxUiWidget* page, const wchar_t* name, double value, const QString& failurePrefix);
+
     // A write the page does not attempt, reported as a refused one would be: names
     // the variable in gszErroneousSysvar, shows the box, and returns false.
     static bool reportRefusedWrite(

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -505,6 +506,7 @@ bool SnapGridTab::writeGridStyle(const QString& failure)
 bool SnapGridTab::validForChange()
 {
     m_editGuard = false;
+    runSkippedCheck();
     if (m_pageValid)
         return true;
     m_pageValid = true;
@@ -579,7 +581,7 @@ void SnapGridTab::gridAdaptiveCheck()
 
 void SnapGridTab::polarSnapChange()
 {
-    if (!beginEditCheck())
+    if (!beginEditCheck(m_polarDistanceEdit))
         return;
     if (!validateEditControl(m_polarDistanceEdit)) {
         notifyError(m_polarDistanceEdit, true);
@@ -590,18 +592,18 @@ void SnapGridTab::polarSnapChange()
 
 void SnapGridTab::majorLineEditChange()
 {
-    if (!beginEditCheck())
+    if (!beginEditCheck(m_majorLineSpin))
         return;
     if (validateMajorLine())
         m_editGuard = false;
 }
 
-// Sets the guard for an edit slot's check; false when the slot must do nothing: the
+// Sets the guard for `field`'s check; false when the slot must do nothing: the
 // guard is already set, or the user is leaving without saving (a field check would
 // only stand in the way of Cancel, Escape or the close control).
-bool SnapGridTab::beginEditCheck()
+bool SnapGridTab::beginEditCheck(QWidget* field)
 {
-    if (m_editGuard || leavingWithoutSaving())
+    if (m_editGuard || leavingWithoutSaving(field))
         return false;
     m_editGuard = true;
     return true;
@@ -609,15 +611,37 @@ bool SnapGridTab::beginEditCheck()
 
 // A click on Cancel moves the focus to it before the field's editing ends; Escape
 // and the close control hide the dialog, which takes the focus from the field.
-bool SnapGridTab::leavingWithoutSaving() const
+// The focus on Cancel does not yet say that Cancel is used: the skipped check runs
+// once the focus leaves Cancel in an open dialog, or the page is left.
+bool SnapGridTab::leavingWithoutSaving(QWidget* field)
 {
     const QWidget* dialog = window();
     if (dialog->testAttribute(Qt::WA_WState_ExplicitShowHide) && dialog->isHidden())
         return true;
     auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
     auto* box = button ? qobject_cast<QDialogButtonBox*>(button->parentWidget()) : nullptr;
-    return box && box->window() == dialog
-        && box->buttonRole(button) == QDialogButtonBox::RejectRole;
+    if (m_runningSkippedCheck || !box || box->window() != dialog
+        || box->buttonRole(button) != QDialogButtonBox::RejectRole)
+        return false;
+    m_skippedCheck = field;
+    button->installEventFilter(this);
+    return true;
+}
+
+// Runs the check that a focused Cancel held back, as the field's editing ending now;
+// back in the field, its editing goes on and ends as any other.
+void SnapGridTab::runSkippedCheck()
+{
+    QWidget* field = m_skippedCheck;
+    m_skippedCheck = nullptr;
+    if (!field || !window()->isVisible() || field->hasFocus())
+        return;
+    // The focus may still be on Cancel, which is plainly not being used.
+    const QScopedValueRollback<bool> running(m_runningSkippedCheck, true);
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        emit edit->editingFinished();
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(field))
+        emit spin->editingFinished();
 }
 
 // Return in a rejected field is answered where it is typed, and goes no further:
@@ -625,8 +649,15 @@ bool SnapGridTab::leavingWithoutSaving() const
 // or report the major line a second time.
 bool SnapGridTab::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusOut && qobject_cast<QAbstractButton*>(watched)) {
+        // A Cancel that closes the dialog has hidden it by now.
+        watched->removeEventFilter(this);
+        runSkippedCheck();
+        return false;
+    }
     auto* field = qobject_cast<ZuxUiNumericEdit*>(watched);
-    if ((!field && watched != m_majorLineSpin) || !isReturnPress(event) || !beginEditCheck())
+    if ((!field && watched != m_majorLineSpin) || !isReturnPress(event)
+        || !beginEditCheck(static_cast<QWidget*>(watched)))
         return ZuxUiWidget::eventFilter(watched, event);
     if (field ? validateEditControl(field) : validateMajorLine()) {
         m_editGuard = false; // the field's own Return runs its slot next
@@ -699,7 +730,7 @@ bool SnapGridTab::validateMajorLine()
 
 void SnapGridTab::xSpacingEdited(ZuxUiNumericEdit* xField, ZuxUiNumericEdit* yField, bool& changed)
 {
-    if (!beginEditCheck())
+    if (!beginEditCheck(xField))
         return;
     if (!validateEditControl(xField)) {
         notifyError(xField, true);
@@ -717,7 +748,7 @@ void SnapGridTab::xSpacingEdited(ZuxUiNumericEdit* xField, ZuxUiNumericEdit* yFi
 
 void SnapGridTab::ySpacingEdited(ZuxUiNumericEdit* yField, ZuxUiNumericEdit* xField, bool& changed)
 {
-    if (!beginEditCheck())
+    if (!beginEditCheck(yField))
         return;
     if (!validateEditControl(yField)) {
         notifyError(yField, true);

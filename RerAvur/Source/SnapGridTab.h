@@ -6,6 +6,7 @@
 #include <ZuxUiWidget.h>
 
 #include <QHash>
+#include <QPointer>
 #include <QString>
 
 #include <cstddef>
@@ -58,8 +59,9 @@ private:
     void readGridFlags();
     void rememberUnread(const wchar_t* name, short (SnapGridTab::*shown)() const);
 
-    bool beginEditCheck();
-    bool leavingWithoutSaving() const;
+    bool beginEditCheck(QWidget* field);
+    bool leavingWithoutSaving(QWidget* field);
+    void runSkippedCheck();
     bool validateEditControl(ZuxUiNumericEdit* field);
     bool notifyError(ZuxUiNumericEdit* field, bool addNote);
     void restoreEditFocus(ZuxUiNumericEdit* field);
@@ -134,6 +136,9 @@ private:
     bool m_gridChanged = false;
     bool m_pageValid = true;
     bool m_editGuard = false;
+    // The field whose check a focused Cancel held back.
+    QPointer<QWidget> m_skippedCheck;
+    bool m_runningSkippedCheck = false;
 
     StoredPoint m_snapUnit;
     StoredPoint m_gridUnit;

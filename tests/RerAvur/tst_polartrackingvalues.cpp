@@ -123,6 +123,8 @@ private slots:
     void aFailedReadLeavesTheVariableAsStored_data();
     void aFailedReadLeavesTheVariableAsStored();
     void aBracketRefusedOnOkStopsNothing();
+    void anAngleAddedAndDeletedAgainLeavesTheStoredText_data();
+    void anAngleAddedAndDeletedAgainLeavesTheStoredText();
     void preferencesShowsEveryAngleAgainInTheNewUnits_data();
     void preferencesShowsEveryAngleAgainInTheNewUnits();
 
@@ -177,6 +179,10 @@ void tst_PolarTrackingValues::untouchedOkKeepsEveryStoredValue_data()
             "120;110;100;90;80;70;60;50;40;30;20;10", 2 | 4, 16, 1e-12, 0 },
         { "22.5 degrees, 2 bearings", qDegreesToRadians(22.5), "N 45d E;S 10d W", 0, 8, base,
             1 },
+        // Stored before the host refused them: kept, and no reason to refuse OK.
+        { "0, which the host no longer takes", 0.0, "10", 4, 8, 0.0, 0 },
+        { "-15 degrees, which the host no longer takes", -qDegreesToRadians(15.0), "", 0, 8,
+            base, 1 },
     };
     const char* kinds[] = { "degrees", "DMS", "grads", "radians", "surveyor's" };
     for (int aunits = 0; aunits < 5; ++aunits) {
@@ -368,6 +374,35 @@ void tst_PolarTrackingValues::aBracketRefusedOnOkStopsNothing()
     QCOMPARE(realForm(m_host->realValue("POLARANG")), realForm(qDegreesToRadians(15.0)));
     QVERIFY(!m_host->writtenNames().contains("ANGDIR"));
     QCOMPARE(realForm(m_host->realValue("ANGBASE")), realForm(base));
+}
+
+void tst_PolarTrackingValues::anAngleAddedAndDeletedAgainLeavesTheStoredText_data()
+{
+    QTest::addColumn<QString>("addAng");
+    QTest::newRow("empty and unreadable tokens") << ";30;zz;10;;5;";
+    // Longer than the page may write: the list as read is no reason to refuse OK.
+    QTest::newRow("past the written length") << "30;10;" + QString("zz;").repeated(400);
+}
+
+void tst_PolarTrackingValues::anAngleAddedAndDeletedAgainLeavesTheStoredText()
+{
+    QFETCH(QString, addAng);
+    m_host->plant("POLARADDANG", addAng);
+    m_host->plant("POLARMODE", 4);
+
+    const int result = confirmDialog(*m_watcher, [this](QDialog* shown) {
+        QListWidget* list = listOf(shown);
+        const int read = list->count();
+        act(*m_watcher, shown, "add:15");
+        const QList<QListWidgetItem*> added = list->findItems("15", Qt::MatchExactly);
+        QCOMPARE(added.size(), 1);
+        list->setCurrentItem(added.first());
+        act(*m_watcher, shown, "click:Delete");
+        QCOMPARE(list->count(), read);
+    });
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(m_watcher->texts(), QStringList());
+    QCOMPARE(m_host->value("POLARADDANG").toString(), addAng);
 }
 
 void tst_PolarTrackingValues::preferencesShowsEveryAngleAgainInTheNewUnits_data()

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMetaMethod>
+#include <QPointF>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
@@ -126,6 +127,9 @@ private slots:
     void closingWithoutOkWritesNothing();
     void leavingWithARejectedEntryClosesAtOnce_data();
     void leavingWithARejectedEntryClosesAtOnce();
+    void aRejectedEntryIsCheckedWhenCancelIsNotUsed_data();
+    void aRejectedEntryIsCheckedWhenCancelIsNotUsed();
+    void aTypedEntryHeldBackByCancelIsStoredOnOk();
     void returnInARejectedFieldKeepsTheDialogOpen_data();
     void returnInARejectedFieldKeepsTheDialogOpen();
     void preferencesKeepsTheDialogOpen();
@@ -393,6 +397,87 @@ void tst_RerAvurDialog::leavingWithARejectedEntryClosesAtOnce()
     QCOMPARE(m_watcher->texts(), QStringList());
     QCOMPARE(m_host->shortValue("DIASTAT"), short(0));
     QCOMPARE(m_host->writtenNames(), QStringList());
+}
+
+// The focus reaches Cancel but the dialog stays open: the check the focus change
+// skipped runs once the user goes on.
+void tst_RerAvurDialog::aRejectedEntryIsCheckedWhenCancelIsNotUsed_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("shownAfter");
+    const QStringList reported { kInvalidWithNote };
+    QTest::newRow("pressed on Cancel, released beside it, then another tab")
+        << "release" << reported << "0.5000";
+    QTest::newRow("tabbed onto Cancel, then on") << "tab" << reported << "0.5000";
+    // Back in the field its editing goes on: checked when it ends, not now.
+    QTest::newRow("pressed on Cancel, released beside it, then back in the field")
+        << "back" << QStringList() << "0";
+}
+
+void tst_RerAvurDialog::aRejectedEntryIsCheckedWhenCancelIsNotUsed()
+{
+    QFETCH(QString, how);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, shownAfter);
+    RerAvurDialog dialog(0, nullptr);
+    QLineEdit* field = fieldOfLabel(&dialog, kSnapXLabel);
+    QVERIFY(field);
+    m_host->clearRecords();
+    bool open = false;
+    int tab = -1;
+    QString text;
+    runModal(*m_watcher, dialog, [&](QDialog* shown) {
+        QVERIFY(activate(shown));
+        typeInto(field, "0");
+        QPushButton* cancel = buttonOf(shown, QDialogButtonBox::Cancel);
+        if (how == "tab") {
+            cancel->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(cancel, Qt::Key_Tab);
+        } else {
+            QTest::mousePress(cancel, Qt::LeftButton, {}, cancel->rect().center());
+            QTest::mouseMove(cancel, QPoint(-20, -20));
+            QTest::mouseRelease(cancel, Qt::LeftButton, {}, QPoint(-20, -20));
+            QVERIFY(shown->isVisible());
+            if (how == "back")
+                QTest::mouseClick(field, Qt::LeftButton);
+            else
+                clickTab(shown, 1);
+        }
+        if (!messages.isEmpty())
+            QTRY_COMPARE(m_watcher->texts(), messages);
+        QTest::qWait(20);
+        QCOMPARE(m_watcher->texts(), messages);
+        open = shown->isVisible();
+        tab = tabsOf(shown)->currentIndex();
+        text = field->text();
+    });
+    QVERIFY(open);
+    QCOMPARE(tab, 0);
+    QCOMPARE(text, shownAfter);
+    QCOMPARE(m_host->writtenNames(), QStringList());
+}
+
+// Equal spacing copies the typed X into Y only once the field's editing has ended.
+void tst_RerAvurDialog::aTypedEntryHeldBackByCancelIsStoredOnOk()
+{
+    m_host->plant("SNAPUNIT", QPointF(0.5, 0.5));
+    m_host->plant("GRIDUNIT", QPointF(0.5, 0.5));
+    RerAvurDialog dialog(0, nullptr);
+    QLineEdit* field = fieldOfLabel(&dialog, kSnapXLabel);
+    QVERIFY(field);
+    const int result = runModal(*m_watcher, dialog, [&](QDialog* shown) {
+        QVERIFY(activate(shown));
+        typeInto(field, "2");
+        QPushButton* cancel = buttonOf(shown, QDialogButtonBox::Cancel);
+        QTest::mousePress(cancel, Qt::LeftButton, {}, cancel->rect().center());
+        QTest::mouseMove(cancel, QPoint(-20, -20));
+        QTest::mouseRelease(cancel, Qt::LeftButton, {}, QPoint(-20, -20));
+        QTest::mouseClick(buttonOf(shown, QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(m_watcher->texts(), QStringList());
+    QCOMPARE(m_host->value("SNAPUNIT").toPointF(), QPointF(2.0, 2.0));
 }
 
 void tst_RerAvurDialog::returnInARejectedFieldKeepsTheDialogOpen_data()
