@@ -1,0 +1,38 @@
+#pragma once
+
+// What a drawing file holds besides its entities, as the reader finds it and the writer
+// takes it.
+
+#include "Drawing.h"
+
+#include <QString>
+
+#include <map>
+#include <vector>
+
+namespace zu::drafting {
+
+// A numeric header variable: its DXF name ("$LUNITS"), group code and value. Angles are
+// as the file has them (degrees).
+struct HeaderValue {
+    QString name;
+    int code = 0;
+    double value = 0.0;
+};
+
+struct DxfContent {
+    std::vector<Entity> entities; // in file order, ids not yet given
+    std::vector<HeaderValue> header;
+    // Entities the host does not draw, by DXF kind, with their count.
+    std::map<QString, int> unshown;
+};
+
+// A reader's answer: the content, or why the file could not be read. The reason names
+// what is wrong, not the file: the caller says which file it was.
+struct DxfReadResult {
+    bool ok = false;
+    QString error;
+    DxfContent content;
+};
+
+} // namespace zu::drafting

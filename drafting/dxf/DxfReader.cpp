@@ -1,0 +1,332 @@
+#include "DxfReader.h"
+
+#include "dl_creationadapter.h"
+#include "dl_dxf.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace zu::drafting {
+namespace {
+
+// dxflib reads a line into a buffer of this size and splits longer ones, which misaligns
+// every code and value after them.
+constexpr qsizetype kLongestLine = 1023;
+
+constexpr double kRadiansPerDegree = kPi / 180.0;
+
+// Polyline flags: closed; 3D polygon mesh and polyface mesh, which are not outlines.
+constexpr int kClosedFlag = 1;
+constexpr int kMeshFlags = 16 | 64;
+
+bool isRealCode(unsigned code)
+{
+    return (code >= 10 && code <= 59) || (code >= 110 && code <= 149)
+        || (code >= 210 && code <= 239) || (code >= 460 && code <= 469)
+        || (code >= 1010 && code <= 1059);
+}
+
+bool isCoordinateCode(unsigned code)
+{
+    return code >= 10 && code <= 39;
+}
+
+enum class Real { Number, NotANumber, TooLarge };
+
+Real parseReal(const std::string& text, double& value)
+{
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (begin != end && *begin == '+')
+        ++begin;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    if (begin == end || stop != end
+        || (error != std::errc() && error != std::errc::result_out_of_range))
+        return Real::NotANumber;
+    if (error == std::errc::result_out_of_range) { // too small reads as 0, too large is not read
+        const bool tiny
+            = text.find("e-") != std::string::npos || text.find("E-") != std::string::npos;
+        value = 0.0;
+        return tiny ? Real::Number : Real::TooLarge;
+    }
+    return std::isfinite(value) ? Real::Number : Real::NotANumber;
+}
+
+// The first line longer than dxflib reads whole, 1-based; 0 when there is none.
+qsizetype firstLongLine(const QByteArray& bytes)
+{
+    qsizetype line = 1;
+    qsizetype start = 0;
+    while (start <= bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        qsizetype length = end - start;
+        if (length > 0 && bytes.at(end - 1) == '\r')
+            --length;
+        if (length > kLongestLine)
+            return line;
+        start = end + 1;
+        ++line;
+    }
+    return 0;
+}
+
+// Builds the content from dxflib's calls and watches every code and value it reads.
+class ContentBuilder : public DL_CreationAdapter {
+    Q_DECLARE_TR_FUNCTIONS(DxfReader)
+public:
+    DxfContent content;
+    QString error; // the first fault found
+    bool sawSection = false;
+    bool sawEnd = false;
+    QString openSection;
+
+    void finish()
+    {
+        closePolyline();
+        if (!error.isEmpty())
+            return;
+        if (!sawSection)
+            error = tr("it is not a DXF file (no section found)");
+        else if (!openSection.isEmpty())
+            error = tr("it is truncated: the %1 section is not closed").arg(openSection);
+        else if (!sawEnd)
+            error = tr("it is truncated: the end-of-file marker is missing");
+    }
+
+    void processCodeValuePair(unsigned code, const std::string& value) override
+    {
+        ++m_pairs;
+        if (!error.isEmpty() || sawEnd)
+            return;
+        const bool sectionName = code == 2 && m_expectSectionName;
+        m_expectSectionName = false;
+        if (code == 0)
+            takeStructure(value);
+        else if (sectionName)
+            openSection = QString::fromStdString(value);
+        if (isRealCode(code))
+            checkReal(code, value);
+    }
+
+    void setVariableString(const std::string& key, const std::string& value, int) override
+    {
+        if (key == "$ACADVER")
+            m_unicode = value >= "AC1021"; // from 2007 on, text is UTF-8
+    }
+    void setVariableInt(const std::string& key, int value, int code) override
+    {
+        content.header.push_back({ QString::fromStdString(key), code, double(value) });
+    }
+    void setVariableDouble(const std::string& key, double value, int code) override
+    {
+        content.header.push_back({ QString::fromStdString(key), code, value });
+    }
+
+    void addBlock(const DL_BlockData&) override { m_inBlock = true; }
+    void endBlock() override { m_inBlock = false; }
+    void endSequence() override { closePolyline(); }
+
+    void addLine(const DL_LineData& d) override { add(Line { { d.x1, d.y1 }, { d.x2, d.y2 } }); }
+    void addPoint(const DL_PointData& d) override { add(PointEntity { { d.x, d.y } }); }
+    void addCircle(const DL_CircleData& d) override
+    {
+        if (checkRadius(d.radius))
+            add(Circle { toWorld({ d.cx, d.cy }), d.radius });
+    }
+    void addArc(const DL_ArcData& d) override
+    {
+        if (!checkRadius(d.radius))
+            return;
+        double start = d.angle1 * kRadiansPerDegree;
+        double end = d.angle2 * kRadiansPerDegree;
+        if (mirrored()) { // seen from below, the arc runs the other way
+            std::swap(start, end);
+            start = kPi - start;
+            end = kPi - end;
+        }
+        add(Arc {
+            toWorld({ d.cx, d.cy }), d.radius, normalizedAngle(start), normalizedAngle(end) });
+    }
+    void addPolyline(const DL_PolylineData& d) override
+    {
+        closePolyline();
+        if (!usable())
+            return;
+        if (d.flags & kMeshFlags) {
+            ++content.unshown[tr("POLYLINE (mesh)")];
+            return;
+        }
+        m_polyline = Polyline {};
+        m_polyline->closed = (d.flags & kClosedFlag) != 0;
+        m_polylineLayer = layer();
+        m_polylineMirrored = mirrored();
+    }
+    void addVertex(const DL_VertexData& d) override
+    {
+        if (!m_polyline)
+            return;
+        const double bulge = m_polylineMirrored ? -d.bulge : d.bulge;
+        const QPointF point = m_polylineMirrored ? QPointF(-d.x, d.y) : QPointF(d.x, d.y);
+        m_polyline->vertices.push_back({ point, bulge });
+    }
+
+private:
+    void takeStructure(const std::string& value)
+    {
+        if (value == "SECTION") {
+            if (!openSection.isEmpty())
+                error = tr("near line %1: a section starts inside the %2 section")
+                            .arg(valueLine())
+                            .arg(openSection);
+            sawSection = true;
+            m_expectSectionName = true;
+            openSection = tr("unnamed");
+        } else if (value == "ENDSEC") {
+            closePolyline();
+            openSection.clear();
+        } else if (value == "EOF") {
+            sawEnd = true;
+        } else if (openSection == QLatin1String("ENTITIES")) {
+            countUnshown(value);
+        }
+    }
+
+    void countUnshown(const std::string& kind)
+    {
+        static const char* const shownOrParts[] = { "LINE", "CIRCLE", "ARC", "POINT", "LWPOLYLINE",
+            "POLYLINE", "VERTEX", "SEQEND", "ATTRIB" };
+        for (const char* known : shownOrParts) {
+            if (kind == known)
+                return;
+        }
+        ++content.unshown[QString::fromStdString(kind)];
+    }
+
+    void checkReal(unsigned code, const std::string& value)
+    {
+        double number = 0.0;
+        const Real real = parseReal(value, number);
+        if (real == Real::NotANumber) {
+            error = tr("line %1: \"%2\" is not a number")
+                        .arg(valueLine())
+                        .arg(QString::fromStdString(value.substr(0, 40)));
+        } else if (real == Real::TooLarge
+            || (isCoordinateCode(code) && openSection == QLatin1String("ENTITIES")
+                && std::abs(number) > DxfReader::kLargestCoordinate)) {
+            error = tr("line %1: the coordinate %2 is too large to draw")
+                        .arg(valueLine())
+                        .arg(QString::fromStdString(value));
+        }
+    }
+
+    bool checkRadius(double radius)
+    {
+        if (radius > 0.0 && radius <= DxfReader::kLargestCoordinate)
+            return true;
+        if (error.isEmpty() && usable())
+            error = tr("near line %1: a radius of %2 cannot be drawn").arg(valueLine()).arg(radius);
+        return false;
+    }
+
+    // The line of the value last read: every pair is a code line and a value line.
+    qsizetype valueLine() const { return 2 * m_pairs; }
+
+    // Only the model's own entities; a block's are drawn through the insert that uses it.
+    bool usable() const { return error.isEmpty() && !m_inBlock; }
+
+    // An extrusion towards -Z mirrors the object's own coordinates in X.
+    bool mirrored() { return getExtrusion()->getDirection()[2] < 0.0; }
+    QPointF toWorld(const QPointF& p) { return mirrored() ? QPointF(-p.x(), p.y()) : p; }
+
+    QString layer() const
+    {
+        const std::string raw = attributes.getLayer();
+        QString name = m_unicode ? QString::fromUtf8(raw) : QString::fromLatin1(raw);
+        static const QRegularExpression escape(QStringLiteral("\\\\U\\+([0-9A-Fa-f]{4})"));
+        QRegularExpressionMatch match;
+        qsizetype from = 0;
+        while ((match = escape.match(name, from)).hasMatch()) {
+            const QChar c(char16_t(match.captured(1).toUShort(nullptr, 16)));
+            name.replace(match.capturedStart(), match.capturedLength(), c);
+            from = match.capturedStart() + 1;
+        }
+        return name.isEmpty() ? QStringLiteral("0") : name;
+    }
+
+    void add(Shape shape)
+    {
+        closePolyline();
+        if (usable())
+            content.entities.push_back({ 0, std::move(shape), layer() });
+    }
+
+    void closePolyline()
+    {
+        if (!m_polyline)
+            return;
+        if (m_polyline->vertices.empty())
+            ++content.unshown[tr("POLYLINE (no vertices)")];
+        else
+            content.entities.push_back({ 0, std::move(*m_polyline), m_polylineLayer });
+        m_polyline.reset();
+    }
+
+    qsizetype m_pairs = 0;
+    bool m_expectSectionName = false;
+    bool m_unicode = false;
+    bool m_inBlock = false;
+    std::optional<Polyline> m_polyline;
+    QString m_polylineLayer;
+    bool m_polylineMirrored = false;
+};
+
+// Checks what dxflib cannot: the file opens, is not empty, is text, has no line it would
+// split. Empty when the file may go to the library.
+QString precheck(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return DxfReader::tr("it cannot be opened (%1)").arg(file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return DxfReader::tr("it cannot be read (%1)").arg(file.errorString());
+    if (bytes.trimmed().isEmpty())
+        return DxfReader::tr("it is empty");
+    if (bytes.left(4096).contains('\0'))
+        return DxfReader::tr("it is a binary file, not an ASCII DXF file");
+    if (const qsizetype line = firstLongLine(bytes))
+        return DxfReader::tr("line %1 is longer than %2 characters").arg(line).arg(kLongestLine);
+    return {};
+}
+
+} // namespace
+
+DxfReadResult DxfReader::read(const QString& path)
+{
+    DxfReadResult result;
+    result.error = precheck(path);
+    if (!result.error.isEmpty())
+        return result;
+
+    ContentBuilder builder;
+    DL_Dxf dxf;
+    if (!dxf.in(QFile::encodeName(path).toStdString(), &builder)) {
+        result.error = tr("it cannot be opened");
+        return result;
+    }
+    builder.finish();
+    result.error = builder.error;
+    result.ok = result.error.isEmpty();
+    if (result.ok)
+        result.content = std::move(builder.content);
+    return result;
+}
+
+} // namespace zu::drafting

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "DxfFile.h"
+
+#include <QCoreApplication>
+
+namespace zu::drafting {
+
+// Writes a drawing as an ASCII DXF file through dxflib (the R12 form, which every DXF
+// reader takes): the given header variables, a layer table of the layers used, and the
+// entities in drawing order. Numbers are written so that they read back exactly. The
+// file is written whole or not at all: a failure leaves what was at `path` as it was.
+class DxfWriter {
+    Q_DECLARE_TR_FUNCTIONS(DxfWriter)
+public:
+    // False with the reason in `error` (naming what is wrong, not the file).
+    static bool write(const QString& path, const Drawing& drawing,
+        const std::vector<HeaderValue>& header, QString* error);
+};
+
+} // namespace zu::drafting
