@@ -41,6 +41,9 @@ CommandInterpreter::CommandInterpreter(zu::Host& host, Mode mode, QObject* paren
     , m_mode(mode)
     , m_text(host.vars())
     , m_prompt(commandPrompt())
+    , m_drawing({ [this](const QString& prompt, QString& reply) { return ask(prompt, reply); },
+          [this](const QString& line) { say(line); },
+          [this](const QString& line) { fail(line); } })
 {
     m_host.setPromptProvider([this](const QString& prompt, QString& reply) {
         return ask(prompt, reply) ? int(RTNORM) : int(RTCAN);
@@ -56,6 +59,11 @@ CommandInterpreter::~CommandInterpreter()
 QString CommandInterpreter::commandPrompt()
 {
     return tr("Command:");
+}
+
+DrawingCommands& CommandInterpreter::drawingCommands()
+{
+    return m_drawing;
 }
 
 bool CommandInterpreter::isBusy() const
@@ -122,6 +130,11 @@ const CommandInterpreter::Builtin* CommandInterpreter::findBuiltin(const QString
     static const Builtin builtins[] = {
         { "LOADMODULE", &CommandInterpreter::loadModuleCommand },
         { "PREFERENCES", &CommandInterpreter::preferencesCommand },
+        { "LINE", &CommandInterpreter::lineCommand },
+        { "CIRCLE", &CommandInterpreter::circleCommand },
+        { "ERASE", &CommandInterpreter::eraseCommand },
+        { "U", &CommandInterpreter::undoCommand },
+        { "ZOOM", &CommandInterpreter::zoomCommand },
     };
     for (const Builtin& builtin : builtins) {
         if (name.compare(QLatin1String(builtin.name), Qt::CaseInsensitive) == 0)
@@ -200,6 +213,31 @@ void CommandInterpreter::preferencesCommand()
         return;
     }
     command();
+}
+
+void CommandInterpreter::lineCommand()
+{
+    m_drawing.line();
+}
+
+void CommandInterpreter::circleCommand()
+{
+    m_drawing.circle();
+}
+
+void CommandInterpreter::eraseCommand()
+{
+    m_drawing.erase();
+}
+
+void CommandInterpreter::undoCommand()
+{
+    m_drawing.undo();
+}
+
+void CommandInterpreter::zoomCommand()
+{
+    m_drawing.zoom();
 }
 
 bool CommandInterpreter::takeInput(QString& input)

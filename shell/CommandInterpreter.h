@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DrawingCommands.h"
 #include "SysVarText.h"
 
 #include <QObject>
@@ -30,6 +31,8 @@ public:
     // True once an input named an unknown command or gave a value that was refused.
     bool hadErrors() const;
     static QString commandPrompt();
+    // The drawing and its commands, for the views.
+    DrawingCommands& drawingCommands();
 
 public slots:
     // Appends one or more lines of input and runs what they complete.
@@ -59,6 +62,11 @@ private:
     void runVariable(const QString& name);
     void loadModuleCommand();
     void preferencesCommand();
+    void lineCommand();
+    void circleCommand();
+    void eraseCommand();
+    void undoCommand();
+    void zoomCommand();
 
     bool takeInput(QString& input);
     bool awaitInput(QString& input);
@@ -79,4 +87,5 @@ private:
     bool m_cancelled = false;
     bool m_closed = false;
     bool m_errors = false;
+    DrawingCommands m_drawing;
 };

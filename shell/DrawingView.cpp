@@ -4,9 +4,13 @@
 
 #include <zuedapi.h>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPolygonF>
+#include <QWheelEvent>
 
 #include <cmath>
 #include <vector>
@@ -38,19 +42,74 @@ struct Step {
     bool major;
 };
 
-std::vector<Step> gridSteps(double spacing, int major, int length)
+// Lines at multiples of `spacing` from the drawing's origin; `start` is the drawing
+// coordinate at the area's start, `scale` the pixels per unit.
+std::vector<Step> gridSteps(double spacing, int major, double start, double scale, double length)
 {
     std::vector<Step> steps;
-    const double pixels = spacing * DrawingView::kPixelsPerUnit;
+    const double pixels = spacing * scale;
     if (!std::isfinite(pixels) || pixels <= 0.0)
         return steps;
     const bool minorShown = pixels >= DrawingView::kMinimumGap;
     if (!minorShown && pixels * major < DrawingView::kMinimumGap)
         return steps;
-    const int every = minorShown ? 1 : major;
-    for (long long i = 0; i * pixels <= length; i += every)
-        steps.push_back({ i * pixels, i % major == 0 });
+    const long long every = minorShown ? 1 : major;
+    const auto first = static_cast<long long>(std::ceil(start / spacing / double(every))) * every;
+    for (long long i = first; (i * spacing - start) * scale <= length; i += every)
+        steps.push_back({ (i * spacing - start) * scale, i % major == 0 });
     return steps;
+}
+
+// The isometric lattice: rows `row` apart, columns row * sqrt(3) apart, points where
+// column + row is even, so that the lines at 30 and 150 degrees run through them.
+void paintIsometricGrid(QPainter* painter, const QRectF& area, const GridSettings& grid,
+    const ViewTransform& view, const QColor& background)
+{
+    const double row = grid.spacing.y();
+    const double column = row * std::sqrt(3.0);
+    const double scale = view.scale();
+    const QRectF seen = view.visible(area);
+    const std::vector<Step> columns
+        = gridSteps(column, grid.major, seen.left(), scale, area.width());
+    if (columns.empty())
+        return;
+    const QPen minor(DrawingView::minorColor(background), 1);
+    const QPen major(DrawingView::majorColor(background), 1);
+    if (grid.dots) {
+        QPolygonF dots;
+        for (const Step& step : columns) {
+            const double x = seen.left() + step.offset / scale;
+            const auto i = std::llround(x / column);
+            for (auto j = static_cast<long long>(std::floor(seen.top() / row));
+                 j * row <= seen.bottom(); ++j) {
+                if ((i + j) % 2 == 0)
+                    dots << view.toScreen(QPointF(x, j * row), area);
+            }
+        }
+        painter->setPen(major);
+        painter->drawPoints(dots);
+        return;
+    }
+    for (const Step& step : columns) {
+        painter->setPen(step.major ? major : minor);
+        const double x = std::round(area.left() + step.offset);
+        painter->drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+    }
+    // Slanted lines y = +-x / sqrt(3) + 2 * row * n; their gaps equal the columns'.
+    const double slope = 1.0 / std::sqrt(3.0);
+    const double step = 2.0 * row;
+    for (const double sign : { 1.0, -1.0 }) {
+        const double x0 = seen.left();
+        const double x1 = seen.right();
+        const double low = seen.top() - std::max(sign * x0 * slope, sign * x1 * slope);
+        const double high = seen.bottom() - std::min(sign * x0 * slope, sign * x1 * slope);
+        for (auto n = static_cast<long long>(std::ceil(low / step)); n * step <= high; ++n) {
+            painter->setPen(n % grid.major == 0 ? major : minor);
+            const double b = n * step;
+            painter->drawLine(view.toScreen(QPointF(x0, sign * x0 * slope + b), area),
+                view.toScreen(QPointF(x1, sign * x1 * slope + b), area));
+        }
+    }
 }
 
 } // namespace
@@ -62,6 +121,7 @@ GridSettings GridSettings::fromVars(const zu::SysVars& vars)
     grid.spacing = vars.value(QStringLiteral("GRIDUNIT")).toPointF();
     grid.major = std::max(1, vars.value(QStringLiteral("GRIDMAJOR")).toInt());
     grid.dots = (vars.value(QStringLiteral("GRIDSTYLE")).toInt() & 1) != 0;
+    grid.isometric = vars.value(QStringLiteral("SNAPSTYL")).toInt() == 1;
     return grid;
 }
 
@@ -71,6 +131,9 @@ DrawingView::DrawingView(const zu::SysVars& vars, QWidget* parent)
     , m_grid(GridSettings::fromVars(vars))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+    setCursor(Qt::BlankCursor); // the crosshair stands for it
 }
 
 void DrawingView::refresh()
@@ -79,15 +142,139 @@ void DrawingView::refresh()
     update();
 }
 
+void DrawingView::setKeyTarget(QWidget* target)
+{
+    m_keyTarget = target;
+}
+
+const ViewTransform& DrawingView::transform() const
+{
+    return m_transform;
+}
+
+void DrawingView::setTransform(const ViewTransform& transform)
+{
+    m_transform = transform;
+    if (m_cursorPixel)
+        emit cursorMoved(m_transform.toDrawing(*m_cursorPixel, pixelArea()));
+    update();
+}
+
+std::optional<QPointF> DrawingView::cursor() const
+{
+    if (!m_cursorPixel)
+        return std::nullopt;
+    return m_transform.toDrawing(*m_cursorPixel, pixelArea());
+}
+
 QSize DrawingView::sizeHint() const
 {
     return QSize(800, 500);
 }
 
+QRectF DrawingView::pixelArea() const
+{
+    return ViewTransform::pixelArea(rect());
+}
+
 void DrawingView::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    paintGrid(&painter, rect(), m_grid, modelBackground());
+    const QColor background = modelBackground();
+    paintGrid(&painter, rect(), m_grid, background, m_transform);
+    paintCrosshair(&painter, background);
+}
+
+void DrawingView::paintCrosshair(QPainter* painter, const QColor& background) const
+{
+    if (!m_cursorPixel)
+        return;
+    const QPointF at(std::round(m_cursorPixel->x()), std::round(m_cursorPixel->y()));
+    painter->setPen(QPen(drawingColor(background), 1));
+    painter->drawLine(QPointF(0, at.y()), QPointF(width() - 1, at.y()));
+    painter->drawLine(QPointF(at.x(), 0), QPointF(at.x(), height() - 1));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRectF(at - QPointF(kPickBox, kPickBox), QSizeF(2 * kPickBox, 2 * kPickBox)));
+}
+
+void DrawingView::moveCursor(const QPointF& pixel)
+{
+    m_cursorPixel = pixel;
+    emit cursorMoved(m_transform.toDrawing(pixel, pixelArea()));
+    update();
+}
+
+void DrawingView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::MiddleButton) {
+        m_panFrom = event->position();
+    } else if (event->button() == Qt::LeftButton) {
+        moveCursor(event->position());
+        emit pointClicked(m_transform.toDrawing(event->position(), pixelArea()));
+    }
+}
+
+void DrawingView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_panFrom) {
+        m_transform.pan(event->position() - *m_panFrom);
+        m_panFrom = event->position();
+    }
+    moveCursor(event->position());
+}
+
+void DrawingView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::MiddleButton)
+        m_panFrom.reset();
+}
+
+void DrawingView::wheelEvent(QWheelEvent* event)
+{
+    const double notches = event->angleDelta().y() / 120.0;
+    if (notches == 0.0)
+        return;
+    m_transform.zoomAbout(event->position(), pixelArea(), std::pow(kWheelStep, notches));
+    moveCursor(event->position());
+    event->accept();
+}
+
+void DrawingView::keyPressEvent(QKeyEvent* event)
+{
+    const QPointF step(width() * kArrowStep, height() * kArrowStep);
+    // An arrow moves the view over the drawing: the drawing moves the other way.
+    switch (event->key()) {
+    case Qt::Key_Left:
+        m_transform.pan(QPointF(step.x(), 0));
+        break;
+    case Qt::Key_Right:
+        m_transform.pan(QPointF(-step.x(), 0));
+        break;
+    case Qt::Key_Up:
+        m_transform.pan(QPointF(0, step.y()));
+        break;
+    case Qt::Key_Down:
+        m_transform.pan(QPointF(0, -step.y()));
+        break;
+    default:
+        if (!m_keyTarget) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        m_keyTarget->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(m_keyTarget, event);
+        return;
+    }
+    if (m_cursorPixel)
+        emit cursorMoved(m_transform.toDrawing(*m_cursorPixel, pixelArea()));
+    update();
+}
+
+void DrawingView::leaveEvent(QEvent* /*event*/)
+{
+    m_cursorPixel.reset();
+    m_panFrom.reset();
+    update();
 }
 
 QColor DrawingView::minorColor(const QColor& background)
@@ -100,19 +287,35 @@ QColor DrawingView::majorColor(const QColor& background)
     return towardContrast(background, 0.45);
 }
 
-void DrawingView::paintGrid(
-    QPainter* painter, const QRect& area, const GridSettings& grid, const QColor& background)
+// Geometry and the crosshair: light on a dark background, dark on a light one.
+QColor DrawingView::drawingColor(const QColor& background)
+{
+    return towardContrast(background, 0.85);
+}
+
+void DrawingView::paintGrid(QPainter* painter, const QRect& area, const GridSettings& grid,
+    const QColor& background, const ViewTransform& view)
 {
     painter->fillRect(area, background);
     if (!grid.on)
         return;
-    const std::vector<Step> columns = gridSteps(grid.spacing.x(), grid.major, area.width() - 1);
-    const std::vector<Step> rows = gridSteps(grid.spacing.y(), grid.major, area.height() - 1);
-    const auto x = [&area](const Step& step) { return area.left() + std::round(step.offset); };
-    // The drawing's Y axis points up.
-    const auto y = [&area](const Step& step) { return area.bottom() - std::round(step.offset); };
-
+    const QRectF pixels = ViewTransform::pixelArea(area);
     painter->save();
+    if (grid.isometric) {
+        paintIsometricGrid(painter, pixels, grid, view, background);
+        painter->restore();
+        return;
+    }
+    const QRectF seen = view.visible(pixels);
+    const std::vector<Step> columns
+        = gridSteps(grid.spacing.x(), grid.major, seen.left(), view.scale(), pixels.width());
+    const std::vector<Step> rows
+        = gridSteps(grid.spacing.y(), grid.major, seen.top(), view.scale(), pixels.height());
+    const auto x = [&pixels](const Step& step) { return std::round(pixels.left() + step.offset); };
+    // The drawing's Y axis points up.
+    const auto y
+        = [&pixels](const Step& step) { return std::round(pixels.bottom() - step.offset); };
+
     if (grid.dots) {
         QPolygonF dots;
         for (const Step& column : columns) {
@@ -126,11 +329,11 @@ void DrawingView::paintGrid(
         const QPen major(majorColor(background), 1);
         for (const Step& column : columns) {
             painter->setPen(column.major ? major : minor);
-            painter->drawLine(QPointF(x(column), area.top()), QPointF(x(column), area.bottom()));
+            painter->drawLine(QPointF(x(column), pixels.top()), QPointF(x(column), pixels.bottom()));
         }
         for (const Step& row : rows) {
             painter->setPen(row.major ? major : minor);
-            painter->drawLine(QPointF(area.left(), y(row)), QPointF(area.right(), y(row)));
+            painter->drawLine(QPointF(pixels.left(), y(row)), QPointF(pixels.right(), y(row)));
         }
     }
     painter->restore();

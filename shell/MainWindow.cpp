@@ -6,9 +6,12 @@
 #include "HelpWindow.h"
 #include "Host.h"
 #include "StatusAids.h"
+#include "UnitText.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
@@ -22,6 +25,7 @@ MainWindow::MainWindow(zu::Host& host, CommandInterpreter& interpreter, QWidget*
     , m_commandLine(new CommandLine)
     , m_aids(new StatusAids(host.vars()))
     , m_help(new HelpWindow(this))
+    , m_coordinates(new QLabel)
 {
     setWindowTitle(tr("zuhost"));
     auto* splitter = new QSplitter(Qt::Vertical, this);
@@ -32,7 +36,10 @@ MainWindow::MainWindow(zu::Host& host, CommandInterpreter& interpreter, QWidget*
     splitter->setChildrenCollapsible(false);
     splitter->setSizes({ 520, 160 });
     setCentralWidget(splitter);
+    m_coordinates->setObjectName(QStringLiteral("coordinates"));
+    statusBar()->addWidget(m_coordinates);
     statusBar()->addPermanentWidget(m_aids);
+    m_drawing->setKeyTarget(m_commandLine->input());
     createMenus();
     m_commandLine->setFocus();
     winId(); // a native handle, so that QWidget::find turns pokw_mirlMainWnd into this window
@@ -51,6 +58,10 @@ MainWindow::MainWindow(zu::Host& host, CommandInterpreter& interpreter, QWidget*
     connect(&m_interpreter, &CommandInterpreter::promptChanged, this, &MainWindow::onPromptChanged);
     connect(&m_interpreter, &CommandInterpreter::busyChanged, this, &MainWindow::onBusyChanged);
     connect(&m_interpreter, &CommandInterpreter::commandEnded, this, &MainWindow::onCommandEnded);
+    connect(m_drawing, &DrawingView::cursorMoved, this, &MainWindow::onCursorMoved);
+    connect(m_aids, &StatusAids::changed, this, &MainWindow::onAidChanged);
+    connect(m_aids, &StatusAids::failed, this, &MainWindow::appendTranscript);
+    connect(m_aids, &StatusAids::settingsRequested, this, &MainWindow::onAidSettings);
 }
 
 MainWindow::~MainWindow()
@@ -68,6 +79,8 @@ void MainWindow::createMenus()
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
     m_preferences = tools->addAction(tr("Preferences"));
     connect(m_preferences, &QAction::triggered, this, &MainWindow::onPreferences);
+    m_draftingSettings = tools->addAction(tr("Drafting Settings..."));
+    connect(m_draftingSettings, &QAction::triggered, this, &MainWindow::onDraftingSettings);
 }
 
 void MainWindow::appendTranscript(const QString& line)
@@ -132,10 +145,39 @@ void MainWindow::onBusyChanged(bool busy)
 {
     // The menu's command would become the answer of an open prompt.
     m_preferences->setEnabled(!busy);
+    m_draftingSettings->setEnabled(!busy);
+}
+
+void MainWindow::runWhenIdle(const QString& input)
+{
+    if (!m_interpreter.isBusy())
+        m_interpreter.enter(input);
 }
 
 void MainWindow::onPreferences()
 {
-    if (!m_interpreter.isBusy())
-        m_interpreter.enter(QStringLiteral("PREFERENCES"));
+    runWhenIdle(QStringLiteral("PREFERENCES"));
+}
+
+void MainWindow::onDraftingSettings()
+{
+    runWhenIdle(QStringLiteral("DSETTINGS"));
+}
+
+// The page index answers the command's own prompt.
+void MainWindow::onAidSettings(int page)
+{
+    runWhenIdle(QStringLiteral("+DSETTINGS\n%1").arg(page));
+}
+
+// A switch is a change the user made: it is saved at once, as a command's would be.
+void MainWindow::onAidChanged()
+{
+    m_host.save();
+    m_drawing->refresh();
+}
+
+void MainWindow::onCursorMoved(const QPointF& point)
+{
+    m_coordinates->setText(UnitText(m_host.vars()).point(point));
 }

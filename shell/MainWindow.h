@@ -7,6 +7,7 @@ class CommandLine;
 class DrawingView;
 class HelpWindow;
 class QAction;
+class QLabel;
 class StatusAids;
 
 namespace zu {
@@ -14,7 +15,8 @@ class Host;
 }
 
 // The host's main window: the drawing above the command line, the drawing aids in the
-// status bar, and the Preferences entry.
+// status bar with the cursor's coordinates, and the Preferences and Drafting Settings
+// entries.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -44,9 +46,15 @@ private slots:
     void onPromptChanged(const QString& prompt);
     void onBusyChanged(bool busy);
     void onPreferences();
+    void onDraftingSettings();
+    void onAidSettings(int page);
+    void onAidChanged();
+    void onCursorMoved(const QPointF& point);
 
 private:
     void createMenus();
+    // Runs a line of input unless a command is running (it would answer its prompt).
+    void runWhenIdle(const QString& input);
 
     zu::Host& m_host;
     CommandInterpreter& m_interpreter;
@@ -54,6 +62,8 @@ private:
     CommandLine* m_commandLine;
     StatusAids* m_aids;
     HelpWindow* m_help;
+    QLabel* m_coordinates;
     QAction* m_preferences = nullptr;
+    QAction* m_draftingSettings = nullptr;
     bool m_exposed = false;
 };

@@ -1,65 +1,224 @@
 #include "StatusAids.h"
 
 #include "Host.h"
+#include "SysVarText.h"
 
+#include <Zux.h>
+#include <zuedapi.h>
+
+#include <QAction>
 #include <QHBoxLayout>
-#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+
+#include <cmath>
+#include <string>
 
 namespace {
 
-int intValue(const zu::SysVars& vars, const char* name)
+constexpr int kSnapAndGridPage = 0;
+constexpr int kPolarPage = 1;
+constexpr int kObjectSnapPage = 2;
+// The reduced edition has no 3D Object Snap page before it.
+constexpr int kDynamicInputPage = 4;
+constexpr int kReducedDynamicInputPage = 3;
+constexpr int kDynamicInputOn = 3; // pointer and dimension input, as the host starts
+constexpr double kSameAngle = 1e-9;
+
+// How one aid lives in its variable: a bit of it, or the whole value, where a positive
+// value is on. DYNMODE keeps what it shows while off as a negative value.
+struct AidSwitch {
+    const char* name;
+    const char* variable;
+    int bit; // 0: the whole value
+    bool bitMeansOff;
+    bool negatedWhenOff;
+    Qt::Key key;
+};
+
+const AidSwitch kSwitches[StatusAids::AidCount] = {
+    { "SNAP", "SNAPMODE", 0, false, false, Qt::Key_F9 },
+    { "GRID", "GRIDMODE", 0, false, false, Qt::Key_F7 },
+    { "POLAR", "AUTOSNAP", 8, false, false, Qt::Key_F10 },
+    { "OSNAP", "OSMODE", 0x4000, true, false, Qt::Key_F3 },
+    { "OTRACK", "AUTOSNAP", 16, false, false, Qt::Key_F11 },
+    { "DYN", "DYNMODE", 0, false, true, Qt::Key_F12 },
+};
+
+bool isOn(const AidSwitch& aid, int value)
 {
-    return vars.value(QLatin1String(name)).toInt();
+    if (aid.bit)
+        return ((value & aid.bit) != 0) != aid.bitMeansOff;
+    return value > 0;
+}
+
+int switched(const AidSwitch& aid, int value)
+{
+    if (aid.bit)
+        return short(value ^ aid.bit);
+    if (value > 0)
+        return aid.negatedWhenOff ? -value : 0;
+    if (value < 0)
+        return -value;
+    return aid.negatedWhenOff ? kDynamicInputOn : 1;
+}
+
+// Through the host's own call, so that a value it cannot read is never replaced.
+bool readShort(const char* name, int& value)
+{
+    const std::wstring wide = QString::fromLatin1(name).toStdWString();
+    ResultBuffer result;
+    result.restype = RTSHORT;
+    if (zuedGetVar(wide.c_str(), &result) != RTNORM)
+        return false;
+    value = result.resval.rint;
+    return true;
+}
+
+int pageOf(StatusAids::Aid aid)
+{
+    switch (aid) {
+    case StatusAids::Polar:
+        return kPolarPage;
+    case StatusAids::Osnap:
+    case StatusAids::Otrack:
+        return kObjectSnapPage;
+    case StatusAids::Dyn:
+        return Zux::isQK() ? kReducedDynamicInputPage : kDynamicInputPage;
+    default:
+        return kSnapAndGridPage;
+    }
 }
 
 } // namespace
 
-DrawingAids DrawingAids::fromVars(const zu::SysVars& vars)
-{
-    DrawingAids aids;
-    const int autoSnap = intValue(vars, "AUTOSNAP");
-    aids.snap = intValue(vars, "SNAPMODE") != 0;
-    aids.grid = intValue(vars, "GRIDMODE") != 0;
-    aids.polar = (autoSnap & 8) != 0;
-    aids.osnap = (intValue(vars, "OSMODE") & 0x4000) == 0;
-    aids.otrack = (autoSnap & 16) != 0;
-    aids.dyn = intValue(vars, "DYNMODE") != 0;
-    return aids;
-}
-
-StatusAids::StatusAids(const zu::SysVars& vars, QWidget* parent)
+StatusAids::StatusAids(zu::SysVars& vars, QWidget* parent)
     : QWidget(parent)
     , m_vars(vars)
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_snap = addLabel(QStringLiteral("SNAP"), tr("SNAP"), tr("Snap mode"));
-    m_grid = addLabel(QStringLiteral("GRID"), tr("GRID"), tr("Grid display"));
-    m_polar = addLabel(QStringLiteral("POLAR"), tr("POLAR"), tr("Polar tracking"));
-    m_osnap = addLabel(QStringLiteral("OSNAP"), tr("OSNAP"), tr("Object snap"));
-    m_otrack = addLabel(QStringLiteral("OTRACK"), tr("OTRACK"), tr("Object snap tracking"));
-    m_dyn = addLabel(QStringLiteral("DYN"), tr("DYN"), tr("Dynamic input"));
+    layout->setSpacing(2);
+    addAid(Snap, tr("SNAP"), tr("Snap mode"));
+    addAid(Grid, tr("GRID"), tr("Grid display"));
+    addAid(Polar, tr("POLAR"), tr("Polar tracking"));
+    addAid(Osnap, tr("OSNAP"), tr("Object snap"));
+    addAid(Otrack, tr("OTRACK"), tr("Object snap tracking"));
+    addAid(Dyn, tr("DYN"), tr("Dynamic input"));
     refresh();
 }
 
-QLabel* StatusAids::addLabel(const QString& name, const QString& text, const QString& toolTip)
+const QList<double>& StatusAids::polarIncrements()
 {
-    auto* label = new QLabel(text, this);
-    label->setObjectName(name);
-    label->setToolTip(toolTip);
-    label->setFrameShape(QFrame::StyledPanel);
-    label->setMargin(2);
-    layout()->addWidget(label);
-    return label;
+    static const QList<double> angles = { 90, 45, 30, 22.5, 18, 15, 10, 5 };
+    return angles;
+}
+
+QToolButton* StatusAids::addAid(Aid aid, const QString& text, const QString& toolTip)
+{
+    auto* action = new QAction(text, this);
+    action->setCheckable(true);
+    action->setToolTip(toolTip);
+    action->setData(int(aid));
+    action->setShortcut(QKeySequence(kSwitches[aid].key));
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, &StatusAids::onToggled);
+
+    auto* button = new QToolButton(this);
+    button->setObjectName(QLatin1String(kSwitches[aid].name));
+    button->setDefaultAction(action);
+    button->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(button, &QWidget::customContextMenuRequested, this, &StatusAids::onContextMenu);
+    layout()->addWidget(button);
+    m_buttons[aid] = button;
+    return button;
+}
+
+QToolButton* StatusAids::button(Aid aid) const
+{
+    return m_buttons[aid];
+}
+
+QAction* StatusAids::toggle(Aid aid) const
+{
+    return m_buttons[aid]->defaultAction();
 }
 
 void StatusAids::refresh()
 {
-    const DrawingAids aids = DrawingAids::fromVars(m_vars);
-    m_snap->setEnabled(aids.snap);
-    m_grid->setEnabled(aids.grid);
-    m_polar->setEnabled(aids.polar);
-    m_osnap->setEnabled(aids.osnap);
-    m_otrack->setEnabled(aids.otrack);
-    m_dyn->setEnabled(aids.dyn);
+    for (int aid = 0; aid < AidCount; ++aid) {
+        int value = 0;
+        // A variable that cannot be read leaves its button as it was.
+        if (readShort(kSwitches[aid].variable, value))
+            toggle(Aid(aid))->setChecked(isOn(kSwitches[aid], value));
+    }
+}
+
+bool StatusAids::writeVariable(const QString& name, const QVariant& value)
+{
+    const int status = m_vars.setValue(name, value);
+    if (status != RTNORM) {
+        emit failed(SysVarText::refusal(m_vars.info(name), status));
+        return false;
+    }
+    emit changed();
+    return true;
+}
+
+void StatusAids::onToggled()
+{
+    const auto* action = qobject_cast<QAction*>(sender());
+    const AidSwitch& aid = kSwitches[action->data().toInt()];
+    int value = 0;
+    if (!readShort(aid.variable, value))
+        emit failed(tr("%1 could not be read; it is left as it is.").arg(aid.variable));
+    else
+        writeVariable(QLatin1String(aid.variable), switched(aid, value));
+    refresh(); // the button shows what the variable holds, written or not
+}
+
+void StatusAids::onContextMenu(const QPoint& at)
+{
+    auto* button = qobject_cast<QToolButton*>(sender());
+    showMenu(Aid(button->defaultAction()->data().toInt()), button->mapToGlobal(at));
+}
+
+QMenu* StatusAids::showMenu(Aid aid, const QPoint& at)
+{
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(toggle(aid));
+    if (aid == Polar)
+        addPolarAngles(menu);
+    menu->addSeparator();
+    QAction* settings = menu->addAction(tr("Settings..."), this, &StatusAids::onSettings);
+    settings->setData(pageOf(aid));
+    menu->popup(at);
+    return menu;
+}
+
+void StatusAids::addPolarAngles(QMenu* menu)
+{
+    menu->addSeparator();
+    const SysVarText text(m_vars);
+    const zu::VarInfo info = m_vars.info(QStringLiteral("POLARANG"));
+    const QVariant current = m_vars.value(info.name);
+    for (const double degrees : polarIncrements()) {
+        const double radians = degrees * M_PI / 180.0;
+        QAction* angle = menu->addAction(text.format(info, radians), this, &StatusAids::onPolarAngle);
+        angle->setData(radians);
+        angle->setCheckable(true);
+        angle->setChecked(current.isValid() && std::abs(current.toDouble() - radians) < kSameAngle);
+    }
+}
+
+void StatusAids::onPolarAngle()
+{
+    const auto* action = qobject_cast<QAction*>(sender());
+    writeVariable(QStringLiteral("POLARANG"), action->data().toDouble());
+}
+
+void StatusAids::onSettings()
+{
+    emit settingsRequested(qobject_cast<QAction*>(sender())->data().toInt());
 }

@@ -2,41 +2,54 @@
 
 #include <QWidget>
 
-class QLabel;
+class QAction;
+class QMenu;
+class QToolButton;
 
 namespace zu {
 class SysVars;
 }
 
-// Which drawing aids are on, as the system variables say.
-struct DrawingAids {
-    bool snap = false; // SNAPMODE
-    bool grid = false; // GRIDMODE
-    bool polar = false; // AUTOSNAP bit value 8
-    bool osnap = false; // OSMODE bit value 0x4000 clear
-    bool otrack = false; // AUTOSNAP bit value 16
-    bool dyn = false; // DYNMODE not 0
-
-    static DrawingAids fromVars(const zu::SysVars& vars);
-};
-
-// The status bar's row of drawing aids: a label each, enabled while the aid is on.
+// The status bar's row of drawing aids. Each is a toggle button that shows whether its aid
+// is on; a click or its function key switches the aid by writing its variable, and a
+// right click offers the toggle and the aid's page of Drafting Settings (POLAR also the
+// usual increment angles).
 class StatusAids : public QWidget {
     Q_OBJECT
 public:
-    explicit StatusAids(const zu::SysVars& vars, QWidget* parent = nullptr);
+    enum Aid { Snap, Grid, Polar, Osnap, Otrack, Dyn, AidCount };
+
+    explicit StatusAids(zu::SysVars& vars, QWidget* parent = nullptr);
 
     // Reads the variables again.
     void refresh();
+    QToolButton* button(Aid aid) const;
+    QAction* toggle(Aid aid) const;
+    // The right click's menu, shown at a global position; it deletes itself when closed.
+    QMenu* showMenu(Aid aid, const QPoint& at);
+
+    // The increment angles POLAR's menu offers, in degrees.
+    static const QList<double>& polarIncrements();
+
+signals:
+    // After a variable was written, so that the drawing follows and the profile is saved.
+    void changed();
+    // "Settings...": the Drafting Settings page to open.
+    void settingsRequested(int page);
+    // Why a switch left its variable as it was.
+    void failed(const QString& line);
+
+private slots:
+    void onToggled();
+    void onContextMenu(const QPoint& at);
+    void onPolarAngle();
+    void onSettings();
 
 private:
-    QLabel* addLabel(const QString& name, const QString& text, const QString& toolTip);
+    QToolButton* addAid(Aid aid, const QString& text, const QString& toolTip);
+    void addPolarAngles(QMenu* menu);
+    bool writeVariable(const QString& name, const QVariant& value);
 
-    const zu::SysVars& m_vars;
-    QLabel* m_snap;
-    QLabel* m_grid;
-    QLabel* m_polar;
-    QLabel* m_osnap;
-    QLabel* m_otrack;
-    QLabel* m_dyn;
+    zu::SysVars& m_vars;
+    QToolButton* m_buttons[AidCount] = {};
 };

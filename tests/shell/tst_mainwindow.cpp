@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 #include <QtTest>
 
@@ -108,14 +109,14 @@ void tst_MainWindow::itIsTheHostsMainWindow()
 
 void tst_MainWindow::aLineEnteredRunsAndTheDrawingAndStatusBarFollow()
 {
-    auto* grid = m_window->findChild<QLabel*>("GRID");
-    QVERIFY(grid && grid->isEnabled());
+    auto* grid = m_window->findChild<QToolButton*>("GRID");
+    QVERIFY(grid && grid->isChecked());
     QVERIFY(!isPlain(m_window->drawingView()->grab().toImage()));
 
     type("GRIDMODE 0");
 
     QTRY_COMPARE(m_host->shortValue("GRIDMODE"), short(0));
-    QVERIFY(!grid->isEnabled());
+    QVERIFY(!grid->isChecked());
     QVERIFY(isPlain(m_window->drawingView()->grab().toImage())); // the grid is gone
     QVERIFY(m_window->commandLine()->transcript().contains(
         "Command: GRIDMODE\nEnter new value for GRIDMODE <1>: 0"));

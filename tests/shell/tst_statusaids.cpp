@@ -2,8 +2,13 @@
 
 #include <TestHost.h>
 
-#include <QLabel>
+#include <QAction>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QToolButton>
 #include <QtTest>
+
+#include <cmath>
 
 class tst_StatusAids : public QObject {
     Q_OBJECT
@@ -12,6 +17,13 @@ private slots:
     void init() { QTest::failOnWarning(QRegularExpression("QObject::connect")); }
     void eachAidFollowsItsVariable_data();
     void eachAidFollowsItsVariable();
+    void aClickWritesOnlyTheAidsPart_data();
+    void aClickWritesOnlyTheAidsPart();
+    void aVariableThatCannotBeReadIsLeftAlone();
+    void aRefusedWriteIsSaidAndTheButtonShowsTheTruth();
+    void theMenuOpensTheAidsPage_data();
+    void theMenuOpensTheAidsPage();
+    void polarsMenuWritesTheIncrementAngle();
 };
 
 void tst_StatusAids::eachAidFollowsItsVariable_data()
@@ -36,7 +48,8 @@ void tst_StatusAids::eachAidFollowsItsVariable_data()
     QTest::newRow("osnap: top bit and switch")
         << "OSMODE" << int(short(0xC000)) << "OSNAP" << false;
     QTest::newRow("dyn: positive") << "DYNMODE" << 1 << "DYN" << true;
-    QTest::newRow("dyn: negative") << "DYNMODE" << -3 << "DYN" << true;
+    // Off, keeping which inputs come back when it is switched on.
+    QTest::newRow("dyn: negative") << "DYNMODE" << -3 << "DYN" << false;
     QTest::newRow("dyn: zero") << "DYNMODE" << 0 << "DYN" << false;
 }
 
@@ -48,13 +61,143 @@ void tst_StatusAids::eachAidFollowsItsVariable()
     QFETCH(bool, on);
     zutest::TestHost host;
     StatusAids aids(host.host().vars());
-    auto* label = aids.findChild<QLabel*>(aid);
-    QVERIFY(label);
+    auto* button = aids.findChild<QToolButton*>(aid);
+    QVERIFY(button);
 
     host.plant(name, value);
     aids.refresh();
 
-    QCOMPARE(label->isEnabled(), on);
+    QVERIFY(button->isEnabled()); // an aid that is off is not a control that is off
+    QCOMPARE(button->isChecked(), on);
+}
+
+void tst_StatusAids::aClickWritesOnlyTheAidsPart_data()
+{
+    QTest::addColumn<QString>("aid");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<bool>("onAfter");
+
+    QTest::newRow("snap on") << "SNAP" << "SNAPMODE" << 0 << 1 << true;
+    QTest::newRow("grid off") << "GRID" << "GRIDMODE" << 1 << 0 << false;
+    QTest::newRow("polar keeps the other bits") << "POLAR" << "AUTOSNAP" << 39 << 47 << true;
+    QTest::newRow("otrack keeps the other bits") << "OTRACK" << "AUTOSNAP" << 63 << 47 << false;
+    QTest::newRow("osnap off keeps the modes") << "OSNAP" << "OSMODE" << 4133 << (4133 | 0x4000) << false;
+    QTest::newRow("osnap on with the top bit")
+        << "OSNAP" << "OSMODE" << int(short(0xC001)) << int(short(0x8001)) << true;
+    QTest::newRow("dyn off remembers the inputs") << "DYN" << "DYNMODE" << 2 << -2 << false;
+    QTest::newRow("dyn on brings them back") << "DYN" << "DYNMODE" << -2 << 2 << true;
+    QTest::newRow("dyn on from nothing") << "DYN" << "DYNMODE" << 0 << 3 << true;
+}
+
+void tst_StatusAids::aClickWritesOnlyTheAidsPart()
+{
+    QFETCH(QString, aid);
+    QFETCH(QString, name);
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QFETCH(bool, onAfter);
+    zutest::TestHost host;
+    host.plant(name, before);
+    StatusAids aids(host.host().vars());
+    QSignalSpy changed(&aids, &StatusAids::changed);
+    auto* button = aids.findChild<QToolButton*>(aid);
+
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    QCOMPARE(int(host.shortValue(name)), after);
+    QCOMPARE(host.writtenNames(), QStringList { name });
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(button->isChecked(), onAfter);
+}
+
+void tst_StatusAids::aVariableThatCannotBeReadIsLeftAlone()
+{
+    zutest::TestHost host;
+    StatusAids aids(host.host().vars());
+    QSignalSpy failed(&aids, &StatusAids::failed);
+    host.failRead("OSMODE");
+
+    aids.toggle(StatusAids::Osnap)->trigger();
+
+    QVERIFY(host.writes().isEmpty());
+    QCOMPARE(failed.count(), 1);
+    QVERIFY(failed.at(0).at(0).toString().contains("OSMODE"));
+}
+
+void tst_StatusAids::aRefusedWriteIsSaidAndTheButtonShowsTheTruth()
+{
+    zutest::TestHost host;
+    StatusAids aids(host.host().vars());
+    QSignalSpy failed(&aids, &StatusAids::failed);
+    QSignalSpy changed(&aids, &StatusAids::changed);
+    host.failWrite("SNAPMODE");
+
+    QTest::mouseClick(aids.button(StatusAids::Snap), Qt::LeftButton);
+
+    QCOMPARE(host.shortValue("SNAPMODE"), short(0));
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(changed.count(), 0);
+    QVERIFY(!aids.button(StatusAids::Snap)->isChecked());
+}
+
+void tst_StatusAids::theMenuOpensTheAidsPage_data()
+{
+    QTest::addColumn<int>("aid");
+    QTest::addColumn<int>("page");
+
+    QTest::newRow("snap") << int(StatusAids::Snap) << 0;
+    QTest::newRow("grid") << int(StatusAids::Grid) << 0;
+    QTest::newRow("polar") << int(StatusAids::Polar) << 1;
+    QTest::newRow("osnap") << int(StatusAids::Osnap) << 2;
+    QTest::newRow("otrack") << int(StatusAids::Otrack) << 2;
+    QTest::newRow("dyn") << int(StatusAids::Dyn) << 4;
+}
+
+void tst_StatusAids::theMenuOpensTheAidsPage()
+{
+    QFETCH(int, aid);
+    QFETCH(int, page);
+    zutest::TestHost host;
+    StatusAids aids(host.host().vars());
+    QSignalSpy requested(&aids, &StatusAids::settingsRequested);
+
+    QMenu* menu = aids.showMenu(StatusAids::Aid(aid), QPoint(10, 10));
+    QCOMPARE(menu->actions().constFirst(), aids.toggle(StatusAids::Aid(aid)));
+    QAction* settings = menu->actions().constLast();
+    QCOMPARE(settings->text(), QString("Settings..."));
+    settings->trigger();
+    menu->close();
+
+    QCOMPARE(requested.count(), 1);
+    QCOMPARE(requested.at(0).at(0).toInt(), page);
+    QVERIFY(host.writes().isEmpty());
+}
+
+void tst_StatusAids::polarsMenuWritesTheIncrementAngle()
+{
+    zutest::TestHost host;
+    host.plant("AUTOSNAP", 0);
+    StatusAids aids(host.host().vars());
+    QMenu* menu = aids.showMenu(StatusAids::Polar, QPoint(10, 10));
+    QStringList shown;
+    QAction* fortyFive = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->isCheckable() && action != aids.toggle(StatusAids::Polar))
+            shown << action->text();
+        if (action->text() == "45")
+            fortyFive = action;
+    }
+    QCOMPARE(shown, QStringList({ "90", "45", "30", "22.5", "18", "15", "10", "5" }));
+    QVERIFY(fortyFive && !fortyFive->isChecked());
+
+    fortyFive->trigger();
+    menu->close();
+
+    QCOMPARE(host.writtenNames(), QStringList { "POLARANG" });
+    QCOMPARE(host.realValue("POLARANG"), M_PI / 4);
+    QCOMPARE(host.shortValue("AUTOSNAP"), short(0)); // the angle alone, as chosen
 }
 
 QTEST_MAIN(tst_StatusAids)

@@ -1,0 +1,306 @@
+#include "DrawingCommands.h"
+
+#include <QLineF>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace dr = zu::drafting;
+
+namespace {
+
+// Distance from a point to what a piece shows; used to pick an object.
+struct PieceDistance {
+    QPointF point;
+
+    double operator()(const dr::Line& line) const
+    {
+        const QPointF along = line.end - line.start;
+        const double length2 = QPointF::dotProduct(along, along);
+        const double t = length2 > 0.0
+            ? std::clamp(QPointF::dotProduct(point - line.start, along) / length2, 0.0, 1.0)
+            : 0.0;
+        return dr::distance(point, line.start + t * along);
+    }
+    double operator()(const dr::Circle& circle) const
+    {
+        return std::abs(dr::distance(point, circle.center) - circle.radius);
+    }
+    double operator()(const dr::Arc& arc) const
+    {
+        if (arc.radius > 0.0 && arc.center != point
+            && dr::arcContains(arc, dr::angleOf(arc.center, point)))
+            return std::abs(dr::distance(point, arc.center) - arc.radius);
+        return std::min(dr::distance(point, dr::arcStart(arc)), dr::distance(point, dr::arcEnd(arc)));
+    }
+    double operator()(const dr::PointEntity& entity) const
+    {
+        return dr::distance(point, entity.position);
+    }
+};
+
+// A reply names a keyword by its first letter or in full, in any case.
+bool namesKeyword(const QString& reply, const QString& keyword)
+{
+    return reply.compare(keyword, Qt::CaseInsensitive) == 0
+        || reply.compare(keyword.left(1), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+DrawingCommands::DrawingCommands(Prompter prompter, QObject* parent)
+    : QObject(parent)
+    , m_prompter(std::move(prompter))
+{
+}
+
+const dr::Drawing& DrawingCommands::drawing() const
+{
+    return m_drawing;
+}
+
+dr::Drawing& DrawingCommands::drawing()
+{
+    return m_drawing;
+}
+
+const DrawingCommands::Input& DrawingCommands::input() const
+{
+    return m_input;
+}
+
+void DrawingCommands::setPickRadius(double radius)
+{
+    if (std::isfinite(radius) && radius > 0.0)
+        m_pickRadius = radius;
+}
+
+void DrawingCommands::setCursorPoint(const std::optional<QPointF>& point)
+{
+    m_cursor = point;
+}
+
+QRectF DrawingCommands::defaultLimits()
+{
+    return QRectF(0.0, 0.0, 12.0, 9.0);
+}
+
+void DrawingCommands::setInput(const Input& input)
+{
+    m_input = input;
+    emit inputChanged();
+}
+
+void DrawingCommands::endInput()
+{
+    setInput(Input());
+}
+
+DrawingCommands::Reply DrawingCommands::askPoint(
+    const QString& prompt, const QStringList& keywords, QPointF& point, QString& keyword)
+{
+    for (;;) {
+        QString reply;
+        if (!m_prompter.ask(prompt, reply))
+            return Reply::Cancelled;
+        if (reply.isEmpty())
+            return Reply::Empty;
+        for (const QString& candidate : keywords) {
+            if (namesKeyword(reply, candidate)) {
+                keyword = candidate;
+                return Reply::Keyword;
+            }
+        }
+        PointInput::Context context;
+        context.last = m_lastPoint;
+        context.base = m_input.base;
+        if (m_input.base && m_cursor && *m_cursor != *m_input.base)
+            context.direction = dr::angleOf(*m_input.base, *m_cursor);
+        QString why;
+        if (const std::optional<QPointF> read = PointInput::read(reply, context, why)) {
+            point = *read;
+            m_lastPoint = point;
+            return Reply::Point;
+        }
+        m_prompter.fail(why);
+    }
+}
+
+void DrawingCommands::addInCommand(const dr::Shape& shape)
+{
+    m_drawing.add(shape);
+    emit drawingChanged();
+}
+
+void DrawingCommands::line()
+{
+    setInput({ true, std::nullopt, std::nullopt, Input::Band::None });
+    QPointF point;
+    QString keyword;
+    if (askPoint(tr("Specify first point:"), {}, point, keyword) != Reply::Point) {
+        endInput();
+        return;
+    }
+    const QString close = QStringLiteral("Close");
+    const QString undo = QStringLiteral("Undo");
+    std::vector<QPointF> points { point };
+    m_drawing.beginCommand();
+    for (;;) {
+        Input input { true, points.back(), std::nullopt, Input::Band::Line };
+        if (points.size() >= 2)
+            input.lastSegmentAngle = dr::angleOf(points[points.size() - 2], points.back());
+        setInput(input);
+        const bool closable = points.size() >= 3;
+        const Reply reply = closable
+            ? askPoint(tr("Specify next point or [Close/Undo]:"), { close, undo }, point, keyword)
+            : askPoint(tr("Specify next point or [Undo]:"), { undo }, point, keyword);
+        if (reply == Reply::Empty || reply == Reply::Cancelled)
+            break; // the segments drawn stay
+        if (reply == Reply::Keyword && keyword == undo) {
+            if (points.size() == 1) {
+                m_prompter.fail(tr("All segments are already undone."));
+                continue;
+            }
+            m_drawing.undoLastEntityOfCommand();
+            points.pop_back();
+            m_lastPoint = points.back();
+            emit drawingChanged();
+        } else if (reply == Reply::Keyword) {
+            addInCommand(dr::Line { points.back(), points.front() });
+            m_lastPoint = points.front();
+            break;
+        } else if (point == points.back()) {
+            m_prompter.fail(tr("The point is the last point again: no segment drawn."));
+        } else {
+            addInCommand(dr::Line { points.back(), point });
+            points.push_back(point);
+        }
+    }
+    m_drawing.endCommand();
+    endInput();
+}
+
+bool DrawingCommands::askRadius(const QPointF& center, double& radius)
+{
+    for (;;) {
+        QString reply;
+        if (!m_prompter.ask(tr("Specify radius of circle or a point on it:"), reply)
+            || reply.isEmpty())
+            return false;
+        std::optional<double> value = PointInput::readDistance(reply);
+        QString why;
+        if (!value) {
+            PointInput::Context context;
+            context.last = m_lastPoint;
+            const std::optional<QPointF> point = PointInput::read(reply, context, why);
+            if (point)
+                value = dr::distance(center, *point);
+        }
+        if (value && std::isfinite(*value) && *value > 0.0) {
+            radius = *value;
+            return true;
+        }
+        m_prompter.fail(value ? tr("The radius must be greater than zero.") : why);
+    }
+}
+
+void DrawingCommands::circle()
+{
+    setInput({ true, std::nullopt, std::nullopt, Input::Band::None });
+    QPointF center;
+    QString keyword;
+    if (askPoint(tr("Specify center point for circle:"), {}, center, keyword) == Reply::Point) {
+        setInput({ true, center, std::nullopt, Input::Band::Circle });
+        double radius = 0.0;
+        if (askRadius(center, radius)) {
+            m_drawing.beginCommand();
+            addInCommand(dr::Circle { center, radius });
+            m_drawing.endCommand();
+        }
+    }
+    endInput();
+}
+
+std::optional<dr::EntityId> DrawingCommands::pick(const QPointF& point) const
+{
+    const QPointF reach(m_pickRadius, m_pickRadius);
+    std::optional<dr::EntityId> nearest;
+    double best = std::numeric_limits<double>::infinity();
+    for (const dr::IndexKey& key : m_drawing.query(QRectF(point - reach, point + reach))) {
+        const std::optional<dr::Piece> piece = m_drawing.piece(key);
+        if (!piece)
+            continue;
+        const double gap = std::visit(PieceDistance { point }, *piece);
+        if (gap <= m_pickRadius && gap < best) {
+            best = gap;
+            nearest = key.entity;
+        }
+    }
+    return nearest;
+}
+
+void DrawingCommands::erase()
+{
+    if (m_drawing.isEmpty()) {
+        m_prompter.fail(tr("Nothing to erase."));
+        return;
+    }
+    setInput({ true, std::nullopt, std::nullopt, Input::Band::None });
+    const QString last = QStringLiteral("Last");
+    for (;;) {
+        QPointF point;
+        QString keyword;
+        std::optional<dr::EntityId> id;
+        const Reply reply = askPoint(tr("Select object or [Last] <Last>:"), { last }, point, keyword);
+        if (reply == Reply::Cancelled)
+            break;
+        if (reply == Reply::Point) {
+            id = pick(point);
+            if (!id) {
+                m_prompter.fail(tr("No object at that point."));
+                continue;
+            }
+        } else {
+            id = m_drawing.entities().rbegin()->first; // Enter or Last: the last one
+        }
+        m_drawing.beginCommand();
+        m_drawing.remove(*id);
+        m_drawing.endCommand();
+        m_prompter.say(tr("1 object erased."));
+        emit drawingChanged();
+        break;
+    }
+    endInput();
+}
+
+void DrawingCommands::undo()
+{
+    if (!m_drawing.undoCommand()) {
+        m_prompter.fail(tr("Nothing to undo."));
+        return;
+    }
+    m_prompter.say(tr("The last command is undone."));
+    emit drawingChanged();
+}
+
+void DrawingCommands::zoom()
+{
+    const QString all = QStringLiteral("All");
+    const QString extents = QStringLiteral("Extents");
+    for (;;) {
+        QString reply;
+        if (!m_prompter.ask(tr("Enter an option [All/Extents] <Extents>:"), reply))
+            return;
+        const std::optional<QRectF> drawn = m_drawing.extents();
+        if (reply.isEmpty() || namesKeyword(reply, extents)) {
+            emit zoomRequested(drawn.value_or(defaultLimits()));
+            return;
+        }
+        if (namesKeyword(reply, all)) {
+            emit zoomRequested(drawn ? dr::unitedBoxes(*drawn, defaultLimits()) : defaultLimits());
+            return;
+        }
+        m_prompter.fail(tr("Invalid option \"%1\": type A or E.").arg(reply));
+    }
+}

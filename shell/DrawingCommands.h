@@ -1,0 +1,82 @@
+#pragma once
+
+#include "Drawing.h"
+#include "PointInput.h"
+
+#include <QObject>
+#include <QRectF>
+
+#include <functional>
+#include <optional>
+
+// The drawing and the commands that draw in it: LINE, CIRCLE, ERASE, U and ZOOM. They
+// ask through the command line's prompts, so that clicks, typed points and scripts
+// answer them alike; while a point prompt is open, input() tells the view what to show.
+class DrawingCommands : public QObject {
+    Q_OBJECT
+public:
+    // How the commands talk to the command line.
+    struct Prompter {
+        std::function<bool(const QString& prompt, QString& reply)> ask; // false: cancelled
+        std::function<void(const QString& line)> say;
+        std::function<void(const QString& line)> fail; // bad input: said, nothing changes
+    };
+
+    // What a point prompt asks, for the view's rubber band, snaps and tracking.
+    struct Input {
+        enum class Band { None, Line, Circle };
+        bool asking = false;          // a point prompt is open
+        std::optional<QPointF> base;  // the point the next one follows
+        std::optional<double> lastSegmentAngle;
+        Band band = Band::None;       // what the cursor drags from the base
+    };
+
+    // The pick radius a typed point has when no view gives one: the pick box at the
+    // view's first scale.
+    static constexpr double kDefaultPickRadius = 0.1;
+
+    explicit DrawingCommands(Prompter prompter, QObject* parent = nullptr);
+
+    const zu::drafting::Drawing& drawing() const;
+    zu::drafting::Drawing& drawing();
+    const Input& input() const;
+
+    // The view's part: the pick radius at its scale, and where its cursor points.
+    void setPickRadius(double radius);
+    void setCursorPoint(const std::optional<QPointF>& point);
+
+    void line();
+    void circle();
+    void erase();
+    void undo();
+    void zoom();
+
+    // The area ZOOM All shows besides the drawing when it is small: the default limits.
+    static QRectF defaultLimits();
+
+signals:
+    void drawingChanged();
+    void inputChanged();
+    // ZOOM: the view shows this drawing rectangle.
+    void zoomRequested(const QRectF& area);
+
+private:
+    enum class Reply { Point, Keyword, Empty, Cancelled };
+    // Asks until the reply is a point, a keyword from `keywords` (by its first letter or
+    // in full, any case), nothing (Enter) or a cancel (Escape). Any other reply is said
+    // and asked again.
+    Reply askPoint(const QString& prompt, const QStringList& keywords, QPointF& point,
+        QString& keyword);
+    void setInput(const Input& input);
+    void endInput();
+    void addInCommand(const zu::drafting::Shape& shape);
+    std::optional<zu::drafting::EntityId> pick(const QPointF& point) const;
+    bool askRadius(const QPointF& center, double& radius);
+
+    Prompter m_prompter;
+    zu::drafting::Drawing m_drawing;
+    Input m_input;
+    QPointF m_lastPoint; // what @ is relative to, as CAD programs keep it
+    std::optional<QPointF> m_cursor;
+    double m_pickRadius = kDefaultPickRadius;
+};

@@ -1,0 +1,62 @@
+#include "HostAidSettings.h"
+
+#include "Host.h"
+
+#include <zudbapi.h>
+#include <zuedapi.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+int intValue(const zu::SysVars& vars, const char* name)
+{
+    return vars.value(QLatin1String(name)).toInt();
+}
+
+double realValue(const zu::SysVars& vars, const char* name)
+{
+    return vars.value(QLatin1String(name)).toDouble();
+}
+
+QPointF pointValue(const zu::SysVars& vars, const char* name)
+{
+    return vars.value(QLatin1String(name)).toPointF();
+}
+
+// As the Polar Tracking page reads them: ";" between the angle texts, each in the
+// current angular units with ANGBASE and ANGDIR in force.
+std::vector<double> additionalAngles(const QString& text)
+{
+    std::vector<double> angles;
+    for (const QString& token : text.split(u';', Qt::SkipEmptyParts)) {
+        const std::wstring wide = token.toStdWString();
+        double radians = 0.0;
+        if (zudbAngToF(wide.c_str(), -1, &radians) == RTNORM && std::isfinite(radians))
+            angles.push_back(radians);
+    }
+    return angles;
+}
+
+} // namespace
+
+zu::drafting::AidSettings readAidSettings(const zu::SysVars& vars)
+{
+    zu::drafting::AidSettings settings;
+    settings.snapMode = intValue(vars, "SNAPMODE") != 0;
+    settings.snapUnit = pointValue(vars, "SNAPUNIT");
+    settings.snapIsometric = intValue(vars, "SNAPSTYL") == 1;
+    settings.snapPolar = intValue(vars, "SNAPTYPE") == 1;
+    settings.polarDist = realValue(vars, "POLARDIST");
+    settings.gridMode = intValue(vars, "GRIDMODE") != 0;
+    settings.gridUnit = pointValue(vars, "GRIDUNIT");
+    settings.autoSnap = intValue(vars, "AUTOSNAP");
+    settings.polarAng = realValue(vars, "POLARANG");
+    settings.polarAddAng = additionalAngles(vars.value(QStringLiteral("POLARADDANG")).toString());
+    settings.polarMode = intValue(vars, "POLARMODE");
+    settings.osMode = intValue(vars, "OSMODE");
+    settings.angBase = realValue(vars, "ANGBASE");
+    settings.angDirClockwise = intValue(vars, "ANGDIR") != 0;
+    return settings;
+}

@@ -1,0 +1,234 @@
+#include "CommandInterpreter.h"
+
+#include <TestHost.h>
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+#include <variant>
+
+namespace dr = zu::drafting;
+
+namespace {
+
+// The lines of a drawing, in drawing order.
+QList<QLineF> linesOf(const dr::Drawing& drawing)
+{
+    QList<QLineF> lines;
+    for (const auto& [id, entity] : drawing.entities()) {
+        if (const auto* line = std::get_if<dr::Line>(&entity.shape))
+            lines << QLineF(line->start, line->end);
+    }
+    return lines;
+}
+
+bool near(const QPointF& a, const QPointF& b)
+{
+    return std::hypot(a.x() - b.x(), a.y() - b.y()) < 1e-9;
+}
+
+} // namespace
+
+class tst_DrawingCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void typedPointsLandWhereTheySay_data();
+    void typedPointsLandWhereTheySay();
+    void lineTakesBackAndClosesAtItsPrompt();
+    void badInputIsSaidAndChangesNothing_data();
+    void badInputIsSaidAndChangesNothing();
+    void circleTakesARadiusOrAPoint();
+    void eraseTakesTheLastOrThePickedObject();
+    void undoTakesBackWholeCommands();
+    void aDistanceAloneFollowsTheCursor();
+    void zoomShowsTheExtentsOrAll();
+
+private:
+    void run(const QString& input);
+    const dr::Drawing& drawing() const;
+
+    std::unique_ptr<zutest::TestHost> m_host;
+    std::unique_ptr<CommandInterpreter> m_interpreter;
+    QStringList m_transcript;
+};
+
+void tst_DrawingCommands::init()
+{
+    QTest::failOnWarning(QRegularExpression("QObject::connect"));
+    m_host = std::make_unique<zutest::TestHost>();
+    m_interpreter = std::make_unique<CommandInterpreter>(
+        m_host->host(), CommandInterpreter::Mode::Script);
+    m_transcript.clear();
+    connect(m_interpreter.get(), &CommandInterpreter::transcriptLine, this,
+        [this](const QString& line) { m_transcript << line; });
+}
+
+void tst_DrawingCommands::cleanup()
+{
+    m_interpreter.reset();
+    m_host.reset();
+}
+
+void tst_DrawingCommands::run(const QString& input)
+{
+    m_interpreter->enter(input);
+}
+
+const dr::Drawing& tst_DrawingCommands::drawing() const
+{
+    return m_interpreter->drawingCommands().drawing();
+}
+
+void tst_DrawingCommands::typedPointsLandWhereTheySay_data()
+{
+    QTest::addColumn<QStringList>("settings"); // variable assignments run first
+    QTest::addColumn<QString>("typed");        // the second point of a line from 1,2
+    QTest::addColumn<QPointF>("expected");
+
+    QTest::newRow("absolute") << QStringList() << "4,-3.5" << QPointF(4, -3.5);
+    QTest::newRow("relative") << QStringList() << "@2,3" << QPointF(3, 5);
+    QTest::newRow("polar relative") << QStringList() << "@2<90" << QPointF(1, 4);
+    QTest::newRow("polar absolute") << QStringList() << "2<180" << QPointF(-2, 0);
+    QTest::newRow("architectural")
+        << QStringList { "LUNITS 4" } << "1'-3-1/2\",0\"" << QPointF(15.5, 0);
+    QTest::newRow("grads") << QStringList { "AUNITS 2" } << "@1<100" << QPointF(1, 3);
+    // Angle 0 points north, angles turn clockwise: 90 is east.
+    QTest::newRow("base 90, clockwise")
+        << QStringList { "ANGBASE 90", "ANGDIR 1" } << "@2<90" << QPointF(3, 2);
+    QTest::newRow("base 90, clockwise, 0 is north")
+        << QStringList { "ANGBASE 90", "ANGDIR 1" } << "@2<0" << QPointF(1, 4);
+}
+
+void tst_DrawingCommands::typedPointsLandWhereTheySay()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(QString, typed);
+    QFETCH(QPointF, expected);
+    for (const QString& setting : settings)
+        run(setting);
+
+    run("LINE 1,2 " + typed + "\n");
+
+    const QList<QLineF> lines = linesOf(drawing());
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines.at(0).p1(), QPointF(1, 2));
+    QVERIFY2(near(lines.at(0).p2(), expected),
+        qPrintable(QString("%1,%2").arg(lines.at(0).p2().x()).arg(lines.at(0).p2().y())));
+    QVERIFY(!m_interpreter->hadErrors());
+}
+
+void tst_DrawingCommands::lineTakesBackAndClosesAtItsPrompt()
+{
+    run("LINE 0,0 4,0 4,3 9,9 U c");
+
+    QCOMPARE(linesOf(drawing()),
+        QList<QLineF>({ QLineF(0, 0, 4, 0), QLineF(4, 0, 4, 3), QLineF(4, 3, 0, 0) }));
+    QCOMPARE(m_interpreter->prompt(), CommandInterpreter::commandPrompt());
+
+    // Undo back past the first segment is refused and the command goes on.
+    run("LINE 1,1 U 2,2\n");
+    QCOMPARE(linesOf(drawing()).size(), 4);
+    QCOMPARE(linesOf(drawing()).constLast(), QLineF(1, 1, 2, 2));
+    QVERIFY(m_transcript.contains("All segments are already undone."));
+}
+
+void tst_DrawingCommands::badInputIsSaidAndChangesNothing_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("unreadable point") << "LINE 0,0 x,1\n" << "Invalid point: \"x,1\"";
+    QTest::newRow("a third coordinate") << "LINE 0,0 1,2,3\n" << "Invalid point";
+    QTest::newRow("no angle") << "LINE 0,0 @2<\n" << "Invalid point";
+    QTest::newRow("zero-length segment") << "LINE 0,0 0,0\n" << "no segment drawn";
+    QTest::newRow("zero radius") << "CIRCLE 1,1 0\n" << "The radius must be greater than zero.";
+    QTest::newRow("radius to the centre") << "CIRCLE 1,1 1,1\n" << "greater than zero";
+    QTest::newRow("negative radius") << "CIRCLE 1,1 -2\n" << "greater than zero";
+    QTest::newRow("undo with nothing to undo") << "U" << "Nothing to undo.";
+    QTest::newRow("erase in an empty drawing") << "ERASE" << "Nothing to erase.";
+    // Batch input has no cursor to give the direction.
+    QTest::newRow("distance without a direction") << "LINE 0,0 5\n" << "needs a direction";
+    QTest::newRow("zoom option") << "ZOOM W\n" << "Invalid option \"W\"";
+}
+
+void tst_DrawingCommands::badInputIsSaidAndChangesNothing()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, said);
+    const std::uint64_t changes = drawing().changeCount();
+
+    run(input);
+
+    QVERIFY2(m_transcript.join('\n').contains(said), qPrintable(m_transcript.join('\n')));
+    QCOMPARE(drawing().changeCount(), changes);
+    QVERIFY(m_interpreter->hadErrors());
+    QVERIFY(m_host->writes().isEmpty());
+}
+
+void tst_DrawingCommands::circleTakesARadiusOrAPoint()
+{
+    run("CIRCLE 1,1 2.5 CIRCLE 1,1 @3,4");
+
+    QList<double> radii;
+    for (const auto& [id, entity] : drawing().entities())
+        radii << std::get<dr::Circle>(entity.shape).radius;
+    QCOMPARE(radii, QList<double>({ 2.5, 5.0 }));
+}
+
+void tst_DrawingCommands::eraseTakesTheLastOrThePickedObject()
+{
+    // An empty line ends each LINE.
+    run("LINE 0,0 4,0\n\nLINE 0,1 4,1\n\nLINE 0,2 4,2\n");
+
+    run("ERASE 2,1.05"); // within the pick radius of the middle line
+    run("ERASE\n");      // Enter: the last one
+    QCOMPARE(linesOf(drawing()), QList<QLineF>({ QLineF(0, 0, 4, 0) }));
+
+    run("ERASE 2,0.5 L");
+    QVERIFY(m_transcript.contains("No object at that point."));
+    QVERIFY(drawing().isEmpty());
+}
+
+void tst_DrawingCommands::undoTakesBackWholeCommands()
+{
+    run("LINE 0,0 1,0 1,1\n\nCIRCLE 0,0 1\nERASE\n");
+    QCOMPARE(drawing().size(), std::size_t(2));
+
+    run("U");
+    QCOMPARE(drawing().size(), std::size_t(3)); // the circle is back
+    run("U U");
+    QVERIFY(drawing().isEmpty()); // the circle, then both segments of the line
+    QVERIFY(!m_interpreter->hadErrors());
+}
+
+void tst_DrawingCommands::aDistanceAloneFollowsTheCursor()
+{
+    DrawingCommands& commands = m_interpreter->drawingCommands();
+    commands.setCursorPoint(QPointF(1, 5)); // straight up from the first point
+
+    run("LINE 1,1 2.5\n");
+
+    QCOMPARE(linesOf(drawing()), QList<QLineF>({ QLineF(1, 1, 1, 3.5) }));
+}
+
+void tst_DrawingCommands::zoomShowsTheExtentsOrAll()
+{
+    QSignalSpy zoomed(&m_interpreter->drawingCommands(), &DrawingCommands::zoomRequested);
+    run("LINE 20,20 30,25\n");
+
+    run("ZOOM E ZOOM A ZOOM\n");
+
+    QCOMPARE(zoomed.count(), 3);
+    QCOMPARE(zoomed.at(0).at(0).toRectF(), QRectF(20, 20, 10, 5));
+    QCOMPARE(zoomed.at(1).at(0).toRectF(), QRectF(0, 0, 30, 25));
+    QCOMPARE(zoomed.at(2).at(0).toRectF(), QRectF(20, 20, 10, 5)); // Extents, the default
+}
+
+QTEST_MAIN(tst_DrawingCommands)
+#include "tst_drawingcommands.moc"
