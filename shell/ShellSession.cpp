@@ -1,6 +1,7 @@
 #include "ShellSession.h"
 
 #include "CommandInterpreter.h"
+#include "FileCommands.h"
 #include "Host.h"
 #include "MainWindow.h"
 #include "TranscriptText.h"
@@ -56,6 +57,10 @@ int ShellSession::runBatch()
     m_host->setMessageSink(m_transcript);
     m_host->setHelpHandler([this](const QString&, const QString& topic) { noteHelp(topic); });
     loadStartModule();
+    // QUIT ends the input: what follows it is not run.
+    QObject::connect(&m_interpreter->fileCommands(), &FileCommands::quitRequested,
+        m_interpreter.get(), &CommandInterpreter::close);
+    openStartDrawing();
     m_interpreter->enter(m_options.input());
     return m_interpreter->hadErrors() ? 1 : 0;
 }
@@ -79,6 +84,7 @@ int ShellSession::runWindow()
     }
     window->show();
     loadStartModule();
+    openStartDrawing();
     return QApplication::exec();
 }
 
@@ -88,6 +94,14 @@ void ShellSession::loadStartModule()
 {
     if (QFileInfo::exists(QDir(m_host->moduleDir()).filePath(kStartModule)))
         m_host->loadModule(kStartModule);
+}
+
+// A drawing that cannot be read is said like any failed command: the host starts with a
+// new drawing, and a batch run ends with a failure status.
+void ShellSession::openStartDrawing()
+{
+    if (!m_options.drawing.isEmpty())
+        m_interpreter->fileCommands().openFile(m_options.drawing);
 }
 
 void ShellSession::noteHelp(const QString& topic)

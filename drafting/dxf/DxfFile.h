@@ -7,10 +7,30 @@
 
 #include <QString>
 
+#include <cmath>
 #include <map>
 #include <vector>
 
 namespace zu::drafting {
+
+// DXF angles are degrees. Converted back, a drawing's radians give degrees that read back
+// to the very same radians, the roundest such value first (30, not 29.999999999999996).
+inline double radiansFromDxf(double degrees)
+{
+    return degrees * (kPi / 180.0);
+}
+
+inline double degreesForDxf(double radians)
+{
+    const double degrees = radians * (180.0 / kPi);
+    const double round = std::round(degrees * 1e9) / 1e9;
+    for (double candidate : { round, degrees, std::nextafter(degrees, -INFINITY),
+             std::nextafter(degrees, INFINITY) }) {
+        if (radiansFromDxf(candidate) == radians)
+            return candidate;
+    }
+    return degrees;
+}
 
 // A numeric header variable: its DXF name ("$LUNITS"), group code and value. Angles are
 // as the file has them (degrees).

@@ -18,8 +18,6 @@ namespace {
 // every code and value after them.
 constexpr qsizetype kLongestLine = 1023;
 
-constexpr double kRadiansPerDegree = kPi / 180.0;
-
 // Polyline flags: closed; 3D polygon mesh and polyface mesh, which are not outlines.
 constexpr int kClosedFlag = 1;
 constexpr int kMeshFlags = 16 | 64;
@@ -144,8 +142,8 @@ public:
     {
         if (!checkRadius(d.radius))
             return;
-        double start = d.angle1 * kRadiansPerDegree;
-        double end = d.angle2 * kRadiansPerDegree;
+        double start = radiansFromDxf(d.angle1);
+        double end = radiansFromDxf(d.angle2);
         if (mirrored()) { // seen from below, the arc runs the other way
             std::swap(start, end);
             start = kPi - start;

@@ -13,9 +13,6 @@
 namespace zu::drafting {
 namespace {
 
-constexpr double kDegreesPerRadian = 180.0 / kPi;
-constexpr double kRadiansPerDegree = kPi / 180.0;
-
 // dxflib drives what is written; this sink only formats it into memory, so that the file
 // is written in one checked, atomic step. Reals are written in their shortest form that
 // reads back to the same double (dxflib's own fixed format loses small values and
@@ -79,19 +76,6 @@ std::string encoded(const QString& text)
     return out;
 }
 
-// Degrees that read back to the very same radians, so that an arc survives a round trip.
-double degreesFor(double radians)
-{
-    const double degrees = radians * kDegreesPerRadian;
-    const double round = std::round(degrees * 1e9) / 1e9; // 30 rather than 29.999999999999996
-    for (double candidate :
-        { round, degrees, std::nextafter(degrees, -INFINITY), std::nextafter(degrees, INFINITY) }) {
-        if (candidate * kRadiansPerDegree == radians)
-            return candidate;
-    }
-    return degrees;
-}
-
 bool isFinite(const QPointF& p)
 {
     return std::isfinite(p.x()) && std::isfinite(p.y());
@@ -149,8 +133,8 @@ private:
     void put(const Arc& a)
     {
         m_dxf.writeArc(m_sink,
-            DL_ArcData(a.center.x(), a.center.y(), 0.0, a.radius, degreesFor(a.startAngle),
-                degreesFor(a.endAngle)),
+            DL_ArcData(a.center.x(), a.center.y(), 0.0, a.radius, degreesForDxf(a.startAngle),
+                degreesForDxf(a.endAngle)),
             m_attributes);
     }
     void put(const PointEntity& p)
