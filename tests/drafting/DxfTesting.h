@@ -1,13 +1,15 @@
 #pragma once
 
-// Helpers for the drawing-file tests: exact comparison of shapes, and the independent
-// reader (python3-ezdxf) run as a process.
+// Helpers for the drawing-file tests: exact comparison of shapes, fixture files, and the
+// independent reader (python3-ezdxf) run as a process.
 
 #include "Geometry.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <cstring>
 #include <optional>
@@ -55,6 +57,19 @@ inline bool same(const zu::drafting::Shape& a, const zu::drafting::Shape& b)
             return false;
     }
     return true;
+}
+
+inline void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+inline QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Runs a python3-ezdxf script with the arguments; its standard output, or none (with the

@@ -9,24 +9,13 @@
 #include <cmath>
 
 using namespace zu::drafting;
+using dxftest::readFile;
 using dxftest::same;
+using dxftest::writeFile;
 
 namespace {
 
 constexpr double kDegree = kPi / 180.0;
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // One entity of each kind, with numbers that a fixed decimal format would not carry whole.
 Drawing everyKind()
