@@ -1,5 +1,7 @@
 #include "Drawing.h"
 
+#include <algorithm>
+
 namespace zu::drafting {
 
 namespace {
@@ -17,7 +19,12 @@ std::vector<IndexEntry> indexEntries(const Entity& entity)
 } // namespace
 
 Drawing::Drawing()
-    : m_index(makeRTreeIndex())
+    : Drawing(makeRTreeIndex())
+{
+}
+
+Drawing::Drawing(std::unique_ptr<SpatialIndex> index)
+    : m_index(std::move(index))
 {
 }
 
@@ -27,6 +34,8 @@ Drawing& Drawing::operator=(Drawing&&) noexcept = default;
 
 EntityId Drawing::add(Shape shape, const QString& layer)
 {
+    if (!isFinite(shape))
+        return kNoEntity;
     const EntityId id = insert(Entity{m_nextId++, std::move(shape), layer});
     record(Change{true, Entity{id, {}, {}}});
     return id;
@@ -48,15 +57,22 @@ std::vector<EntityId> Drawing::addAll(std::vector<Entity> entities)
     if (ownStep)
         beginCommand();
     for (Entity& entity : entities) {
+        if (!isFinite(entity.shape)) {
+            ids.push_back(kNoEntity);
+            continue;
+        }
         entity.id = m_nextId++;
         for (auto& entry : indexEntries(entity))
             entries.push_back(std::move(entry));
         ids.push_back(entity.id);
         m_open->push_back(Change{true, Entity{entity.id, {}, {}}});
-        m_entities.emplace(entity.id, std::move(entity));
+        const auto placed = m_entities.emplace(entity.id, std::move(entity)).first;
+        m_byId.emplace(placed->first, &placed->second);
     }
-    m_index->load(std::move(entries));
-    ++m_changes;
+    if (std::any_of(ids.begin(), ids.end(), [](EntityId id) { return id != kNoEntity; })) {
+        m_index->load(std::move(entries));
+        ++m_changes;
+    }
     if (ownStep)
         endCommand();
     return ids;
@@ -73,8 +89,8 @@ bool Drawing::remove(EntityId id)
 
 const Entity* Drawing::find(EntityId id) const
 {
-    const auto it = m_entities.find(id);
-    return it == m_entities.end() ? nullptr : &it->second;
+    const auto it = m_byId.find(id);
+    return it == m_byId.end() ? nullptr : it->second;
 }
 
 std::optional<QRectF> Drawing::extents() const
@@ -142,14 +158,19 @@ std::optional<Piece> Drawing::piece(const IndexKey& key) const
     const Entity* entity = find(key.entity);
     if (!entity)
         return std::nullopt;
-    if (const auto* polyline = std::get_if<Polyline>(&entity->shape)) {
-        if (key.piece >= static_cast<std::uint32_t>(segmentCount(*polyline)))
+    return piece(*entity, key.piece);
+}
+
+std::optional<Piece> Drawing::piece(const Entity& entity, std::uint32_t index)
+{
+    if (const auto* polyline = std::get_if<Polyline>(&entity.shape)) {
+        if (index >= static_cast<std::uint32_t>(segmentCount(*polyline)))
             return std::nullopt;
-        return segment(*polyline, static_cast<int>(key.piece));
+        return segment(*polyline, static_cast<int>(index));
     }
-    if (key.piece != 0)
+    if (index != 0)
         return std::nullopt;
-    return pieces(entity->shape).front();
+    return pieces(entity.shape).front();
 }
 
 EntityId Drawing::insert(Entity entity)
@@ -157,7 +178,8 @@ EntityId Drawing::insert(Entity entity)
     const EntityId id = entity.id;
     for (const auto& [key, box] : indexEntries(entity))
         m_index->insert(key, box);
-    m_entities.emplace(id, std::move(entity));
+    const auto placed = m_entities.emplace(id, std::move(entity)).first;
+    m_byId.emplace(id, &placed->second);
     ++m_changes;
     return id;
 }
@@ -167,6 +189,7 @@ Entity Drawing::erase(std::map<EntityId, Entity>::iterator it)
     for (const auto& entry : indexEntries(it->second))
         m_index->remove(entry.first);
     Entity entity = std::move(it->second);
+    m_byId.erase(it->first);
     m_entities.erase(it);
     ++m_changes;
     return entity;

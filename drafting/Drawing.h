@@ -12,9 +12,12 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace zu::drafting {
+
+constexpr EntityId kNoEntity = 0;
 
 struct Entity {
     EntityId id = 0; // given by the drawing; never reused in one drawing
@@ -25,13 +28,18 @@ struct Entity {
 class Drawing {
 public:
     Drawing();
+    // With another index (the brute-force one, to compare against).
+    explicit Drawing(std::unique_ptr<SpatialIndex> index);
     ~Drawing();
     Drawing(Drawing&&) noexcept;
     Drawing& operator=(Drawing&&) noexcept;
 
+    // kNoEntity, and nothing changes, for a shape with a coordinate that is not a
+    // finite number: it has no place in the index.
     EntityId add(Shape shape, const QString& layer = QString());
     // For a file just read: one id each, in order, and the index built in one pass. The
-    // ids the entities carry are ignored. Undone as one step, like any add.
+    // ids the entities carry are ignored; a shape add() refuses gets kNoEntity. Undone
+    // as one step, like any add.
     std::vector<EntityId> addAll(std::vector<Entity> entities);
     bool remove(EntityId id);
 
@@ -65,6 +73,7 @@ public:
     std::vector<IndexKey> query(const QRectF& area) const;
     // The piece a key names; none when the entity or the piece does not exist.
     std::optional<Piece> piece(const IndexKey& key) const;
+    static std::optional<Piece> piece(const Entity& entity, std::uint32_t index);
 
 private:
     struct Change {
@@ -79,6 +88,9 @@ private:
     void revert(const Change& change);
 
     std::map<EntityId, Entity> m_entities;
+    // Finding by id on every cursor move: a hash beside the ordered map, whose nodes
+    // never move.
+    std::unordered_map<EntityId, const Entity*> m_byId;
     std::unique_ptr<SpatialIndex> m_index;
     EntityId m_nextId = 1;
     std::uint64_t m_changes = 0;

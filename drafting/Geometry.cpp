@@ -5,6 +5,31 @@
 
 namespace zu::drafting {
 
+namespace {
+
+bool finite(const QPointF& p)
+{
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
+
+} // namespace
+
+bool isFinite(const Shape& shape)
+{
+    if (const auto* line = std::get_if<Line>(&shape))
+        return finite(line->start) && finite(line->end);
+    if (const auto* circle = std::get_if<Circle>(&shape))
+        return finite(circle->center) && std::isfinite(circle->radius);
+    if (const auto* arc = std::get_if<Arc>(&shape))
+        return finite(arc->center) && std::isfinite(arc->radius) && std::isfinite(arc->startAngle)
+            && std::isfinite(arc->endAngle);
+    if (const auto* point = std::get_if<PointEntity>(&shape))
+        return finite(point->position);
+    const auto& vertices = std::get<Polyline>(shape).vertices;
+    return std::all_of(vertices.begin(), vertices.end(),
+                       [](const Vertex& v) { return finite(v.point) && std::isfinite(v.bulge); });
+}
+
 double normalizedAngle(double radians)
 {
     double a = std::fmod(radians, kTwoPi);
@@ -21,7 +46,11 @@ double angleOf(const QPointF& from, const QPointF& to)
 
 double distance(const QPointF& a, const QPointF& b)
 {
-    return std::hypot(b.x() - a.x(), b.y() - a.y());
+    // Not hypot: it guards against overflow far beyond any drawing and costs a quarter
+    // of a cursor move.
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 QPointF pointAt(const QPointF& center, double radius, double angle)
@@ -158,6 +187,151 @@ bool boxesMeet(const QRectF& a, const QRectF& b)
 {
     return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom()
         && b.top() <= a.bottom();
+}
+
+Carrier lineCarrier(const QPointF& origin, double angle)
+{
+    return Carrier{false, origin, QPointF(std::cos(angle), std::sin(angle)), 0.0};
+}
+
+std::optional<Carrier> carrierOf(const Piece& piece)
+{
+    if (const auto* line = std::get_if<Line>(&piece)) {
+        const double length = distance(line->start, line->end);
+        if (length == 0.0)
+            return std::nullopt;
+        return Carrier{false, line->start, (line->end - line->start) / length, 0.0};
+    }
+    if (const auto* circle = std::get_if<Circle>(&piece)) {
+        if (circle->radius <= 0.0)
+            return std::nullopt;
+        return Carrier{true, circle->center, {}, circle->radius};
+    }
+    if (const auto* arc = std::get_if<Arc>(&piece)) {
+        if (arc->radius <= 0.0)
+            return std::nullopt;
+        return Carrier{true, arc->center, {}, arc->radius};
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+double cross(const QPointF& a, const QPointF& b)
+{
+    return a.x() * b.y() - a.y() * b.x();
+}
+
+double dot(const QPointF& a, const QPointF& b)
+{
+    return a.x() * b.x() + a.y() * b.y();
+}
+
+std::vector<QPointF> lineLine(const Carrier& a, const Carrier& b)
+{
+    const double denominator = cross(a.direction, b.direction);
+    if (std::fabs(denominator) < 1e-12)
+        return {};
+    const double t = cross(b.origin - a.origin, b.direction) / denominator;
+    return {a.origin + a.direction * t};
+}
+
+std::vector<QPointF> lineCircle(const Carrier& line, const Carrier& circle)
+{
+    const QPointF foot = projection(line, circle.origin);
+    const double d = distance(foot, circle.origin);
+    const double slack = roundingSlack(circle.origin) + 1e-12 * circle.radius;
+    if (d > circle.radius + slack)
+        return {};
+    if (d >= circle.radius - slack)
+        return {foot}; // touching
+    const double half = std::sqrt(circle.radius * circle.radius - d * d);
+    return {foot - line.direction * half, foot + line.direction * half};
+}
+
+std::vector<QPointF> circleCircle(const Carrier& a, const Carrier& b)
+{
+    const double d = distance(a.origin, b.origin);
+    if (d == 0.0)
+        return {};
+    const double slack = roundingSlack(a.origin) + 1e-12 * (a.radius + b.radius);
+    if (d > a.radius + b.radius + slack || d < std::fabs(a.radius - b.radius) - slack)
+        return {};
+    const double along = (d * d + a.radius * a.radius - b.radius * b.radius) / (2.0 * d);
+    const QPointF unit = (b.origin - a.origin) / d;
+    const QPointF base = a.origin + unit * along;
+    const double squared = a.radius * a.radius - along * along;
+    if (squared <= 0.0 || d >= a.radius + b.radius - slack || d <= std::fabs(a.radius - b.radius) + slack)
+        return {base}; // touching
+    const double half = std::sqrt(squared);
+    const QPointF normal(-unit.y(), unit.x());
+    return {base + normal * half, base - normal * half};
+}
+
+} // namespace
+
+std::vector<QPointF> crossings(const Carrier& a, const Carrier& b)
+{
+    if (!a.isCircle && !b.isCircle)
+        return lineLine(a, b);
+    if (!a.isCircle)
+        return lineCircle(a, b);
+    if (!b.isCircle)
+        return lineCircle(b, a);
+    return circleCircle(a, b);
+}
+
+QPointF projection(const Carrier& carrier, const QPointF& point)
+{
+    if (carrier.isCircle) {
+        const double d = distance(carrier.origin, point);
+        if (d == 0.0)
+            return carrier.origin + QPointF(carrier.radius, 0.0);
+        return carrier.origin + (point - carrier.origin) * (carrier.radius / d);
+    }
+    return carrier.origin + carrier.direction * dot(point - carrier.origin, carrier.direction);
+}
+
+double distanceTo(const Carrier& carrier, const QPointF& point)
+{
+    return distance(projection(carrier, point), point);
+}
+
+QPointF nearestOnPiece(const Piece& piece, const QPointF& point)
+{
+    if (const auto* line = std::get_if<Line>(&piece)) {
+        const QPointF along = line->end - line->start;
+        const double squared = dot(along, along);
+        if (squared == 0.0)
+            return line->start;
+        const double t = std::clamp(dot(point - line->start, along) / squared, 0.0, 1.0);
+        return line->start + along * t;
+    }
+    if (const auto* arc = std::get_if<Arc>(&piece)) {
+        if (point != arc->center && arcContains(*arc, angleOf(arc->center, point)))
+            return projection(*carrierOf(piece), point);
+        const QPointF a = arcStart(*arc);
+        const QPointF b = arcEnd(*arc);
+        return distance(a, point) <= distance(b, point) ? a : b;
+    }
+    if (const auto* circle = std::get_if<Circle>(&piece))
+        return projection(Carrier{true, circle->center, {}, circle->radius}, point);
+    return std::get<PointEntity>(piece).position;
+}
+
+bool onPiece(const Piece& piece, const QPointF& point, double slack)
+{
+    return distance(nearestOnPiece(piece, point), point) <= slack;
+}
+
+double roundingSlack(const QPointF& point)
+{
+    return 1e-9 * std::max({1.0, std::fabs(point.x()), std::fabs(point.y())});
+}
+
+bool samePoint(const QPointF& a, const QPointF& b)
+{
+    return distance(a, b) <= roundingSlack(a);
 }
 
 } // namespace zu::drafting

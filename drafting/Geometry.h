@@ -54,6 +54,9 @@ using Piece = std::variant<Line, Circle, Arc, PointEntity>;
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kTwoPi = 2.0 * kPi;
 
+// Every coordinate, radius, angle and bulge a finite number.
+bool isFinite(const Shape& shape);
+
 // Angle into [0, 2*pi).
 double normalizedAngle(double radians);
 double angleOf(const QPointF& from, const QPointF& to);
@@ -81,5 +84,31 @@ QRectF boundingBox(const Piece& piece);
 std::optional<QRectF> boundingBox(const Shape& shape);
 QRectF unitedBoxes(const QRectF& a, const QRectF& b);
 bool boxesMeet(const QRectF& a, const QRectF& b);
+
+// The infinite line or the full circle a piece lies on; guides use the same form.
+struct Carrier {
+    bool isCircle = false;
+    QPointF origin;    // a point of the line, or the circle's centre
+    QPointF direction; // the line's unit direction
+    double radius = 0.0;
+};
+
+Carrier lineCarrier(const QPointF& origin, double angle);
+// None for a point, a zero-length line or a circle of no radius.
+std::optional<Carrier> carrierOf(const Piece& piece);
+// Where two carriers cross: none for parallel lines or circles that share a centre.
+std::vector<QPointF> crossings(const Carrier& a, const Carrier& b);
+// Distance from a point to the carrier, and the carrier's point nearest to it.
+double distanceTo(const Carrier& carrier, const QPointF& point);
+QPointF projection(const Carrier& carrier, const QPointF& point);
+
+// The point of the piece nearest to `point`.
+QPointF nearestOnPiece(const Piece& piece, const QPointF& point);
+// Whether `point` lies on the piece itself (not only on its carrier), within `slack`.
+bool onPiece(const Piece& piece, const QPointF& point, double slack);
+// A slack that absorbs rounding at the size of the given coordinates.
+double roundingSlack(const QPointF& point);
+bool samePoint(const QPointF& a, const QPointF& b); // within roundingSlack
+
 
 } // namespace zu::drafting

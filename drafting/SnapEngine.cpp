@@ -1,5 +1,8 @@
 #include "SnapEngine.h"
 
+#include "ObjectSnaps.h"
+#include "Tracking.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,11 +11,6 @@ namespace zu::drafting {
 namespace {
 
 constexpr std::size_t kMostAcquired = 7;
-
-bool samePoint(const QPointF& a, const QPointF& b)
-{
-    return distance(a, b) <= 1e-9 * std::max({1.0, std::fabs(a.x()), std::fabs(a.y())});
-}
 
 SnapResult plain(const QPointF& point, SnapMode mode)
 {
@@ -42,6 +40,9 @@ bool SnapResult::isObjectSnap() const
 
 QPointF gridSnap(const QPointF& point, const AidSettings& settings)
 {
+    const auto usable = [](double spacing) { return spacing > 0.0 && std::isfinite(spacing); };
+    if (!usable(settings.snapUnit.x()) || !usable(settings.snapUnit.y()))
+        return point; // nothing to round to
     if (!settings.snapIsometric) {
         const double sx = settings.snapUnit.x();
         const double sy = settings.snapUnit.y();
@@ -69,13 +70,92 @@ QPointF gridSnap(const QPointF& point, const AidSettings& settings)
     return best;
 }
 
+SnapEngine::SnapEngine()
+    : m_modes(makeObjectSnaps())
+{
+}
+
+SnapEngine::~SnapEngine() = default;
+
+namespace {
+
+// Sorted by entity and piece, so that equal hits always resolve the same way.
+std::vector<Candidate> candidatesFor(const Drawing& drawing, std::vector<IndexKey> keys)
+{
+    std::sort(keys.begin(), keys.end());
+    std::vector<Candidate> out;
+    out.reserve(keys.size());
+    for (const IndexKey& key : keys) {
+        const Entity* entity = drawing.find(key.entity);
+        const auto piece = entity ? Drawing::piece(*entity, key.piece) : std::nullopt;
+        if (piece)
+            out.push_back(candidateFor(*entity, key.piece, *piece));
+    }
+    return out;
+}
+
+std::vector<Candidate> acquiredPieces(const Drawing& drawing, const std::vector<SnapEngine::Acquired>& acquired)
+{
+    std::vector<EntityId> ids;
+    for (const auto& a : acquired)
+        ids.insert(ids.end(), a.objects.begin(), a.objects.end());
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    std::vector<Candidate> out;
+    for (EntityId id : ids) {
+        const Entity* entity = drawing.find(id);
+        if (!entity)
+            continue;
+        const std::vector<Piece> parts = pieces(entity->shape);
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            out.push_back(candidateFor(*entity, static_cast<std::uint32_t>(i), parts[i]));
+    }
+    return out;
+}
+
+SnapResult objectSnapResult(const SnapHit& hit, const AidSettings& settings, const QPointF& cursor)
+{
+    SnapResult r = plain(hit.point, hit.mode);
+    r.objects = hit.objects;
+    r.crosshair = settings.magnet() ? hit.point : cursor;
+    r.showMarker = (settings.autoSnap & AutoMarker) != 0;
+    r.showTooltip = (settings.autoSnap & AutoTooltip) != 0;
+    return r;
+}
+
+} // namespace
+
 SnapResult SnapEngine::snap(const Drawing& drawing, const AidSettings& settings, const SnapQuery& query) const
 {
-    if (settings.gridSnapOn()) {
-        SnapResult r = plain(gridSnap(query.cursor, settings), SnapMode::Grid);
-        return r;
+    const QPointF cursor = query.cursor;
+    const double radius = std::fabs(query.aperturePixels * query.unitsPerPixel);
+    if (!std::isfinite(cursor.x()) || !std::isfinite(cursor.y()) || !std::isfinite(radius))
+        return plain(cursor, SnapMode::None);
+    const QPointF reach(radius, radius);
+    const std::vector<Candidate> near = candidatesFor(drawing, drawing.query(QRectF(cursor - reach, cursor + reach)));
+    const std::vector<Candidate> acquired = acquiredPieces(drawing, m_acquired);
+
+    const std::vector<const Candidate*> closest = closestCandidates(near, cursor, radius);
+    if (settings.objectSnapOn()) {
+        const SnapContext context{cursor, radius, query.basePoint, near, closest, acquired};
+        HitSink hits(cursor, radius);
+        for (const auto& mode : m_modes) {
+            if (settings.osnap(mode->bit()))
+                mode->collect(context, hits);
+        }
+        if (hits.best())
+            return objectSnapResult(*hits.best(), settings, cursor);
     }
-    return plain(query.cursor, SnapMode::None);
+    if (auto tracked = track(TrackingContext{settings, query, radius, m_acquired, acquired, closest}))
+        return *tracked;
+    if (settings.gridSnapOn())
+        return plain(gridSnap(cursor, settings), SnapMode::Grid);
+    return plain(cursor, SnapMode::None);
+}
+
+double directionShowing(double turn, const AidSettings& settings)
+{
+    return normalizedAngle(settings.angBase + (settings.angDirClockwise ? -turn : turn));
 }
 
 void SnapEngine::acquire(const SnapResult& result)

@@ -26,6 +26,7 @@
 
 #include <QPointF>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -53,16 +54,14 @@ enum class SnapMode {
 };
 
 // A tracking or alignment line to draw: from `origin` in direction `angle`. A ray is
-// drawn from the origin onwards; a line both ways.
+// drawn from the origin onwards, a line both ways; an arc's extension runs along `arc`
+// (the rest of its circle) instead.
 struct Guide {
     QPointF origin;
     double angle = 0.0; // radians, counter-clockwise from the X axis
     bool bothWays = false;
     SnapMode mode = SnapMode::None; // PolarTracking, ObjectTracking, Extension or Parallel
-    friend bool operator==(const Guide& a, const Guide& b)
-    {
-        return a.origin == b.origin && a.angle == b.angle && a.bothWays == b.bothWays && a.mode == b.mode;
-    }
+    std::optional<Arc> arc;
 };
 
 struct SnapQuery {
@@ -86,14 +85,21 @@ struct SnapResult {
     // (absolute, radians; the view formats it with the host's angle conversion).
     std::optional<double> trackDistance;
     std::optional<double> trackAngle;
-    // With POLARMODE 1: the turn from the last segment, counter-clockwise radians.
+    // With POLARMODE 1: the turn from the last segment, in radians measured the way
+    // ANGDIR says. To show it through the host's angle conversion, which treats its
+    // input as a direction, hand it directionShowing(turn, settings).
     std::optional<double> relativeAngle;
 
     bool isObjectSnap() const;
 };
 
+class ObjectSnap;
+
 class SnapEngine {
 public:
+    SnapEngine();
+    ~SnapEngine();
+
     SnapResult snap(const Drawing& drawing, const AidSettings& settings, const SnapQuery& query) const;
 
     // Object snap tracking: the view calls acquire once the cursor has rested on a snap
@@ -110,11 +116,15 @@ public:
     const std::vector<Acquired>& acquired() const { return m_acquired; }
 
 private:
+    std::vector<std::unique_ptr<ObjectSnap>> m_modes;
     std::vector<Acquired> m_acquired;
 };
 
 // Grid snap of one point, rectangular or isometric (SNAPUNIT's Y is half the isometric
 // lattice's vertical step, as the Snap and Grid page stores it).
 QPointF gridSnap(const QPointF& point, const AidSettings& settings);
+
+// The direction whose text in the host's angle conversion reads as `turn`.
+double directionShowing(double turn, const AidSettings& settings);
 
 } // namespace zu::drafting

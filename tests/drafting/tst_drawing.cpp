@@ -15,6 +15,7 @@ private slots:
     void idsAreNeverReused();
     void extentsCoverEveryPieceAndFollowUndo();
     void addAllIsOneStepAndIndexed();
+    void shapesThatAreNotFiniteAreRefused();
 };
 
 namespace {
@@ -127,9 +128,9 @@ void tst_Drawing::addAllIsOneStepAndIndexed()
 {
     Drawing d;
     const EntityId kept = d.add(Line{{0, 0}, {1, 0}});
-    std::vector<Entity> read;
+    std::vector<Entity> read(100);
     for (int i = 0; i < 100; ++i)
-        read.push_back(Entity{0, Circle{{10.0 * (i + 1), 0}, 1}, {}});
+        read[std::size_t(i)].shape = Circle{{10.0 * (i + 1), 0}, 1};
     const auto ids = d.addAll(std::move(read));
     QCOMPARE(ids.size(), std::size_t(100));
     QCOMPARE(d.query(around({510, 1})).size(), std::size_t(1));
@@ -137,6 +138,32 @@ void tst_Drawing::addAllIsOneStepAndIndexed()
     QVERIFY(d.undoCommand());
     QCOMPARE(entityIds(d), std::vector<EntityId>{kept});
     QVERIFY(d.query(around({510, 1})).empty());
+}
+
+void tst_Drawing::shapesThatAreNotFiniteAreRefused()
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    Drawing d;
+    QCOMPARE(d.add(Line{{0, 0}, {nan, 1}}), kNoEntity);
+    QCOMPARE(d.add(Circle{{0, 0}, inf}), kNoEntity);
+    QCOMPARE(d.add(Polyline{{{{0, 0}, nan}, {{1, 1}, 0}}, false}), kNoEntity);
+    std::vector<Entity> refused(1);
+    refused[0].shape = PointEntity{{nan, 0}};
+    QCOMPARE(d.addAll(std::move(refused)), std::vector<EntityId>{kNoEntity});
+    QCOMPARE(d.changeCount(), std::uint64_t(0));
+    QVERIFY(!d.canUndo());
+
+    std::vector<Entity> read(3);
+    read[0].shape = Line{{0, 0}, {1, 1}};
+    read[1].shape = Arc{{0, 0}, 1, 0, inf};
+    read[2].shape = PointEntity{{2, 2}};
+    const auto ids = d.addAll(std::move(read));
+    QCOMPARE(ids.size(), std::size_t(3));
+    QVERIFY(ids[0] != kNoEntity && ids[2] != kNoEntity);
+    QCOMPARE(ids[1], kNoEntity);
+    QCOMPARE(d.size(), std::size_t(2));
+    QCOMPARE(*d.extents(), QRectF(0, 0, 2, 2));
 }
 
 QTEST_GUILESS_MAIN(tst_Drawing)

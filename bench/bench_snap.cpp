@@ -1,0 +1,125 @@
+// The snap under the cursor in a drawing of 10,000 lines, run by hand (CTest does not
+// run it): the engine over its R-tree against the same engine over a scan of every
+// object's box. Each line shows the mean and the 99th percentile of one cursor move and
+// the scan's mean against the tree's; the exit status is 1 when a goal is missed.
+//
+//   cmake --build <build> --target bench_snap && <build>/bench/bench_snap
+
+#include "Drawing.h"
+#include "SnapEngine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+using namespace zu::drafting;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kLines = 10000;
+constexpr double kSide = 1000.0;     // the drawing's extent, drawing units
+constexpr double kViewPixels = 1000; // the view's width
+// Half the 2 ms a move may take: the other half is the repaint's.
+constexpr double kGoalMicroseconds = 1000.0;
+
+volatile double g_sink = 0.0;
+
+Drawing fill(Drawing drawing)
+{
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> where(0.0, kSide);
+    std::uniform_real_distribution<double> reach(-30.0, 30.0);
+    std::vector<Entity> lines;
+    lines.reserve(kLines);
+    for (int i = 0; i < kLines; ++i) {
+        const QPointF start(where(random), where(random));
+        lines.push_back(Entity{0, Line{start, start + QPointF(reach(random), reach(random))}, {}});
+    }
+    drawing.addAll(std::move(lines));
+    return drawing;
+}
+
+struct Timing {
+    double mean = 0.0;
+    double p99 = 0.0;
+};
+
+Timing time(const Drawing& drawing, const AidSettings& settings, const SnapEngine& engine,
+            const std::vector<SnapQuery>& moves)
+{
+    std::vector<double> each;
+    each.reserve(moves.size());
+    for (const SnapQuery& q : moves) {
+        const auto start = Clock::now();
+        const SnapResult r = engine.snap(drawing, settings, q);
+        each.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        g_sink = g_sink + r.point.x();
+    }
+    Timing t;
+    for (double e : each)
+        t.mean += e;
+    t.mean /= static_cast<double>(each.size());
+    std::sort(each.begin(), each.end());
+    t.p99 = each[each.size() * 99 / 100];
+    return t;
+}
+
+bool report(const char* what, const Drawing& tree, const Drawing& scan, const AidSettings& settings,
+            const SnapEngine& engine, const std::vector<SnapQuery>& moves)
+{
+    const Timing fast = time(tree, settings, engine, moves);
+    const Timing slow = time(scan, settings, engine, std::vector<SnapQuery>(moves.begin(), moves.begin() + 500));
+    const bool met = fast.p99 <= kGoalMicroseconds;
+    std::printf("%-44s tree %8.1f us (p99 %8.1f)  scan %9.1f us  x%6.1f  (goal p99 %6.0f us)%s\n", what,
+                fast.mean, fast.p99, slow.mean, slow.mean / fast.mean, kGoalMicroseconds, met ? "" : "  MISSED");
+    return met;
+}
+
+std::vector<SnapQuery> moves(double unitsPerPixel)
+{
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> where(0.0, kSide);
+    std::vector<SnapQuery> out;
+    for (int i = 0; i < 5000; ++i) {
+        SnapQuery q;
+        q.cursor = QPointF(where(random), where(random));
+        q.unitsPerPixel = unitsPerPixel;
+        q.aperturePixels = 10;
+        q.basePoint = QPointF(500, 500);
+        q.lastSegmentAngle = 0.3;
+        out.push_back(q);
+    }
+    return out;
+}
+
+} // namespace
+
+int main()
+{
+    auto start = Clock::now();
+    const Drawing tree = fill(Drawing());
+    std::printf("%-44s %8.1f ms\n", "bulk-load 10,000 lines into the R-tree",
+                std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    const Drawing scan = fill(Drawing(makeBruteForceIndex()));
+
+    SnapEngine engine;
+    engine.acquire(QPointF(250, 250));
+    engine.acquire(QPointF(700, 400));
+    AidSettings usual; // the host's defaults: endpoint, centre, intersection, extension
+    usual.autoSnap = 63;
+    AidSettings every = usual;
+    every.osMode = 0x3fff;
+    every.polarMode = PolarTrackAll | PolarAdditional;
+    every.polarAddAng = {0.2, 1.1};
+
+    bool met = true;
+    const double fits = kSide / kViewPixels;
+    met &= report("default modes, drawing fills the view", tree, scan, usual, engine, moves(fits));
+    met &= report("every mode, drawing fills the view", tree, scan, every, engine, moves(fits));
+    met &= report("every mode, drawing in a tenth of the view", tree, scan, every, engine, moves(fits * 10));
+    return met ? 0 : 1;
+}

@@ -1,0 +1,146 @@
+#include "SpatialIndex.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <random>
+
+using namespace zu::drafting;
+
+class tst_SpatialIndex : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rtreeAnswersAsTheScanDoes_data();
+    void rtreeAnswersAsTheScanDoes();
+    void boxesWithNoAreaAreFoundAtTheirEdges();
+    void insertingAKeyAgainMovesIt_data();
+    void insertingAKeyAgainMovesIt();
+};
+
+namespace {
+
+// Boxes of every kind a drawing makes: areas, points, horizontal and vertical lines.
+QRectF randomBox(std::mt19937& random)
+{
+    std::uniform_real_distribution<double> where(-1000.0, 1000.0);
+    std::uniform_real_distribution<double> size(0.0, 40.0);
+    const QPointF corner(where(random), where(random));
+    switch (random() % 4) {
+    case 0:
+        return QRectF(corner, QSizeF(0, 0));
+    case 1:
+        return QRectF(corner, QSizeF(size(random), 0));
+    case 2:
+        return QRectF(corner, QSizeF(0, size(random)));
+    default:
+        return QRectF(corner, QSizeF(size(random), size(random)));
+    }
+}
+
+std::vector<IndexKey> sorted(std::vector<IndexKey> keys)
+{
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+void compareEverywhere(const SpatialIndex& tree, const SpatialIndex& scan, std::mt19937& random)
+{
+    QCOMPARE(tree.size(), scan.size());
+    std::uniform_real_distribution<double> where(-1100.0, 1100.0);
+    std::uniform_real_distribution<double> size(0.0, 120.0);
+    for (int i = 0; i < 300; ++i) {
+        const QRectF area(QPointF(where(random), where(random)), QSizeF(size(random), size(random)));
+        const auto expected = sorted(scan.query(area));
+        const auto found = sorted(tree.query(area));
+        if (found != expected)
+            QFAIL(qPrintable(QStringLiteral("%1 keys instead of %2 in the query %3")
+                                 .arg(found.size()).arg(expected.size()).arg(i)));
+    }
+    if (scan.size() > 0)
+        QCOMPARE(tree.bounds(), scan.bounds());
+}
+
+} // namespace
+
+void tst_SpatialIndex::rtreeAnswersAsTheScanDoes_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("bulk");
+    QTest::addColumn<unsigned>("seed");
+
+    QTest::newRow("few, inserted") << 20 << false << 1u;
+    QTest::newRow("many, inserted") << 3000 << false << 2u;
+    QTest::newRow("many, bulk-loaded") << 3000 << true << 3u;
+}
+
+void tst_SpatialIndex::rtreeAnswersAsTheScanDoes()
+{
+    QFETCH(int, count);
+    QFETCH(bool, bulk);
+    QFETCH(unsigned, seed);
+
+    std::mt19937 random(seed);
+    const auto tree = makeRTreeIndex();
+    const auto scan = makeBruteForceIndex();
+    std::vector<IndexEntry> entries;
+    for (int i = 0; i < count; ++i)
+        entries.emplace_back(IndexKey{EntityId(i / 3 + 1), std::uint32_t(i % 3)}, randomBox(random));
+    if (bulk) {
+        tree->load(entries);
+        scan->load(entries);
+    } else {
+        for (const auto& [key, box] : entries) {
+            tree->insert(key, box);
+            scan->insert(key, box);
+        }
+    }
+    compareEverywhere(*tree, *scan, random);
+
+    // Remove a third, some twice; then insert fresh ones on top of the loaded tree.
+    for (int i = 0; i < count; i += 3) {
+        const IndexKey key = entries[std::size_t(i)].first;
+        QCOMPARE(tree->remove(key), scan->remove(key));
+        QCOMPARE(tree->remove(key), false);
+    }
+    for (int i = 0; i < count / 2; ++i) {
+        const IndexKey key{EntityId(100000 + i), 0};
+        const QRectF box = randomBox(random);
+        tree->insert(key, box);
+        scan->insert(key, box);
+    }
+    compareEverywhere(*tree, *scan, random);
+}
+
+void tst_SpatialIndex::boxesWithNoAreaAreFoundAtTheirEdges()
+{
+    const auto tree = makeRTreeIndex();
+    tree->insert(IndexKey{1, 0}, QRectF(QPointF(0, 5), QPointF(10, 5))); // a horizontal line
+    tree->insert(IndexKey{2, 0}, QRectF(QPointF(3, 3), QPointF(3, 3)));  // a point
+    QCOMPARE(tree->query(QRectF(QPointF(4, 5), QPointF(6, 7))).size(), std::size_t(1));
+    QCOMPARE(tree->query(QRectF(QPointF(3, 3), QPointF(4, 4))).size(), std::size_t(1));
+    QVERIFY(tree->query(QRectF(QPointF(4, 5.01), QPointF(6, 7))).empty());
+}
+
+void tst_SpatialIndex::insertingAKeyAgainMovesIt_data()
+{
+    QTest::addColumn<bool>("rtree");
+    QTest::newRow("R-tree") << true;
+    QTest::newRow("scan") << false;
+}
+
+void tst_SpatialIndex::insertingAKeyAgainMovesIt()
+{
+    QFETCH(bool, rtree);
+    const auto index = rtree ? makeRTreeIndex() : makeBruteForceIndex();
+    index->insert(IndexKey{1, 0}, QRectF(0, 0, 1, 1));
+    index->insert(IndexKey{1, 0}, QRectF(50, 50, 1, 1));
+    QCOMPARE(index->size(), std::size_t(1));
+    QVERIFY(index->query(QRectF(0, 0, 2, 2)).empty());
+    QCOMPARE(index->query(QRectF(50, 50, 2, 2)).size(), std::size_t(1));
+    QVERIFY(index->remove(IndexKey{1, 0}));
+    QCOMPARE(index->size(), std::size_t(0));
+}
+
+QTEST_GUILESS_MAIN(tst_SpatialIndex)
+#include "tst_spatialindex.moc"
