@@ -112,13 +112,12 @@ DrawingCommands::Reply DrawingCommands::askPoint(
                 return Reply::Keyword;
             }
         }
-        PointInput::Context context;
+        TypedPoint::Context context;
         context.last = m_lastPoint;
-        context.base = m_input.base;
         if (m_input.base && m_cursor && *m_cursor != *m_input.base)
             context.direction = dr::angleOf(*m_input.base, *m_cursor);
         QString why;
-        if (const std::optional<QPointF> read = PointInput::read(reply, context, why)) {
+        if (const std::optional<QPointF> read = TypedPoint::read(reply, context, why)) {
             point = *read;
             m_lastPoint = point;
             return Reply::Point;
@@ -188,12 +187,12 @@ bool DrawingCommands::askRadius(const QPointF& center, double& radius)
         if (!m_prompter.ask(tr("Specify radius of circle or a point on it:"), reply)
             || reply.isEmpty())
             return false;
-        std::optional<double> value = PointInput::readDistance(reply);
+        std::optional<double> value = TypedPoint::readDistance(reply);
         QString why;
         if (!value) {
-            PointInput::Context context;
+            TypedPoint::Context context;
             context.last = m_lastPoint;
-            const std::optional<QPointF> point = PointInput::read(reply, context, why);
+            const std::optional<QPointF> point = TypedPoint::read(reply, context, why);
             if (point)
                 value = dr::distance(center, *point);
         }

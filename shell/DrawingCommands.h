@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Drawing.h"
-#include "PointInput.h"
+#include "TypedPoint.h"
 
 #include <QObject>
 #include <QRectF>

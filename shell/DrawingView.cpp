@@ -1,6 +1,10 @@
 #include "DrawingView.h"
 
+#include "DrawingCommands.h"
+#include "HostAidSettings.h"
+#include "PiecePainter.h"
 #include "Host.h"
+#include "UnitText.h"
 
 #include <zuedapi.h>
 
@@ -129,22 +133,40 @@ DrawingView::DrawingView(const zu::SysVars& vars, QWidget* parent)
     : QWidget(parent)
     , m_vars(vars)
     , m_grid(GridSettings::fromVars(vars))
+    , m_settings(readAidSettings(vars))
+    , m_tooltip(AidOverlay::TooltipStyle::fromVars(vars))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
     setCursor(Qt::BlankCursor); // the crosshair stands for it
+    m_acquireTimer.setSingleShot(true);
+    m_acquireTimer.setInterval(kAcquireDelay);
+    connect(&m_acquireTimer, &QTimer::timeout, this, &DrawingView::onAcquire);
 }
 
 void DrawingView::refresh()
 {
+    invalidateScene();
     m_grid = GridSettings::fromVars(m_vars);
+    m_settings = readAidSettings(m_vars);
+    m_tooltip = AidOverlay::TooltipStyle::fromVars(m_vars);
+    snapCursor();
     update();
 }
 
 void DrawingView::setKeyTarget(QWidget* target)
 {
     m_keyTarget = target;
+}
+
+void DrawingView::setCommands(DrawingCommands* commands)
+{
+    m_commands = commands;
+    connect(commands, &DrawingCommands::drawingChanged, this, &DrawingView::invalidateScene);
+    connect(commands, &DrawingCommands::inputChanged, this, &DrawingView::onInputChanged);
+    connect(commands, &DrawingCommands::zoomRequested, this, &DrawingView::onZoomRequested);
+    transformChanged();
 }
 
 const ViewTransform& DrawingView::transform() const
@@ -155,8 +177,21 @@ const ViewTransform& DrawingView::transform() const
 void DrawingView::setTransform(const ViewTransform& transform)
 {
     m_transform = transform;
-    if (m_cursorPixel)
-        emit cursorMoved(m_transform.toDrawing(*m_cursorPixel, pixelArea()));
+    transformChanged();
+}
+
+void DrawingView::invalidateScene()
+{
+    m_sceneValid = false;
+    update();
+}
+
+void DrawingView::transformChanged()
+{
+    invalidateScene();
+    if (m_commands)
+        m_commands->setPickRadius(kPickBox * m_transform.unitsPerPixel());
+    snapCursor();
     update();
 }
 
@@ -165,6 +200,16 @@ std::optional<QPointF> DrawingView::cursor() const
     if (!m_cursorPixel)
         return std::nullopt;
     return m_transform.toDrawing(*m_cursorPixel, pixelArea());
+}
+
+const std::optional<zu::drafting::SnapResult>& DrawingView::snapResult() const
+{
+    return m_snap;
+}
+
+const zu::drafting::SnapEngine& DrawingView::snapEngine() const
+{
+    return m_engine;
 }
 
 QSize DrawingView::sizeHint() const
@@ -177,19 +222,165 @@ QRectF DrawingView::pixelArea() const
     return ViewTransform::pixelArea(rect());
 }
 
+bool DrawingView::asking() const
+{
+    return m_commands && m_commands->input().asking;
+}
+
+// Asks the aids where the cursor lands. Without a point prompt only grid snap moves it,
+// so that the crosshair shows where a first click would go.
+void DrawingView::snapCursor()
+{
+    m_snap.reset();
+    if (!m_cursorPixel) {
+        m_acquireTimer.stop();
+        return;
+    }
+    const QPointF cursor = m_transform.toDrawing(*m_cursorPixel, pixelArea());
+    if (asking()) {
+        const DrawingCommands::Input& input = m_commands->input();
+        zu::drafting::SnapQuery query;
+        query.cursor = cursor;
+        query.unitsPerPixel = m_transform.unitsPerPixel();
+        query.aperturePixels = kAperture;
+        query.basePoint = input.base;
+        query.lastSegmentAngle = input.lastSegmentAngle;
+        m_snap = m_engine.snap(m_commands->drawing(), m_settings, query);
+        m_point = m_snap->point;
+        m_commands->setCursorPoint(m_point);
+    } else {
+        m_point = m_settings.gridSnapOn() ? zu::drafting::gridSnap(cursor, m_settings) : cursor;
+    }
+    // A new snap point starts the wait that acquires it; moving off it stops the wait.
+    const bool onSnapPoint = m_snap && m_snap->isObjectSnap() && m_settings.trackingOn();
+    if (!onSnapPoint) {
+        m_resting.reset();
+        m_acquireTimer.stop();
+    } else if (m_resting != m_snap->point) {
+        m_resting = m_snap->point;
+        m_acquireTimer.start();
+    }
+}
+
+void DrawingView::onAcquire()
+{
+    if (!m_snap || m_resting != m_snap->point)
+        return;
+    m_engine.acquire(*m_snap);
+    snapCursor();
+    update();
+}
+
+void DrawingView::onInputChanged()
+{
+    if (!asking())
+        m_engine.clearAcquired();
+    snapCursor();
+    update();
+}
+
+void DrawingView::onZoomRequested(const QRectF& area)
+{
+    m_transform.fit(area, pixelArea());
+    transformChanged();
+}
+
 void DrawingView::paintEvent(QPaintEvent* /*event*/)
 {
-    QPainter painter(this);
     const QColor background = modelBackground();
-    paintGrid(&painter, rect(), m_grid, background, m_transform);
+    if (!m_sceneValid)
+        paintScene(background);
+    QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), m_scene);
+    paintRubberBand(&painter, drawingColor(background));
+    paintAids(&painter);
     paintCrosshair(&painter, background);
+}
+
+void DrawingView::paintScene(const QColor& background)
+{
+    const qreal ratio = devicePixelRatioF();
+    if (m_scene.size() != size() * ratio) {
+        m_scene = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        m_scene.setDevicePixelRatio(ratio);
+    }
+    QPainter painter(&m_scene);
+    paintGrid(&painter, rect(), m_grid, background, m_transform);
+    paintDrawing(&painter, drawingColor(background));
+    m_sceneValid = true;
+}
+
+void DrawingView::resizeEvent(QResizeEvent* /*event*/)
+{
+    invalidateScene();
+}
+
+void DrawingView::paintDrawing(QPainter* painter, const QColor& colour) const
+{
+    if (!m_commands)
+        return;
+    const QRectF area = pixelArea();
+    const zu::drafting::Drawing& drawing = m_commands->drawing();
+    painter->save();
+    painter->setPen(QPen(colour, 1));
+    painter->setBrush(Qt::NoBrush);
+    for (const zu::drafting::IndexKey& key : drawing.query(m_transform.visible(area))) {
+        if (const std::optional<zu::drafting::Piece> piece = drawing.piece(key))
+            std::visit(PiecePainter { painter, m_transform, area }, *piece);
+    }
+    painter->restore();
+}
+
+void DrawingView::paintRubberBand(QPainter* painter, const QColor& colour) const
+{
+    if (!asking() || !m_cursorPixel || !m_commands->input().base)
+        return;
+    const QRectF area = pixelArea();
+    const QPointF base = *m_commands->input().base;
+    painter->save();
+    painter->setPen(QPen(colour, 1, Qt::DashLine));
+    painter->setBrush(Qt::NoBrush);
+    switch (m_commands->input().band) {
+    case DrawingCommands::Input::Band::Line:
+        PiecePainter { painter, m_transform, area }(zu::drafting::Line { base, m_point });
+        break;
+    case DrawingCommands::Input::Band::Circle:
+        PiecePainter { painter, m_transform, area }(
+            zu::drafting::Circle { base, zu::drafting::distance(base, m_point) });
+        break;
+    case DrawingCommands::Input::Band::None:
+        break;
+    }
+    painter->restore();
+}
+
+void DrawingView::paintAids(QPainter* painter) const
+{
+    if (!m_snap)
+        return;
+    const QRectF area = pixelArea();
+    AidOverlay::paintGuides(painter, m_snap->guides, m_transform, area);
+    AidOverlay::paintAcquired(painter, m_engine.acquired(), m_transform, area);
+    const std::optional<int> kind = AidOverlay::markerKind(m_snap->mode);
+    if (kind && m_snap->showMarker) {
+        AidOverlay::paintMarker(painter, *kind, m_transform.toScreen(m_snap->marker, area),
+            AidOverlay::kMarkerHalfSize);
+    }
+    const QString tip = AidOverlay::tooltipText(*m_snap, UnitText(m_vars), m_settings);
+    if (!tip.isEmpty() && m_cursorPixel) {
+        const QPointF gap(AidOverlay::kTooltipGap, AidOverlay::kTooltipGap);
+        AidOverlay::paintTooltip(painter, tip, *m_cursorPixel + gap, area, m_tooltip);
+    }
 }
 
 void DrawingView::paintCrosshair(QPainter* painter, const QColor& background) const
 {
     if (!m_cursorPixel)
         return;
-    const QPointF at(std::round(m_cursorPixel->x()), std::round(m_cursorPixel->y()));
+    // With the magnet the crosshair jumps to the snap point; else it stays under the mouse.
+    const QPointF centre
+        = m_snap ? m_transform.toScreen(m_snap->crosshair, pixelArea()) : *m_cursorPixel;
+    const QPointF at(std::round(centre.x()), std::round(centre.y()));
     painter->setPen(QPen(drawingColor(background), 1));
     painter->drawLine(QPointF(0, at.y()), QPointF(width() - 1, at.y()));
     painter->drawLine(QPointF(at.x(), 0), QPointF(at.x(), height() - 1));
@@ -197,20 +388,30 @@ void DrawingView::paintCrosshair(QPainter* painter, const QColor& background) co
     painter->drawRect(QRectF(at - QPointF(kPickBox, kPickBox), QSizeF(2 * kPickBox, 2 * kPickBox)));
 }
 
-void DrawingView::moveCursor(const QPointF& pixel)
+void DrawingView::hover(const QPointF& pixel)
 {
     m_cursorPixel = pixel;
-    emit cursorMoved(m_transform.toDrawing(pixel, pixelArea()));
+    snapCursor();
+    emit cursorMoved(m_point);
     update();
 }
 
 void DrawingView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::MiddleButton) {
+    switch (event->button()) {
+    case Qt::MiddleButton:
         m_panFrom = event->position();
-    } else if (event->button() == Qt::LeftButton) {
-        moveCursor(event->position());
-        emit pointClicked(m_transform.toDrawing(event->position(), pixelArea()));
+        break;
+    case Qt::LeftButton:
+        hover(event->position());
+        if (asking())
+            emit pointClicked(m_point);
+        break;
+    case Qt::RightButton:
+        emit enterRequested();
+        break;
+    default:
+        break;
     }
 }
 
@@ -219,8 +420,9 @@ void DrawingView::mouseMoveEvent(QMouseEvent* event)
     if (m_panFrom) {
         m_transform.pan(event->position() - *m_panFrom);
         m_panFrom = event->position();
+        transformChanged();
     }
-    moveCursor(event->position());
+    hover(event->position());
 }
 
 void DrawingView::mouseReleaseEvent(QMouseEvent* event)
@@ -235,7 +437,8 @@ void DrawingView::wheelEvent(QWheelEvent* event)
     if (notches == 0.0)
         return;
     m_transform.zoomAbout(event->position(), pixelArea(), std::pow(kWheelStep, notches));
-    moveCursor(event->position());
+    transformChanged();
+    hover(event->position());
     event->accept();
 }
 
@@ -265,15 +468,16 @@ void DrawingView::keyPressEvent(QKeyEvent* event)
         QCoreApplication::sendEvent(m_keyTarget, event);
         return;
     }
+    transformChanged();
     if (m_cursorPixel)
-        emit cursorMoved(m_transform.toDrawing(*m_cursorPixel, pixelArea()));
-    update();
+        emit cursorMoved(m_point);
 }
 
 void DrawingView::leaveEvent(QEvent* /*event*/)
 {
     m_cursorPixel.reset();
     m_panFrom.reset();
+    snapCursor();
     update();
 }
 

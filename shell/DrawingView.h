@@ -4,9 +4,17 @@
 #include <QPointF>
 #include <QWidget>
 
+#include "AidOverlay.h"
+#include "AidSettings.h"
+#include "SnapEngine.h"
 #include "ViewTransform.h"
 
+#include <QImage>
+#include <QTimer>
+
 #include <optional>
+
+class DrawingCommands;
 
 class QPainter;
 
@@ -25,11 +33,12 @@ struct GridSettings {
     static GridSettings fromVars(const zu::SysVars& vars);
 };
 
-// The drawing area: the grid, the crosshair with its pick box, and the drawing as the
-// view's transform shows it. The middle button and the arrow keys pan, the wheel zooms
-// about the cursor; other keys go to the key target (the command line), as CAD users
-// type while the cursor is in the drawing. The painting is a function that a test can
-// run on an image.
+// The drawing area: the grid, the drawing as the view's transform shows it, and the
+// crosshair with its pick box. While a command asks for a point, the cursor goes where
+// the aids put it (the snap engine decides; the view draws its answer) and a left click
+// gives that point. Resting on a snap point acquires it for tracking. The middle button
+// and the arrow keys pan, the wheel zooms about the cursor; other keys go to the key
+// target (the command line), as CAD users type while the cursor is in the drawing.
 class DrawingView : public QWidget {
     Q_OBJECT
 public:
@@ -38,12 +47,22 @@ public:
     static constexpr int kPickBox = 4; // half the side of the pick box, pixels
     static constexpr double kWheelStep = 1.25; // zoom factor per wheel notch
     static constexpr double kArrowStep = 0.1; // share of the view an arrow key pans
+    static constexpr double kAperture = 10.0; // object snaps look this many pixels around
+    static constexpr int kAcquireDelay = 500; // ms of rest on a snap point that acquire it
 
     explicit DrawingView(const zu::SysVars& vars, QWidget* parent = nullptr);
 
     // Reads the grid settings again and repaints.
     void refresh();
     void setKeyTarget(QWidget* target);
+    // The drawing and the prompt state to show; the view tells the commands its pick
+    // radius and where the cursor points.
+    void setCommands(DrawingCommands* commands);
+    // What a mouse move to this pixel does: the cursor moves and the aids answer.
+    void hover(const QPointF& pixel);
+    // The aids' last answer, while a command asks for a point.
+    const std::optional<zu::drafting::SnapResult>& snapResult() const;
+    const zu::drafting::SnapEngine& snapEngine() const;
 
     const ViewTransform& transform() const;
     void setTransform(const ViewTransform& transform);
@@ -61,8 +80,10 @@ public:
 signals:
     // The drawing point under the cursor, after every move.
     void cursorMoved(const QPointF& point);
-    // A left click, at the drawing point under the cursor.
+    // A left click while a command asks for a point: the point the aids give.
     void pointClicked(const QPointF& point);
+    // A right click: Enter, as CAD users end a command.
+    void enterRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -72,11 +93,26 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private slots:
+    // The grid and the drawing are painted again on the next repaint; a cursor move only
+    // repaints what lies over them.
+    void invalidateScene();
+    void onInputChanged();
+    void onAcquire();
+    void onZoomRequested(const QRectF& area);
 
 private:
     QRectF pixelArea() const;
+    bool asking() const;
+    void paintScene(const QColor& background);
+    void paintDrawing(QPainter* painter, const QColor& colour) const;
+    void paintRubberBand(QPainter* painter, const QColor& colour) const;
+    void paintAids(QPainter* painter) const;
     void paintCrosshair(QPainter* painter, const QColor& background) const;
-    void moveCursor(const QPointF& pixel);
+    void snapCursor();
+    void transformChanged();
 
     const zu::SysVars& m_vars;
     GridSettings m_grid;
@@ -84,4 +120,14 @@ private:
     std::optional<QPointF> m_cursorPixel;
     std::optional<QPointF> m_panFrom; // the pixel where the middle button was pressed
     QWidget* m_keyTarget = nullptr;
+    DrawingCommands* m_commands = nullptr;
+    zu::drafting::AidSettings m_settings;
+    AidOverlay::TooltipStyle m_tooltip;
+    zu::drafting::SnapEngine m_engine;
+    std::optional<zu::drafting::SnapResult> m_snap;
+    QPointF m_point; // where a click lands: the snapped point, or the cursor
+    QImage m_scene; // the grid and the drawing, as the last full repaint left them
+    bool m_sceneValid = false;
+    QTimer m_acquireTimer;
+    std::optional<QPointF> m_resting; // the snap point the timer waits on
 };

@@ -6,6 +6,7 @@
 #include "FileMenu.h"
 #include "HelpWindow.h"
 #include "Host.h"
+#include "TypedPoint.h"
 #include "StatusAids.h"
 #include "UnitText.h"
 
@@ -41,6 +42,7 @@ MainWindow::MainWindow(zu::Host& host, CommandInterpreter& interpreter, QWidget*
     statusBar()->addWidget(m_coordinates);
     statusBar()->addPermanentWidget(m_aids);
     m_drawing->setKeyTarget(m_commandLine->input());
+    m_drawing->setCommands(&m_interpreter.drawingCommands());
     createMenus();
     m_commandLine->setFocus();
     winId(); // a native handle, so that QWidget::find turns pokw_mirlMainWnd into this window
@@ -60,6 +62,10 @@ MainWindow::MainWindow(zu::Host& host, CommandInterpreter& interpreter, QWidget*
     connect(&m_interpreter, &CommandInterpreter::busyChanged, this, &MainWindow::onBusyChanged);
     connect(&m_interpreter, &CommandInterpreter::commandEnded, this, &MainWindow::onCommandEnded);
     connect(m_drawing, &DrawingView::cursorMoved, this, &MainWindow::onCursorMoved);
+    connect(m_drawing, &DrawingView::pointClicked, this, &MainWindow::onPointClicked,
+        Qt::QueuedConnection);
+    connect(m_drawing, &DrawingView::enterRequested, this, &MainWindow::onEnterRequested,
+        Qt::QueuedConnection);
     connect(m_aids, &StatusAids::changed, this, &MainWindow::onAidChanged);
     connect(m_aids, &StatusAids::failed, this, &MainWindow::appendTranscript);
     connect(m_aids, &StatusAids::settingsRequested, this, &MainWindow::onAidSettings);
@@ -181,6 +187,19 @@ void MainWindow::onAidChanged()
 {
     m_host.save();
     m_drawing->refresh();
+}
+
+// A click answers the open point prompt with the point, exactly, as if typed.
+void MainWindow::onPointClicked(const QPointF& point)
+{
+    if (m_interpreter.drawingCommands().input().asking)
+        m_interpreter.enter(TypedPoint::text(point));
+}
+
+void MainWindow::onEnterRequested()
+{
+    if (m_interpreter.isBusy())
+        m_interpreter.enter(QString());
 }
 
 void MainWindow::onCursorMoved(const QPointF& point)

@@ -51,6 +51,8 @@ private slots:
     void onAidSettings(int page);
     void onAidChanged();
     void onCursorMoved(const QPointF& point);
+    void onPointClicked(const QPointF& point);
+    void onEnterRequested();
 
 private:
     void createMenus();

@@ -99,6 +99,10 @@ StatusAids::StatusAids(zu::SysVars& vars, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
+    // On or off at a glance, and never the grey of a control that is disabled.
+    setStyleSheet(QStringLiteral("QToolButton { padding: 1px 4px; }"
+                                 "QToolButton:checked { background: palette(highlight);"
+                                 " color: palette(highlighted-text); font-weight: bold; }"));
     addAid(Snap, tr("SNAP"), tr("Snap mode"));
     addAid(Grid, tr("GRID"), tr("Grid display"));
     addAid(Polar, tr("POLAR"), tr("Polar tracking"));

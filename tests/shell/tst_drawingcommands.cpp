@@ -1,5 +1,7 @@
 #include "CommandInterpreter.h"
 
+#include "DrawingTesting.h"
+
 #include <TestHost.h>
 
 #include <QSignalSpy>
@@ -10,19 +12,9 @@
 #include <variant>
 
 namespace dr = zu::drafting;
+using zutest::linesOf;
 
 namespace {
-
-// The lines of a drawing, in drawing order.
-QList<QLineF> linesOf(const dr::Drawing& drawing)
-{
-    QList<QLineF> lines;
-    for (const auto& [id, entity] : drawing.entities()) {
-        if (const auto* line = std::get_if<dr::Line>(&entity.shape))
-            lines << QLineF(line->start, line->end);
-    }
-    return lines;
-}
 
 bool near(const QPointF& a, const QPointF& b)
 {

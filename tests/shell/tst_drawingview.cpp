@@ -1,10 +1,16 @@
 #include "DrawingView.h"
+#include "HostAidSettings.h"
+#include "UnitText.h"
 
 #include <TestHost.h>
 
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <QtTest>
+
+#include <cmath>
 
 Q_DECLARE_METATYPE(GridSettings)
 
@@ -30,6 +36,14 @@ private slots:
     void theGridIsDrawnAsItsSettingsSay_data();
     void theGridIsDrawnAsItsSettingsSay();
     void theSettingsComeFromTheVariables();
+    void eachMarkerIsItsModesFigure_data();
+    void eachMarkerIsItsModesFigure();
+    void theIsometricGridRunsAtThirtyDegrees();
+    void theTooltipSaysWhatTheAidFound_data();
+    void theTooltipSaysWhatTheAidFound();
+    void theTooltipIsStyledAsThePreviewShowsIt();
+    void theWheelZoomsAboutTheCursor();
+    void theMiddleButtonAndTheArrowsPan();
 };
 
 void tst_DrawingView::theGridIsDrawnAsItsSettingsSay_data()
@@ -90,6 +104,202 @@ void tst_DrawingView::theSettingsComeFromTheVariables()
     QVERIFY(settings.dots);
     host.plant("GRIDSTYLE", 4); // a dot grid in paper space only
     QVERIFY(!GridSettings::fromVars(host.host().vars()).dots);
+}
+
+void tst_DrawingView::eachMarkerIsItsModesFigure_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QPoint>("drawn");  // from the snap point
+    QTest::addColumn<QPoint>("clear");
+
+    using dr = zu::drafting::SnapMode;
+    // Half size 6: the figures reach 6 pixels to each side.
+    QTest::newRow("endpoint: square corner") << int(dr::Endpoint) << QPoint(-6, -6) << QPoint(0, 0);
+    QTest::newRow("midpoint: triangle apex") << int(dr::Midpoint) << QPoint(0, -6) << QPoint(-6, -6);
+    QTest::newRow("center: circle, no corner") << int(dr::Center) << QPoint(-6, 0) << QPoint(-6, -6);
+    QTest::newRow("intersection: cross") << int(dr::Intersection) << QPoint(-3, -3) << QPoint(-6, 0);
+    QTest::newRow("apparent: square and cross")
+        << int(dr::ApparentIntersection) << QPoint(-3, 3) << QPoint(0, 4);
+    QTest::newRow("perpendicular: corner") << int(dr::Perpendicular) << QPoint(-6, 6) << QPoint(6, -6);
+    QTest::newRow("nearest: hourglass waist") << int(dr::Nearest) << QPoint(0, 0) << QPoint(-6, 0);
+    QTest::newRow("tangent: line over a circle") << int(dr::Tangent) << QPoint(4, -6) << QPoint(0, 0);
+}
+
+void tst_DrawingView::eachMarkerIsItsModesFigure()
+{
+    QFETCH(int, mode);
+    QFETCH(QPoint, drawn);
+    QFETCH(QPoint, clear);
+    QImage image(41, 41, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    const QPoint centre(20, 20);
+    const std::optional<int> kind = AidOverlay::markerKind(zu::drafting::SnapMode(mode));
+    QVERIFY(kind);
+    {
+        QPainter painter(&image);
+        AidOverlay::paintMarker(&painter, *kind, centre, 6.0);
+    }
+
+    QVERIFY(image.pixelColor(centre + drawn) != QColor(Qt::black)); // slanted strokes are smoothed
+    QCOMPARE(image.pixelColor(centre + clear), QColor(Qt::black));
+}
+
+void tst_DrawingView::theIsometricGridRunsAtThirtyDegrees()
+{
+    GridSettings settings = grid(0.5);
+    settings.isometric = true;
+    QImage image(201, 201, QImage::Format_RGB32);
+    {
+        QPainter painter(&image);
+        DrawingView::paintGrid(&painter, image.rect(), settings, Qt::black);
+    }
+    // Rows 0.5 units (20 pixels) apart, columns 20 * sqrt(3); lines at 30 degrees run
+    // through the lattice: from the origin's pixel (0, 200) up and to the right.
+    // The rasterizer may put a slanted line a pixel off its exact row.
+    const auto lineAt = [&](double x) {
+        const int row = int(std::round(200 - x / std::sqrt(3.0)));
+        for (int y = row - 1; y <= row + 1; ++y) {
+            if (image.pixelColor(int(x), y) != QColor(Qt::black))
+                return true;
+        }
+        return false;
+    };
+    QVERIFY(lineAt(60));
+    QVERIFY(lineAt(120));
+    QCOMPARE(image.pixelColor(30, 190), QColor(Qt::black)); // no rectangular rows
+    QVERIFY(image.pixelColor(std::lround(20 * std::sqrt(3.0)), 100) != QColor(Qt::black));
+}
+
+void tst_DrawingView::theTooltipSaysWhatTheAidFound_data()
+{
+    using zu::drafting::SnapMode;
+    QTest::addColumn<QStringList>("settings"); // variable, value, ...
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<double>("degrees");  // the tracked direction; negative: none
+    QTest::addColumn<double>("relative"); // the turn from the last segment; negative: none
+    QTest::addColumn<bool>("snapTip");    // AUTOSNAP 2
+    QTest::addColumn<QString>("text");
+
+    const QStringList none;
+    QTest::newRow("polar") << none << int(SnapMode::PolarTracking) << 45.0 << -1.0 << false
+                           << "Polar: 3.5000 < 45";
+    QTest::newRow("polar snap") << none << int(SnapMode::PolarSnap) << 45.0 << -1.0 << false
+                                << "Polar: 3.5000 < 45";
+    // North is 0, clockwise: the direction 30 degrees shows as 60.
+    QTest::newRow("base 90, clockwise")
+        << QStringList { "ANGBASE", "1.5707963267948966", "ANGDIR", "1" }
+        << int(SnapMode::PolarTracking) << 30.0 << -1.0 << false << "Polar: 3.5000 < 60";
+    QTest::newRow("architectural, 2 places")
+        << QStringList { "LUNITS", "4", "AUPREC", "2" } << int(SnapMode::PolarTracking) << 22.5
+        << -1.0 << false << "Polar: 3 1/2\" < 22.50";
+    QTest::newRow("relative to the last segment")
+        << none << int(SnapMode::PolarTracking) << 75.0 << 30.0 << false
+        << "Relative Polar: 3.5000 < 30";
+    QTest::newRow("tracking") << none << int(SnapMode::ObjectTracking) << 0.0 << -1.0 << false
+                              << "Object snap tracking: 3.5000 < 0";
+    QTest::newRow("object snap") << none << int(SnapMode::Tangent) << -1.0 << -1.0 << true
+                                 << "Tangent";
+    QTest::newRow("object snap, tooltips off")
+        << none << int(SnapMode::Tangent) << -1.0 << -1.0 << false << "";
+    QTest::newRow("grid snap") << none << int(SnapMode::Grid) << -1.0 << -1.0 << true << "";
+}
+
+void tst_DrawingView::theTooltipSaysWhatTheAidFound()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(int, mode);
+    QFETCH(double, degrees);
+    QFETCH(double, relative);
+    QFETCH(bool, snapTip);
+    QFETCH(QString, text);
+    zutest::TestHost host;
+    for (qsizetype i = 0; i + 1 < settings.size(); i += 2) {
+        const QString& name = settings.at(i);
+        const QVariant value = host.value(name).typeId() == QMetaType::Double
+            ? QVariant(settings.at(i + 1).toDouble())
+            : QVariant(settings.at(i + 1).toInt());
+        host.plant(name, value);
+    }
+    zu::drafting::SnapResult result;
+    result.mode = zu::drafting::SnapMode(mode);
+    result.showTooltip = snapTip;
+    if (degrees >= 0) {
+        result.trackDistance = 3.5;
+        result.trackAngle = degrees * M_PI / 180.0;
+    }
+    if (relative >= 0)
+        result.relativeAngle = relative * M_PI / 180.0;
+
+    const zu::drafting::AidSettings aids = readAidSettings(host.host().vars());
+    QCOMPARE(AidOverlay::tooltipText(result, UnitText(host.host().vars()), aids), text);
+}
+
+void tst_DrawingView::theTooltipIsStyledAsThePreviewShowsIt()
+{
+    zutest::TestHost host;
+    host.plant("TOOLTIPSIZE", 2);
+    host.plant("TOOLTIPTRANSPARENCY", 35);
+    AidOverlay::TooltipStyle style = AidOverlay::TooltipStyle::fromVars(host.host().vars());
+    QCOMPARE(style.font().pointSize(), 13);
+    QCOMPARE(style.fillAlpha(), 166);
+
+    host.plant("TOOLTIPSIZE", 9); // stored past the range: as the dialog's slider holds it
+    host.plant("TOOLTIPTRANSPARENCY", 100);
+    style = AidOverlay::TooltipStyle::fromVars(host.host().vars());
+    QCOMPARE(style.font().pointSize(), 17);
+    QCOMPARE(style.fillAlpha(), 0);
+
+    // Drawn: the fill lets the background through as the transparency says.
+    QImage image(200, 60, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    style.transparency = 50;
+    QRectF box;
+    {
+        QPainter painter(&image);
+        box = AidOverlay::paintTooltip(
+            &painter, "Endpoint", QPointF(10, 10), QRectF(image.rect()), style);
+    }
+    QCOMPARE(style.fillAlpha(), 128);
+    QCOMPARE(image.pixelColor(box.topLeft().toPoint() + QPoint(2, 2)).red(), 128); // white over black
+    QCOMPARE(image.pixelColor(box.topLeft().toPoint()), QColor(Qt::black)); // the outline
+}
+
+void tst_DrawingView::theWheelZoomsAboutTheCursor()
+{
+    zutest::TestHost host;
+    DrawingView view(host.host().vars());
+    view.resize(400, 300);
+    const QPointF pixel(120, 80);
+    const QRectF area = ViewTransform::pixelArea(view.rect());
+    const QPointF before = view.transform().toDrawing(pixel, area);
+
+    QWheelEvent wheel(pixel, view.mapToGlobal(pixel), QPoint(), QPoint(0, 240), Qt::NoButton,
+        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&view, &wheel);
+
+    QCOMPARE(view.transform().scale(), ViewTransform::kDefaultScale * 1.25 * 1.25);
+    const QPointF after = view.transform().toDrawing(pixel, area);
+    QVERIFY(std::abs(after.x() - before.x()) < 1e-12 && std::abs(after.y() - before.y()) < 1e-12);
+}
+
+void tst_DrawingView::theMiddleButtonAndTheArrowsPan()
+{
+    zutest::TestHost host;
+    DrawingView view(host.host().vars());
+    view.resize(400, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+    QTest::mousePress(&view, Qt::MiddleButton, {}, QPoint(100, 100));
+    QMouseEvent drag(QEvent::MouseMove, QPointF(140, 60), view.mapToGlobal(QPointF(140, 60)),
+        Qt::NoButton, Qt::MiddleButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &drag);
+    QTest::mouseRelease(&view, Qt::MiddleButton, {}, QPoint(140, 60));
+    // The drawing moved with the pointer: 40 pixels right and up are one unit each.
+    QCOMPARE(view.transform().origin(), QPointF(-1, -1));
+
+    QTest::keyClick(&view, Qt::Key_Right); // a tenth of the width further right
+    QCOMPARE(view.transform().origin(), QPointF(-1 + 40.0 / 40.0, -1));
 }
 
 QTEST_MAIN(tst_DrawingView)

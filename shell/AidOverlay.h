@@ -1,0 +1,63 @@
+#pragma once
+
+#include "SnapEngine.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QFont>
+#include <QPointF>
+#include <QRectF>
+
+#include <optional>
+
+class QPainter;
+class UnitText;
+class ViewTransform;
+
+namespace zu {
+class SysVars;
+}
+
+// What the aids found, drawn over the drawing: the object snap's marker (the figure the
+// Object Snap page shows beside the mode), the dotted tracking lines, the acquired
+// points, and the tooltips styled as the Tooltip Appearance preview shows them.
+class AidOverlay {
+    Q_DECLARE_TR_FUNCTIONS(AidOverlay)
+public:
+    static constexpr double kMarkerHalfSize = 6.0; // pixels from the snap point
+    static constexpr double kAcquiredHalfSize = 3.0;
+    static constexpr double kTooltipGap = 16.0; // from the cursor to the tooltip
+
+    // TOOLTIPSIZE and TOOLTIPTRANSPARENCY.
+    struct TooltipStyle {
+        int sizeIncrement = 0; // -3 to 6: the font has 11 + increment points
+        int transparency = 0;  // percent
+        static TooltipStyle fromVars(const zu::SysVars& vars);
+        QFont font() const;
+        int fillAlpha() const;
+    };
+
+    // The Object Snap page's marker kind for a mode; none for the aids without one.
+    static std::optional<int> markerKind(zu::drafting::SnapMode mode);
+    // The figure of a marker kind around `centre`, `half` pixels to each side.
+    static void paintMarker(QPainter* painter, int kind, const QPointF& centre, double half);
+    static QString modeName(zu::drafting::SnapMode mode);
+
+    static void paintGuides(QPainter* painter, const std::vector<zu::drafting::Guide>& guides,
+        const ViewTransform& view, const QRectF& area);
+    static void paintAcquired(QPainter* painter,
+        const std::vector<zu::drafting::SnapEngine::Acquired>& acquired, const ViewTransform& view,
+        const QRectF& area);
+    // A tooltip whose top left corner is at `at`, kept inside `area`.
+    static QRectF paintTooltip(
+        QPainter* painter, const QString& text, const QPointF& at, const QRectF& area,
+        const TooltipStyle& style);
+
+    // The tooltip a result shows: the snap's mode, or the tracking line's distance and angle.
+    // With POLARMODE 1 the angle is the turn from the last segment.
+    static QString tooltipText(const zu::drafting::SnapResult& result, const UnitText& units,
+        const zu::drafting::AidSettings& settings);
+
+    static QColor markerColor();
+    static QColor guideColor();
+};

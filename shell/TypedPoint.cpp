@@ -1,0 +1,56 @@
+#include "TypedPoint.h"
+
+#include "PointInput.h"
+
+#include <zudbapi.h>
+#include <zuedapi.h>
+
+#include <QLocale>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+std::optional<double> readAngle(const QString& text)
+{
+    const std::wstring wide = text.trimmed().toStdWString();
+    double radians = 0.0;
+    if (wide.empty() || zudbAngToF(wide.c_str(), -1, &radians) != RTNORM || !std::isfinite(radians))
+        return std::nullopt;
+    return radians;
+}
+
+} // namespace
+
+std::optional<double> TypedPoint::readDistance(const QString& text)
+{
+    const std::wstring wide = text.trimmed().toStdWString();
+    double value = 0.0;
+    if (wide.empty() || zudbDisToF(wide.c_str(), -1, &value) != RTNORM || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<QPointF> TypedPoint::read(const QString& text, const Context& context, QString& why)
+{
+    zu::drafting::PointInputContext input;
+    input.lastPoint = context.last;
+    input.shownDirection = context.direction;
+    input.distance = &TypedPoint::readDistance;
+    input.angle = &readAngle;
+    const zu::drafting::PointInput point = zu::drafting::parsePoint(text, input);
+    if (point.error == zu::drafting::PointInputError::NoDirection)
+        why = tr("A distance alone needs a direction: point the cursor from the last point.");
+    else
+        why = tr("Invalid point: \"%1\". Type x,y, @dx,dy, @distance<angle or a distance.")
+                  .arg(text);
+    return point.point;
+}
+
+QString TypedPoint::text(const QPointF& point)
+{
+    const auto number
+        = [](double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); };
+    return number(point.x()) + u',' + number(point.y());
+}
