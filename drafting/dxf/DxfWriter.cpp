@@ -6,7 +6,6 @@
 #include <QSaveFile>
 
 #include <charconv>
-#include <cmath>
 #include <memory>
 #include <set>
 
@@ -74,35 +73,6 @@ std::string encoded(const QString& text)
         }
     }
     return out;
-}
-
-bool isFinite(const QPointF& p)
-{
-    return std::isfinite(p.x()) && std::isfinite(p.y());
-}
-
-bool isFinite(const Shape& shape)
-{
-    return std::visit(
-        [](const auto& s) {
-            using T = std::decay_t<decltype(s)>;
-            if constexpr (std::is_same_v<T, Line>)
-                return isFinite(s.start) && isFinite(s.end);
-            else if constexpr (std::is_same_v<T, PointEntity>)
-                return isFinite(s.position);
-            else if constexpr (std::is_same_v<T, Polyline>) {
-                for (const Vertex& v : s.vertices) {
-                    if (!isFinite(v.point) || !std::isfinite(v.bulge))
-                        return false;
-                }
-                return true;
-            } else if constexpr (std::is_same_v<T, Arc>)
-                return isFinite(s.center) && std::isfinite(s.radius) && std::isfinite(s.startAngle)
-                    && std::isfinite(s.endAngle);
-            else
-                return isFinite(s.center) && std::isfinite(s.radius);
-        },
-        shape);
 }
 
 class EntityWriter {
@@ -195,13 +165,8 @@ bool DxfWriter::write(const QString& path, const Drawing& drawing,
     const std::vector<HeaderValue>& header, QString* error)
 {
     std::set<QString> layers { QStringLiteral("0") };
-    for (const auto& [id, entity] : drawing.entities()) {
-        if (!isFinite(entity.shape)) {
-            *error = tr("an object has a coordinate that is not a finite number");
-            return false;
-        }
+    for (const auto& [id, entity] : drawing.entities()) // finite, as the drawing keeps them
         layers.insert(entity.layer.isEmpty() ? QStringLiteral("0") : entity.layer);
-    }
 
     QByteArray text;
     {

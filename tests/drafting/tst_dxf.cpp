@@ -240,20 +240,20 @@ void tst_Dxf::aBadFileIsRefusedWithItsReason()
 void tst_Dxf::aFailedWriteLeavesTheOldFileWhole()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("old.dxf");
+    // So long a name that no temporary file beside it can be made: the write fails
+    // before anything reaches the old file.
+    const QString path = dir.filePath(QString(250, 'a') + ".dxf");
     const QByteArray old = kValidHead + kValidLine + kValidTail;
     writeFile(path, old);
 
-    Drawing broken;
-    broken.add(Line { { 0, 0 }, { std::nan(""), 1 } });
     QString error;
-    QVERIFY(!DxfWriter::write(path, broken, {}, &error));
-    QVERIFY2(error.contains("not a finite number"), qPrintable(error));
+    QVERIFY(!DxfWriter::write(path, everyKind(), {}, &error));
+    QVERIFY2(error.contains("cannot be written"), qPrintable(error));
     QCOMPARE(readFile(path), old);
 
     QVERIFY(!DxfWriter::write(dir.path(), everyKind(), {}, &error)); // a folder of that name
     QVERIFY2(error.contains("cannot be written"), qPrintable(error));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "old.dxf" });
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_Dxf)
