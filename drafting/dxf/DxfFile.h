@@ -13,6 +13,10 @@
 
 namespace zu::drafting {
 
+// Coordinates beyond this magnitude cannot be drawn or snapped with any precision: the
+// reader refuses a file with one, and the writer never writes one.
+constexpr double kLargestDxfCoordinate = 1e12;
+
 // DXF angles are degrees. Converted back, a drawing's radians give degrees that read back
 // to the very same radians, the roundest such value first (30, not 29.999999999999996).
 inline double radiansFromDxf(double degrees)
@@ -24,8 +28,8 @@ inline double degreesForDxf(double radians)
 {
     const double degrees = radians * (180.0 / kPi);
     const double round = std::round(degrees * 1e9) / 1e9;
-    for (double candidate : { round, degrees, std::nextafter(degrees, -INFINITY),
-             std::nextafter(degrees, INFINITY) }) {
+    for (double candidate :
+        { round, degrees, std::nextafter(degrees, -INFINITY), std::nextafter(degrees, INFINITY) }) {
         if (radiansFromDxf(candidate) == radians)
             return candidate;
     }

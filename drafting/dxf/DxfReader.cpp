@@ -217,7 +217,7 @@ private:
                         .arg(QString::fromStdString(value.substr(0, 40)));
         } else if (real == Real::TooLarge
             || (isCoordinateCode(code) && openSection == QLatin1String("ENTITIES")
-                && std::abs(number) > DxfReader::kLargestCoordinate)) {
+                && std::abs(number) > kLargestDxfCoordinate)) {
             error = tr("line %1: the coordinate %2 is too large to draw")
                         .arg(valueLine())
                         .arg(QString::fromStdString(value));
@@ -226,7 +226,7 @@ private:
 
     bool checkRadius(double radius)
     {
-        if (radius > 0.0 && radius <= DxfReader::kLargestCoordinate)
+        if (radius > 0.0 && radius <= kLargestDxfCoordinate)
             return true;
         if (error.isEmpty() && usable())
             error = tr("near line %1: a radius of %2 cannot be drawn").arg(valueLine()).arg(radius);

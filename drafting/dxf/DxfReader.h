@@ -15,9 +15,6 @@ namespace zu::drafting {
 class DxfReader {
     Q_DECLARE_TR_FUNCTIONS(DxfReader)
 public:
-    // Coordinates beyond this magnitude cannot be drawn or snapped with any precision.
-    static constexpr double kLargestCoordinate = 1e12;
-
     static DxfReadResult read(const QString& path);
 };
 

@@ -251,6 +251,12 @@ void tst_Dxf::aFailedWriteLeavesTheOldFileWhole()
     QVERIFY2(error.contains("cannot be written"), qPrintable(error));
     QCOMPARE(readFile(path), old);
 
+    Drawing far;
+    far.add(Circle { { 0, 0 }, 2 * kLargestDxfCoordinate });
+    QVERIFY(!DxfWriter::write(path, far, {}, &error)); // it could not be opened again
+    QVERIFY2(error.contains("farther than 1e+12 units"), qPrintable(error));
+    QCOMPARE(readFile(path), old);
+
     QVERIFY(!DxfWriter::write(dir.path(), everyKind(), {}, &error)); // a folder of that name
     QVERIFY2(error.contains("cannot be written"), qPrintable(error));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);

@@ -18,14 +18,13 @@ namespace {
 
 bool drawable(const QPointF& p)
 {
-    return std::isfinite(p.x()) && std::isfinite(p.y())
-        && std::abs(p.x()) <= DxfReader::kLargestCoordinate
-        && std::abs(p.y()) <= DxfReader::kLargestCoordinate;
+    return std::isfinite(p.x()) && std::isfinite(p.y()) && std::abs(p.x()) <= kLargestDxfCoordinate
+        && std::abs(p.y()) <= kLargestDxfCoordinate;
 }
 
 bool drawableRadius(double radius)
 {
-    return radius > 0.0 && radius <= DxfReader::kLargestCoordinate;
+    return radius > 0.0 && radius <= kLargestDxfCoordinate;
 }
 
 bool drawable(const Shape& shape)
