@@ -120,9 +120,10 @@ void tst_FileMenu::closingWithUnsavedChangesAsksFirst()
     m_interpreter->enter("LINE 0,0 3,4\n");
 
     QVERIFY(!m_window->close());
+    m_interpreter->enter("QUIT"); // closes the window, which asks the same
 
-    QCOMPARE(
-        watcher.texts(), QStringList { "The drawing Untitled has unsaved changes. Save them?" });
+    const QString question = "The drawing Untitled has unsaved changes. Save them?";
+    QCOMPARE(watcher.texts(), QStringList({ question, question }));
     QVERIFY(m_window->isVisible());
     QVERIFY(QDir(m_dir.path()).isEmpty());
     QCOMPARE(m_interpreter->drawingCommands().drawing().size(), std::size_t(1));
