@@ -155,7 +155,7 @@ public:
     void addPolyline(const DL_PolylineData& d) override
     {
         closePolyline();
-        if (!usable())
+        if (!usable() || countedInPaperSpace())
             return;
         if (d.flags & kMeshFlags) {
             ++content.unshown[tr("POLYLINE (mesh)")];
@@ -261,8 +261,17 @@ private:
     void add(Shape shape)
     {
         closePolyline();
-        if (usable())
+        if (usable() && !countedInPaperSpace())
             content.entities.push_back({ 0, std::move(shape), layer() });
+    }
+
+    // The host shows the model only; what the layouts hold is counted, not read.
+    bool countedInPaperSpace()
+    {
+        if (!attributes.isInPaperSpace())
+            return false;
+        ++content.unshown[tr("objects in paper space")];
+        return true;
     }
 
     void closePolyline()

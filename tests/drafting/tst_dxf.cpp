@@ -49,7 +49,8 @@ for e in doc.modelspace():
 )";
 
 // A drawing as another program writes it: every kind the host draws, two it does not,
-// a block whose own line is not part of the model, and unit settings in the header.
+// a block whose own line is not part of the model, a line in paper space, and unit
+// settings in the header.
 const char* const kFixtureScript = R"(
 import sys, ezdxf
 doc = ezdxf.new('R2000')
@@ -72,6 +73,7 @@ block = doc.blocks.new('B')
 block.add_line((0, 0), (1, 1))
 msp.add_blockref('B', (10, 10))
 msp.add_circle((2, 3), 1, dxfattribs={'extrusion': (0, 0, -1)})
+doc.layout('Layout1').add_line((0, 0), (5, 5))
 doc.saveas(sys.argv[1])
 )";
 
@@ -155,7 +157,8 @@ void tst_Dxf::aDrawingAnotherProgramWroteIsRead()
     QVERIFY(mirrored);
     QCOMPARE(mirrored->center, QPointF(-2, 3));
 
-    const std::map<QString, int> unshown { { "INSERT", 1 }, { "TEXT", 2 } };
+    const std::map<QString, int> unshown { { "INSERT", 1 }, { "TEXT", 2 },
+        { "objects in paper space", 1 } };
     QCOMPARE(read.content.unshown, unshown);
     QCOMPARE(headerValue(read.content, "$LUNITS"), 4.0);
     QCOMPARE(headerValue(read.content, "$LUPREC"), 3.0);
