@@ -147,7 +147,7 @@ void FileCommands::saveAs()
 
 void FileCommands::newDrawing()
 {
-    if (!mayDiscard(tr("NEW")))
+    if (!mayDiscard(QStringLiteral("NEW")))
         return;
     replaceDrawing(dr::Drawing(), QString());
     m_unshown.clear();
@@ -156,7 +156,7 @@ void FileCommands::newDrawing()
 void FileCommands::quit()
 {
     // The window asks as it closes; without one, nothing unsaved may go.
-    if (!m_question && !mayDiscard(tr("QUIT")))
+    if (!m_question && !mayDiscard(QStringLiteral("QUIT")))
         return;
     emit quitRequested();
 }
@@ -169,7 +169,7 @@ bool FileCommands::openFile(const QString& name)
         m_prompter.fail(tr("Cannot open %1: %2.").arg(shown(path), read.error));
         return false;
     }
-    if (!mayDiscard(tr("OPEN")))
+    if (!mayDiscard(QStringLiteral("OPEN")))
         return false;
     dr::Drawing drawing;
     drawing.addAll(std::move(read.content.entities));

@@ -83,8 +83,7 @@ void FileMenu::onSaveAs()
 {
     if (m_interpreter.isBusy())
         return;
-    const QString name = QFileDialog::getSaveFileName(
-        m_window, tr("Save Drawing As"), dialogFolder(), dxfFilter());
+    const QString name = askSaveName();
     if (name.isEmpty())
         return;
     m_files.setNextName(name, true);
@@ -114,13 +113,18 @@ FileCommands::Choice FileMenu::askToSave(const QString& name)
     if (answer != QMessageBox::Save)
         return FileCommands::Choice::Cancel;
     if (m_files.path().isEmpty()) {
-        const QString file = QFileDialog::getSaveFileName(
-            m_window, tr("Save Drawing As"), dialogFolder(), dxfFilter());
+        const QString file = askSaveName();
         if (file.isEmpty())
             return FileCommands::Choice::Cancel;
         m_files.setNextName(file, true);
     }
     return FileCommands::Choice::Save;
+}
+
+QString FileMenu::askSaveName()
+{
+    return QFileDialog::getSaveFileName(
+        m_window, tr("Save Drawing As"), dialogFolder(), dxfFilter());
 }
 
 QString FileMenu::dialogFolder() const

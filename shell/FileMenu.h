@@ -31,6 +31,8 @@ private slots:
 
 private:
     FileCommands::Choice askToSave(const QString& name);
+    // The file dialog's name, empty when cancelled; the dialog asks before it replaces a file.
+    QString askSaveName();
     QString dialogFolder() const;
     void runWhenIdle(const QString& command);
 
