@@ -29,6 +29,25 @@ bool isRealCode(unsigned code)
         || (code >= 1010 && code <= 1059);
 }
 
+bool isIntegerCode(unsigned code)
+{
+    return (code >= 60 && code <= 79) || (code >= 90 && code <= 99) || (code >= 160 && code <= 179)
+        || (code >= 270 && code <= 299) || (code >= 370 && code <= 389)
+        || (code >= 400 && code <= 409) || (code >= 420 && code <= 429)
+        || (code >= 440 && code <= 459) || (code >= 1060 && code <= 1071);
+}
+
+bool isInteger(const std::string& text)
+{
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (begin != end && *begin == '+')
+        ++begin;
+    long long value = 0;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    return begin != end && stop == end && error == std::errc();
+}
+
 bool isCoordinateCode(unsigned code)
 {
     return code >= 10 && code <= 39;
@@ -111,6 +130,8 @@ public:
             openSection = QString::fromStdString(value);
         if (isRealCode(code))
             checkReal(code, value);
+        else if (isIntegerCode(code) && !isInteger(value))
+            error = notANumber(value);
     }
 
     void setVariableString(const std::string& key, const std::string& value, int) override
@@ -212,9 +233,7 @@ private:
         double number = 0.0;
         const Real real = parseReal(value, number);
         if (real == Real::NotANumber) {
-            error = tr("line %1: \"%2\" is not a number")
-                        .arg(valueLine())
-                        .arg(QString::fromStdString(value.substr(0, 40)));
+            error = notANumber(value);
         } else if (real == Real::TooLarge
             || (isCoordinateCode(code) && openSection == QLatin1String("ENTITIES")
                 && std::abs(number) > kLargestDxfCoordinate)) {
@@ -222,6 +241,14 @@ private:
                         .arg(valueLine())
                         .arg(QString::fromStdString(value));
         }
+    }
+
+    // dxflib reads what is not a number as some number: the file is refused instead.
+    QString notANumber(const std::string& value) const
+    {
+        return tr("line %1: \"%2\" is not a number")
+            .arg(valueLine())
+            .arg(QString::fromStdString(value.substr(0, 40)));
     }
 
     bool checkRadius(double radius)

@@ -212,6 +212,9 @@ void tst_Dxf::aBadFileIsRefusedWithItsReason_data()
         << QByteArray(kValidHead + " 10\nabc\n" + kValidTail) << "\"abc\" is not a number";
     QTest::newRow("coordinate infinite")
         << QByteArray(kValidHead + " 10\ninf\n" + kValidTail) << "\"inf\" is not a number";
+    QTest::newRow("header integer is text")
+        << QByteArray("  0\nSECTION\n  2\nHEADER\n  9\n$LUPREC\n 70\nfour\n  0\nENDSEC\n" + valid)
+        << "line 8: \"four\" is not a number";
     QTest::newRow("coordinate huge") << QByteArray(kValidHead + " 10\n1e300\n" + kValidTail)
                                      << "the coordinate 1e300 is too large";
     QTest::newRow("coordinate past a double")
