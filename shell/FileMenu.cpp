@@ -73,9 +73,13 @@ void FileMenu::onOpen()
     runWhenIdle(QStringLiteral("OPEN"));
 }
 
+// A drawing without a file yet gets its name from the dialog, as Save As does.
 void FileMenu::onSave()
 {
-    runWhenIdle(QStringLiteral("SAVE"));
+    if (m_files.path().isEmpty())
+        onSaveAs();
+    else
+        runWhenIdle(QStringLiteral("SAVE"));
 }
 
 // The dialog asks before it replaces a file, so the command does not ask again.

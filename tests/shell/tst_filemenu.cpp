@@ -99,6 +99,11 @@ void tst_FileMenu::openAndSaveAsTakeTheNameFromAFileDialog()
 {
     zutest::ModalWatcher watcher;
     m_interpreter->enter("CIRCLE 2,2 1");
+    answerFileDialog(watcher, "first.dxf");
+    action("&Save")->trigger(); // no file yet: the dialog asks for one
+    QCOMPARE(watcher.pendingActions(), 0);
+    QCOMPARE(m_window->windowTitle(), QString("first.dxf[*] - zuhost"));
+
     answerFileDialog(watcher, "with blanks in it.dxf");
     action("Save &As...")->trigger();
     QCOMPARE(watcher.pendingActions(), 0);
