@@ -309,7 +309,7 @@ QPointF nearestOnPiece(const Piece& piece, const QPointF& point)
     }
     if (const auto* arc = std::get_if<Arc>(&piece)) {
         if (point != arc->center && arcContains(*arc, angleOf(arc->center, point)))
-            return projection(*carrierOf(piece), point);
+            return projection(Carrier{true, arc->center, {}, arc->radius}, point);
         const QPointF a = arcStart(*arc);
         const QPointF b = arcEnd(*arc);
         return distance(a, point) <= distance(b, point) ? a : b;

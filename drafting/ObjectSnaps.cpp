@@ -27,7 +27,13 @@ bool samePiece(const Candidate& a, const Candidate& b)
     return a.entity == b.entity && a.ends == b.ends && a.piece.index() == b.piece.index();
 }
 
-// Each crossing of two pieces' carriers, on the pieces or beyond them.
+bool isEnd(const Candidate& c, const QPointF& p)
+{
+    return std::any_of(c.ends.begin(), c.ends.end(), [&](const QPointF& end) { return samePoint(end, p); });
+}
+
+// Each crossing of two pieces' carriers, on the pieces or beyond them; not the joint of
+// two segments of one polyline, which is no crossing of the object with itself.
 template <typename Take>
 void forEachCrossing(const Candidate& a, const Candidate& b, Take take)
 {
@@ -35,20 +41,33 @@ void forEachCrossing(const Candidate& a, const Candidate& b, Take take)
     const auto cb = carrierOf(b.piece);
     if (!ca || !cb)
         return;
-    for (const QPointF& p : crossings(*ca, *cb))
-        take(p);
+    for (const QPointF& p : crossings(*ca, *cb)) {
+        if (a.entity != b.entity || !isEnd(a, p) || !isEnd(b, p))
+            take(p);
+    }
 }
 
-class EndpointSnap final : public ObjectSnap {
+// The ends of lines and arcs: the endpoint snap, and the extension snap, whose path
+// starts there (resting on an end acquires it without the endpoint snap).
+class EndSnap final : public ObjectSnap {
 public:
-    OsnapBit bit() const override { return OsEndpoint; }
+    EndSnap(OsnapBit bit, SnapMode mode)
+        : m_bit(bit)
+        , m_mode(mode)
+    {
+    }
+    OsnapBit bit() const override { return m_bit; }
     void collect(const SnapContext& context, HitSink& hits) const override
     {
         for (const Candidate* c : context.closest) {
             for (const QPointF& end : c->ends)
-                hits.offer(end, SnapMode::Endpoint, {c->entity});
+                hits.offer(end, m_mode, {c->entity});
         }
     }
+
+private:
+    OsnapBit m_bit;
+    SnapMode m_mode;
 };
 
 class MidpointSnap final : public ObjectSnap {
@@ -214,17 +233,37 @@ public:
     }
 };
 
+// The point of each piece nearest the cursor, ranked below every place.
+template <typename Keep>
+void offerNearest(const SnapContext& context, HitSink& hits, SnapMode mode, Keep keep)
+{
+    for (const Candidate* c : context.closest) {
+        if (keep(c->piece)) {
+            const QPointF p = nearestOnPiece(c->piece, context.cursor);
+            hits.offer(p, mode, HitRank::Following, distance(p, context.cursor), {c->entity});
+        }
+    }
+}
+
 class NearestSnap final : public ObjectSnap {
 public:
     OsnapBit bit() const override { return OsNearest; }
     void collect(const SnapContext& context, HitSink& hits) const override
     {
-        for (const Candidate* c : context.closest) {
-            if (!std::holds_alternative<PointEntity>(c->piece)) {
-                const QPointF p = nearestOnPiece(c->piece, context.cursor);
-                hits.offer(p, SnapMode::Nearest, HitRank::Following, distance(p, context.cursor), {c->entity});
-            }
-        }
+        offerNearest(context, hits, SnapMode::Nearest,
+                     [](const Piece& piece) { return !std::holds_alternative<PointEntity>(piece); });
+    }
+};
+
+// Resting on a line while a base point is set acquires it for a parallel.
+class ParallelSnap final : public ObjectSnap {
+public:
+    OsnapBit bit() const override { return OsParallel; }
+    void collect(const SnapContext& context, HitSink& hits) const override
+    {
+        if (context.basePoint)
+            offerNearest(context, hits, SnapMode::Parallel,
+                         [](const Piece& piece) { return std::holds_alternative<Line>(piece); });
     }
 };
 
@@ -294,7 +333,7 @@ void HitSink::offer(const QPointF& point, SnapMode mode, HitRank rank, double di
 std::vector<std::unique_ptr<ObjectSnap>> makeObjectSnaps()
 {
     std::vector<std::unique_ptr<ObjectSnap>> modes;
-    modes.push_back(std::make_unique<EndpointSnap>());
+    modes.push_back(std::make_unique<EndSnap>(OsEndpoint, SnapMode::Endpoint));
     modes.push_back(std::make_unique<MidpointSnap>());
     modes.push_back(std::make_unique<CenterSnap>());
     modes.push_back(std::make_unique<NodeSnap>());
@@ -304,6 +343,8 @@ std::vector<std::unique_ptr<ObjectSnap>> makeObjectSnaps()
     modes.push_back(std::make_unique<PerpendicularSnap>());
     modes.push_back(std::make_unique<TangentSnap>());
     modes.push_back(std::make_unique<NearestSnap>());
+    modes.push_back(std::make_unique<EndSnap>(OsExtension, SnapMode::Extension));
+    modes.push_back(std::make_unique<ParallelSnap>());
     return modes;
 }
 

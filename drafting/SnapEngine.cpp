@@ -55,8 +55,11 @@ QPointF gridSnap(const QPointF& point, const AidSettings& settings)
     const double fj = std::round(point.y() / dy);
     QPointF best;
     double bestDistance = -1.0;
-    for (double i = fi - 1; i <= fi + 1; ++i) {
-        for (double j = fj - 1; j <= fj + 1; ++j) {
+    // Counted in integers: far out, fi + 1 can equal fi.
+    for (int di = -1; di <= 1; ++di) {
+        for (int dj = -1; dj <= 1; ++dj) {
+            const double i = fi + di;
+            const double j = fj + dj;
             if (std::fmod(std::fabs(i + j), 2.0) != 0.0)
                 continue;
             const QPointF candidate(i * dx, j * dy);

@@ -6,20 +6,27 @@
 //
 // The choice among candidates:
 //  1. Object snaps (OSMODE) whose point lies inside the aperture, the circle of
-//     aperturePixels around the cursor. Points that mark a place on an object win over
-//     points that only follow the object (nearest), whatever their distance; among
-//     the winners the point nearest the cursor is taken, and at equal distance the
-//     mode that comes first in SnapMode's order. A centre also counts as inside when
-//     the cursor is within the aperture of its circle or arc.
+//     aperturePixels around the cursor. A point that marks a place on an object wins,
+//     whatever its distance, over a centre found through its curve (the cursor within
+//     the aperture of a circle or arc), and that over a point that only follows the
+//     object (nearest, and parallel on a line while a base point is set). Extension
+//     marks the ends of lines and arcs, so that resting there acquires them without
+//     the endpoint snap. Within a rank the point nearest the cursor is taken, and at
+//     equal distance the mode that comes first in SnapMode's order. Where more than 64
+//     pieces pass through the aperture, only the 64 nearest are looked at.
 //  2. Else the tracking lines near the cursor: polar rays from the base point
 //     (AUTOSNAP 8), alignment lines through the acquired points (AUTOSNAP 16, orthogonal
 //     or along every polar angle with POLARMODE 2), extension lines beyond acquired ends
 //     (OSMODE extension) and lines through the base point parallel to acquired lines
-//     (OSMODE parallel). Where two of them cross inside the aperture the crossing is
-//     taken; else the cursor goes onto the nearest one. On a polar ray polar snap
-//     (SNAPMODE on, SNAPTYPE 1) then rounds the distance from the base point.
+//     (OSMODE parallel). The nearest crossing inside the aperture is taken: of two lines
+//     from different origins, or, with the intersection snap on, of a line and an
+//     object. Else the cursor goes onto the nearest line; on a polar ray or an
+//     alignment line polar snap (SNAPMODE on, SNAPTYPE 1) then rounds the distance from
+//     its origin to POLARDIST (SNAPUNIT's X when POLARDIST is 0).
 //  3. Else grid snap (SNAPMODE on, SNAPTYPE 0), rectangular or isometric, on the cursor.
 //  4. Else the cursor itself.
+//
+// At most seven points are acquired; an eighth releases the oldest.
 
 #include "AidSettings.h"
 #include "Drawing.h"

@@ -43,7 +43,7 @@ struct Track {
     std::vector<EntityId> objects;
 };
 
-Carrier carrierOf(const Guide& guide)
+Carrier guideCarrier(const Guide& guide)
 {
     if (guide.arc)
         return Carrier{true, guide.arc->center, {}, guide.arc->radius};
@@ -79,7 +79,7 @@ public:
 private:
     void keepIfNear(Track track)
     {
-        const QPointF onGuide = projection(carrierOf(track.guide), m_context.query.cursor);
+        const QPointF onGuide = projection(guideCarrier(track.guide), m_context.query.cursor);
         if (distance(onGuide, m_context.query.cursor) <= m_context.radius && guideHolds(track.guide, onGuide))
             m_near.push_back(std::move(track));
     }
@@ -114,6 +114,9 @@ private:
             return;
         for (const auto& a : m_context.acquired) {
             for (const Candidate& c : piecesOf(a)) {
+                // A piece with no length has no direction to go on in.
+                if (!carrierOf(c.piece))
+                    continue;
                 for (std::size_t k = 0; k < c.ends.size(); ++k) {
                     if (!samePoint(c.ends[k], a.point))
                         continue;
@@ -205,7 +208,7 @@ std::optional<Landing> nearestCrossing(const TrackingContext& context, const std
             const Guide& gj = near[j].guide;
             if (samePoint(gi.origin, gj.origin))
                 continue;
-            for (const QPointF& p : crossings(carrierOf(gi), carrierOf(gj))) {
+            for (const QPointF& p : crossings(guideCarrier(gi), guideCarrier(gj))) {
                 if (inReach(p) && guideHolds(gi, p) && guideHolds(gj, p))
                     consider(best, cursor, Landing{p, crossingMode(near[i], near[j]), {&near[i], &near[j]}, {}});
             }
@@ -213,10 +216,10 @@ std::optional<Landing> nearestCrossing(const TrackingContext& context, const std
         if (!context.settings.osnap(OsIntersection))
             continue;
         for (const Candidate* c : context.closest) {
-            const auto carrier = zu::drafting::carrierOf(c->piece);
+            const auto carrier = carrierOf(c->piece);
             if (!carrier)
                 continue;
-            for (const QPointF& p : crossings(carrierOf(gi), *carrier)) {
+            for (const QPointF& p : crossings(guideCarrier(gi), *carrier)) {
                 if (inReach(p) && guideHolds(gi, p) && onPiece(c->piece, p, roundingSlack(p)))
                     consider(best, cursor, Landing{p, SnapMode::Intersection, {&near[i]}, {c->entity}});
             }
@@ -236,11 +239,11 @@ Landing onNearestGuide(const TrackingContext& context, const std::vector<Track>&
     const QPointF cursor = context.query.cursor;
     const Track* closest = &near.front();
     for (const Track& t : near) {
-        if (distanceTo(carrierOf(t.guide), cursor) < distanceTo(carrierOf(closest->guide), cursor))
+        if (distanceTo(guideCarrier(t.guide), cursor) < distanceTo(guideCarrier(closest->guide), cursor))
             closest = &t;
     }
     const Guide& g = closest->guide;
-    Landing landing{projection(carrierOf(g), cursor), g.mode, {closest}, {}};
+    Landing landing{projection(guideCarrier(g), cursor), g.mode, {closest}, {}};
     const bool tracked = g.mode == SnapMode::PolarTracking || g.mode == SnapMode::ObjectTracking;
     const double step = polarSnapStep(context.settings);
     if (tracked && context.settings.polarSnapOn() && step > 0.0) {

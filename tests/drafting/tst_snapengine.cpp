@@ -27,11 +27,12 @@ private slots:
     void polarSnapRoundsTheDistanceAlongTheRay();
     void objectTrackingFollowsAcquiredPoints_data();
     void objectTrackingFollowsAcquiredPoints();
-    void acquiringAPointAgainReleasesIt();
+    void acquiringAgainReleasesAPointAndAnEighthReleasesTheOldest();
     void extensionAndParallelFollowAcquiredObjects_data();
     void extensionAndParallelFollowAcquiredObjects();
     void polarRayCrossingAnObjectIsAnIntersection();
     void theIndexFindsWhatAScanFinds();
+    void degenerateShapesGiveFinitePoints();
 };
 
 namespace {
@@ -115,6 +116,8 @@ Drawing scene(const QString& name)
     } else if (name == "polyline") {
         // A straight segment, then a half circle from (10,0) to (10,10) round (10,5).
         d.add(Polyline{{{{0, 0}, 0}, {{10, 0}, 1}, {{10, 10}, 0}}, false});
+    } else if (name == "bow tie") {
+        d.add(Polyline{{{{0, 0}, 0}, {{4, 4}, 0}, {{4, 0}, 0}, {{0, 4}, 0}}, false});
     } else if (name == "point") {
         d.add(PointEntity{{3, 3}});
         d.add(Line{{0, 3.5}, {10, 3.5}});
@@ -158,6 +161,7 @@ void tst_SnapEngine::objectSnapLandsOnTheModesPoint_data()
     QTest::newRow("circle centre near it") << "circle" << int(OsCenter) << QPointF(0.4, -0.3) << none << SnapMode::Center << QPointF(0, 0);
     QTest::newRow("circle centre from its curve") << "circle" << int(OsCenter) << c << none << SnapMode::Center << QPointF(0, 0);
     QTest::newRow("quadrant beats centre from the curve") << "circle" << int(OsCenter | OsQuadrant) << QPointF(0.3, 4.8) << none << SnapMode::Quadrant << QPointF(0, 5);
+    QTest::newRow("centre from the curve beats nearest") << "circle" << int(OsCenter | OsNearest) << c << none << SnapMode::Center << QPointF(0, 0);
     QTest::newRow("circle quadrant") << "circle" << int(OsQuadrant) << QPointF(-4.6, 0.5) << none << SnapMode::Quadrant << QPointF(-5, 0);
     QTest::newRow("circle nearest") << "circle" << int(OsNearest) << c << none << SnapMode::Nearest << c * (5.0 / std::hypot(c.x(), c.y()));
     QTest::newRow("circle tangent") << "circle" << int(OsTangent) << QPointF(2.7, 4.1) << QVariant(QPointF(10, 0)) << SnapMode::Tangent << QPointF(2.5, 5 * std::sqrt(0.75));
@@ -182,6 +186,8 @@ void tst_SnapEngine::objectSnapLandsOnTheModesPoint_data()
     QTest::newRow("polyline arc midpoint") << "polyline" << int(OsMidpoint) << QPointF(14.6, 5.3) << none << SnapMode::Midpoint << QPointF(15, 5);
     QTest::newRow("polyline arc centre") << "polyline" << int(OsCenter) << QPointF(10.4, 5.3) << none << SnapMode::Center << QPointF(10, 5);
     QTest::newRow("polyline arc quadrant") << "polyline" << int(OsQuadrant) << QPointF(14.7, 5.4) << none << SnapMode::Quadrant << QPointF(15, 5);
+    QTest::newRow("polyline joint is no intersection") << "polyline" << int(OsIntersection | OsApparentIntersection) << QPointF(10.3, 0.2) << none << SnapMode::None << QPointF(10.3, 0.2);
+    QTest::newRow("polyline crossing itself") << "bow tie" << int(OsIntersection) << QPointF(2.3, 1.8) << none << SnapMode::Intersection << QPointF(2, 2);
     QTest::newRow("node on a point") << "point" << int(OsNode | OsNearest) << QPointF(3.4, 3.3) << none << SnapMode::Node << QPointF(3, 3);
 }
 
@@ -253,6 +259,8 @@ void tst_SnapEngine::gridSnap_data()
     QTest::newRow("isometric, column point") << true << QPointF(9, 0.5) << QPointF(0.1, 0.9) << QPointF(0, 1);
     QTest::newRow("isometric, row point") << true << QPointF(9, 0.5) << QPointF(1.7, 0.05) << QPointF(r3, 0);
     QTest::newRow("isometric, negative side") << true << QPointF(9, 0.5) << QPointF(-0.9, -0.45) << QPointF(-0.5 * r3, -0.5);
+    // So far out that one step no longer changes the index: it must still end.
+    QTest::newRow("isometric, far out") << true << QPointF(9, 0.5) << QPointF(1e17, 1e17) << QPointF(1e17, 1e17);
 }
 
 void tst_SnapEngine::gridSnap()
@@ -457,7 +465,7 @@ void tst_SnapEngine::objectTrackingFollowsAcquiredPoints()
     QCOMPARE(int(r.guides.size()), guides);
 }
 
-void tst_SnapEngine::acquiringAPointAgainReleasesIt()
+void tst_SnapEngine::acquiringAgainReleasesAPointAndAnEighthReleasesTheOldest()
 {
     SnapEngine engine;
     engine.acquire(QPointF(1, 1));
@@ -465,6 +473,10 @@ void tst_SnapEngine::acquiringAPointAgainReleasesIt()
     engine.acquire(QPointF(1, 1));
     QCOMPARE(engine.acquired().size(), std::size_t(1));
     QCOMPARE(engine.acquired().front().point, QPointF(2, 2));
+    for (int i = 0; i < 7; ++i)
+        engine.acquire(QPointF(10 + i, 0));
+    QCOMPARE(engine.acquired().size(), std::size_t(7));
+    QCOMPARE(engine.acquired().front().point, QPointF(10, 0)); // (2,2), the oldest, went
     engine.clearAcquired();
     QVERIFY(engine.acquired().empty());
 }
@@ -482,9 +494,10 @@ void tst_SnapEngine::extensionAndParallelFollowAcquiredObjects_data()
     const QVariant none;
 
     QTest::newRow("line extension") << "line" << int(OsEndpoint | OsExtension) << QPointF(9.8, 0.1) << none << 0.0 << QPointF(14, 0.4) << SnapMode::Extension << QPointF(14, 0);
-    QTest::newRow("no extension back over the line") << "line" << int(OsEndpoint | OsExtension) << QPointF(9.8, 0.1) << none << 0.0 << QPointF(-3, 0.4) << SnapMode::None << QPointF(-3, 0.4);
+    QTest::newRow("line extension acquired by itself") << "line" << int(OsExtension) << QPointF(9.8, 0.1) << none << 0.0 << QPointF(14, 0.4) << SnapMode::Extension << QPointF(14, 0);
+    QTest::newRow("no extension back over the line") << "line" << int(OsExtension) << QPointF(9.8, 0.1) << none << 0.0 << QPointF(-3, 0.4) << SnapMode::None << QPointF(-3, 0.4);
     QTest::newRow("arc extension round its circle") << "arc" << int(OsEndpoint | OsExtension) << QPointF(5.1, 0.2) << none << 0.0 << polar(5.4, -30) << SnapMode::Extension << polar(5, -30);
-    QTest::newRow("parallel through the base point") << "line" << int(OsNearest | OsParallel) << QPointF(5, 0.1) << QVariant(QPointF(2, 6)) << 0.0 << QPointF(9, 6.4) << SnapMode::Parallel << QPointF(9, 6);
+    QTest::newRow("parallel through the base point") << "line" << int(OsParallel) << QPointF(5, 0.1) << QVariant(QPointF(2, 6)) << 0.0 << QPointF(9, 6.4) << SnapMode::Parallel << QPointF(9, 6);
     // The arc lies far from the cursor; once acquired its circle still counts.
     QTest::newRow("apparent intersection with an acquired arc") << "arc+far line" << int(OsEndpoint | OsApparentIntersection) << QPointF(5.1, 0.2) << none << 0.0 << QPointF(4.2, -2.8) << SnapMode::ApparentIntersection << QPointF(4, -3);
     QTest::newRow("extension meets a polar ray") << "line" << int(OsEndpoint | OsExtension) << QPointF(9.8, 0.1) << QVariant(QPointF(10, -3)) << 45.0 << QPointF(13.3, 0.3) << SnapMode::Extension << QPointF(13, 0);
@@ -508,12 +521,14 @@ void tst_SnapEngine::extensionAndParallelFollowAcquiredObjects()
         s.polarAng = polarStep * kDeg;
     }
     SnapEngine engine;
-    const SnapResult rested = engine.snap(d, s, at(hover));
-    QVERIFY(rested.isObjectSnap());
-    engine.acquire(rested);
-    SnapQuery q = at(cursor);
+    // The rest that acquires happens while the same prompt asks, with the same base.
+    SnapQuery q = at(hover);
     if (base.isValid())
         q.basePoint = base.toPointF();
+    const SnapResult rested = engine.snap(d, s, q);
+    QVERIFY(rested.isObjectSnap());
+    engine.acquire(rested);
+    q.cursor = cursor;
     const SnapResult r = engine.snap(d, s, q);
     QCOMPARE(r.mode, mode);
     QCOMPARE(r.point, point);
@@ -579,6 +594,43 @@ void tst_SnapEngine::theIndexFindsWhatAScanFinds()
     }
     // Most cursors found something, so the comparison covered the modes.
     QVERIFY2(snapped > 200, qPrintable(QString::number(snapped)));
+}
+
+void tst_SnapEngine::degenerateShapesGiveFinitePoints()
+{
+    // Zero-length lines, circles and arcs of no radius, an arc whose ends meet, repeated
+    // polyline vertices, and everything on one spot: every mode on, cursors all round it,
+    // also exactly on the shared point and on the base point.
+    Drawing d;
+    d.add(Line{{1, 1}, {1, 1}});
+    d.add(Circle{{1, 1}, 0});
+    d.add(Arc{{1, 1}, 0, 0, 1});
+    d.add(Arc{{1, 1}, 2, 1, 1});
+    d.add(Polyline{{{{1, 1}, 0.5}, {{1, 1}, 0}, {{3, 1}, -2}, {{3, 1}, 0}}, true});
+    d.add(PointEntity{{1, 1}});
+    d.add(Line{{1, 1}, {3, 1}});
+    d.add(Line{{1, 1}, {3, 1}});
+    AidSettings s;
+    s.osMode = 0x3fff;
+    s.snapMode = true;
+    s.snapPolar = true;
+    s.polarMode = PolarTrackAll | PolarAdditional | PolarRelative;
+    s.polarAddAng = {0.0, kPi};
+    SnapEngine engine;
+    engine.acquire(QPointF(1, 1));
+    engine.acquire(SnapResult{{3, 1}, SnapMode::Endpoint, {3, 1}, {3, 1}, true, true, {1, 4, 7}, {}, {}, {}, {}});
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> where(-1.0, 5.0);
+    std::vector<QPointF> cursors{{1, 1}, {3, 1}, {1, 1.05}};
+    for (int i = 0; i < 300; ++i)
+        cursors.emplace_back(where(random), where(random));
+    for (const QPointF& cursor : cursors) {
+        SnapQuery q = at(cursor, QPointF(1, 1));
+        q.lastSegmentAngle = 0.0;
+        const SnapResult r = engine.snap(d, s, q);
+        if (!std::isfinite(r.point.x()) || !std::isfinite(r.point.y()))
+            QFAIL(qPrintable(QStringLiteral("(%1, %2) lands nowhere").arg(cursor.x()).arg(cursor.y())));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_SnapEngine)
