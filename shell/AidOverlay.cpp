@@ -252,7 +252,7 @@ void AidOverlay::paintAcquired(QPainter* painter,
 }
 
 QRectF AidOverlay::paintTooltip(QPainter* painter, const QString& text, const QPointF& at,
-    const QRectF& area, const TooltipStyle& style)
+    const QRectF& area, const TooltipStyle& style, bool highlighted)
 {
     const QFont font = style.font();
     const QSizeF size = QFontMetricsF(font).size(Qt::TextSingleLine, text)
@@ -267,7 +267,8 @@ QRectF AidOverlay::paintTooltip(QPainter* painter, const QString& text, const QP
     box.moveTop(std::max(box.top(), area.top()));
     painter->save();
     painter->setPen(Qt::black);
-    painter->setBrush(QColor(255, 255, 255, style.fillAlpha()));
+    painter->setBrush(highlighted ? QColor(49, 157, 255, style.fillAlpha())
+                                  : QColor(255, 255, 255, style.fillAlpha()));
     painter->drawRect(box);
     painter->setFont(font);
     painter->drawText(box, Qt::AlignCenter, text);
@@ -280,8 +281,8 @@ QString AidOverlay::tooltipText(
 {
     const QString name = modeName(result.mode);
     if (result.trackDistance && result.relativeAngle) {
-        return tr("Relative %1: %2 < %3")
-            .arg(name, units.distance(*result.trackDistance),
+        return tr("Relative polar: %1 < %2")
+            .arg(units.distance(*result.trackDistance),
                 units.angle(dr::directionShowing(*result.relativeAngle, settings)));
     }
     if (result.trackDistance && result.trackAngle) {

@@ -48,10 +48,10 @@ public:
     static void paintAcquired(QPainter* painter,
         const std::vector<zu::drafting::SnapEngine::Acquired>& acquired, const ViewTransform& view,
         const QRectF& area);
-    // A tooltip whose top left corner is at `at`, kept inside `area`.
-    static QRectF paintTooltip(
-        QPainter* painter, const QString& text, const QPointF& at, const QRectF& area,
-        const TooltipStyle& style);
+    // A tooltip whose top left corner is at `at`, kept inside `area`; a highlighted one is
+    // the field typing goes into, filled as the preview fills its highlighted value.
+    static QRectF paintTooltip(QPainter* painter, const QString& text, const QPointF& at,
+        const QRectF& area, const TooltipStyle& style, bool highlighted = false);
 
     // The tooltip a result shows: the snap's mode, or the tracking line's distance and angle.
     // With POLARMODE 1 the angle is the turn from the last segment.

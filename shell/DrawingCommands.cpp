@@ -245,7 +245,7 @@ void DrawingCommands::erase()
         m_prompter.fail(tr("Nothing to erase."));
         return;
     }
-    setInput({ true, std::nullopt, std::nullopt, Input::Band::None });
+    setInput({ true, std::nullopt, std::nullopt, Input::Band::None, true });
     const QString last = QStringLiteral("Last");
     for (;;) {
         QPointF point;

@@ -29,6 +29,7 @@ public:
         std::optional<QPointF> base;  // the point the next one follows
         std::optional<double> lastSegmentAngle;
         Band band = Band::None;       // what the cursor drags from the base
+        bool picking = false;         // an object is picked: the aids stand aside
     };
 
     // The pick radius a typed point has when no view gives one: the pick box at the

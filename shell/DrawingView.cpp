@@ -1,6 +1,7 @@
 #include "DrawingView.h"
 
 #include "DrawingCommands.h"
+#include "DynamicInput.h"
 #include "HostAidSettings.h"
 #include "PiecePainter.h"
 #include "Host.h"
@@ -135,6 +136,7 @@ DrawingView::DrawingView(const zu::SysVars& vars, QWidget* parent)
     , m_grid(GridSettings::fromVars(vars))
     , m_settings(readAidSettings(vars))
     , m_tooltip(AidOverlay::TooltipStyle::fromVars(vars))
+    , m_dynamicSettings(DynamicInput::Settings::fromVars(vars))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -151,6 +153,7 @@ void DrawingView::refresh()
     m_grid = GridSettings::fromVars(m_vars);
     m_settings = readAidSettings(m_vars);
     m_tooltip = AidOverlay::TooltipStyle::fromVars(m_vars);
+    m_dynamicSettings = DynamicInput::Settings::fromVars(m_vars);
     snapCursor();
     update();
 }
@@ -158,6 +161,18 @@ void DrawingView::refresh()
 void DrawingView::setKeyTarget(QWidget* target)
 {
     m_keyTarget = target;
+}
+
+void DrawingView::setPrompt(const QString& prompt)
+{
+    m_prompt = prompt;
+    update();
+}
+
+void DrawingView::setTypedText(const QString& text)
+{
+    m_typed = text;
+    update();
 }
 
 void DrawingView::setCommands(DrawingCommands* commands)
@@ -227,8 +242,14 @@ bool DrawingView::asking() const
     return m_commands && m_commands->input().asking;
 }
 
+bool DrawingView::snapping() const
+{
+    return asking() && !m_commands->input().picking;
+}
+
 // Asks the aids where the cursor lands. Without a point prompt only grid snap moves it,
-// so that the crosshair shows where a first click would go.
+// so that the crosshair shows where a first click would go; an object is picked where the
+// cursor is.
 void DrawingView::snapCursor()
 {
     m_snap.reset();
@@ -237,7 +258,7 @@ void DrawingView::snapCursor()
         return;
     }
     const QPointF cursor = m_transform.toDrawing(*m_cursorPixel, pixelArea());
-    if (asking()) {
+    if (snapping()) {
         const DrawingCommands::Input& input = m_commands->input();
         zu::drafting::SnapQuery query;
         query.cursor = cursor;
@@ -249,7 +270,8 @@ void DrawingView::snapCursor()
         m_point = m_snap->point;
         m_commands->setCursorPoint(m_point);
     } else {
-        m_point = m_settings.gridSnapOn() ? zu::drafting::gridSnap(cursor, m_settings) : cursor;
+        const bool gridSnap = !asking() && m_settings.gridSnapOn();
+        m_point = gridSnap ? zu::drafting::gridSnap(cursor, m_settings) : cursor;
     }
     // A new snap point starts the wait that acquires it; moving off it stops the wait.
     const bool onSnapPoint = m_snap && m_snap->isObjectSnap() && m_settings.trackingOn();
@@ -275,6 +297,7 @@ void DrawingView::onInputChanged()
 {
     if (!asking())
         m_engine.clearAcquired();
+    m_dynamic.clear(); // the fields belong to the prompt that asked
     snapCursor();
     update();
 }
@@ -356,8 +379,13 @@ void DrawingView::paintRubberBand(QPainter* painter, const QColor& colour) const
 
 void DrawingView::paintAids(QPainter* painter) const
 {
-    if (!m_snap)
+    if (!m_snap) {
+        QPointF at = m_cursorPixel.value_or(QPointF())
+            + QPointF(AidOverlay::kTooltipGap, AidOverlay::kTooltipGap);
+        if (m_cursorPixel)
+            paintDynamicInput(painter, at); // pointer input shown always
         return;
+    }
     const QRectF area = pixelArea();
     AidOverlay::paintGuides(painter, m_snap->guides, m_transform, area);
     AidOverlay::paintAcquired(painter, m_engine.acquired(), m_transform, area);
@@ -366,11 +394,65 @@ void DrawingView::paintAids(QPainter* painter) const
         AidOverlay::paintMarker(painter, *kind, m_transform.toScreen(m_snap->marker, area),
             AidOverlay::kMarkerHalfSize);
     }
+    paintDimensionFields(painter);
+    if (!m_cursorPixel)
+        return;
+    // The tooltips stand one under the other beside the cursor.
+    QPointF at = *m_cursorPixel + QPointF(AidOverlay::kTooltipGap, AidOverlay::kTooltipGap);
+    paintDynamicInput(painter, at);
     const QString tip = AidOverlay::tooltipText(*m_snap, UnitText(m_vars), m_settings);
-    if (!tip.isEmpty() && m_cursorPixel) {
-        const QPointF gap(AidOverlay::kTooltipGap, AidOverlay::kTooltipGap);
-        AidOverlay::paintTooltip(painter, tip, *m_cursorPixel + gap, area, m_tooltip);
-    }
+    if (!tip.isEmpty())
+        AidOverlay::paintTooltip(painter, tip, at, area, m_tooltip);
+}
+
+bool DrawingView::dimensionInputActive() const
+{
+    return asking() && m_dynamicSettings.dimension
+        && m_commands->input().band == DrawingCommands::Input::Band::Line
+        && m_commands->input().base;
+}
+
+// The prompt near the cursor, then the pointer input's coordinates (what is typed at the
+// command line, once typing starts).
+void DrawingView::paintDynamicInput(QPainter* painter, QPointF& at) const
+{
+    const QRectF area = pixelArea();
+    const auto next = [&](const QString& text) {
+        at.setY(AidOverlay::paintTooltip(painter, text, at, area, m_tooltip).bottom() + 2);
+    };
+    if (m_dynamicSettings.prompt && asking())
+        next(m_prompt);
+    if (!m_dynamicSettings.pointer || dimensionInputActive())
+        return;
+    const int shown = m_dynamicSettings.pointerShown;
+    if (!m_typed.isEmpty())
+        next(m_typed);
+    else if (shown == 2 || (shown == 1 && asking()))
+        next(DynamicInput::pointerText(m_dynamicSettings, UnitText(m_vars), m_point,
+            asking() ? m_commands->input().base : std::nullopt));
+}
+
+// The segment's length beside its middle and its angle beside the last point; the field
+// typing goes into is highlighted.
+void DrawingView::paintDimensionFields(QPainter* painter) const
+{
+    if (!dimensionInputActive())
+        return;
+    const QRectF area = pixelArea();
+    const QPointF base = *m_commands->input().base;
+    const UnitText units(m_vars);
+    const QString length = m_dynamic.text(
+        DynamicInput::Length, units.distance(zu::drafting::distance(base, m_point)));
+    const QString angle = m_dynamic.text(DynamicInput::Angle,
+        m_point == base ? units.angle(0.0) : units.angle(zu::drafting::angleOf(base, m_point)));
+    const QPointF middle = m_transform.toScreen((base + m_point) / 2.0, area);
+    const QPointF from = m_transform.toScreen(base, area);
+    const bool both = m_dynamicSettings.bothFields;
+    const DynamicInput::Field current = m_dynamic.current();
+    if (both || current == DynamicInput::Length)
+        AidOverlay::paintTooltip(painter, length, middle, area, m_tooltip, current == DynamicInput::Length);
+    if (both || current == DynamicInput::Angle)
+        AidOverlay::paintTooltip(painter, angle, from, area, m_tooltip, current == DynamicInput::Angle);
 }
 
 void DrawingView::paintCrosshair(QPainter* painter, const QColor& background) const
@@ -384,6 +466,9 @@ void DrawingView::paintCrosshair(QPainter* painter, const QColor& background) co
     painter->setPen(QPen(drawingColor(background), 1));
     painter->drawLine(QPointF(0, at.y()), QPointF(width() - 1, at.y()));
     painter->drawLine(QPointF(at.x(), 0), QPointF(at.x(), height() - 1));
+    // A marker stands where the pick box would: the box would hide its figure.
+    if (m_snap && m_snap->showMarker && AidOverlay::markerKind(m_snap->mode))
+        return;
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(QRectF(at - QPointF(kPickBox, kPickBox), QSizeF(2 * kPickBox, 2 * kPickBox)));
 }
@@ -460,6 +545,8 @@ void DrawingView::keyPressEvent(QKeyEvent* event)
         m_transform.pan(QPointF(0, -step.y()));
         break;
     default:
+        if (dimensionKey(event))
+            return;
         if (!m_keyTarget) {
             QWidget::keyPressEvent(event);
             return;
@@ -471,6 +558,37 @@ void DrawingView::keyPressEvent(QKeyEvent* event)
     transformChanged();
     if (m_cursorPixel)
         emit cursorMoved(m_point);
+}
+
+// Keys for the dimension fields while a segment is drawn; false for those that go on to
+// the command line.
+bool DrawingView::dimensionKey(QKeyEvent* event)
+{
+    // Once typing started at the command line, all of it goes there.
+    if (!dimensionInputActive() || !m_typed.isEmpty())
+        return false;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        const QPointF base = *m_commands->input().base;
+        const std::optional<QString> entry = m_dynamic.entry(
+            UnitText::exactDistance(zu::drafting::distance(base, m_point)),
+            UnitText::exactAngle(m_point == base ? 0.0 : zu::drafting::angleOf(base, m_point)));
+        if (!entry)
+            return false;
+        m_dynamic.clear();
+        emit entered(*entry);
+        update();
+        return true;
+    }
+    if (!m_dynamic.takeKey(*event))
+        return false;
+    update();
+    return true;
+}
+
+bool DrawingView::focusNextPrevChild(bool next)
+{
+    // Tab moves between the dimension fields, not to the next widget.
+    return dimensionInputActive() ? false : QWidget::focusNextPrevChild(next);
 }
 
 void DrawingView::leaveEvent(QEvent* /*event*/)

@@ -6,6 +6,7 @@
 
 #include "AidOverlay.h"
 #include "AidSettings.h"
+#include "DynamicInput.h"
 #include "SnapEngine.h"
 #include "ViewTransform.h"
 
@@ -58,6 +59,9 @@ public:
     // The drawing and the prompt state to show; the view tells the commands its pick
     // radius and where the cursor points.
     void setCommands(DrawingCommands* commands);
+    // Dynamic input shows the open prompt, and what is typed at the command line.
+    void setPrompt(const QString& prompt);
+    void setTypedText(const QString& text);
     // What a mouse move to this pixel does: the cursor moves and the aids answer.
     void hover(const QPointF& pixel);
     // The aids' last answer, while a command asks for a point.
@@ -84,6 +88,8 @@ signals:
     void pointClicked(const QPointF& point);
     // A right click: Enter, as CAD users end a command.
     void enterRequested();
+    // Enter in the dimension input's fields: the point they give, as the command line reads it.
+    void entered(const QString& input);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -94,6 +100,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private slots:
     // The grid and the drawing are painted again on the next repaint; a cursor move only
@@ -106,10 +113,15 @@ private slots:
 private:
     QRectF pixelArea() const;
     bool asking() const;
+    bool snapping() const;
     void paintScene(const QColor& background);
     void paintDrawing(QPainter* painter, const QColor& colour) const;
     void paintRubberBand(QPainter* painter, const QColor& colour) const;
     void paintAids(QPainter* painter) const;
+    void paintDynamicInput(QPainter* painter, QPointF& at) const;
+    void paintDimensionFields(QPainter* painter) const;
+    bool dimensionInputActive() const;
+    bool dimensionKey(QKeyEvent* event);
     void paintCrosshair(QPainter* painter, const QColor& background) const;
     void snapCursor();
     void transformChanged();
@@ -123,6 +135,10 @@ private:
     DrawingCommands* m_commands = nullptr;
     zu::drafting::AidSettings m_settings;
     AidOverlay::TooltipStyle m_tooltip;
+    DynamicInput::Settings m_dynamicSettings;
+    DynamicInput m_dynamic;
+    QString m_prompt;
+    QString m_typed; // at the command line
     zu::drafting::SnapEngine m_engine;
     std::optional<zu::drafting::SnapResult> m_snap;
     QPointF m_point; // where a click lands: the snapped point, or the cursor

@@ -66,6 +66,9 @@ MainWindow::MainWindow(zu::Host& host, CommandInterpreter& interpreter, QWidget*
         Qt::QueuedConnection);
     connect(m_drawing, &DrawingView::enterRequested, this, &MainWindow::onEnterRequested,
         Qt::QueuedConnection);
+    connect(m_drawing, &DrawingView::entered, &m_interpreter, &CommandInterpreter::enter,
+        Qt::QueuedConnection);
+    connect(m_commandLine->input(), &QLineEdit::textChanged, m_drawing, &DrawingView::setTypedText);
     connect(m_aids, &StatusAids::changed, this, &MainWindow::onAidChanged);
     connect(m_aids, &StatusAids::failed, this, &MainWindow::appendTranscript);
     connect(m_aids, &StatusAids::settingsRequested, this, &MainWindow::onAidSettings);
@@ -151,6 +154,7 @@ void MainWindow::onCommandEnded()
 void MainWindow::onPromptChanged(const QString& prompt)
 {
     m_commandLine->setPrompt(prompt);
+    m_drawing->setPrompt(prompt);
 }
 
 void MainWindow::onBusyChanged(bool busy)
@@ -158,6 +162,7 @@ void MainWindow::onBusyChanged(bool busy)
     // The menu's command would become the answer of an open prompt.
     m_preferences->setEnabled(!busy);
     m_draftingSettings->setEnabled(!busy);
+    m_aids->setSettingsEnabled(!busy);
 }
 
 void MainWindow::runWhenIdle(const QString& input)

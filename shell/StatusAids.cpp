@@ -24,6 +24,8 @@ constexpr int kDynamicInputPage = 4;
 constexpr int kReducedDynamicInputPage = 3;
 constexpr int kDynamicInputOn = 3; // pointer and dimension input, as the host starts
 constexpr double kSameAngle = 1e-9;
+// The increment angles POLAR's menu offers, in degrees.
+constexpr double kPolarIncrements[] = { 90, 45, 30, 22.5, 18, 15, 10, 5 };
 
 // How one aid lives in its variable: a bit of it, or the whole value, where a positive
 // value is on. DYNMODE keeps what it shows while off as a negative value.
@@ -112,12 +114,6 @@ StatusAids::StatusAids(zu::SysVars& vars, QWidget* parent)
     refresh();
 }
 
-const QList<double>& StatusAids::polarIncrements()
-{
-    static const QList<double> angles = { 90, 45, 30, 22.5, 18, 15, 10, 5 };
-    return angles;
-}
-
 QToolButton* StatusAids::addAid(Aid aid, const QString& text, const QString& toolTip)
 {
     auto* action = new QAction(text, this);
@@ -197,6 +193,7 @@ QMenu* StatusAids::showMenu(Aid aid, const QPoint& at)
     menu->addSeparator();
     QAction* settings = menu->addAction(tr("Settings..."), this, &StatusAids::onSettings);
     settings->setData(pageOf(aid));
+    settings->setEnabled(m_settingsEnabled);
     menu->popup(at);
     return menu;
 }
@@ -207,7 +204,7 @@ void StatusAids::addPolarAngles(QMenu* menu)
     const SysVarText text(m_vars);
     const zu::VarInfo info = m_vars.info(QStringLiteral("POLARANG"));
     const QVariant current = m_vars.value(info.name);
-    for (const double degrees : polarIncrements()) {
+    for (const double degrees : kPolarIncrements) {
         const double radians = degrees * M_PI / 180.0;
         QAction* angle = menu->addAction(text.format(info, radians), this, &StatusAids::onPolarAngle);
         angle->setData(radians);
@@ -220,6 +217,11 @@ void StatusAids::onPolarAngle()
 {
     const auto* action = qobject_cast<QAction*>(sender());
     writeVariable(QStringLiteral("POLARANG"), action->data().toDouble());
+}
+
+void StatusAids::setSettingsEnabled(bool enabled)
+{
+    m_settingsEnabled = enabled;
 }
 
 void StatusAids::onSettings()

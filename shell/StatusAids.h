@@ -27,9 +27,8 @@ public:
     QAction* toggle(Aid aid) const;
     // The right click's menu, shown at a global position; it deletes itself when closed.
     QMenu* showMenu(Aid aid, const QPoint& at);
-
-    // The increment angles POLAR's menu offers, in degrees.
-    static const QList<double>& polarIncrements();
+    // "Settings..." runs a command: not while another one asks for input.
+    void setSettingsEnabled(bool enabled);
 
 signals:
     // After a variable was written, so that the drawing follows and the profile is saved.
@@ -52,4 +51,5 @@ private:
 
     zu::SysVars& m_vars;
     QToolButton* m_buttons[AidCount] = {};
+    bool m_settingsEnabled = true;
 };

@@ -3,6 +3,9 @@
 #include "Host.h"
 #include "ZuUnits.h"
 
+#include <zudbapi.h>
+#include <zuedapi.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -56,4 +59,17 @@ QString UnitText::angle(double radians) const
     if (!zu::units::formatAngle(radians, settings, text))
         return QString();
     return QString::fromStdWString(text);
+}
+
+QString UnitText::exactDistance(double value)
+{
+    wchar_t text[128] = {};
+    return zudbRToSHighPrecision(value, -1, text) == RTNORM ? QString::fromWCharArray(text) : QString();
+}
+
+QString UnitText::exactAngle(double radians)
+{
+    wchar_t text[128] = {};
+    return zudbAngToSHighPrecision(radians, -1, text) == RTNORM ? QString::fromWCharArray(text)
+                                                                : QString();
 }

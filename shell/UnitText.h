@@ -17,6 +17,9 @@ public:
     QString distance(double value) const;
     QString point(const QPointF& point) const; // "x, y"
     QString angle(double radians) const;
+    // In full: the host's high-precision texts, which read back to the value.
+    static QString exactDistance(double value);
+    static QString exactAngle(double radians);
 
 private:
     const zu::SysVars& m_vars;

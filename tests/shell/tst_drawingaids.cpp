@@ -64,9 +64,11 @@ private slots:
     void aClickNearAnEndpointLandsExactlyOnIt();
     void aClickNearFortyFiveDegreesLandsOnTheRay();
     void keysTypedInTheDrawingGoToTheCommandLine();
+    void dimensionInputTakesLengthAndAngle();
     void theMarkerIsTheModesFigureAndTheTooltipNamesIt();
     void restingOnASnapPointAcquiresIt();
     void aRightClickEndsTheCommand();
+    void eraseTakesTheObjectUnderTheCursorNotASnapPoint();
     void theDrawingShowsEachChange();
     void functionKeysSwitchTheAids_data();
     void functionKeysSwitchTheAids();
@@ -156,17 +158,18 @@ void tst_DrawingAids::aClickNearFortyFiveDegreesLandsOnTheRay()
     Steps steps(*m_interpreter);
     // Three pixels off the 45 degree ray from (1, 1).
     const QPoint off = pixelOf(QPointF(4, 4)) + QPoint(3, 0);
+    std::optional<dr::SnapResult> snap;
     steps.add("Specify first point:", [&] { type("1,1"); });
     steps.add("Specify next point", [&] {
         QTest::mouseMove(view(), off);
-        const std::optional<dr::SnapResult> snap = view()->snapResult();
-        QVERIFY(snap && snap->mode == dr::SnapMode::PolarTracking);
+        snap = view()->snapResult();
         QTest::mouseClick(view(), Qt::LeftButton, {}, off);
     });
     steps.add("Specify next point", [&] { type(""); });
     type("LINE");
 
     QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
+    QVERIFY(snap && snap->mode == dr::SnapMode::PolarTracking);
     const QList<QLineF> lines = linesOf(drawing());
     QCOMPARE(lines.size(), 1);
     const QPointF end = lines.at(0).p2();
@@ -191,6 +194,38 @@ void tst_DrawingAids::keysTypedInTheDrawingGoToTheCommandLine()
 
     QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
     QCOMPARE(linesOf(drawing()), QList<QLineF>({ QLineF(2, 3, 2, 8) }));
+}
+
+void tst_DrawingAids::dimensionInputTakesLengthAndAngle()
+{
+    m_host->plant("DYNMODE", 2);
+    m_host->plant("OSMODE", 0x4000);
+    m_host->plant("AUTOSNAP", 0);
+    m_host->plant("ANGBASE", M_PI / 2); // angles typed are the user's: 0 is north here
+    view()->refresh();
+    Steps steps(*m_interpreter);
+    steps.add("Specify first point:", [&] { type("1,1"); });
+    steps.add("Specify next point", [&] {
+        QTest::mouseMove(view(), pixelOf(QPointF(4, 2)));
+        QTest::keyClicks(view(), "2.5");
+        QTest::keyClick(view(), Qt::Key_Tab);
+        QTest::keyClicks(view(), "270"); // east, under ANGBASE 90
+        QTest::keyClick(view(), Qt::Key_Return);
+    });
+    steps.add("Specify next point", [&] {
+        QTest::mouseMove(view(), pixelOf(QPointF(3.5, 3)));
+        QTest::keyClicks(view(), "2"); // the angle as the cursor shows it: north
+        QTest::keyClick(view(), Qt::Key_Return);
+    });
+    steps.add("Specify next point", [&] { QTest::keyClick(view(), Qt::Key_Return); });
+    type("LINE");
+
+    QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
+    const QList<QLineF> lines = linesOf(drawing());
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(QLineF(lines.at(0).p2(), QPointF(3.5, 1)).length() < 1e-9);
+    QVERIFY(QLineF(lines.at(1).p2(), QPointF(3.5, 3)).length() < 1e-9);
+    QVERIFY(m_window->commandLine()->transcript().contains("Specify next point or [Undo]: @2.5<270"));
 }
 
 void tst_DrawingAids::theMarkerIsTheModesFigureAndTheTooltipNamesIt()
@@ -244,8 +279,8 @@ void tst_DrawingAids::restingOnASnapPointAcquiresIt()
     Steps steps(*m_interpreter);
     steps.add("Specify first point:", [&] {
         QTest::mouseMove(view(), pixelOf(QPointF(3, 1)) + QPoint(2, 2));
-        QTRY_COMPARE(view()->snapEngine().acquired().size(), std::size_t(1));
-        whileResting = view()->snapEngine().acquired().size();
+        const bool acquired = QTest::qWaitFor([&] { return !view()->snapEngine().acquired().empty(); });
+        whileResting = acquired ? view()->snapEngine().acquired().size() : 0;
         // Passing over it and off again starts no second wait.
         QTest::mouseMove(view(), pixelOf(QPointF(8, 8)));
         QTest::qWait(DrawingView::kAcquireDelay + 100);
@@ -271,6 +306,23 @@ void tst_DrawingAids::aRightClickEndsTheCommand()
 
     QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
     QCOMPARE(linesOf(drawing()), QList<QLineF>({ QLineF(0, 0, 1, 0) }));
+}
+
+void tst_DrawingAids::eraseTakesTheObjectUnderTheCursorNotASnapPoint()
+{
+    m_host->plant("OSMODE", 1);
+    view()->refresh();
+    dr::Drawing& lines = m_interpreter->drawingCommands().drawing();
+    lines.add(dr::Line { QPointF(0, 0), QPointF(4, 0) });
+    lines.add(dr::Line { QPointF(4.2, -2), QPointF(4.2, 2) });
+    Steps steps(*m_interpreter);
+    // Two pixels from the second line; the first one's endpoint is inside the aperture.
+    steps.add("Select object",
+        [&] { QTest::mouseClick(view(), Qt::LeftButton, {}, pixelOf(QPointF(4.15, 0.05))); });
+    type("ERASE");
+
+    QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
+    QCOMPARE(linesOf(drawing()), QList<QLineF>({ QLineF(0, 0, 4, 0) }));
 }
 
 void tst_DrawingAids::theDrawingShowsEachChange()

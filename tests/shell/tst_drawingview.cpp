@@ -1,10 +1,12 @@
 #include "DrawingView.h"
+#include "DynamicInput.h"
 #include "HostAidSettings.h"
 #include "UnitText.h"
 
 #include <TestHost.h>
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -42,6 +44,9 @@ private slots:
     void theTooltipSaysWhatTheAidFound_data();
     void theTooltipSaysWhatTheAidFound();
     void theTooltipIsStyledAsThePreviewShowsIt();
+    void pointerInputShowsTheChosenFormat_data();
+    void pointerInputShowsTheChosenFormat();
+    void typedFieldsBecomeOneInput();
     void theWheelZoomsAboutTheCursor();
     void theMiddleButtonAndTheArrowsPan();
 };
@@ -194,7 +199,7 @@ void tst_DrawingView::theTooltipSaysWhatTheAidFound_data()
         << -1.0 << false << "Polar: 3 1/2\" < 22.50";
     QTest::newRow("relative to the last segment")
         << none << int(SnapMode::PolarTracking) << 75.0 << 30.0 << false
-        << "Relative Polar: 3.5000 < 30";
+        << "Relative polar: 3.5000 < 30";
     QTest::newRow("tracking") << none << int(SnapMode::ObjectTracking) << 0.0 << -1.0 << false
                               << "Object snap tracking: 3.5000 < 0";
     QTest::newRow("object snap") << none << int(SnapMode::Tangent) << -1.0 << -1.0 << true
@@ -262,6 +267,59 @@ void tst_DrawingView::theTooltipIsStyledAsThePreviewShowsIt()
     QCOMPARE(style.fillAlpha(), 128);
     QCOMPARE(image.pixelColor(box.topLeft().toPoint() + QPoint(2, 2)).red(), 128); // white over black
     QCOMPARE(image.pixelColor(box.topLeft().toPoint()), QColor(Qt::black)); // the outline
+}
+
+void tst_DrawingView::pointerInputShowsTheChosenFormat_data()
+{
+    QTest::addColumn<int>("format"); // DYNPIFORMAT
+    QTest::addColumn<int>("coords"); // DYNPICOORDS
+    QTest::addColumn<bool>("base");  // a last point at (1, 1)
+    QTest::addColumn<QString>("text");
+
+    // The cursor at (4, 5): 3, 4 from the last point, 5 units at 53.13 degrees.
+    QTest::newRow("polar, relative") << 0 << 0 << true << "5.0000 < 53";
+    QTest::newRow("cartesian, relative") << 1 << 0 << true << "@3.0000, 4.0000";
+    QTest::newRow("cartesian, absolute") << 1 << 1 << true << "4.0000, 5.0000";
+    QTest::newRow("polar, absolute") << 0 << 1 << true << "6.4031 < 51";
+    QTest::newRow("first point: where it is") << 0 << 0 << false << "4.0000, 5.0000";
+}
+
+void tst_DrawingView::pointerInputShowsTheChosenFormat()
+{
+    QFETCH(int, format);
+    QFETCH(int, coords);
+    QFETCH(bool, base);
+    QFETCH(QString, text);
+    zutest::TestHost host;
+    host.plant("DYNPIFORMAT", format);
+    host.plant("DYNPICOORDS", coords);
+    const DynamicInput::Settings settings = DynamicInput::Settings::fromVars(host.host().vars());
+
+    const std::optional<QPointF> last = base ? std::optional<QPointF>(QPointF(1, 1)) : std::nullopt;
+    QCOMPARE(DynamicInput::pointerText(settings, UnitText(host.host().vars()), QPointF(4, 5), last),
+        text);
+}
+
+void tst_DrawingView::typedFieldsBecomeOneInput()
+{
+    DynamicInput input;
+    const auto key = [&](Qt::Key code, const QString& text = QString()) {
+        return input.takeKey(QKeyEvent(QEvent::KeyPress, code, Qt::NoModifier, text));
+    };
+    QVERIFY(!input.entry("2", "0"));
+    QVERIFY(!key(Qt::Key_At, "@")); // a typed point: the command line's
+    QVERIFY(!key(Qt::Key_Space, " "));
+    QVERIFY(key(Qt::Key_3, "3") && key(Qt::Key_Space, " ") && key(Qt::Key_1, "1"));
+    QVERIFY(key(Qt::Key_Slash, "/") && key(Qt::Key_2, "2") && key(Qt::Key_QuoteDbl, "\""));
+    // The angle not typed is the cursor's, in full.
+    QCOMPARE(input.entry("9", "N 45d12'30\" E"), QString("@3-1/2\"<N45d12'30\"E"));
+
+    QVERIFY(key(Qt::Key_Tab));
+    QCOMPARE(input.current(), DynamicInput::Angle);
+    QVERIFY(key(Qt::Key_9, "9") && key(Qt::Key_0, "0") && key(Qt::Key_Backspace));
+    QCOMPARE(input.entry("9", "0"), QString("@3-1/2\"<9"));
+    input.clear();
+    QVERIFY(!input.entry("9", "0"));
 }
 
 void tst_DrawingView::theWheelZoomsAboutTheCursor()

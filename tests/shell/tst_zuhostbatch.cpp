@@ -80,6 +80,13 @@ void tst_ZuhostBatch::theExitStatusSaysWhetherEveryInputWasTaken_data()
         << QStringList { "Unknown command \"FOO\".", "Enter new value for GRIDMAJOR <10>:" };
     QTest::newRow("refused value")
         << QStringList { "GRIDMAJOR 0" } << 1 << QStringList { "Value must be between 1 and 100." };
+    QTest::newRow("drawing from typed points")
+        << QStringList { "LINE 1,1 @2<90 @3,0 c", "ERASE", "", "U" } << 0
+        << QStringList { "Specify next point or [Undo]: @2<90",
+               "Specify next point or [Close/Undo]: c", "1 object erased." };
+    QTest::newRow("a point the prompt cannot read")
+        << QStringList { "LINE 1,1 1;1 2,2", "" } << 1
+        << QStringList { "Invalid point: \"1;1\".", "Specify next point or [Undo]: 2,2" };
     QTest::newRow("module name with a path")
         << QStringList { "LOADMODULE ../RerAvur.bundle" } << 1
         << QStringList { "Module file name: ../RerAvur.bundle" };

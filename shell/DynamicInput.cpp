@@ -1,0 +1,102 @@
+#include "DynamicInput.h"
+
+#include "Host.h"
+#include "UnitText.h"
+
+#include <QKeyEvent>
+
+#include <cmath>
+
+namespace {
+
+int intValue(const zu::SysVars& vars, const char* name)
+{
+    return vars.value(QLatin1String(name)).toInt();
+}
+
+// What a distance or an angle in any of the host's forms is written with.
+bool partOfANumber(QChar c)
+{
+    static const QString others = QStringLiteral(".-+/'\" dgrNSEW");
+    return c.isDigit() || others.contains(c, Qt::CaseInsensitive) || c == QChar(0x00b0);
+}
+
+} // namespace
+
+DynamicInput::Settings DynamicInput::Settings::fromVars(const zu::SysVars& vars)
+{
+    Settings settings;
+    const int mode = intValue(vars, "DYNMODE");
+    settings.pointer = mode > 0 && (mode & 1) != 0;
+    settings.dimension = mode > 0 && (mode & 2) != 0;
+    settings.prompt = mode > 0 && intValue(vars, "DYNPROMPT") == 1;
+    settings.cartesian = intValue(vars, "DYNPIFORMAT") > 0;
+    settings.absolute = intValue(vars, "DYNPICOORDS") > 0;
+    settings.pointerShown = std::clamp(intValue(vars, "DYNPIVIS"), 0, 2);
+    settings.bothFields = intValue(vars, "DYNDIVIS") > 0;
+    return settings;
+}
+
+QString DynamicInput::pointerText(const Settings& settings, const UnitText& units,
+    const QPointF& point, const std::optional<QPointF>& base)
+{
+    // The first point of a command has nothing to be relative to.
+    const bool relative = base && !settings.absolute;
+    const QPointF from = relative ? *base : QPointF();
+    const QPointF offset = point - from;
+    if (settings.cartesian || !base) {
+        const QString xy = units.point(offset);
+        return relative ? u'@' + xy : xy;
+    }
+    const double length = std::hypot(offset.x(), offset.y());
+    return tr("%1 < %2").arg(units.distance(length), units.angle(std::atan2(offset.y(), offset.x())));
+}
+
+bool DynamicInput::takeKey(const QKeyEvent& event)
+{
+    const bool empty = m_typed[Length].isEmpty() && m_typed[Angle].isEmpty();
+    switch (event.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        m_current = m_current == Length ? Angle : Length;
+        return true;
+    case Qt::Key_Backspace:
+        if (empty)
+            return false;
+        m_typed[m_current].chop(1);
+        return true;
+    default:
+        break;
+    }
+    const QString text = event.text();
+    if (text.size() != 1 || !partOfANumber(text.front()))
+        return false;
+    if (empty && text.front() == u' ')
+        return false; // a blank ends an input at the command line
+    m_typed[m_current] += text;
+    return true;
+}
+
+std::optional<QString> DynamicInput::entry(const QString& length, const QString& angle) const
+{
+    if (m_typed[Length].isEmpty() && m_typed[Angle].isEmpty())
+        return std::nullopt;
+    // "3 1/2" reads as "3-1/2", "N 45d E" as "N45dE".
+    QString distance = text(Length, length).simplified();
+    distance.replace(u' ', u'-');
+    QString direction = text(Angle, angle);
+    direction.remove(u' ');
+    return u'@' + distance + u'<' + direction;
+}
+
+void DynamicInput::clear()
+{
+    m_typed[Length].clear();
+    m_typed[Angle].clear();
+    m_current = Length;
+}
+
+QString DynamicInput::text(Field field, const QString& shown) const
+{
+    return m_typed[field].isEmpty() ? shown : m_typed[field];
+}

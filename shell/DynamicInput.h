@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QPointF>
+#include <QString>
+
+#include <optional>
+
+class QKeyEvent;
+class UnitText;
+
+namespace zu {
+class SysVars;
+}
+
+// Dynamic input: the cursor's coordinates beside it (pointer input), the length and
+// angle of the segment being drawn as fields that typing fills (dimension input, Tab moves
+// between them), and the command's prompt near the cursor.
+class DynamicInput {
+    Q_DECLARE_TR_FUNCTIONS(DynamicInput)
+public:
+    // DYNMODE (negative: off, keeping which parts come back), DYNPROMPT, DYNPIFORMAT,
+    // DYNPICOORDS, DYNPIVIS, DYNDIVIS.
+    struct Settings {
+        bool pointer = false;
+        bool dimension = false;
+        bool prompt = false;
+        bool cartesian = false; // DYNPIFORMAT 1; else polar
+        bool absolute = false;  // DYNPICOORDS 1; else relative to the last point
+        int pointerShown = 1;   // DYNPIVIS: 0 once typing starts, 1 at point prompts, 2 always
+        bool bothFields = true; // DYNDIVIS 1 or 2; 0 shows only the field being typed in
+
+        static Settings fromVars(const zu::SysVars& vars);
+    };
+
+    enum Field { Length, Angle, FieldCount };
+
+    // The pointer input's text for the cursor at `point`, the last point being `base`.
+    static QString pointerText(
+        const Settings& settings, const UnitText& units, const QPointF& point,
+        const std::optional<QPointF>& base);
+
+    // Typing into the dimension fields. A key that is no part of a distance or an angle,
+    // or any key while both fields are empty and it starts a typed point ('@', ','), is
+    // not taken: it goes to the command line.
+    bool takeKey(const QKeyEvent& event);
+    // Enter: the point the fields give, relative to the last point, with the untyped field
+    // as the cursor has it (texts in full precision); none when nothing was typed (Enter
+    // then ends as usual). Blanks become what the command line reads as one input.
+    std::optional<QString> entry(const QString& length, const QString& angle) const;
+    void clear();
+
+    Field current() const { return m_current; }
+    // What a field shows: what was typed into it, else the cursor's value.
+    QString text(Field field, const QString& shown) const;
+    bool typed(Field field) const { return !m_typed[field].isEmpty(); }
+
+private:
+    QString m_typed[FieldCount];
+    Field m_current = Length;
+};
