@@ -10,6 +10,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace zu::drafting {
 namespace {
@@ -21,6 +22,21 @@ constexpr qsizetype kLongestLine = 1023;
 // Polyline flags: closed; 3D polygon mesh and polyface mesh, which are not outlines.
 constexpr int kClosedFlag = 1;
 constexpr int kMeshFlags = 16 | 64;
+
+// The number's characters: without the blanks some writers pad values with, and without
+// a leading '+', which from_chars does not take.
+std::pair<const char*, const char*> numberText(const std::string& text)
+{
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    while (begin != end && (*begin == ' ' || *begin == '\t'))
+        ++begin;
+    while (end != begin && (end[-1] == ' ' || end[-1] == '\t'))
+        --end;
+    if (begin != end && *begin == '+')
+        ++begin;
+    return { begin, end };
+}
 
 bool isRealCode(unsigned code)
 {
@@ -39,10 +55,7 @@ bool isIntegerCode(unsigned code)
 
 bool isInteger(const std::string& text)
 {
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    if (begin != end && *begin == '+')
-        ++begin;
+    auto [begin, end] = numberText(text);
     long long value = 0;
     const auto [stop, error] = std::from_chars(begin, end, value);
     return begin != end && stop == end && error == std::errc();
@@ -57,10 +70,7 @@ enum class Real { Number, NotANumber, TooLarge };
 
 Real parseReal(const std::string& text, double& value)
 {
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    if (begin != end && *begin == '+')
-        ++begin;
+    auto [begin, end] = numberText(text);
     const auto [stop, error] = std::from_chars(begin, end, value);
     if (begin == end || stop != end
         || (error != std::errc() && error != std::errc::result_out_of_range))

@@ -99,6 +99,8 @@ private slots:
     void everyKindComesBackExactly();
     void aDrawingAnotherProgramWroteIsRead();
     void anotherReaderSeesWhatTheHostWrote();
+    void lineEndsAndPaddingAreRead_data();
+    void lineEndsAndPaddingAreRead();
     void aBadFileIsRefusedWithItsReason_data();
     void aBadFileIsRefusedWithItsReason();
     void aFailedWriteLeavesTheOldFileWhole();
@@ -186,6 +188,29 @@ void tst_Dxf::anotherReaderSeesWhatTheHostWrote()
         "POLYLINE 0 0 1.0 1.0 0.0 2.0 3.3 0.0",
     };
     QCOMPARE(dump->split('\n', Qt::SkipEmptyParts), expected);
+}
+
+void tst_Dxf::lineEndsAndPaddingAreRead_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray valid = kValidHead + kValidLine + kValidTail;
+    QTest::newRow("CR LF") << QByteArray(valid).replace("\n", "\r\n");
+    QTest::newRow("padded numbers") << QByteArray(valid).replace("\n1.0\n", "\n  +1.0 \n");
+    QTest::newRow("no last line end") << valid.chopped(1);
+}
+
+void tst_Dxf::lineEndsAndPaddingAreRead()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("other.dxf");
+    writeFile(path, bytes);
+
+    const DxfReadResult read = DxfReader::read(path);
+
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QCOMPARE(read.content.entities.size(), std::size_t(1));
+    QVERIFY(same(read.content.entities[0].shape, Line { { 1, 2 }, { 3, 4 } }));
 }
 
 void tst_Dxf::aBadFileIsRefusedWithItsReason_data()
