@@ -107,7 +107,7 @@ void FileCommands::save()
         saveTo(m_path);
         return;
     }
-    m_prompter.say(tr("Saving drops what this host does not show: %1.").arg(unshownList()));
+    m_prompter.say(tr("Saving drops what this host does not show: %1.").arg(kindList(m_unshown)));
     QString reply;
     if (!m_prompter.ask(
             tr("Save over %1 anyway, or save under another name? [Yes/No/Saveas] <Saveas>:")
@@ -133,10 +133,10 @@ void FileCommands::saveAs()
     if (!m_unshown.empty()) {
         if (!over)
             m_prompter.say(tr("Saving drops what this host does not show: %1; %2 keeps them.")
-                               .arg(unshownList(), shown(m_path)));
+                               .arg(kindList(m_unshown), shown(m_path)));
         else if (!askYes(tr("Saving drops what this host does not show: %1. Save over %2 "
                             "anyway? [Yes/No] <No>:")
-                             .arg(unshownList(), shown(path))))
+                             .arg(kindList(m_unshown), shown(path))))
             return;
     }
     if (!over && !confirmed && QFileInfo::exists(path)
@@ -151,6 +151,7 @@ void FileCommands::newDrawing()
         return;
     replaceDrawing(dr::Drawing(), QString());
     m_unshown.clear();
+    m_kept.reset();
 }
 
 void FileCommands::quit()
@@ -176,13 +177,16 @@ bool FileCommands::openFile(const QString& name)
     const std::size_t count = drawing.size();
     replaceDrawing(std::move(drawing), path);
     m_unshown = std::move(read.content.unshown);
+    m_kept = std::move(read.content.keptObjects);
     for (const QString& refusal : DrawingHeader::apply(m_vars, read.content.header))
         m_prompter.say(refusal);
     m_prompter.say(tr("Opened %1 (objects shown: %2).").arg(shown(path)).arg(count));
+    if (!read.content.kept.empty())
+        m_prompter.say(tr("Not shown, but kept for SAVE: %1.").arg(kindList(read.content.kept)));
     if (!m_unshown.empty())
         m_prompter.say(tr("Read but not shown, of kinds this host does not show (SAVE drops "
                           "them): %1.")
-                           .arg(unshownList()));
+                           .arg(kindList(m_unshown)));
     emit m_commands.zoomRequested(
         m_commands.drawing().extents().value_or(DrawingCommands::defaultLimits()));
     return true;
@@ -234,7 +238,7 @@ bool FileCommands::saveTo(const QString& path)
 {
     QString error;
     if (!dr::DxfWriter::write(
-            path, m_commands.drawing(), DrawingHeader::fromVars(m_vars), &error)) {
+            path, m_commands.drawing(), DrawingHeader::fromVars(m_vars), m_kept.get(), &error)) {
         m_prompter.fail(tr("Cannot save %1: %2.").arg(shown(path), error));
         return false;
     }
@@ -255,10 +259,10 @@ void FileCommands::replaceDrawing(dr::Drawing drawing, const QString& path)
     emit stateChanged();
 }
 
-QString FileCommands::unshownList() const
+QString FileCommands::kindList(const std::map<QString, int>& kinds)
 {
-    QStringList kinds;
-    for (const auto& [kind, count] : m_unshown)
-        kinds << tr("%1 (%2)").arg(kind).arg(count);
-    return kinds.join(QLatin1String(", "));
+    QStringList list;
+    for (const auto& [kind, count] : kinds)
+        list << tr("%1 (%2)").arg(kind).arg(count);
+    return list.join(QLatin1String(", "));
 }

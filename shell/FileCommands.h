@@ -8,9 +8,14 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace zu {
 class SysVars;
+}
+
+namespace zu::drafting {
+struct KeptObjects;
 }
 
 // The drawing's file: OPEN, SAVE, SAVEAS, NEW and QUIT, the file's name and whether the
@@ -61,7 +66,7 @@ private:
     bool askYes(const QString& question);
     bool saveTo(const QString& name);
     void replaceDrawing(zu::drafting::Drawing drawing, const QString& path);
-    QString unshownList() const;
+    static QString kindList(const std::map<QString, int>& kinds);
 
     DrawingCommands::Prompter m_prompter;
     DrawingCommands& m_commands;
@@ -70,6 +75,7 @@ private:
     QString m_path;
     std::uint64_t m_savedChange = 0;
     std::map<QString, int> m_unshown; // read from the file, not in the drawing
+    std::shared_ptr<const zu::drafting::KeptObjects> m_kept; // not shown, saved again
     QString m_nextName;
     bool m_nextConfirmed = false;
 };

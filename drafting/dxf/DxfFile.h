@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace zu::drafting {
@@ -44,11 +45,16 @@ struct HeaderValue {
     double value = 0.0;
 };
 
+struct KeptObjects; // DxfKept.h: the reader fills it, the writer writes it
+
 struct DxfContent {
     std::vector<Entity> entities; // in file order, ids not yet given
     std::vector<HeaderValue> header;
-    // Entities the host does not draw, by DXF kind, with their count.
+    // Entities the host does not draw, by DXF kind, with their count: those a save keeps,
+    // and those it drops.
+    std::map<QString, int> kept;
     std::map<QString, int> unshown;
+    std::shared_ptr<const KeptObjects> keptObjects; // never null after a read
 };
 
 // A reader's answer: the content, or why the file could not be read. The reason names

@@ -1,11 +1,15 @@
 #include "DxfReader.h"
 
+#include "DxfKept.h"
+#include "DxfText.h"
+
 #include "dl_creationadapter.h"
 #include "dl_dxf.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -84,24 +88,69 @@ Real parseReal(const std::string& text, double& value)
     return std::isfinite(value) ? Real::Number : Real::NotANumber;
 }
 
-// The first line longer than dxflib reads whole, 1-based; 0 when there is none.
-qsizetype firstLongLine(const QByteArray& bytes)
+// dxflib sizes its buffers by the counts a file gives (a polyline's vertices, a spline's
+// knots, a hatch's edges) before it reads what they count.
+struct CountCode {
+    const char* kind;
+    int code;
+};
+const CountCode kCountCodes[] = { { "LWPOLYLINE", 90 }, { "SPLINE", 72 }, { "SPLINE", 73 },
+    { "SPLINE", 74 }, { "LEADER", 76 }, { "HATCH", 91 }, { "HATCH", 93 }, { "HATCH", 95 },
+    { "HATCH", 96 }, { "HATCH", 97 }, { "HATCH", 98 } };
+
+bool isCount(const std::string& kind, int code)
 {
-    qsizetype line = 1;
-    qsizetype start = 0;
-    while (start <= bytes.size()) {
+    return std::any_of(std::begin(kCountCodes), std::end(kCountCodes),
+        [&](const CountCode& c) { return c.code == code && kind == c.kind; });
+}
+
+std::string trimmed(const char* begin, const char* end)
+{
+    while (begin != end && std::isspace(static_cast<unsigned char>(*begin)))
+        ++begin;
+    while (end != begin && std::isspace(static_cast<unsigned char>(end[-1])))
+        --end;
+    return std::string(begin, end);
+}
+
+// Looks at the lines as dxflib will take them, in code and value pairs, for what it does
+// not check: a line longer than it reads whole (it splits it, which misaligns every pair
+// after it), and a count larger than the file could hold, which it would allocate for.
+// Empty when the lines may go to the library.
+QString checkLines(const QByteArray& bytes)
+{
+    const qsizetype lines = bytes.count('\n') + 1;
+    std::string kind;
+    int code = -1;
+    qsizetype line = 0;
+    for (qsizetype start = 0; start <= bytes.size(); ++line) {
         qsizetype end = bytes.indexOf('\n', start);
         if (end < 0)
             end = bytes.size();
-        qsizetype length = end - start;
-        if (length > 0 && bytes.at(end - 1) == '\r')
-            --length;
-        if (length > kLongestLine)
-            return line;
+        const qsizetype length = end - start - (end > start && bytes.at(end - 1) == '\r');
+        const std::string text = trimmed(bytes.constData() + start, bytes.constData() + end);
         start = end + 1;
-        ++line;
+        if (length > kLongestLine)
+            return DxfReader::tr("line %1 is longer than %2 characters")
+                .arg(line + 1)
+                .arg(kLongestLine);
+        if (line % 2 == 0) {
+            const auto [stop, error]
+                = std::from_chars(text.data(), text.data() + text.size(), code);
+            if (error != std::errc() || stop != text.data() + text.size())
+                code = -1;
+        } else if (code == 0) {
+            kind = text;
+        } else if (isCount(kind, code)) {
+            long long count = -1;
+            std::from_chars(text.data(), text.data() + text.size(), count);
+            if (count < 0 || count > lines)
+                return DxfReader::tr("line %1: %2 is not a count the file could hold")
+                    .arg(line + 1)
+                    .arg(QString::fromStdString(text.substr(0, 40)));
+        }
     }
-    return 0;
+    return {};
 }
 
 // Builds the content from dxflib's calls and watches every code and value it reads.
@@ -117,6 +166,7 @@ public:
     void finish()
     {
         closePolyline();
+        content.keptObjects = m_kept;
         if (!error.isEmpty())
             return;
         if (!sawSection)
@@ -156,6 +206,30 @@ public:
     void setVariableDouble(const std::string& key, double value, int code) override
     {
         content.header.push_back({ QString::fromStdString(key), code, value });
+    }
+
+    void addTextStyle(const DL_StyleData& d) override
+    {
+        DL_StyleData style = d;
+        style.name = reencoded(d.name);
+        m_kept->styles.push_back(style);
+    }
+    // A text of the model is kept as dxflib read it, unless it is seen from below, which
+    // the host would write the wrong way round.
+    void addText(const DL_TextData& d) override
+    {
+        closePolyline();
+        if (!usable() || countedInPaperSpace())
+            return;
+        if (mirrored()) {
+            ++content.unshown[QStringLiteral("TEXT")];
+            return;
+        }
+        DL_TextData text = d;
+        text.text = reencoded(d.text);
+        text.style = reencoded(d.style);
+        m_kept->texts.push_back({ text, layer(), attributes.getColor() });
+        ++content.kept[QStringLiteral("TEXT")];
     }
 
     void addBlock(const DL_BlockData&) override { m_inBlock = true; }
@@ -230,7 +304,7 @@ private:
     void countUnshown(const std::string& kind)
     {
         static const char* const shownOrParts[] = { "LINE", "CIRCLE", "ARC", "POINT", "LWPOLYLINE",
-            "POLYLINE", "VERTEX", "SEQEND", "ATTRIB" };
+            "POLYLINE", "VERTEX", "SEQEND", "ATTRIB", "TEXT" };
         for (const char* known : shownOrParts) {
             if (kind == known)
                 return;
@@ -282,17 +356,14 @@ private:
 
     QString layer() const
     {
-        const std::string raw = attributes.getLayer();
-        QString name = m_unicode ? QString::fromUtf8(raw) : QString::fromLatin1(raw);
-        static const QRegularExpression escape(QStringLiteral("\\\\U\\+([0-9A-Fa-f]{4})"));
-        QRegularExpressionMatch match;
-        qsizetype from = 0;
-        while ((match = escape.match(name, from)).hasMatch()) {
-            const QChar c(char16_t(match.captured(1).toUShort(nullptr, 16)));
-            name.replace(match.capturedStart(), match.capturedLength(), c);
-            from = match.capturedStart() + 1;
-        }
+        const QString name = decodeDxfText(attributes.getLayer(), m_unicode);
         return name.isEmpty() ? QStringLiteral("0") : name;
+    }
+
+    // The file's text in the form the writer writes.
+    std::string reencoded(const std::string& raw) const
+    {
+        return encodeDxfText(decodeDxfText(raw, m_unicode));
     }
 
     void add(Shape shape)
@@ -329,10 +400,11 @@ private:
     std::optional<Polyline> m_polyline;
     QString m_polylineLayer;
     bool m_polylineMirrored = false;
+    std::shared_ptr<KeptObjects> m_kept = std::make_shared<KeptObjects>();
 };
 
-// Checks what dxflib cannot: the file opens, is not empty, is text, has no line it would
-// split. Empty when the file may go to the library.
+// Checks what dxflib cannot: the file opens, is not empty, is text, and its lines are
+// safe to read. Empty when the file may go to the library.
 QString precheck(const QString& path)
 {
     QFile file(path);
@@ -345,9 +417,7 @@ QString precheck(const QString& path)
         return DxfReader::tr("it is empty");
     if (bytes.left(4096).contains('\0'))
         return DxfReader::tr("it is a binary file, not an ASCII DXF file");
-    if (const qsizetype line = firstLongLine(bytes))
-        return DxfReader::tr("line %1 is longer than %2 characters").arg(line).arg(kLongestLine);
-    return {};
+    return checkLines(bytes);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "DxfWriter.h"
 
+#include "DxfKept.h"
+#include "DxfText.h"
+
 #include "dl_dxf.h"
 #include "dl_writer_ascii.h"
 
@@ -59,24 +62,6 @@ private:
     QByteArray& m_out;
 };
 
-// Text for an R12 file in its code page: printable Latin-1 as it is (the same in
-// ANSI_1252), every other character as a \U+XXXX escape.
-std::string encoded(const QString& text)
-{
-    std::string out;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if ((u >= 0x20 && u < 0x7f) || (u >= 0xa0 && u <= 0xff)) {
-            out += char(u);
-        } else {
-            char escape[16];
-            std::snprintf(escape, sizeof escape, "\\U+%04X", unsigned(c.unicode()));
-            out += escape;
-        }
-    }
-    return out;
-}
-
 bool readable(const QPointF& p)
 {
     return std::abs(p.x()) <= kLargestDxfCoordinate && std::abs(p.y()) <= kLargestDxfCoordinate;
@@ -109,7 +94,7 @@ public:
 
     void write(const Entity& entity)
     {
-        m_attributes = DL_Attributes(encoded(entity.layer), 256, 0, "BYLAYER", 1.0);
+        m_attributes = DL_Attributes(encodeDxfText(entity.layer), 256, 0, "BYLAYER", 1.0);
         std::visit([this](const auto& shape) { put(shape); }, entity.shape);
     }
 
@@ -156,7 +141,7 @@ void writeHeader(DL_Dxf& dxf, MemorySink& sink, const std::vector<HeaderValue>& 
     sink.dxfString(9, "$DWGCODEPAGE");
     sink.dxfString(3, "ANSI_1252");
     for (const HeaderValue& value : header) {
-        sink.dxfString(9, encoded(value.name));
+        sink.dxfString(9, encodeDxfText(value.name));
         if (value.code >= 60 && value.code <= 99)
             sink.dxfInt(value.code, int(value.value));
         else
@@ -165,7 +150,26 @@ void writeHeader(DL_Dxf& dxf, MemorySink& sink, const std::vector<HeaderValue>& 
     sink.sectionEnd();
 }
 
-void writeTables(DL_Dxf& dxf, MemorySink& sink, const std::set<QString>& layers)
+const char kStandardStyle[] = "Standard";
+
+// The styles the kept texts may use, and the one a text that names none uses.
+std::vector<DL_StyleData> stylesFor(const KeptObjects* kept)
+{
+    std::vector<DL_StyleData> styles;
+    if (kept)
+        styles = kept->styles;
+    const bool standard = std::any_of(styles.begin(), styles.end(), [](const DL_StyleData& s) {
+        return QString::fromStdString(s.name).compare(
+                   QLatin1String(kStandardStyle), Qt::CaseInsensitive)
+            == 0;
+    });
+    if (!standard)
+        styles.emplace_back(kStandardStyle, 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", "");
+    return styles;
+}
+
+void writeTables(DL_Dxf& dxf, MemorySink& sink, const std::set<QString>& layers,
+    const std::vector<DL_StyleData>& styles)
 {
     sink.sectionTables();
     dxf.writeVPort(sink);
@@ -176,17 +180,40 @@ void writeTables(DL_Dxf& dxf, MemorySink& sink, const std::set<QString>& layers)
 
     sink.tableLayers(int(layers.size()));
     for (const QString& layer : layers) {
-        dxf.writeLayer(
-            sink, DL_LayerData(encoded(layer), 0), DL_Attributes("", 7, 0, "CONTINUOUS", 1.0));
+        dxf.writeLayer(sink, DL_LayerData(encodeDxfText(layer), 0),
+            DL_Attributes("", 7, 0, "CONTINUOUS", 1.0));
     }
     sink.tableEnd();
+
+    sink.tableStyle(int(styles.size()));
+    for (const DL_StyleData& style : styles)
+        dxf.writeStyle(sink, style);
+    sink.tableEnd();
     sink.sectionEnd();
+}
+
+// As read, with what dxflib leaves unset made whole: the style a text names none of, and
+// the alignment point of a text aligned at its insertion point.
+void writeKeptTexts(DL_Dxf& dxf, MemorySink& sink, const KeptObjects& kept)
+{
+    for (const KeptObjects::Text& text : kept.texts) {
+        DL_TextData data = text.data;
+        if (data.style.empty())
+            data.style = kStandardStyle;
+        if (!std::isfinite(data.apx) || !std::isfinite(data.apy) || !std::isfinite(data.apz)) {
+            data.apx = data.ipx;
+            data.apy = data.ipy;
+            data.apz = data.ipz;
+        }
+        dxf.writeText(
+            sink, data, DL_Attributes(encodeDxfText(text.layer), text.color, 0, "BYLAYER", 1.0));
+    }
 }
 
 } // namespace
 
 bool DxfWriter::write(const QString& path, const Drawing& drawing,
-    const std::vector<HeaderValue>& header, QString* error)
+    const std::vector<HeaderValue>& header, const KeptObjects* kept, QString* error)
 {
     std::set<QString> layers { QStringLiteral("0") };
     for (const auto& [id, entity] : drawing.entities()) { // finite, as the drawing keeps them
@@ -198,6 +225,10 @@ bool DxfWriter::write(const QString& path, const Drawing& drawing,
         }
         layers.insert(entity.layer.isEmpty() ? QStringLiteral("0") : entity.layer);
     }
+    if (kept) {
+        for (const KeptObjects::Text& text : kept->texts)
+            layers.insert(text.layer);
+    }
 
     QByteArray text;
     {
@@ -207,11 +238,13 @@ bool DxfWriter::write(const QString& path, const Drawing& drawing,
         std::unique_ptr<DL_WriterA>(dxf.out("", DL_VERSION_R12));
         MemorySink sink(text);
         writeHeader(dxf, sink, header);
-        writeTables(dxf, sink, layers);
+        writeTables(dxf, sink, layers, stylesFor(kept));
         sink.sectionEntities();
         EntityWriter entities(dxf, sink);
         for (const auto& [id, entity] : drawing.entities())
             entities.write(entity);
+        if (kept)
+            writeKeptTexts(dxf, sink, *kept);
         sink.sectionEnd();
         sink.dxfEOF();
     }

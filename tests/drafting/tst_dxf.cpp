@@ -99,6 +99,7 @@ private slots:
     void everyKindComesBackExactly();
     void aDrawingAnotherProgramWroteIsRead();
     void anotherReaderSeesWhatTheHostWrote();
+    void keptTextsAreWrittenBackAsRead();
     void lineEndsAndPaddingAreRead_data();
     void lineEndsAndPaddingAreRead();
     void aBadFileIsRefusedWithItsReason_data();
@@ -113,7 +114,7 @@ void tst_Dxf::everyKindComesBackExactly()
     const Drawing drawing = everyKind();
     const std::vector<HeaderValue> header { { "$LUNITS", 70, 3 }, { "$ANGBASE", 50, 0.1 } };
     QString error;
-    QVERIFY2(DxfWriter::write(path, drawing, header, &error), qPrintable(error));
+    QVERIFY2(DxfWriter::write(path, drawing, header, nullptr, &error), qPrintable(error));
 
     const DxfReadResult read = DxfReader::read(path);
     QVERIFY2(read.ok, qPrintable(read.error));
@@ -159,9 +160,9 @@ void tst_Dxf::aDrawingAnotherProgramWroteIsRead()
     QVERIFY(mirrored);
     QCOMPARE(mirrored->center, QPointF(-2, 3));
 
-    const std::map<QString, int> unshown { { "INSERT", 1 }, { "TEXT", 2 },
-        { "objects in paper space", 1 } };
+    const std::map<QString, int> unshown { { "INSERT", 1 }, { "objects in paper space", 1 } };
     QCOMPARE(read.content.unshown, unshown);
+    QCOMPARE(read.content.kept, (std::map<QString, int> { { "TEXT", 2 } }));
     QCOMPARE(headerValue(read.content, "$LUNITS"), 4.0);
     QCOMPARE(headerValue(read.content, "$LUPREC"), 3.0);
     QCOMPARE(headerValue(read.content, "$AUNITS"), 1.0);
@@ -174,7 +175,7 @@ void tst_Dxf::anotherReaderSeesWhatTheHostWrote()
     QTemporaryDir dir;
     const QString path = dir.filePath("host.dxf");
     QString error;
-    QVERIFY2(DxfWriter::write(path, everyKind(), {}, &error), qPrintable(error));
+    QVERIFY2(DxfWriter::write(path, everyKind(), {}, nullptr, &error), qPrintable(error));
 
     QString failure;
     const std::optional<QString> dump = dxftest::runEzdxf(kDumpScript, { path }, failure);
@@ -213,6 +214,49 @@ void tst_Dxf::lineEndsAndPaddingAreRead()
     QVERIFY(same(read.content.entities[0].shape, Line { { 1, 2 }, { 3, 4 } }));
 }
 
+void tst_Dxf::keptTextsAreWrittenBackAsRead()
+{
+    const char* const texts = R"(
+import sys, ezdxf
+from ezdxf.enums import TextEntityAlignment
+doc = ezdxf.new('R2018')
+doc.layers.add('notes')
+doc.styles.add('Narrow', font='narrow.ttf')
+msp = doc.modelspace()
+msp.add_text('plain', dxfattribs={'insert': (1.5, 2), 'height': 2.5, 'rotation': 30})
+right = msp.add_text('M\u00f6bel \u20ac', dxfattribs={'layer': 'notes', 'color': 3, 'style': 'Narrow'})
+right.set_placement((5, 5), align=TextEntityAlignment.RIGHT)
+doc.saveas(sys.argv[1])
+)";
+    const char* const dump = R"(
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+print(len(doc.audit().errors))
+for e in doc.modelspace():
+    a = e.dxf
+    print(a.text, a.layer, a.color, a.style, a.halign, a.insert.x, a.insert.y, a.height, a.rotation)
+)";
+    QTemporaryDir dir;
+    QString failure;
+    const bool written
+        = dxftest::runEzdxf(texts, { dir.filePath("texts.dxf") }, failure).has_value();
+    QVERIFY2(written, qPrintable(failure));
+    const DxfReadResult read = DxfReader::read(dir.filePath("texts.dxf"));
+    QVERIFY2(read.ok, qPrintable(read.error));
+
+    QString error;
+    QVERIFY2(DxfWriter::write(
+                 dir.filePath("again.dxf"), Drawing(), {}, read.content.keptObjects.get(), &error),
+        qPrintable(error));
+
+    const std::optional<QString> seen
+        = dxftest::runEzdxf(dump, { dir.filePath("again.dxf") }, failure);
+    QVERIFY2(seen, qPrintable(failure));
+    QCOMPARE(seen->split('\n', Qt::SkipEmptyParts),
+        QStringList({ "0", "plain 0 256 Standard 0 1.5 2.0 2.5 30.0",
+            QStringLiteral("M\u00f6bel \u20ac notes 3 Narrow 2 5.0 5.0 2.5 0.0") }));
+}
+
 void tst_Dxf::aBadFileIsRefusedWithItsReason_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -248,6 +292,14 @@ void tst_Dxf::aBadFileIsRefusedWithItsReason_data()
         "  0\nSECTION\n  2\nENTITIES\n  0\nCIRCLE\n  8\n0\n 10\n1\n 20\n1\n"
         " 40\n-2\n"
         + kValidTail) << "a radius of -2 cannot be drawn";
+    QTest::newRow("more vertices than the file holds")
+        << QByteArray(kValidTail)
+               .prepend("  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n  8\n0\n"
+                        " 90\n3666666666666666666\n 10\n0\n 20\n0\n")
+        << "line 10: 3666666666666666666 is not a count the file could hold";
+    QTest::newRow("negative count")
+        << QByteArray(kValidTail).prepend("  0\nSECTION\n  2\nENTITIES\n  0\nSPLINE\n 73\n-4\n")
+        << "line 8: -4 is not a count the file could hold";
     QTest::newRow("line too long for the library")
         << QByteArray("999\n" + QByteArray(2000, 'x') + "\n" + valid)
         << "line 2 is longer than 1023 characters";
@@ -278,17 +330,18 @@ void tst_Dxf::aFailedWriteLeavesTheOldFileWhole()
     writeFile(path, old);
 
     QString error;
-    QVERIFY(!DxfWriter::write(path, everyKind(), {}, &error));
+    QVERIFY(!DxfWriter::write(path, everyKind(), {}, nullptr, &error));
     QVERIFY2(error.contains("cannot be written"), qPrintable(error));
     QCOMPARE(readFile(path), old);
 
     Drawing far;
     far.add(Circle { { 0, 0 }, 2 * kLargestDxfCoordinate });
-    QVERIFY(!DxfWriter::write(path, far, {}, &error)); // it could not be opened again
+    QVERIFY(!DxfWriter::write(path, far, {}, nullptr, &error)); // it could not be opened again
     QVERIFY2(error.contains("farther than 1e+12 units"), qPrintable(error));
     QCOMPARE(readFile(path), old);
 
-    QVERIFY(!DxfWriter::write(dir.path(), everyKind(), {}, &error)); // a folder of that name
+    QVERIFY(
+        !DxfWriter::write(dir.path(), everyKind(), {}, nullptr, &error)); // a folder of that name
     QVERIFY2(error.contains("cannot be written"), qPrintable(error));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }

@@ -109,7 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     drawing.addAll(read.content.entities);
     const QString output = scratch("output.dxf");
     QString error;
-    check(DxfWriter::write(output, drawing, read.content.header, &error));
+    check(DxfWriter::write(
+        output, drawing, read.content.header, read.content.keptObjects.get(), &error));
     const DxfReadResult back = DxfReader::read(output);
     check(back.ok && back.content.entities.size() == drawing.size());
     auto written = drawing.entities().begin();

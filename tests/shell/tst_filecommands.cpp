@@ -18,7 +18,7 @@ using dxftest::writeFile;
 namespace {
 
 // A drawing as another program may write it: unit settings (one the host cannot take), a
-// line, and a text the host does not show.
+// line, a text the host keeps without showing it, and a solid it neither shows nor keeps.
 const QByteArray kForeignDrawing = "  0\nSECTION\n  2\nHEADER\n"
                                    "  9\n$LUNITS\n 70\n4\n  9\n$LUPREC\n 70\n9\n"
                                    "  9\n$AUNITS\n 70\n1\n  9\n$ANGBASE\n 50\n90.0\n"
@@ -26,6 +26,8 @@ const QByteArray kForeignDrawing = "  0\nSECTION\n  2\nHEADER\n"
                                    "  0\nSECTION\n  2\nENTITIES\n"
                                    "  0\nLINE\n  8\nwalls\n 10\n1.5\n 20\n2\n 11\n-4\n 21\n8\n"
                                    "  0\nTEXT\n  8\n0\n 10\n0\n 20\n0\n 40\n1\n  1\nnote\n"
+                                   "  0\nSOLID\n  8\n0\n 10\n0\n 20\n0\n 11\n1\n 21\n0\n"
+                                   " 12\n0\n 22\n1\n 13\n1\n 23\n1\n"
                                    "  0\nENDSEC\n  0\nEOF\n";
 
 const char* const kDumpScript = R"(
@@ -150,8 +152,9 @@ void tst_FileCommands::openingTakesTheDrawingItsUnitsAndShowsItsExtents()
     QVERIFY2(m_transcript.contains("The drawing's LUPREC (9) is not taken: Value must be "
                                    "between 0 and 8."),
         qPrintable(m_transcript.join('\n')));
+    QVERIFY(m_transcript.contains("Not shown, but kept for SAVE: TEXT (1)."));
     QVERIFY(m_transcript.contains("Read but not shown, of kinds this host does not show (SAVE "
-                                  "drops them): TEXT (1)."));
+                                  "drops them): SOLID (1)."));
     QCOMPARE(zoomed.size(), 1);
     QCOMPARE(zoomed.at(0).at(0).toRectF(), QRectF(QPointF(-4, 2), QPointF(1.5, 8)));
     QVERIFY(!files().isModified());
@@ -238,7 +241,7 @@ void tst_FileCommands::savingOverAFileWithUnshownObjectsAsksFirst()
 
     run("SAVE N");
     QCOMPARE(readFile(foreign), kForeignDrawing);
-    QVERIFY(m_transcript.contains("Saving drops what this host does not show: TEXT (1)."));
+    QVERIFY(m_transcript.contains("Saving drops what this host does not show: SOLID (1)."));
     run("SAVE");
     QCOMPARE(readFile(foreign), kForeignDrawing); // no answer: nothing saved
 
@@ -256,7 +259,10 @@ void tst_FileCommands::savingOverAFileWithUnshownObjectsAsksFirst()
     run("OPEN " + foreign);
     run("SAVE Y");
     QVERIFY(readFile(foreign) != kForeignDrawing); // the user said so
-    QCOMPARE(dr::DxfReader::read(foreign).content.entities.size(), std::size_t(1));
+    const dr::DxfReadResult saved = dr::DxfReader::read(foreign);
+    QCOMPARE(saved.content.entities.size(), std::size_t(1));
+    QCOMPARE(saved.content.kept, (std::map<QString, int> { { "TEXT", 1 } }));
+    QVERIFY(saved.content.unshown.empty());
 }
 
 void tst_FileCommands::saveAsAsksBeforeReplacingAnotherFile()
