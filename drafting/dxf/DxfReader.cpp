@@ -115,7 +115,8 @@ std::string trimmed(const char* begin, const char* end)
 
 // Looks at the lines as dxflib will take them, in code and value pairs, for what it does
 // not check: a line longer than it reads whole (it splits it, which misaligns every pair
-// after it), and a count larger than the file could hold, which it would allocate for.
+// after it), a group code that is not a number (it reads one anyway), and a count larger
+// than the file could hold, which it would allocate for.
 // Empty when the lines may go to the library.
 QString checkLines(const QByteArray& bytes)
 {
@@ -135,11 +136,21 @@ QString checkLines(const QByteArray& bytes)
                 .arg(line + 1)
                 .arg(kLongestLine);
         if (line % 2 == 0) {
+            if (start > bytes.size() && text.empty())
+                break; // the end of the last line
             const auto [stop, error]
                 = std::from_chars(text.data(), text.data() + text.size(), code);
-            if (error != std::errc() || stop != text.data() + text.size())
-                code = -1;
+            const bool bad
+                = error != std::errc() || stop != text.data() + text.size() || text.empty();
+            if (bad && line == 0)
+                return DxfReader::tr("it is not a DXF file (it does not start with a group code)");
+            if (bad)
+                return DxfReader::tr("line %1: \"%2\" is not a group code")
+                    .arg(line + 1)
+                    .arg(QString::fromLatin1(text.substr(0, 40)));
         } else if (code == 0) {
+            if (text == "EOF")
+                break; // what follows the end is not read
             kind = text;
         } else if (isCount(kind, code)) {
             long long count = -1;
