@@ -19,9 +19,10 @@
 namespace zu::drafting {
 namespace {
 
-// dxflib reads a line into a buffer of this size and splits longer ones, which misaligns
-// every code and value after them.
-constexpr qsizetype kLongestLine = 1023;
+// dxflib reads a line with its line end into a buffer of 1,024 bytes and splits a longer
+// one, which misaligns every code and value after it: a line may hold this many bytes
+// before its '\n' (a '\r' counts).
+constexpr qsizetype kLongestLine = 1022;
 
 // Polyline flags: closed; 3D polygon mesh and polyface mesh, which are not outlines.
 constexpr int kClosedFlag = 1;
@@ -128,7 +129,7 @@ QString checkLines(const QByteArray& bytes)
         qsizetype end = bytes.indexOf('\n', start);
         if (end < 0)
             end = bytes.size();
-        const qsizetype length = end - start - (end > start && bytes.at(end - 1) == '\r');
+        const qsizetype length = end - start;
         const std::string text = trimmed(bytes.constData() + start, bytes.constData() + end);
         start = end + 1;
         if (length > kLongestLine)

@@ -198,6 +198,8 @@ void tst_Dxf::lineEndsAndPaddingAreRead_data()
     QTest::newRow("CR LF") << QByteArray(valid).replace("\n", "\r\n");
     QTest::newRow("padded numbers") << QByteArray(valid).replace("\n1.0\n", "\n  +1.0 \n");
     QTest::newRow("no last line end") << valid.chopped(1);
+    QTest::newRow("longest line the library reads")
+        << QByteArray("999\n" + QByteArray(1022, 'x') + "\n" + valid);
 }
 
 void tst_Dxf::lineEndsAndPaddingAreRead()
@@ -305,7 +307,10 @@ void tst_Dxf::aBadFileIsRefusedWithItsReason_data()
         << "line 8: -4 is not a count the file could hold";
     QTest::newRow("line too long for the library")
         << QByteArray("999\n" + QByteArray(2000, 'x') + "\n" + valid)
-        << "line 2 is longer than 1023 characters";
+        << "line 2 is longer than 1022 characters";
+    QTest::newRow("line a byte too long for the library")
+        << QByteArray("999\r\n" + QByteArray(1022, 'x') + "\r\n" + valid)
+        << "line 2 is longer than 1022 characters";
 }
 
 void tst_Dxf::aBadFileIsRefusedWithItsReason()
