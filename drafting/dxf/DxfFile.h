@@ -18,6 +18,11 @@ namespace zu::drafting {
 // reader refuses a file with one, and the writer never writes one.
 constexpr double kLargestDxfCoordinate = 1e12;
 
+// dxflib reads a line with its line end into a buffer of 1,024 bytes and splits a longer
+// one, which misaligns every code and value after it: a line may hold this many bytes
+// before its '\n' (a '\r' counts). The reader refuses a longer one, the writer writes none.
+constexpr int kLongestDxfLine = 1022;
+
 // DXF angles are degrees. Converted back, a drawing's radians give degrees that read back
 // to the very same radians, the roundest such value first (30, not 29.999999999999996).
 inline double radiansFromDxf(double degrees)

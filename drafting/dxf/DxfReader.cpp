@@ -19,11 +19,6 @@
 namespace zu::drafting {
 namespace {
 
-// dxflib reads a line with its line end into a buffer of 1,024 bytes and splits a longer
-// one, which misaligns every code and value after it: a line may hold this many bytes
-// before its '\n' (a '\r' counts).
-constexpr qsizetype kLongestLine = 1022;
-
 // Polyline flags: closed; 3D polygon mesh and polyface mesh, which are not outlines.
 constexpr int kClosedFlag = 1;
 constexpr int kMeshFlags = 16 | 64;
@@ -132,10 +127,10 @@ QString checkLines(const QByteArray& bytes)
         const qsizetype length = end - start;
         const std::string text = trimmed(bytes.constData() + start, bytes.constData() + end);
         start = end + 1;
-        if (length > kLongestLine)
+        if (length > kLongestDxfLine)
             return DxfReader::tr("line %1 is longer than %2 characters")
                 .arg(line + 1)
-                .arg(kLongestLine);
+                .arg(kLongestDxfLine);
         if (line % 2 == 0) {
             if (start > bytes.size() && text.empty())
                 break; // the end of the last line

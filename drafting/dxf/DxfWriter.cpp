@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <set>
 
@@ -47,6 +48,7 @@ public:
     }
     void dxfString(int code, const char* value) const override
     {
+        m_tooLong = m_tooLong || std::strlen(value) > std::size_t(kLongestDxfLine);
         char head[16];
         const int length = std::snprintf(head, sizeof head, "%3d\n", code);
         m_out.append(head, length);
@@ -58,8 +60,12 @@ public:
         dxfString(code, value.c_str());
     }
 
+    // A value longer than a reader takes on one line was written (a long name, escaped).
+    bool tooLong() const { return m_tooLong; }
+
 private:
     QByteArray& m_out;
+    mutable bool m_tooLong = false;
 };
 
 bool readable(const QPointF& p)
@@ -247,6 +253,11 @@ bool DxfWriter::write(const QString& path, const Drawing& drawing,
             writeKeptTexts(dxf, sink, *kept);
         sink.sectionEnd();
         sink.dxfEOF();
+        if (sink.tooLong()) {
+            *error = tr("a name or text is longer than a DXF line may be (%1 characters)")
+                         .arg(kLongestDxfLine);
+            return false;
+        }
     }
 
     QSaveFile file(path);

@@ -348,6 +348,12 @@ void tst_Dxf::aFailedWriteLeavesTheOldFileWhole()
     QVERIFY2(error.contains("farther than 1e+12 units"), qPrintable(error));
     QCOMPARE(readFile(path), old);
 
+    Drawing named;
+    named.add(Line { { 0, 0 }, { 1, 1 } }, QString(200, QChar(0x4e2d))); // 7 bytes each, escaped
+    QVERIFY(!DxfWriter::write(path, named, {}, nullptr, &error));
+    QVERIFY2(error.contains("longer than a DXF line may be (1022 characters)"), qPrintable(error));
+    QCOMPARE(readFile(path), old);
+
     QVERIFY(
         !DxfWriter::write(dir.path(), everyKind(), {}, nullptr, &error)); // a folder of that name
     QVERIFY2(error.contains("cannot be written"), qPrintable(error));

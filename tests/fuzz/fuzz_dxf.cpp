@@ -109,8 +109,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     drawing.addAll(read.content.entities);
     const QString output = scratch("output.dxf");
     QString error;
-    check(DxfWriter::write(
-        output, drawing, read.content.header, read.content.keptObjects.get(), &error));
+    if (!DxfWriter::write(
+            output, drawing, read.content.header, read.content.keptObjects.get(), &error)) {
+        // Escaped, a name may grow past what a line holds: refused, never written split.
+        check(error.contains(QLatin1String("longer than a DXF line")));
+        return 0;
+    }
     const DxfReadResult back = DxfReader::read(output);
     check(back.ok && back.content.entities.size() == drawing.size());
     auto written = drawing.entities().begin();
