@@ -18,6 +18,29 @@ namespace zu::drafting {
 // reader refuses a file with one, and the writer never writes one.
 constexpr double kLargestDxfCoordinate = 1e12;
 
+inline bool withinDxfRange(const QPointF& p)
+{
+    return std::abs(p.x()) <= kLargestDxfCoordinate && std::abs(p.y()) <= kLargestDxfCoordinate;
+}
+
+// Every coordinate and radius within the range both the reader and the writer take.
+inline bool withinDxfRange(const Shape& shape)
+{
+    if (const auto* l = std::get_if<Line>(&shape))
+        return withinDxfRange(l->start) && withinDxfRange(l->end);
+    if (const auto* c = std::get_if<Circle>(&shape))
+        return withinDxfRange(c->center) && std::abs(c->radius) <= kLargestDxfCoordinate;
+    if (const auto* a = std::get_if<Arc>(&shape))
+        return withinDxfRange(a->center) && std::abs(a->radius) <= kLargestDxfCoordinate;
+    if (const auto* p = std::get_if<PointEntity>(&shape))
+        return withinDxfRange(p->position);
+    for (const Vertex& v : std::get<Polyline>(shape).vertices) {
+        if (!withinDxfRange(v.point))
+            return false;
+    }
+    return true;
+}
+
 // dxflib reads a line with its line end into a buffer of 1,024 bytes and splits a longer
 // one, which misaligns every code and value after it: a line may hold this many bytes
 // before its '\n' (a '\r' counts). The reader refuses a longer one, the writer writes none.

@@ -232,6 +232,12 @@ public:
             ++content.unshown[QStringLiteral("TEXT")];
             return;
         }
+        const auto inRange = [](double v) { return !(std::abs(v) > kLargestDxfCoordinate); };
+        if (!(inRange(d.ipx) && inRange(d.ipy) && inRange(d.ipz) && inRange(d.apx) && inRange(d.apy)
+                && inRange(d.apz))) { // an unset alignment point is NaN
+            error = tooLarge();
+            return;
+        }
         DL_TextData text = d;
         text.text = reencoded(d.text);
         text.style = reencoded(d.style);
@@ -334,6 +340,11 @@ private:
         }
     }
 
+    QString tooLarge() const
+    {
+        return tr("near line %1: a coordinate is too large to draw").arg(valueLine());
+    }
+
     // dxflib reads what is not a number as some number: the file is refused instead.
     QString notANumber(const std::string& value) const
     {
@@ -376,8 +387,17 @@ private:
     void add(Shape shape)
     {
         closePolyline();
-        if (usable() && !countedInPaperSpace())
+        if (usable() && !countedInPaperSpace() && checkRange(shape))
             content.entities.push_back({ 0, std::move(shape), layer() });
+    }
+
+    // Whatever section the entity came in: dxflib reads entities wherever they stand.
+    bool checkRange(const Shape& shape)
+    {
+        if (withinDxfRange(shape))
+            return true;
+        error = tooLarge();
+        return false;
     }
 
     // The host shows the model only; what the layouts hold is counted, not read.
@@ -395,7 +415,7 @@ private:
             return;
         if (m_polyline->vertices.empty())
             ++content.unshown[tr("POLYLINE (no vertices)")];
-        else
+        else if (checkRange(*m_polyline))
             content.entities.push_back({ 0, std::move(*m_polyline), m_polylineLayer });
         m_polyline.reset();
     }

@@ -68,28 +68,6 @@ private:
     mutable bool m_tooLong = false;
 };
 
-bool readable(const QPointF& p)
-{
-    return std::abs(p.x()) <= kLargestDxfCoordinate && std::abs(p.y()) <= kLargestDxfCoordinate;
-}
-
-// Every value as the reader takes it back: a file the host could not open again is not
-// written.
-bool readable(const Shape& shape)
-{
-    if (const auto* l = std::get_if<Line>(&shape))
-        return readable(l->start) && readable(l->end);
-    if (const auto* c = std::get_if<Circle>(&shape))
-        return readable(c->center) && c->radius <= kLargestDxfCoordinate;
-    if (const auto* a = std::get_if<Arc>(&shape))
-        return readable(a->center) && a->radius <= kLargestDxfCoordinate;
-    if (const auto* p = std::get_if<PointEntity>(&shape))
-        return readable(p->position);
-    const auto& vertices = std::get<Polyline>(shape).vertices;
-    return std::all_of(
-        vertices.begin(), vertices.end(), [](const Vertex& v) { return readable(v.point); });
-}
-
 class EntityWriter {
 public:
     EntityWriter(DL_Dxf& dxf, MemorySink& sink)
@@ -223,7 +201,7 @@ bool DxfWriter::write(const QString& path, const Drawing& drawing,
 {
     std::set<QString> layers { QStringLiteral("0") };
     for (const auto& [id, entity] : drawing.entities()) { // finite, as the drawing keeps them
-        if (!readable(entity.shape)) {
+        if (!withinDxfRange(entity.shape)) {
             *error = tr("an object lies farther than %1 units from the origin, which no "
                         "drawing may")
                          .arg(kLargestDxfCoordinate);

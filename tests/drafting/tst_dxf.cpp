@@ -288,6 +288,10 @@ void tst_Dxf::aBadFileIsRefusedWithItsReason_data()
         << "line 8: \"four\" is not a number";
     QTest::newRow("coordinate huge") << QByteArray(kValidHead + " 10\n1e300\n" + kValidTail)
                                      << "the coordinate 1e300 is too large";
+    QTest::newRow("coordinate huge outside the entities section") << QByteArray(
+        "  0\nSECTION\n  2\nOTHER\n  0\nLINE\n  8\n0\n 10\n1\n 20\n2e13\n"
+        " 11\n3\n 21\n4\n"
+        + kValidTail) << "a coordinate is too large to draw";
     QTest::newRow("coordinate past a double")
         << QByteArray(kValidHead + " 10\n1e999\n" + kValidTail) << "is too large";
     QTest::newRow("negative radius") << QByteArray(

@@ -107,6 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Drawing drawing;
     drawing.addAll(read.content.entities);
+    check(drawing.size() == read.content.entities.size()); // the drawing takes all it is given
     const QString output = scratch("output.dxf");
     QString error;
     if (!DxfWriter::write(
