@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <cmath>
 
 namespace dr = zu::drafting;
@@ -107,6 +108,13 @@ AidOverlay::TooltipStyle AidOverlay::TooltipStyle::fromVars(const zu::SysVars& v
     style.transparency
         = std::clamp(vars.value(QStringLiteral("TOOLTIPTRANSPARENCY")).toInt(), 0, 100);
     return style;
+}
+
+AidOverlay::TooltipStyle AidOverlay::TooltipStyle::forAids(const zu::SysVars& vars)
+{
+    if (vars.value(QStringLiteral("DYNTOOLTIPS")).toInt() == 0)
+        return TooltipStyle();
+    return fromVars(vars);
 }
 
 QFont AidOverlay::TooltipStyle::font() const

@@ -32,7 +32,11 @@ public:
     struct TooltipStyle {
         int sizeIncrement = 0; // -3 to 6: the font has 11 + increment points
         int transparency = 0;  // percent
+        // Dynamic input's tooltips.
         static TooltipStyle fromVars(const zu::SysVars& vars);
+        // The other drafting tooltips (snaps, tracking): the same with DYNTOOLTIPS 1, else
+        // the plain style.
+        static TooltipStyle forAids(const zu::SysVars& vars);
         QFont font() const;
         int fillAlpha() const;
     };

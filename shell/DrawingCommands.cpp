@@ -1,7 +1,5 @@
 #include "DrawingCommands.h"
 
-#include <QLineF>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>

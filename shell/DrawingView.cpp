@@ -2,9 +2,9 @@
 
 #include "DrawingCommands.h"
 #include "DynamicInput.h"
+#include "Host.h"
 #include "HostAidSettings.h"
 #include "PiecePainter.h"
-#include "Host.h"
 #include "UnitText.h"
 
 #include <zuedapi.h>
@@ -136,6 +136,7 @@ DrawingView::DrawingView(const zu::SysVars& vars, QWidget* parent)
     , m_grid(GridSettings::fromVars(vars))
     , m_settings(readAidSettings(vars))
     , m_tooltip(AidOverlay::TooltipStyle::fromVars(vars))
+    , m_aidTooltip(AidOverlay::TooltipStyle::forAids(vars))
     , m_dynamicSettings(DynamicInput::Settings::fromVars(vars))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -153,9 +154,9 @@ void DrawingView::refresh()
     m_grid = GridSettings::fromVars(m_vars);
     m_settings = readAidSettings(m_vars);
     m_tooltip = AidOverlay::TooltipStyle::fromVars(m_vars);
+    m_aidTooltip = AidOverlay::TooltipStyle::forAids(m_vars);
     m_dynamicSettings = DynamicInput::Settings::fromVars(m_vars);
     snapCursor();
-    update();
 }
 
 void DrawingView::setKeyTarget(QWidget* target)
@@ -207,14 +208,6 @@ void DrawingView::transformChanged()
     if (m_commands)
         m_commands->setPickRadius(kPickBox * m_transform.unitsPerPixel());
     snapCursor();
-    update();
-}
-
-std::optional<QPointF> DrawingView::cursor() const
-{
-    if (!m_cursorPixel)
-        return std::nullopt;
-    return m_transform.toDrawing(*m_cursorPixel, pixelArea());
 }
 
 const std::optional<zu::drafting::SnapResult>& DrawingView::snapResult() const
@@ -274,7 +267,10 @@ void DrawingView::snapCursor()
         m_point = gridSnap ? zu::drafting::gridSnap(cursor, m_settings) : cursor;
     }
     // A new snap point starts the wait that acquires it; moving off it stops the wait.
-    const bool onSnapPoint = m_snap && m_snap->isObjectSnap() && m_settings.trackingOn();
+    // Extension and parallel follow acquired objects as tracking follows acquired points.
+    const bool acquiring = m_settings.trackingOn() || m_settings.osnap(zu::drafting::OsExtension)
+        || m_settings.osnap(zu::drafting::OsParallel);
+    const bool onSnapPoint = m_snap && m_snap->isObjectSnap() && acquiring;
     if (!onSnapPoint) {
         m_resting.reset();
         m_acquireTimer.stop();
@@ -316,8 +312,9 @@ void DrawingView::paintEvent(QPaintEvent* /*event*/)
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), m_scene);
     paintRubberBand(&painter, drawingColor(background));
-    paintAids(&painter);
+    // The aids over the crosshair: a horizontal alignment line runs along it.
     paintCrosshair(&painter, background);
+    paintAids(&painter);
 }
 
 void DrawingView::paintScene(const QColor& background)
@@ -402,7 +399,7 @@ void DrawingView::paintAids(QPainter* painter) const
     paintDynamicInput(painter, at);
     const QString tip = AidOverlay::tooltipText(*m_snap, UnitText(m_vars), m_settings);
     if (!tip.isEmpty())
-        AidOverlay::paintTooltip(painter, tip, at, area, m_tooltip);
+        AidOverlay::paintTooltip(painter, tip, at, area, m_aidTooltip);
 }
 
 bool DrawingView::dimensionInputActive() const

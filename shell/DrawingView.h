@@ -1,22 +1,20 @@
 #pragma once
 
-#include <QColor>
-#include <QPointF>
-#include <QWidget>
-
 #include "AidOverlay.h"
 #include "AidSettings.h"
 #include "DynamicInput.h"
 #include "SnapEngine.h"
 #include "ViewTransform.h"
 
+#include <QColor>
 #include <QImage>
+#include <QPointF>
 #include <QTimer>
+#include <QWidget>
 
 #include <optional>
 
 class DrawingCommands;
-
 class QPainter;
 
 namespace zu {
@@ -53,7 +51,7 @@ public:
 
     explicit DrawingView(const zu::SysVars& vars, QWidget* parent = nullptr);
 
-    // Reads the grid settings again and repaints.
+    // Reads the grid's and the aids' settings again and repaints.
     void refresh();
     void setKeyTarget(QWidget* target);
     // The drawing and the prompt state to show; the view tells the commands its pick
@@ -70,8 +68,6 @@ public:
 
     const ViewTransform& transform() const;
     void setTransform(const ViewTransform& transform);
-    // The cursor in the drawing, while it is over the view.
-    std::optional<QPointF> cursor() const;
 
     static void paintGrid(QPainter* painter, const QRect& area, const GridSettings& grid,
         const QColor& background, const ViewTransform& view = ViewTransform());
@@ -134,7 +130,8 @@ private:
     QWidget* m_keyTarget = nullptr;
     DrawingCommands* m_commands = nullptr;
     zu::drafting::AidSettings m_settings;
-    AidOverlay::TooltipStyle m_tooltip;
+    AidOverlay::TooltipStyle m_tooltip; // dynamic input's
+    AidOverlay::TooltipStyle m_aidTooltip;
     DynamicInput::Settings m_dynamicSettings;
     DynamicInput m_dynamic;
     QString m_prompt;

@@ -53,7 +53,6 @@ public:
     Field current() const { return m_current; }
     // What a field shows: what was typed into it, else the cursor's value.
     QString text(Field field, const QString& shown) const;
-    bool typed(Field field) const { return !m_typed[field].isEmpty(); }
 
 private:
     QString m_typed[FieldCount];

@@ -11,6 +11,7 @@
 
 #include <QDialogButtonBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -61,12 +62,14 @@ private slots:
     void init();
     void cleanup();
 
+    void theStatusBarShowsTheCursorInTheDrawingsUnits();
     void aClickNearAnEndpointLandsExactlyOnIt();
     void aClickNearFortyFiveDegreesLandsOnTheRay();
     void keysTypedInTheDrawingGoToTheCommandLine();
     void dimensionInputTakesLengthAndAngle();
     void theMarkerIsTheModesFigureAndTheTooltipNamesIt();
     void restingOnASnapPointAcquiresIt();
+    void extensionAcquiresWithoutTracking();
     void aRightClickEndsTheCommand();
     void eraseTakesTheObjectUnderTheCursorNotASnapPoint();
     void theDrawingShowsEachChange();
@@ -126,6 +129,19 @@ void tst_DrawingAids::type(const QString& line)
 const dr::Drawing& tst_DrawingAids::drawing() const
 {
     return m_interpreter->drawingCommands().drawing();
+}
+
+void tst_DrawingAids::theStatusBarShowsTheCursorInTheDrawingsUnits()
+{
+    m_host->plant("LUNITS", 4);
+    m_host->plant("LUPREC", 1);
+    auto* coordinates = m_window->findChild<QLabel*>("coordinates");
+    QVERIFY(coordinates);
+
+    QTest::mouseMove(view(), pixelOf(QPointF(15.5, 2)));
+    QCOMPARE(coordinates->text(), QString("1'-3 1/2\", 2\""));
+    QTest::mouseMove(view(), pixelOf(QPointF(3, 0.5)));
+    QCOMPARE(coordinates->text(), QString("3\", 1/2\""));
 }
 
 void tst_DrawingAids::aClickNearAnEndpointLandsExactlyOnIt()
@@ -293,6 +309,25 @@ void tst_DrawingAids::restingOnASnapPointAcquiresIt()
     QCOMPARE(whileResting, std::size_t(1));
     QCOMPARE(afterMovingOff, std::size_t(1));
     QCOMPARE(view()->snapEngine().acquired().size(), std::size_t(0)); // the prompt is over
+}
+
+void tst_DrawingAids::extensionAcquiresWithoutTracking()
+{
+    m_host->plant("OSMODE", 1 | 4096);
+    m_host->plant("AUTOSNAP", 1);
+    view()->refresh();
+    m_interpreter->drawingCommands().drawing().add(dr::Line { QPointF(1, 1), QPointF(3, 1) });
+    bool acquired = false;
+    Steps steps(*m_interpreter);
+    steps.add("Specify first point:", [&] {
+        QTest::mouseMove(view(), pixelOf(QPointF(3, 1)) + QPoint(2, 2));
+        acquired = QTest::qWaitFor([&] { return !view()->snapEngine().acquired().empty(); });
+        QTest::keyClick(m_window->commandLine()->input(), Qt::Key_Escape);
+    });
+    type("LINE");
+
+    QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
+    QVERIFY(acquired);
 }
 
 void tst_DrawingAids::aRightClickEndsTheCommand()

@@ -47,6 +47,7 @@ private slots:
     void pointerInputShowsTheChosenFormat_data();
     void pointerInputShowsTheChosenFormat();
     void typedFieldsBecomeOneInput();
+    void trackingLinesAreDottedRaysOrLines();
     void theWheelZoomsAboutTheCursor();
     void theMiddleButtonAndTheArrowsPan();
 };
@@ -248,6 +249,12 @@ void tst_DrawingView::theTooltipIsStyledAsThePreviewShowsIt()
     QCOMPARE(style.font().pointSize(), 13);
     QCOMPARE(style.fillAlpha(), 166);
 
+    QCOMPARE(AidOverlay::TooltipStyle::forAids(host.host().vars()).fillAlpha(), 166);
+    host.plant("DYNTOOLTIPS", 0); // the settings for dynamic input only
+    QCOMPARE(AidOverlay::TooltipStyle::forAids(host.host().vars()).fillAlpha(), 255);
+    QCOMPARE(AidOverlay::TooltipStyle::forAids(host.host().vars()).font().pointSize(), 11);
+    QCOMPARE(AidOverlay::TooltipStyle::fromVars(host.host().vars()).fillAlpha(), 166);
+
     host.plant("TOOLTIPSIZE", 9); // stored past the range: as the dialog's slider holds it
     host.plant("TOOLTIPTRANSPARENCY", 100);
     style = AidOverlay::TooltipStyle::fromVars(host.host().vars());
@@ -320,6 +327,33 @@ void tst_DrawingView::typedFieldsBecomeOneInput()
     QCOMPARE(input.entry("9", "0"), QString("@3-1/2\"<9"));
     input.clear();
     QVERIFY(!input.entry("9", "0"));
+}
+
+void tst_DrawingView::trackingLinesAreDottedRaysOrLines()
+{
+    const auto draw = [](bool bothWays) {
+        QImage image(201, 41, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        zu::drafting::Guide guide;
+        guide.origin = QPointF(2.5, 0.5); // pixel (100, 20) at the first scale
+        guide.bothWays = bothWays;
+        QPainter painter(&image);
+        AidOverlay::paintGuides(&painter, { guide }, ViewTransform(), QRectF(0, 0, 200, 40));
+        return image;
+    };
+    const auto dotsBetween = [](const QImage& image, int from, int to) {
+        int dots = 0;
+        int gaps = 0;
+        for (int x = from; x < to; ++x)
+            ++(image.pixelColor(x, 20) == AidOverlay::guideColor() ? dots : gaps);
+        return std::make_pair(dots, gaps);
+    };
+
+    const QImage ray = draw(false);
+    const auto [ahead, between] = dotsBetween(ray, 101, 200);
+    QVERIFY(ahead > 20 && between > 20); // dotted, to the area's edge
+    QCOMPARE(dotsBetween(ray, 0, 99).first, 0); // nothing behind a ray's origin
+    QVERIFY(dotsBetween(draw(true), 0, 99).first > 20);
 }
 
 void tst_DrawingView::theWheelZoomsAboutTheCursor()

@@ -145,21 +145,25 @@ void tst_StatusAids::aRefusedWriteIsSaidAndTheButtonShowsTheTruth()
 void tst_StatusAids::theMenuOpensTheAidsPage_data()
 {
     QTest::addColumn<int>("aid");
+    QTest::addColumn<bool>("reduced");
     QTest::addColumn<int>("page");
 
-    QTest::newRow("snap") << int(StatusAids::Snap) << 0;
-    QTest::newRow("grid") << int(StatusAids::Grid) << 0;
-    QTest::newRow("polar") << int(StatusAids::Polar) << 1;
-    QTest::newRow("osnap") << int(StatusAids::Osnap) << 2;
-    QTest::newRow("otrack") << int(StatusAids::Otrack) << 2;
-    QTest::newRow("dyn") << int(StatusAids::Dyn) << 4;
+    QTest::newRow("snap") << int(StatusAids::Snap) << false << 0;
+    QTest::newRow("grid") << int(StatusAids::Grid) << false << 0;
+    QTest::newRow("polar") << int(StatusAids::Polar) << false << 1;
+    QTest::newRow("osnap") << int(StatusAids::Osnap) << false << 2;
+    QTest::newRow("otrack") << int(StatusAids::Otrack) << false << 2;
+    QTest::newRow("dyn") << int(StatusAids::Dyn) << false << 4;
+    // No 3D Object Snap page before it.
+    QTest::newRow("dyn, reduced edition") << int(StatusAids::Dyn) << true << 3;
 }
 
 void tst_StatusAids::theMenuOpensTheAidsPage()
 {
     QFETCH(int, aid);
+    QFETCH(bool, reduced);
     QFETCH(int, page);
-    zutest::TestHost host;
+    zutest::TestHost host(reduced);
     StatusAids aids(host.host().vars());
     QSignalSpy requested(&aids, &StatusAids::settingsRequested);
 
