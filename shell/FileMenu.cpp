@@ -53,7 +53,7 @@ FileMenu::FileMenu(QMainWindow* window, CommandInterpreter& interpreter, QMenu* 
 
 bool FileMenu::mayClose()
 {
-    return m_files.mayDiscard(tr("closing"));
+    return m_files.mayDiscard(QStringLiteral("closing")); // named only where no window asks
 }
 
 void FileMenu::onNew()
