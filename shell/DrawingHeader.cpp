@@ -85,3 +85,11 @@ std::vector<dr::HeaderValue> DrawingHeader::fromVars(const zu::SysVars& vars)
     }
     return header;
 }
+
+QVariantList DrawingHeader::snapshot(const zu::SysVars& vars)
+{
+    QVariantList values;
+    for (const Mapping& mapping : kMappings)
+        values << vars.value(QLatin1String(mapping.variable));
+    return values;
+}

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <QVariantList>
 
 #include <vector>
 
@@ -22,4 +23,7 @@ public:
         zu::SysVars& vars, const std::vector<zu::drafting::HeaderValue>& header);
     // The variables' current values, for the file.
     static std::vector<zu::drafting::HeaderValue> fromVars(const zu::SysVars& vars);
+    // The same values as the host keeps them, to tell later whether the drawing's own
+    // settings changed.
+    static QVariantList snapshot(const zu::SysVars& vars);
 };

@@ -60,6 +60,7 @@ FileCommands::FileCommands(DrawingCommands::Prompter prompter, DrawingCommands& 
     , m_commands(drawing)
     , m_vars(vars)
     , m_savedChange(drawing.drawing().changeCount())
+    , m_savedHeader(DrawingHeader::snapshot(vars))
 {
 }
 
@@ -75,7 +76,8 @@ QString FileCommands::path() const
 
 bool FileCommands::isModified() const
 {
-    return m_commands.drawing().changeCount() != m_savedChange;
+    return m_commands.drawing().changeCount() != m_savedChange
+        || DrawingHeader::snapshot(m_vars) != m_savedHeader;
 }
 
 void FileCommands::setSaveQuestion(SaveQuestion question)
@@ -180,6 +182,8 @@ bool FileCommands::openFile(const QString& name)
     m_kept = std::move(read.content.keptObjects);
     for (const QString& refusal : DrawingHeader::apply(m_vars, read.content.header))
         m_prompter.say(refusal);
+    m_savedHeader = DrawingHeader::snapshot(m_vars); // the file's own, as far as taken
+    emit stateChanged();
     m_prompter.say(tr("Opened %1 (objects shown: %2).").arg(shown(path)).arg(count));
     if (!read.content.kept.empty())
         m_prompter.say(tr("Not shown, but kept for SAVE: %1.").arg(kindList(read.content.kept)));
@@ -244,6 +248,7 @@ bool FileCommands::saveTo(const QString& path)
     }
     m_path = path;
     m_savedChange = m_commands.drawing().changeCount();
+    m_savedHeader = DrawingHeader::snapshot(m_vars);
     m_unshown.clear(); // the file now holds what the drawing holds
     m_prompter.say(tr("Saved %1.").arg(shown(path)));
     emit stateChanged();
@@ -255,6 +260,7 @@ void FileCommands::replaceDrawing(dr::Drawing drawing, const QString& path)
     m_commands.drawing() = std::move(drawing);
     m_path = path;
     m_savedChange = m_commands.drawing().changeCount();
+    m_savedHeader = DrawingHeader::snapshot(m_vars);
     emit m_commands.drawingChanged();
     emit stateChanged();
 }

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 
 #include <cstdint>
 #include <functional>
@@ -74,6 +75,7 @@ private:
     SaveQuestion m_question;
     QString m_path;
     std::uint64_t m_savedChange = 0;
+    QVariantList m_savedHeader; // the drawing's own settings as read or saved
     std::map<QString, int> m_unshown; // read from the file, not in the drawing
     std::shared_ptr<const zu::drafting::KeptObjects> m_kept; // not shown, saved again
     QString m_nextName;

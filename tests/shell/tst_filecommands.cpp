@@ -132,6 +132,10 @@ void tst_FileCommands::aDrawingDrawnHereIsReadElsewhereAsDrawn()
 
     run("U");
     QVERIFY(files().isModified());
+    run("SAVE");
+    QVERIFY(!files().isModified());
+    run("LUNITS 4"); // a setting the file carries
+    QVERIFY(files().isModified());
 }
 
 void tst_FileCommands::openingTakesTheDrawingItsUnitsAndShowsItsExtents()
