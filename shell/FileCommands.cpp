@@ -76,8 +76,9 @@ QString FileCommands::path() const
 
 bool FileCommands::isModified() const
 {
+    // A new drawing's units are only the host's settings, kept in the profile.
     return m_commands.drawing().changeCount() != m_savedChange
-        || DrawingHeader::snapshot(m_vars) != m_savedHeader;
+        || (!m_path.isEmpty() && DrawingHeader::snapshot(m_vars) != m_savedHeader);
 }
 
 void FileCommands::setSaveQuestion(SaveQuestion question)
