@@ -114,6 +114,7 @@ FileCommands& tst_FileCommands::files() const
 void tst_FileCommands::aDrawingDrawnHereIsReadElsewhereAsDrawn()
 {
     run("LUNITS 3");
+    QVERIFY(!files().isModified()); // a new drawing's units are the host's settings
     run("LINE 0,0 10,5\n");
     run("CIRCLE 3,3 2");
     QVERIFY(files().isModified());
