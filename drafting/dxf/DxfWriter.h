@@ -7,9 +7,10 @@
 namespace zu::drafting {
 
 // Writes a drawing as an ASCII DXF file through dxflib (the R12 form, which every DXF
-// reader takes): the given header variables, a layer table of the layers used, and the
-// entities in drawing order, then the texts a read kept. Numbers are written so that they read back
-// exactly. The file is written whole or not at all: a failure leaves what was at `path` as it was.
+// reader takes): the given header variables, the tables of the layers and text styles
+// used, the entities in drawing order, then the texts a read kept. Numbers are written so
+// that they read back exactly. The file is written whole or not at all: a failure leaves
+// what was at `path` as it was.
 class DxfWriter {
     Q_DECLARE_TR_FUNCTIONS(DxfWriter)
 public:
