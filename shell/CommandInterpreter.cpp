@@ -41,9 +41,8 @@ CommandInterpreter::CommandInterpreter(zu::Host& host, Mode mode, QObject* paren
     , m_mode(mode)
     , m_text(host.vars())
     , m_prompt(commandPrompt())
-    , m_drawing({ [this](const QString& prompt, QString& reply) { return ask(prompt, reply); },
-          [this](const QString& line) { say(line); },
-          [this](const QString& line) { fail(line); } })
+    , m_drawing(prompter())
+    , m_files(prompter(), m_drawing, host.vars())
 {
     m_host.setPromptProvider([this](const QString& prompt, QString& reply) {
         return ask(prompt, reply) ? int(RTNORM) : int(RTCAN);
@@ -64,6 +63,17 @@ QString CommandInterpreter::commandPrompt()
 DrawingCommands& CommandInterpreter::drawingCommands()
 {
     return m_drawing;
+}
+
+FileCommands& CommandInterpreter::fileCommands()
+{
+    return m_files;
+}
+
+DrawingCommands::Prompter CommandInterpreter::prompter()
+{
+    return { [this](const QString& prompt, QString& reply) { return ask(prompt, reply); },
+        [this](const QString& line) { say(line); }, [this](const QString& line) { fail(line); } };
 }
 
 bool CommandInterpreter::isBusy() const
@@ -137,6 +147,11 @@ const CommandInterpreter::Builtin* CommandInterpreter::findBuiltin(const QString
         { "ERASE", &CommandInterpreter::eraseCommand },
         { "U", &CommandInterpreter::undoCommand },
         { "ZOOM", &CommandInterpreter::zoomCommand },
+        { "OPEN", &CommandInterpreter::openCommand },
+        { "SAVE", &CommandInterpreter::saveCommand },
+        { "SAVEAS", &CommandInterpreter::saveAsCommand },
+        { "NEW", &CommandInterpreter::newCommand },
+        { "QUIT", &CommandInterpreter::quitCommand },
     };
     for (const Builtin& builtin : builtins) {
         if (name.compare(QLatin1String(builtin.name), Qt::CaseInsensitive) == 0)
@@ -254,6 +269,31 @@ void CommandInterpreter::undoCommand()
 void CommandInterpreter::zoomCommand()
 {
     m_drawing.zoom();
+}
+
+void CommandInterpreter::openCommand()
+{
+    m_files.open();
+}
+
+void CommandInterpreter::saveCommand()
+{
+    m_files.save();
+}
+
+void CommandInterpreter::saveAsCommand()
+{
+    m_files.saveAs();
+}
+
+void CommandInterpreter::newCommand()
+{
+    m_files.newDrawing();
+}
+
+void CommandInterpreter::quitCommand()
+{
+    m_files.quit();
 }
 
 bool CommandInterpreter::takeInput(QString& input)

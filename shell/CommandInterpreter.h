@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DrawingCommands.h"
+#include "FileCommands.h"
 #include "SysVarText.h"
 
 #include <QObject>
@@ -33,6 +34,8 @@ public:
     static QString commandPrompt();
     // The drawing and its commands, for the views.
     DrawingCommands& drawingCommands();
+    // The drawing's file, for the window's menu and title.
+    FileCommands& fileCommands();
 
 public slots:
     // Appends one or more lines of input and runs what they complete.
@@ -68,6 +71,14 @@ private:
     void eraseCommand();
     void undoCommand();
     void zoomCommand();
+    void openCommand();
+    void saveCommand();
+    void saveAsCommand();
+    void newCommand();
+    void quitCommand();
+
+    // The prompts, lines and failures of the drawing's commands go through this one.
+    DrawingCommands::Prompter prompter();
 
     bool takeInput(QString& input);
     bool awaitInput(QString& input);
@@ -90,4 +101,5 @@ private:
     bool m_closed = false;
     bool m_errors = false;
     DrawingCommands m_drawing;
+    FileCommands m_files;
 };

@@ -1,6 +1,6 @@
 #include "DrawingCommands.h"
 
-#include <QCoreApplication>
+#include "Keywords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,24 +40,11 @@ struct PieceDistance {
     }
 };
 
-// Keywords as scripts type them; the prompt's own language names them too.
-const char* const kClose = QT_TRANSLATE_NOOP("DrawingCommands", "Close");
-const char* const kUndo = QT_TRANSLATE_NOOP("DrawingCommands", "Undo");
-const char* const kLast = QT_TRANSLATE_NOOP("DrawingCommands", "Last");
-const char* const kAll = QT_TRANSLATE_NOOP("DrawingCommands", "All");
-const char* const kExtents = QT_TRANSLATE_NOOP("DrawingCommands", "Extents");
-
-// A reply names a keyword by its first letter or in full, in any case, in English or in
-// the language the prompt is shown in.
-bool namesKeyword(const QString& reply, const QString& keyword)
-{
-    const auto names = [&reply](const QString& name) {
-        return reply.compare(name, Qt::CaseInsensitive) == 0
-            || reply.compare(name.left(1), Qt::CaseInsensitive) == 0;
-    };
-    return names(keyword)
-        || names(QCoreApplication::translate("DrawingCommands", keyword.toLatin1().constData()));
-}
+const char* const kClose = QT_TRANSLATE_NOOP("Keywords", "Close");
+const char* const kUndo = QT_TRANSLATE_NOOP("Keywords", "Undo");
+const char* const kLast = QT_TRANSLATE_NOOP("Keywords", "Last");
+const char* const kAll = QT_TRANSLATE_NOOP("Keywords", "All");
+const char* const kExtents = QT_TRANSLATE_NOOP("Keywords", "Extents");
 
 } // namespace
 
@@ -119,7 +106,7 @@ DrawingCommands::Reply DrawingCommands::askPoint(
         if (reply.isEmpty())
             return Reply::Empty;
         for (const QString& candidate : keywords) {
-            if (namesKeyword(reply, candidate)) {
+            if (Keywords::names(reply, candidate.toLatin1().constData())) {
                 keyword = candidate;
                 return Reply::Keyword;
             }
@@ -297,18 +284,16 @@ void DrawingCommands::undo()
 
 void DrawingCommands::zoom()
 {
-    const QString all = QString::fromLatin1(kAll);
-    const QString extents = QString::fromLatin1(kExtents);
     for (;;) {
         QString reply;
         if (!m_prompter.ask(tr("Enter an option [All/Extents] <Extents>:"), reply))
             return;
         const std::optional<QRectF> drawn = m_drawing.extents();
-        if (reply.isEmpty() || namesKeyword(reply, extents)) {
+        if (reply.isEmpty() || Keywords::names(reply, kExtents)) {
             emit zoomRequested(drawn.value_or(defaultLimits()));
             return;
         }
-        if (namesKeyword(reply, all)) {
+        if (Keywords::names(reply, kAll)) {
             emit zoomRequested(drawn ? dr::unitedBoxes(*drawn, defaultLimits()) : defaultLimits());
             return;
         }

@@ -3,6 +3,7 @@
 #include "CommandInterpreter.h"
 #include "CommandLine.h"
 #include "DrawingView.h"
+#include "FileMenu.h"
 #include "HelpWindow.h"
 #include "Host.h"
 #include "TypedPoint.h"
@@ -81,6 +82,7 @@ MainWindow::~MainWindow()
 void MainWindow::createMenus()
 {
     QMenu* file = menuBar()->addMenu(tr("&File"));
+    m_fileMenu = new FileMenu(this, m_interpreter, file);
     QAction* exit = file->addAction(tr("E&xit"));
     exit->setShortcut(QKeySequence::Quit);
     connect(exit, &QAction::triggered, this, &QWidget::close);
@@ -124,6 +126,10 @@ HelpWindow* MainWindow::helpWindow() const
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (!m_fileMenu->mayClose()) {
+        event->ignore();
+        return;
+    }
     m_interpreter.close(); // an open prompt is cancelled, so that its command can end
     m_help->close();
     event->accept();

@@ -5,6 +5,7 @@
 class CommandInterpreter;
 class CommandLine;
 class DrawingView;
+class FileMenu;
 class HelpWindow;
 class QAction;
 class QLabel;
@@ -65,6 +66,7 @@ private:
     StatusAids* m_aids;
     HelpWindow* m_help;
     QLabel* m_coordinates;
+    FileMenu* m_fileMenu = nullptr;
     QAction* m_preferences = nullptr;
     QAction* m_draftingSettings = nullptr;
     bool m_exposed = false;

@@ -5,6 +5,8 @@
 #include <QCommandLineParser>
 #include <QDir>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 ShellOptions ShellOptions::fromArguments(const QStringList& arguments)
@@ -30,7 +32,13 @@ ShellOptions ShellOptions::fromArguments(const QStringList& arguments)
         tr("No window: the transcript goes to standard output and "
            "the host exits after the input."));
     parser.addOptions({ profile, reduced, moduleDir, run, batch });
+    parser.addPositionalArgument(QStringLiteral("drawing"),
+        tr("A DXF drawing to open at start."), tr("[drawing.dxf]"));
     parser.process(arguments);
+    if (parser.positionalArguments().size() > 1) {
+        std::fprintf(stderr, "%s\n", qPrintable(tr("Give at most one drawing to open.")));
+        std::exit(1);
+    }
 
     ShellOptions options;
     options.profileDir = parser.value(profile);
@@ -39,6 +47,7 @@ ShellOptions ShellOptions::fromArguments(const QStringList& arguments)
     options.runLines = parser.values(run);
     options.reduced = parser.isSet(reduced);
     options.batch = parser.isSet(batch);
+    options.drawing = parser.positionalArguments().value(0);
     return options;
 }
 

@@ -15,6 +15,7 @@ public:
     QString profileDir; // empty: the per-user configuration folder
     QString moduleDir;
     QStringList runLines; // in the order given
+    QString drawing; // a drawing file to open at start; empty: a new drawing
     bool reduced = false;
     bool batch = false;
 

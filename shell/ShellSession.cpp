@@ -3,6 +3,7 @@
 #include "CommandInterpreter.h"
 #include "HelpLibrary.h"
 #include "HelpWindow.h"
+#include "FileCommands.h"
 #include "Host.h"
 #include "MainWindow.h"
 #include "TranscriptText.h"
@@ -107,6 +108,10 @@ int ShellSession::runBatch()
     if (UnclosableDialogs::needed())
         qApp->installEventFilter(&guard);
     loadStartModule();
+    // QUIT ends the input: what follows it is not run.
+    QObject::connect(&m_interpreter->fileCommands(), &FileCommands::quitRequested,
+        m_interpreter.get(), &CommandInterpreter::close);
+    openStartDrawing();
     m_interpreter->enter(m_options.input());
     qApp->removeEventFilter(&guard);
     return m_interpreter->hadErrors() || dialogCancelled ? 1 : 0;
@@ -132,6 +137,7 @@ int ShellSession::runWindow()
     }
     window->show();
     loadStartModule();
+    openStartDrawing();
     return QApplication::exec();
 }
 
@@ -141,6 +147,14 @@ void ShellSession::loadStartModule()
 {
     if (QFileInfo::exists(QDir(m_host->moduleDir()).filePath(kStartModule)))
         m_host->loadModule(kStartModule);
+}
+
+// A drawing that cannot be read is said like any failed command: the host starts with a
+// new drawing, and a batch run ends with a failure status.
+void ShellSession::openStartDrawing()
+{
+    if (!m_options.drawing.isEmpty())
+        m_interpreter->fileCommands().openFile(m_options.drawing);
 }
 
 void ShellSession::noteHelp(const QString& topic)

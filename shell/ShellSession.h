@@ -32,6 +32,7 @@ private:
     int runBatch();
     int runWindow();
     void loadStartModule();
+    void openStartDrawing();
     void noteHelp(const QString& topic);
 
     const ShellOptions m_options;

@@ -69,4 +69,6 @@ for target in "${targets[@]}"; do
         "$found" "$here/corpus/$target" 2>"$out/fuzz_$target.log") \
         || { tail -n 40 "$out/fuzz_$target.log"; echo "fuzz_$target failed"; exit 1; }
 done
+# The drawing-file reader: a target of its own, built from the drawing sources.
+"$here/run_dxf.sh" "$out"
 echo "fuzz: ${#targets[@]} passed, 0 failed"

@@ -100,7 +100,7 @@ QAction* tst_MainWindow::preferencesAction() const
 void tst_MainWindow::itIsTheHostsMainWindow()
 {
     QCOMPARE(QWidget::find(WId(pokw_mirlMainWnd())), m_window.get());
-    QCOMPARE(m_window->windowTitle(), QString("zuhost"));
+    QCOMPARE(m_window->windowTitle(), QString("Untitled[*] - zuhost")); // a new drawing
 
     m_window.reset();
 

@@ -1,0 +1,166 @@
+// Opening a drawing of 100,000 lines in zuhost and showing it, beside dxflib's own read of
+// the same file, and a repaint of the view at that size; run by hand (CTest does not run
+// it). Each row is the median of a few runs; the exit status is 1 when a goal is missed:
+// the open within 3 times dxflib's read, a full repaint under 16 ms.
+//
+//   cmake --build <build> --target bench_dxf && <build>/bench/bench_dxf
+
+#include "DrawingView.h"
+#include "DxfWriter.h"
+#include "FileCommands.h"
+#include "Host.h"
+
+#include "dl_creationadapter.h"
+#include "dl_dxf.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+namespace dr = zu::drafting;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kLines = 100000;
+constexpr double kSide = 10000.0; // the drawing's extent, drawing units
+constexpr int kRuns = 5;
+constexpr int kRepaints = 40;
+constexpr double kOpenGoal = 3.0; // times dxflib's read
+constexpr double kRepaintGoalMilliseconds = 16.0;
+const QSize kViewSize(1000, 700);
+
+template <typename Step> std::vector<double> time(int count, Step step)
+{
+    std::vector<double> each;
+    for (int i = 0; i < count; ++i) {
+        const auto start = Clock::now();
+        step();
+        each.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    std::sort(each.begin(), each.end());
+    return each;
+}
+
+double median(const std::vector<double>& sorted)
+{
+    return sorted[sorted.size() / 2];
+}
+
+bool writeDrawing(const QString& path)
+{
+    std::mt19937 random(17);
+    std::uniform_real_distribution<double> where(0.0, kSide);
+    std::uniform_real_distribution<double> reach(-40.0, 40.0);
+    std::vector<dr::Entity> lines;
+    lines.reserve(kLines);
+    for (int i = 0; i < kLines; ++i) {
+        const QPointF start(where(random), where(random));
+        lines.push_back(
+            { 0, dr::Line { start, start + QPointF(reach(random), reach(random)) }, {} });
+    }
+    dr::Drawing drawing;
+    drawing.addAll(std::move(lines));
+    QString error;
+    if (!dr::DxfWriter::write(path, drawing, {}, nullptr, &error)) {
+        std::printf("cannot write the drawing: %s\n", qPrintable(error));
+        return false;
+    }
+    return true;
+}
+
+// dxflib alone: every line handed over and kept, as little as a reader can do.
+class LineKeeper : public DL_CreationAdapter {
+public:
+    std::vector<DL_LineData> lines;
+    void addLine(const DL_LineData& data) override { lines.push_back(data); }
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lines.dxf"));
+    if (!writeDrawing(path))
+        return 1;
+    const QByteArray localPath = QFile::encodeName(path);
+
+    zu::HostOptions options;
+    options.profileDir = dir.filePath(QStringLiteral("profile"));
+    zu::Host host(options);
+    DrawingCommands::Prompter prompter;
+    prompter.ask = [](const QString&, QString&) { return false; };
+    prompter.say = [](const QString&) {};
+    prompter.fail = [](const QString& line) { std::printf("%s\n", qPrintable(line)); };
+    DrawingCommands commands(prompter);
+    FileCommands files(prompter, commands, host.vars());
+    DrawingView view(host.vars());
+    view.resize(kViewSize);
+    view.setCommands(&commands);
+    QImage image(kViewSize, QImage::Format_ARGB32_Premultiplied);
+
+    // Side by side, run after run, so that both meet the same load of the machine.
+    std::size_t keptByLibrary = 0;
+    bool opened = true;
+    std::vector<double> library;
+    std::vector<double> open;
+    for (int run = 0; run < kRuns; ++run) {
+        library.push_back(time(1, [&] {
+            LineKeeper keeper;
+            DL_Dxf dxf;
+            dxf.in(localPath.toStdString(), &keeper);
+            keptByLibrary = keeper.lines.size();
+        })[0]);
+        open.push_back(time(1, [&] {
+            opened = files.openFile(path) && opened;
+            view.render(&image); // the first full paint of what was read, at its extents
+        })[0]);
+    }
+    std::sort(library.begin(), library.end());
+    std::sort(open.begin(), open.end());
+    if (!opened || commands.drawing().size() != keptByLibrary) {
+        std::printf("the drawing did not open whole (%zu lines, dxflib %zu)\n",
+            commands.drawing().size(), keptByLibrary);
+        return 1;
+    }
+
+    // After a pan or zoom the grid and the drawing are painted again: at the extents,
+    // and zoomed in on a tenth of the drawing's width.
+    const auto repaint = time(kRepaints, [&] {
+        view.setTransform(view.transform());
+        view.render(&image);
+    });
+    ViewTransform zoomed;
+    zoomed.fit(QRectF(kSide * 0.45, kSide * 0.45, kSide / 10, kSide / 14),
+        ViewTransform::pixelArea(QRect(QPoint(), kViewSize)));
+    view.setTransform(zoomed);
+    const auto zoomedRepaint = time(kRepaints, [&] {
+        view.setTransform(view.transform());
+        view.render(&image);
+    });
+
+    const double ratio = median(open) / median(library);
+    const double slowest = repaint.back();
+    std::printf("%d lines, %.1f MB\n", kLines, QFile(path).size() / 1e6);
+    std::printf("dxflib's read                %8.1f ms\n", median(library));
+    std::printf("zuhost: open and show        %8.1f ms  x%.2f  (goal x%.0f)%s\n", median(open),
+        ratio, kOpenGoal, ratio <= kOpenGoal ? "" : "  MISSED");
+    std::printf("full repaint at extents      %8.2f ms  (slowest %.2f ms, goal %.0f ms)%s\n",
+        median(repaint), slowest, kRepaintGoalMilliseconds,
+        slowest < kRepaintGoalMilliseconds ? "" : "  MISSED");
+    std::printf("full repaint, a tenth in view %8.2f ms  (slowest %.2f ms)\n",
+        median(zoomedRepaint), zoomedRepaint.back());
+    return ratio <= kOpenGoal && slowest < kRepaintGoalMilliseconds ? 0 : 1;
+}

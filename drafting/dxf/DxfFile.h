@@ -1,0 +1,96 @@
+#pragma once
+
+// What a drawing file holds besides its entities, as the reader finds it and the writer
+// takes it.
+
+#include "Drawing.h"
+
+#include <QString>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace zu::drafting {
+
+// Coordinates beyond this magnitude cannot be drawn or snapped with any precision: the
+// reader refuses a file with one, and the writer never writes one.
+constexpr double kLargestDxfCoordinate = 1e12;
+
+inline bool withinDxfRange(const QPointF& p)
+{
+    return std::abs(p.x()) <= kLargestDxfCoordinate && std::abs(p.y()) <= kLargestDxfCoordinate;
+}
+
+// Every coordinate and radius within the range both the reader and the writer take.
+inline bool withinDxfRange(const Shape& shape)
+{
+    if (const auto* l = std::get_if<Line>(&shape))
+        return withinDxfRange(l->start) && withinDxfRange(l->end);
+    if (const auto* c = std::get_if<Circle>(&shape))
+        return withinDxfRange(c->center) && std::abs(c->radius) <= kLargestDxfCoordinate;
+    if (const auto* a = std::get_if<Arc>(&shape))
+        return withinDxfRange(a->center) && std::abs(a->radius) <= kLargestDxfCoordinate;
+    if (const auto* p = std::get_if<PointEntity>(&shape))
+        return withinDxfRange(p->position);
+    for (const Vertex& v : std::get<Polyline>(shape).vertices) {
+        if (!withinDxfRange(v.point))
+            return false;
+    }
+    return true;
+}
+
+// dxflib reads a line with its line end into a buffer of 1,024 bytes and splits a longer
+// one, which misaligns every code and value after it: a line may hold this many bytes
+// before its '\n' (a '\r' counts). The reader refuses a longer one, the writer writes none.
+constexpr int kLongestDxfLine = 1022;
+
+// DXF angles are degrees. Converted back, a drawing's radians give degrees that read back
+// to the very same radians, the roundest such value first (30, not 29.999999999999996).
+inline double radiansFromDxf(double degrees)
+{
+    return degrees * (kPi / 180.0);
+}
+
+inline double degreesForDxf(double radians)
+{
+    const double degrees = radians * (180.0 / kPi);
+    const double round = std::round(degrees * 1e9) / 1e9;
+    for (double candidate :
+        { round, degrees, std::nextafter(degrees, -INFINITY), std::nextafter(degrees, INFINITY) }) {
+        if (radiansFromDxf(candidate) == radians)
+            return candidate;
+    }
+    return degrees;
+}
+
+// A numeric header variable: its DXF name ("$LUNITS"), group code and value. Angles are
+// as the file has them (degrees).
+struct HeaderValue {
+    QString name;
+    int code = 0;
+    double value = 0.0;
+};
+
+struct KeptObjects; // DxfKept.h: the reader fills it, the writer writes it
+
+struct DxfContent {
+    std::vector<Entity> entities; // in file order, ids not yet given
+    std::vector<HeaderValue> header;
+    // Entities the host does not draw, by DXF kind, with their count: those a save keeps,
+    // and those it drops.
+    std::map<QString, int> kept;
+    std::map<QString, int> unshown;
+    std::shared_ptr<const KeptObjects> keptObjects; // never null after a read
+};
+
+// A reader's answer: the content, or why the file could not be read. The reason names
+// what is wrong, not the file: the caller says which file it was.
+struct DxfReadResult {
+    bool ok = false;
+    QString error;
+    DxfContent content;
+};
+
+} // namespace zu::drafting

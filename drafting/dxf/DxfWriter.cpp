@@ -1,0 +1,253 @@
+#include "DxfWriter.h"
+
+#include "DxfKept.h"
+#include "DxfText.h"
+
+#include "dl_dxf.h"
+#include "dl_writer_ascii.h"
+
+#include <QSaveFile>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <set>
+
+namespace zu::drafting {
+namespace {
+
+// dxflib drives what is written; this sink only formats it into memory, so that the file
+// is written in one checked, atomic step. Reals are written in their shortest form that
+// reads back to the same double (dxflib's own fixed format loses small values and
+// overflows its buffer on large ones).
+class MemorySink : public DL_WriterA {
+public:
+    explicit MemorySink(QByteArray& out)
+        : DL_WriterA("", DL_VERSION_R12) // no file of its own: every write lands in `out`
+        , m_out(out)
+    {
+    }
+
+    void dxfReal(int code, double value) const override
+    {
+        char text[64];
+        const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+        std::string number(text, error == std::errc() ? end : text);
+        if (number.find_first_of(".en") == std::string::npos)
+            number += ".0";
+        dxfString(code, number);
+    }
+    void dxfInt(int code, int value) const override { dxfString(code, std::to_string(value)); }
+    void dxfHex(int code, int value) const override
+    {
+        char text[16];
+        const auto [end, error] = std::to_chars(text, text + sizeof text, unsigned(value), 16);
+        dxfString(code, std::string(text, end));
+    }
+    void dxfString(int code, const char* value) const override
+    {
+        m_tooLong = m_tooLong || std::strlen(value) > std::size_t(kLongestDxfLine);
+        char head[16];
+        const int length = std::snprintf(head, sizeof head, "%3d\n", code);
+        m_out.append(head, length);
+        m_out.append(value);
+        m_out.append('\n');
+    }
+    void dxfString(int code, const std::string& value) const override
+    {
+        dxfString(code, value.c_str());
+    }
+
+    // A value longer than a reader takes on one line was written (a long name, escaped).
+    bool tooLong() const { return m_tooLong; }
+
+private:
+    QByteArray& m_out;
+    mutable bool m_tooLong = false;
+};
+
+class EntityWriter {
+public:
+    EntityWriter(DL_Dxf& dxf, MemorySink& sink)
+        : m_dxf(dxf)
+        , m_sink(sink)
+    {
+    }
+
+    void write(const Entity& entity)
+    {
+        m_attributes = DL_Attributes(encodeDxfText(entity.layer), 256, 0, "BYLAYER", 1.0);
+        std::visit([this](const auto& shape) { put(shape); }, entity.shape);
+    }
+
+private:
+    void put(const Line& l)
+    {
+        m_dxf.writeLine(m_sink,
+            DL_LineData(l.start.x(), l.start.y(), 0.0, l.end.x(), l.end.y(), 0.0), m_attributes);
+    }
+    void put(const Circle& c)
+    {
+        m_dxf.writeCircle(
+            m_sink, DL_CircleData(c.center.x(), c.center.y(), 0.0, c.radius), m_attributes);
+    }
+    void put(const Arc& a)
+    {
+        m_dxf.writeArc(m_sink,
+            DL_ArcData(a.center.x(), a.center.y(), 0.0, a.radius, degreesForDxf(a.startAngle),
+                degreesForDxf(a.endAngle)),
+            m_attributes);
+    }
+    void put(const PointEntity& p)
+    {
+        m_dxf.writePoint(m_sink, DL_PointData(p.position.x(), p.position.y(), 0.0), m_attributes);
+    }
+    void put(const Polyline& p)
+    {
+        const int flags = p.closed ? 1 : 0;
+        m_dxf.writePolyline(
+            m_sink, DL_PolylineData(int(p.vertices.size()), 0, 0, flags), m_attributes);
+        for (const Vertex& v : p.vertices)
+            m_dxf.writeVertex(m_sink, DL_VertexData(v.point.x(), v.point.y(), 0.0, v.bulge));
+        m_dxf.writePolylineEnd(m_sink);
+    }
+
+    DL_Dxf& m_dxf;
+    MemorySink& m_sink;
+    DL_Attributes m_attributes;
+};
+
+void writeHeader(DL_Dxf& dxf, MemorySink& sink, const std::vector<HeaderValue>& header)
+{
+    dxf.writeHeader(sink); // opens the section and names the version
+    sink.dxfString(9, "$DWGCODEPAGE");
+    sink.dxfString(3, "ANSI_1252");
+    for (const HeaderValue& value : header) {
+        sink.dxfString(9, encodeDxfText(value.name));
+        if (value.code >= 60 && value.code <= 99)
+            sink.dxfInt(value.code, int(value.value));
+        else
+            sink.dxfReal(value.code, value.value);
+    }
+    sink.sectionEnd();
+}
+
+const char kStandardStyle[] = "Standard";
+
+// The styles the kept texts may use, and the one a text that names none uses.
+std::vector<DL_StyleData> stylesFor(const KeptObjects* kept)
+{
+    std::vector<DL_StyleData> styles;
+    if (kept)
+        styles = kept->styles;
+    const bool standard = std::any_of(styles.begin(), styles.end(), [](const DL_StyleData& s) {
+        return QString::fromStdString(s.name).compare(
+                   QLatin1String(kStandardStyle), Qt::CaseInsensitive)
+            == 0;
+    });
+    if (!standard)
+        styles.emplace_back(kStandardStyle, 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", "");
+    return styles;
+}
+
+void writeTables(DL_Dxf& dxf, MemorySink& sink, const std::set<QString>& layers,
+    const std::vector<DL_StyleData>& styles)
+{
+    sink.sectionTables();
+    dxf.writeVPort(sink);
+
+    sink.tableLinetypes(1);
+    dxf.writeLinetype(sink, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
+    sink.tableEnd();
+
+    sink.tableLayers(int(layers.size()));
+    for (const QString& layer : layers) {
+        dxf.writeLayer(sink, DL_LayerData(encodeDxfText(layer), 0),
+            DL_Attributes("", 7, 0, "CONTINUOUS", 1.0));
+    }
+    sink.tableEnd();
+
+    sink.tableStyle(int(styles.size()));
+    for (const DL_StyleData& style : styles)
+        dxf.writeStyle(sink, style);
+    sink.tableEnd();
+    sink.sectionEnd();
+}
+
+// As read, with what dxflib leaves unset made whole: the style a text names none of, and
+// the alignment point of a text aligned at its insertion point.
+void writeKeptTexts(DL_Dxf& dxf, MemorySink& sink, const KeptObjects& kept)
+{
+    for (const KeptObjects::Text& text : kept.texts) {
+        DL_TextData data = text.data;
+        if (data.style.empty())
+            data.style = kStandardStyle;
+        if (!std::isfinite(data.apx) || !std::isfinite(data.apy) || !std::isfinite(data.apz)) {
+            data.apx = data.ipx;
+            data.apy = data.ipy;
+            data.apz = data.ipz;
+        }
+        dxf.writeText(
+            sink, data, DL_Attributes(encodeDxfText(text.layer), text.color, 0, "BYLAYER", 1.0));
+    }
+}
+
+} // namespace
+
+bool DxfWriter::write(const QString& path, const Drawing& drawing,
+    const std::vector<HeaderValue>& header, const KeptObjects* kept, QString* error)
+{
+    std::set<QString> layers { QStringLiteral("0") };
+    for (const auto& [id, entity] : drawing.entities()) { // finite, as the drawing keeps them
+        if (!withinDxfRange(entity.shape)) {
+            *error = tr("an object lies farther than %1 units from the origin, which no "
+                        "drawing may")
+                         .arg(kLargestDxfCoordinate);
+            return false;
+        }
+        layers.insert(entity.layer.isEmpty() ? QStringLiteral("0") : entity.layer);
+    }
+    if (kept) {
+        for (const KeptObjects::Text& text : kept->texts)
+            layers.insert(text.layer);
+    }
+
+    QByteArray text;
+    {
+        DL_Dxf dxf;
+        // dxflib takes the version only when it opens a file of its own: an empty name
+        // opens none.
+        std::unique_ptr<DL_WriterA>(dxf.out("", DL_VERSION_R12));
+        MemorySink sink(text);
+        writeHeader(dxf, sink, header);
+        writeTables(dxf, sink, layers, stylesFor(kept));
+        sink.sectionEntities();
+        EntityWriter entities(dxf, sink);
+        for (const auto& [id, entity] : drawing.entities())
+            entities.write(entity);
+        if (kept)
+            writeKeptTexts(dxf, sink, *kept);
+        sink.sectionEnd();
+        sink.dxfEOF();
+        if (sink.tooLong()) {
+            *error = tr("a name or text is longer than a DXF line may be (%1 characters)")
+                         .arg(kLongestDxfLine);
+            return false;
+        }
+    }
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = tr("it cannot be written (%1)").arg(file.errorString());
+        return false;
+    }
+    if (file.write(text) != text.size() || !file.commit()) {
+        *error = tr("it cannot be written (%1)").arg(file.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace zu::drafting

@@ -1,0 +1,91 @@
+#pragma once
+
+// Helpers for the drawing-file tests: exact comparison of shapes, fixture files, and the
+// independent reader (python3-ezdxf) run as a process.
+
+#include "Geometry.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+#include <cstring>
+#include <optional>
+
+namespace dxftest {
+
+// Bit for bit: a round trip must give back the very same doubles.
+inline bool same(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+inline bool same(const QPointF& a, const QPointF& b)
+{
+    return same(a.x(), b.x()) && same(a.y(), b.y());
+}
+
+inline bool same(const zu::drafting::Shape& a, const zu::drafting::Shape& b)
+{
+    using namespace zu::drafting;
+    if (a.index() != b.index())
+        return false;
+    if (const auto* l = std::get_if<Line>(&a)) {
+        const auto& m = std::get<Line>(b);
+        return same(l->start, m.start) && same(l->end, m.end);
+    }
+    if (const auto* c = std::get_if<Circle>(&a)) {
+        const auto& d = std::get<Circle>(b);
+        return same(c->center, d.center) && same(c->radius, d.radius);
+    }
+    if (const auto* r = std::get_if<Arc>(&a)) {
+        const auto& s = std::get<Arc>(b);
+        return same(r->center, s.center) && same(r->radius, s.radius)
+            && same(r->startAngle, s.startAngle) && same(r->endAngle, s.endAngle);
+    }
+    if (const auto* p = std::get_if<PointEntity>(&a))
+        return same(p->position, std::get<PointEntity>(b).position);
+    const auto& p = std::get<Polyline>(a);
+    const auto& q = std::get<Polyline>(b);
+    if (p.closed != q.closed || p.vertices.size() != q.vertices.size())
+        return false;
+    for (std::size_t i = 0; i < p.vertices.size(); ++i) {
+        if (!same(p.vertices[i].point, q.vertices[i].point)
+            || !same(p.vertices[i].bulge, q.vertices[i].bulge))
+            return false;
+    }
+    return true;
+}
+
+inline void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+inline QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Runs a python3-ezdxf script with the arguments; its standard output, or none (with the
+// reason in `failure`) when it could not run or failed.
+inline std::optional<QString> runEzdxf(
+    const QString& script, const QStringList& arguments, QString& failure)
+{
+    QProcess python;
+    python.start(QStringLiteral(ZU_PYTHON3), QStringList { "-c", script } + arguments);
+    if (!python.waitForFinished(60000) || python.exitStatus() != QProcess::NormalExit
+        || python.exitCode() != 0) {
+        failure = QStringLiteral("python3-ezdxf failed: ")
+            + QString::fromUtf8(python.readAllStandardError()) + python.errorString();
+        return {};
+    }
+    return QString::fromUtf8(python.readAllStandardOutput());
+}
+
+} // namespace dxftest

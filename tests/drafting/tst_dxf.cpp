@@ -1,0 +1,368 @@
+#include "DxfReader.h"
+#include "DxfTesting.h"
+#include "DxfWriter.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace zu::drafting;
+using dxftest::readFile;
+using dxftest::same;
+using dxftest::writeFile;
+
+namespace {
+
+constexpr double kDegree = kPi / 180.0;
+
+// One entity of each kind, with numbers that a fixed decimal format would not carry whole.
+Drawing everyKind()
+{
+    Drawing drawing;
+    drawing.add(Line { { 0.1, -0.2 }, { 1.2345678901234567e-7, 98765.43210987654 } }, "0");
+    drawing.add(Circle { { -3.5, 1.0 / 3.0 }, 2.0 / 7.0 }, "walls");
+    drawing.add(Arc { { 1e-12, 5e11 }, 3.25, 30 * kDegree, 1.9 }, "walls");
+    drawing.add(PointEntity { { -0.0, 7.125 } }, QStringLiteral("M\u00f6bel"));
+    drawing.add(
+        Polyline { { { { 0, 0 }, 0.5 }, { { 4, 0 }, 0 }, { { 4, 3 }, -1.0 / 3.0 } }, true }, "0");
+    drawing.add(Polyline { { { { 1, 1 }, 0 }, { { 2, 3.3 }, 0 } }, false }, "0");
+    return drawing;
+}
+
+// Prints each model entity as the independent reader sees it, numbers in their
+// shortest exact form.
+const char* const kDumpScript = R"(
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+def n(*values): return ' '.join(repr(float(v)) for v in values)
+for e in doc.modelspace():
+    k, a = e.dxftype(), e.dxf
+    if k == 'LINE': print(k, a.layer, n(a.start.x, a.start.y, a.end.x, a.end.y))
+    elif k == 'CIRCLE': print(k, a.layer, n(a.center.x, a.center.y, a.radius))
+    elif k == 'ARC': print(k, a.layer, n(a.center.x, a.center.y, a.radius, a.start_angle, a.end_angle))
+    elif k == 'POINT': print(k, a.layer, n(a.location.x, a.location.y))
+    elif k == 'POLYLINE':
+        print(k, a.layer, int(e.is_closed), n(*[c for v in e.vertices for c in (v.dxf.location.x, v.dxf.location.y, v.dxf.bulge)]))
+    else: print(k, a.layer)
+)";
+
+// A drawing as another program writes it: every kind the host draws, two it does not,
+// a block whose own line is not part of the model, a line in paper space, and unit
+// settings in the header.
+const char* const kFixtureScript = R"(
+import sys, ezdxf
+doc = ezdxf.new('R2000')
+doc.header['$LUNITS'] = 4
+doc.header['$LUPREC'] = 3
+doc.header['$AUNITS'] = 1
+doc.header['$ANGBASE'] = 90.0
+doc.header['$ANGDIR'] = 1
+doc.layers.add('walls')
+msp = doc.modelspace()
+msp.add_line((0.1, 0.2), (1e-7, 12345.678901234567), dxfattribs={'layer': 'walls'})
+msp.add_circle((-3.5, 2.25), 1.75)
+msp.add_arc((1, 2), 3, 30, 120)
+msp.add_point((7.125, -8.5))
+msp.add_lwpolyline([(0, 0, 0, 0, 0.5), (4, 0, 0, 0, 0), (4, 3, 0, 0, -1)], close=True)
+msp.add_polyline2d([(1, 1), (2, 3), (5, 8)])
+msp.add_text('hello')
+msp.add_text('again')
+block = doc.blocks.new('B')
+block.add_line((0, 0), (1, 1))
+msp.add_blockref('B', (10, 10))
+msp.add_circle((2, 3), 1, dxfattribs={'extrusion': (0, 0, -1)})
+doc.layout('Layout1').add_line((0, 0), (5, 5))
+doc.saveas(sys.argv[1])
+)";
+
+const QByteArray kValidHead = "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n";
+const QByteArray kValidLine = " 10\n1.0\n 20\n2.0\n 11\n3.0\n 21\n4.0\n";
+const QByteArray kValidTail = "  0\nENDSEC\n  0\nEOF\n";
+
+double headerValue(const DxfContent& content, const QString& name)
+{
+    for (const HeaderValue& value : content.header) {
+        if (value.name == name)
+            return value.value;
+    }
+    return std::nan("");
+}
+
+} // namespace
+
+class tst_Dxf : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyKindComesBackExactly();
+    void aDrawingAnotherProgramWroteIsRead();
+    void anotherReaderSeesWhatTheHostWrote();
+    void keptTextsAreWrittenBackAsRead();
+    void lineEndsAndPaddingAreRead_data();
+    void lineEndsAndPaddingAreRead();
+    void aBadFileIsRefusedWithItsReason_data();
+    void aBadFileIsRefusedWithItsReason();
+    void aFailedWriteLeavesTheOldFileWhole();
+};
+
+void tst_Dxf::everyKindComesBackExactly()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kinds.dxf");
+    const Drawing drawing = everyKind();
+    const std::vector<HeaderValue> header { { "$LUNITS", 70, 3 }, { "$ANGBASE", 50, 0.1 } };
+    QString error;
+    QVERIFY2(DxfWriter::write(path, drawing, header, nullptr, &error), qPrintable(error));
+
+    const DxfReadResult read = DxfReader::read(path);
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QCOMPARE(read.content.entities.size(), drawing.size());
+    auto written = drawing.entities().begin();
+    for (const Entity& entity : read.content.entities) {
+        QVERIFY2(same(entity.shape, written->second.shape),
+            qPrintable(QString("entity %1").arg(written->first)));
+        QCOMPARE(entity.layer, written->second.layer);
+        ++written;
+    }
+    QVERIFY(read.content.unshown.empty());
+    QVERIFY(same(headerValue(read.content, "$LUNITS"), 3));
+    QVERIFY(same(headerValue(read.content, "$ANGBASE"), 0.1));
+}
+
+void tst_Dxf::aDrawingAnotherProgramWroteIsRead()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("other.dxf");
+    QString failure;
+    const bool written = dxftest::runEzdxf(kFixtureScript, { path }, failure).has_value();
+    QVERIFY2(written, qPrintable(failure));
+
+    const DxfReadResult read = DxfReader::read(path);
+    QVERIFY2(read.ok, qPrintable(read.error));
+    const std::vector<Shape> expected {
+        Line { { 0.1, 0.2 }, { 1e-7, 12345.678901234567 } },
+        Circle { { -3.5, 2.25 }, 1.75 },
+        Arc { { 1, 2 }, 3, 30 * kDegree, 120 * kDegree },
+        PointEntity { { 7.125, -8.5 } },
+        Polyline { { { { 0, 0 }, 0.5 }, { { 4, 0 }, 0 }, { { 4, 3 }, -1 } }, true },
+        Polyline { { { { 1, 1 }, 0 }, { { 2, 3 }, 0 }, { { 5, 8 }, 0 } }, false },
+    };
+    const auto& entities = read.content.entities;
+    QCOMPARE(entities.size(), expected.size() + 1); // the circle seen from below comes last
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        QVERIFY2(same(entities[i].shape, expected[i]), qPrintable(QString("entity %1").arg(i)));
+    QCOMPARE(entities[0].layer, QString("walls"));
+    QCOMPARE(entities[1].layer, QString("0"));
+
+    const auto* mirrored = std::get_if<Circle>(&entities.back().shape);
+    QVERIFY(mirrored);
+    QCOMPARE(mirrored->center, QPointF(-2, 3));
+
+    const std::map<QString, int> unshown { { "INSERT", 1 }, { "objects in paper space", 1 } };
+    QCOMPARE(read.content.unshown, unshown);
+    QCOMPARE(read.content.kept, (std::map<QString, int> { { "TEXT", 2 } }));
+    QCOMPARE(headerValue(read.content, "$LUNITS"), 4.0);
+    QCOMPARE(headerValue(read.content, "$LUPREC"), 3.0);
+    QCOMPARE(headerValue(read.content, "$AUNITS"), 1.0);
+    QCOMPARE(headerValue(read.content, "$ANGBASE"), 90.0);
+    QCOMPARE(headerValue(read.content, "$ANGDIR"), 1.0);
+}
+
+void tst_Dxf::anotherReaderSeesWhatTheHostWrote()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("host.dxf");
+    QString error;
+    QVERIFY2(DxfWriter::write(path, everyKind(), {}, nullptr, &error), qPrintable(error));
+
+    QString failure;
+    const std::optional<QString> dump = dxftest::runEzdxf(kDumpScript, { path }, failure);
+    QVERIFY2(dump, qPrintable(failure));
+    const QStringList expected {
+        "LINE 0 0.1 -0.2 1.2345678901234566e-07 98765.43210987654",
+        "CIRCLE walls -3.5 0.3333333333333333 0.2857142857142857",
+        "ARC walls 1e-12 500000000000.0 3.25 30.0 108.8619810748564",
+        QStringLiteral("POINT M\u00f6bel -0.0 7.125"),
+        "POLYLINE 0 1 0.0 0.0 0.5 4.0 0.0 0.0 4.0 3.0 -0.3333333333333333",
+        "POLYLINE 0 0 1.0 1.0 0.0 2.0 3.3 0.0",
+    };
+    QCOMPARE(dump->split('\n', Qt::SkipEmptyParts), expected);
+}
+
+void tst_Dxf::lineEndsAndPaddingAreRead_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray valid = kValidHead + kValidLine + kValidTail;
+    QTest::newRow("CR LF") << QByteArray(valid).replace("\n", "\r\n");
+    QTest::newRow("padded numbers") << QByteArray(valid).replace("\n1.0\n", "\n  +1.0 \n");
+    QTest::newRow("no last line end") << valid.chopped(1);
+    QTest::newRow("longest line the library reads")
+        << QByteArray("999\n" + QByteArray(1022, 'x') + "\n" + valid);
+}
+
+void tst_Dxf::lineEndsAndPaddingAreRead()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("other.dxf");
+    writeFile(path, bytes);
+
+    const DxfReadResult read = DxfReader::read(path);
+
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QCOMPARE(read.content.entities.size(), std::size_t(1));
+    QVERIFY(same(read.content.entities[0].shape, Line { { 1, 2 }, { 3, 4 } }));
+}
+
+void tst_Dxf::keptTextsAreWrittenBackAsRead()
+{
+    const char* const texts = R"(
+import sys, ezdxf
+from ezdxf.enums import TextEntityAlignment
+doc = ezdxf.new('R2018')
+doc.layers.add('notes')
+doc.styles.add('Narrow', font='narrow.ttf')
+msp = doc.modelspace()
+msp.add_text('plain', dxfattribs={'insert': (1.5, 2), 'height': 2.5, 'rotation': 30})
+right = msp.add_text('M\u00f6bel \u20ac', dxfattribs={'layer': 'notes', 'color': 3, 'style': 'Narrow'})
+right.set_placement((5, 5), align=TextEntityAlignment.RIGHT)
+doc.saveas(sys.argv[1])
+)";
+    const char* const dump = R"(
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+print(len(doc.audit().errors))
+for e in doc.modelspace():
+    a = e.dxf
+    print(a.text, a.layer, a.color, a.style, a.halign, a.insert.x, a.insert.y, a.height, a.rotation)
+)";
+    QTemporaryDir dir;
+    QString failure;
+    const bool written
+        = dxftest::runEzdxf(texts, { dir.filePath("texts.dxf") }, failure).has_value();
+    QVERIFY2(written, qPrintable(failure));
+    const DxfReadResult read = DxfReader::read(dir.filePath("texts.dxf"));
+    QVERIFY2(read.ok, qPrintable(read.error));
+
+    QString error;
+    QVERIFY2(DxfWriter::write(
+                 dir.filePath("again.dxf"), Drawing(), {}, read.content.keptObjects.get(), &error),
+        qPrintable(error));
+
+    const std::optional<QString> seen
+        = dxftest::runEzdxf(dump, { dir.filePath("again.dxf") }, failure);
+    QVERIFY2(seen, qPrintable(failure));
+    QCOMPARE(seen->split('\n', Qt::SkipEmptyParts),
+        QStringList({ "0", "plain 0 256 Standard 0 1.5 2.0 2.5 30.0",
+            QStringLiteral("M\u00f6bel \u20ac notes 3 Narrow 2 5.0 5.0 2.5 0.0") }));
+}
+
+void tst_Dxf::aBadFileIsRefusedWithItsReason_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+
+    const QByteArray valid = kValidHead + kValidLine + kValidTail;
+    QTest::newRow("empty") << QByteArray() << "it is empty";
+    QTest::newRow("blank lines") << QByteArray("\n \n") << "it is empty";
+    QTest::newRow("plain text") << QByteArray("Dear reader,\nthis is a letter.\n")
+                                << "it is not a DXF file";
+    QTest::newRow("binary") << QByteArray("\x7f"
+                                          "ELF\0\0\x01\x02",
+        8) << "it is a binary file";
+    QTest::newRow("cut inside a section")
+        << valid.left(valid.indexOf("ENDSEC") - 4) << "the ENTITIES section is not closed";
+    QTest::newRow("no end of file")
+        << valid.left(valid.indexOf("EOF") - 4) << "the end-of-file marker is missing";
+    QTest::newRow("coordinate not a number")
+        << QByteArray(kValidHead + " 10\n1.0\n 20\n2,5\n 11\n3.0\n 21\n4.0\n" + kValidTail)
+        << "line 12: \"2,5\" is not a number";
+    QTest::newRow("coordinate is text")
+        << QByteArray(kValidHead + " 10\nabc\n" + kValidTail) << "\"abc\" is not a number";
+    QTest::newRow("coordinate infinite")
+        << QByteArray(kValidHead + " 10\ninf\n" + kValidTail) << "\"inf\" is not a number";
+    QTest::newRow("header integer is text")
+        << QByteArray("  0\nSECTION\n  2\nHEADER\n  9\n$LUPREC\n 70\nfour\n  0\nENDSEC\n" + valid)
+        << "line 8: \"four\" is not a number";
+    QTest::newRow("coordinate huge") << QByteArray(kValidHead + " 10\n1e300\n" + kValidTail)
+                                     << "the coordinate 1e300 is too large";
+    QTest::newRow("coordinate huge outside the entities section") << QByteArray(
+        "  0\nSECTION\n  2\nOTHER\n  0\nLINE\n  8\n0\n 10\n1\n 20\n2e13\n"
+        " 11\n3\n 21\n4\n"
+        + kValidTail) << "a coordinate is too large to draw";
+    QTest::newRow("coordinate past a double")
+        << QByteArray(kValidHead + " 10\n1e999\n" + kValidTail) << "is too large";
+    QTest::newRow("negative radius") << QByteArray(
+        "  0\nSECTION\n  2\nENTITIES\n  0\nCIRCLE\n  8\n0\n 10\n1\n 20\n1\n"
+        " 40\n-2\n"
+        + kValidTail) << "a radius of -2 cannot be drawn";
+    QTest::newRow("more vertices than the file holds")
+        << QByteArray(kValidTail)
+               .prepend("  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n  8\n0\n"
+                        " 90\n3666666666666666666\n 10\n0\n 20\n0\n")
+        << "line 10: 3666666666666666666 is not a count the file could hold";
+    QTest::newRow("group code not a number")
+        << QByteArray(kValidHead + "\x19 10\n1.0\n" + kValidTail)
+        << "line 9: \"\x19 10\" is not a group code";
+    QTest::newRow("negative count")
+        << QByteArray(kValidTail).prepend("  0\nSECTION\n  2\nENTITIES\n  0\nSPLINE\n 73\n-4\n")
+        << "line 8: -4 is not a count the file could hold";
+    QTest::newRow("line too long for the library")
+        << QByteArray("999\n" + QByteArray(2000, 'x') + "\n" + valid)
+        << "line 2 is longer than 1022 characters";
+    QTest::newRow("line a byte too long for the library")
+        << QByteArray("999\r\n" + QByteArray(1022, 'x') + "\r\n" + valid)
+        << "line 2 is longer than 1022 characters";
+}
+
+void tst_Dxf::aBadFileIsRefusedWithItsReason()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("bad.dxf");
+    writeFile(path, bytes);
+
+    const DxfReadResult read = DxfReader::read(path);
+
+    QVERIFY(!read.ok);
+    QVERIFY2(read.error.contains(reason), qPrintable(read.error));
+    QVERIFY(read.content.entities.empty());
+}
+
+void tst_Dxf::aFailedWriteLeavesTheOldFileWhole()
+{
+    QTemporaryDir dir;
+    // So long a name that no temporary file beside it can be made: the write fails
+    // before anything reaches the old file.
+    const QString path = dir.filePath(QString(250, 'a') + ".dxf");
+    const QByteArray old = kValidHead + kValidLine + kValidTail;
+    writeFile(path, old);
+
+    QString error;
+    QVERIFY(!DxfWriter::write(path, everyKind(), {}, nullptr, &error));
+    QVERIFY2(error.contains("cannot be written"), qPrintable(error));
+    QCOMPARE(readFile(path), old);
+
+    Drawing far;
+    far.add(Circle { { 0, 0 }, 2 * kLargestDxfCoordinate });
+    QVERIFY(!DxfWriter::write(path, far, {}, nullptr, &error)); // it could not be opened again
+    QVERIFY2(error.contains("farther than 1e+12 units"), qPrintable(error));
+    QCOMPARE(readFile(path), old);
+
+    Drawing named;
+    named.add(Line { { 0, 0 }, { 1, 1 } }, QString(200, QChar(0x4e2d))); // 7 bytes each, escaped
+    QVERIFY(!DxfWriter::write(path, named, {}, nullptr, &error));
+    QVERIFY2(error.contains("longer than a DXF line may be (1022 characters)"), qPrintable(error));
+    QCOMPARE(readFile(path), old);
+
+    QVERIFY(
+        !DxfWriter::write(dir.path(), everyKind(), {}, nullptr, &error)); // a folder of that name
+    QVERIFY2(error.contains("cannot be written"), qPrintable(error));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+QTEST_GUILESS_MAIN(tst_Dxf)
+#include "tst_dxf.moc"

@@ -1,0 +1,323 @@
+#include "CommandInterpreter.h"
+#include "DxfReader.h"
+#include "DxfTesting.h"
+
+#include <TestHost.h>
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace dr = zu::drafting;
+using dxftest::readFile;
+using dxftest::writeFile;
+
+namespace {
+
+// A drawing as another program may write it: unit settings (one the host cannot take), a
+// line, a text the host keeps without showing it, and a solid it neither shows nor keeps.
+const QByteArray kForeignDrawing = "  0\nSECTION\n  2\nHEADER\n"
+                                   "  9\n$LUNITS\n 70\n4\n  9\n$LUPREC\n 70\n9\n"
+                                   "  9\n$AUNITS\n 70\n1\n  9\n$ANGBASE\n 50\n90.0\n"
+                                   "  0\nENDSEC\n"
+                                   "  0\nSECTION\n  2\nENTITIES\n"
+                                   "  0\nLINE\n  8\nwalls\n 10\n1.5\n 20\n2\n 11\n-4\n 21\n8\n"
+                                   "  0\nTEXT\n  8\n0\n 10\n0\n 20\n0\n 40\n1\n  1\nnote\n"
+                                   "  0\nSOLID\n  8\n0\n 10\n0\n 20\n0\n 11\n1\n 21\n0\n"
+                                   " 12\n0\n 22\n1\n 13\n1\n 23\n1\n"
+                                   "  0\nENDSEC\n  0\nEOF\n";
+
+const char* const kDumpScript = R"(
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+print('LUNITS', doc.header['$LUNITS'])
+for e in doc.modelspace():
+    a = e.dxf
+    if e.dxftype() == 'LINE': print('LINE', a.start.x, a.start.y, a.end.x, a.end.y)
+    elif e.dxftype() == 'CIRCLE': print('CIRCLE', a.center.x, a.center.y, a.radius)
+)";
+
+} // namespace
+
+class tst_FileCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void aDrawingDrawnHereIsReadElsewhereAsDrawn();
+    void openingTakesTheDrawingItsUnitsAndShowsItsExtents();
+    void aFileThatCannotBeReadChangesNothing_data();
+    void aFileThatCannotBeReadChangesNothing();
+    void unsavedChangesAreNeverDiscardedInBatchMode_data();
+    void unsavedChangesAreNeverDiscardedInBatchMode();
+    void savingOverAFileWithUnshownObjectsAsksFirst();
+    void saveAsAsksBeforeReplacingAnotherFile();
+    void theWindowsAnswerDecidesAboutUnsavedChanges_data();
+    void theWindowsAnswerDecidesAboutUnsavedChanges();
+
+private:
+    void run(const QString& input);
+    QString path(const QString& name) const;
+    const dr::Drawing& drawing() const;
+    FileCommands& files() const;
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<zutest::TestHost> m_host;
+    std::unique_ptr<CommandInterpreter> m_interpreter;
+    QStringList m_transcript;
+};
+
+void tst_FileCommands::init()
+{
+    QTest::failOnWarning(QRegularExpression("QObject::connect"));
+    m_host = std::make_unique<zutest::TestHost>();
+    m_interpreter
+        = std::make_unique<CommandInterpreter>(m_host->host(), CommandInterpreter::Mode::Script);
+    m_transcript.clear();
+    connect(m_interpreter.get(), &CommandInterpreter::transcriptLine, this,
+        [this](const QString& line) { m_transcript << line; });
+}
+
+void tst_FileCommands::cleanup()
+{
+    m_interpreter.reset();
+    m_host.reset();
+    for (const QString& name : QDir(m_dir.path()).entryList(QDir::Files))
+        QFile::remove(path(name));
+}
+
+void tst_FileCommands::run(const QString& input)
+{
+    m_interpreter->enter(input);
+}
+
+QString tst_FileCommands::path(const QString& name) const
+{
+    return QDir(m_dir.path()).filePath(name);
+}
+
+const dr::Drawing& tst_FileCommands::drawing() const
+{
+    return m_interpreter->drawingCommands().drawing();
+}
+
+FileCommands& tst_FileCommands::files() const
+{
+    return m_interpreter->fileCommands();
+}
+
+void tst_FileCommands::aDrawingDrawnHereIsReadElsewhereAsDrawn()
+{
+    run("LUNITS 3");
+    QVERIFY(!files().isModified()); // a new drawing's units are the host's settings
+    run("LINE 0,0 10,5\n");
+    run("CIRCLE 3,3 2");
+    QVERIFY(files().isModified());
+
+    run("SAVEAS " + path("drawn.dxf"));
+
+    QVERIFY2(!m_interpreter->hadErrors(), qPrintable(m_transcript.join('\n')));
+    QVERIFY(!files().isModified());
+    QCOMPARE(files().fileName(), QString("drawn.dxf"));
+    QString failure;
+    const std::optional<QString> dump
+        = dxftest::runEzdxf(kDumpScript, { path("drawn.dxf") }, failure);
+    QVERIFY2(dump, qPrintable(failure));
+    QCOMPARE(dump->split('\n', Qt::SkipEmptyParts),
+        QStringList({ "LUNITS 3", "LINE 0.0 0.0 10.0 5.0", "CIRCLE 3.0 3.0 2.0" }));
+
+    run("U");
+    QVERIFY(files().isModified());
+    run("SAVE");
+    QVERIFY(!files().isModified());
+    run("LUNITS 4"); // a setting the file carries
+    QVERIFY(files().isModified());
+}
+
+void tst_FileCommands::openingTakesTheDrawingItsUnitsAndShowsItsExtents()
+{
+    writeFile(path("foreign.dxf"), kForeignDrawing);
+    QSignalSpy zoomed(&m_interpreter->drawingCommands(), &DrawingCommands::zoomRequested);
+
+    run("OPEN " + path("foreign.dxf"));
+
+    QCOMPARE(drawing().size(), std::size_t(1));
+    const auto& entity = drawing().entities().begin()->second;
+    QVERIFY(dxftest::same(entity.shape, dr::Line { { 1.5, 2 }, { -4, 8 } }));
+    QCOMPARE(entity.layer, QString("walls"));
+    QCOMPARE(m_host->shortValue("LUNITS"), short(4));
+    QCOMPARE(m_host->shortValue("AUNITS"), short(1));
+    QCOMPARE(m_host->realValue("ANGBASE"), dr::kPi / 2);
+    QCOMPARE(m_host->shortValue("LUPREC"), short(4)); // 9 is out of range: kept as it was
+    QVERIFY2(m_transcript.contains("The drawing's LUPREC (9) is not taken: Value must be "
+                                   "between 0 and 8."),
+        qPrintable(m_transcript.join('\n')));
+    QVERIFY(m_transcript.contains("Not shown, but kept for SAVE: TEXT (1)."));
+    QVERIFY(m_transcript.contains("Read but not shown, of kinds this host does not show (SAVE "
+                                  "drops them): SOLID (1)."));
+    QCOMPARE(zoomed.size(), 1);
+    QCOMPARE(zoomed.at(0).at(0).toRectF(), QRectF(QPointF(-4, 2), QPointF(1.5, 8)));
+    QVERIFY(!files().isModified());
+    QCOMPARE(files().fileName(), QString("foreign.dxf"));
+}
+
+void tst_FileCommands::aFileThatCannotBeReadChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // empty: no such file
+    QTest::addColumn<QString>("reason");
+
+    const QByteArray whole = kForeignDrawing;
+    QTest::newRow("missing") << QByteArray() << "it cannot be opened";
+    QTest::newRow("empty") << QByteArray("\n") << "it is empty";
+    QTest::newRow("not DXF") << QByteArray("PNG or so\n") << "it is not a DXF file";
+    QTest::newRow("truncated") << whole.left(whole.indexOf("TEXT"))
+                               << "the ENTITIES section is not closed";
+    QTest::newRow("not a number") << QByteArray(whole).replace(" 10\n1.5\n", " 10\n1.5.0\n")
+                                  << "\"1.5.0\" is not a number";
+    QTest::newRow("huge") << QByteArray(whole).replace(" 10\n1.5\n", " 10\n1.5e20\n")
+                          << "the coordinate 1.5e20 is too large to draw";
+}
+
+void tst_FileCommands::aFileThatCannotBeReadChangesNothing()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    const QString bad = path("bad.dxf");
+    if (!bytes.isEmpty())
+        writeFile(bad, bytes);
+    run("LINE 0,0 1,1\n");
+    run("SAVEAS " + path("mine.dxf"));
+    const std::uint64_t change = drawing().changeCount();
+
+    run("OPEN " + bad);
+
+    QVERIFY(m_interpreter->hadErrors());
+    const QString said = m_transcript.last();
+    QVERIFY2(said.startsWith("Cannot open " + QDir::toNativeSeparators(bad) + ": ")
+            && said.contains(reason),
+        qPrintable(said));
+    QCOMPARE(drawing().size(), std::size_t(1));
+    QCOMPARE(drawing().changeCount(), change);
+    QCOMPARE(files().fileName(), QString("mine.dxf"));
+    QCOMPARE(m_host->shortValue("LUNITS"), short(2));
+}
+
+void tst_FileCommands::unsavedChangesAreNeverDiscardedInBatchMode_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("QUIT") << "QUIT";
+    QTest::newRow("NEW") << "NEW";
+    QTest::newRow("OPEN") << "OPEN <file>";
+}
+
+void tst_FileCommands::unsavedChangesAreNeverDiscardedInBatchMode()
+{
+    QFETCH(QString, command);
+    writeFile(path("other.dxf"), kForeignDrawing);
+    QSignalSpy quits(&files(), &FileCommands::quitRequested);
+    run("QUIT");
+    QCOMPARE(quits.size(), 1); // nothing to lose
+    QVERIFY(!m_interpreter->hadErrors());
+    run("LINE 0,0 1,1\n");
+
+    run(QString(command).replace("<file>", path("other.dxf")));
+
+    QVERIFY(m_interpreter->hadErrors());
+    QVERIFY2(
+        m_transcript.last().startsWith("Untitled has unsaved changes, which " + command.left(4)),
+        qPrintable(m_transcript.last()));
+    QCOMPARE(quits.size(), 1);
+    QCOMPARE(drawing().size(), std::size_t(1));
+    QVERIFY(files().isModified());
+    QCOMPARE(m_host->shortValue("LUNITS"), short(2));
+}
+
+void tst_FileCommands::savingOverAFileWithUnshownObjectsAsksFirst()
+{
+    const QString foreign = path("foreign.dxf");
+    writeFile(foreign, kForeignDrawing);
+    run("OPEN " + foreign);
+    run("LINE 0,0 1,1\n");
+
+    run("SAVE N");
+    QCOMPARE(readFile(foreign), kForeignDrawing);
+    QVERIFY(m_transcript.contains("Saving drops what this host does not show: SOLID (1)."));
+    run("SAVE");
+    QCOMPARE(readFile(foreign), kForeignDrawing); // no answer: nothing saved
+
+    run("SAVE S " + path("copy.dxf"));
+    QCOMPARE(readFile(foreign), kForeignDrawing);
+    QCOMPARE(files().fileName(), QString("copy.dxf"));
+    QVERIFY(!files().isModified());
+    const int asked = m_transcript.size();
+    run("LINE 2,2 3,3\n");
+    run("SAVE");
+    QVERIFY(!files().isModified()); // the copy holds no unshown objects: saved unasked
+    QVERIFY(!m_transcript.mid(asked).join('\n').contains("Save over"));
+    QVERIFY2(!m_interpreter->hadErrors(), qPrintable(m_transcript.join('\n')));
+
+    run("OPEN " + foreign);
+    run("SAVE Y");
+    QVERIFY(readFile(foreign) != kForeignDrawing); // the user said so
+    const dr::DxfReadResult saved = dr::DxfReader::read(foreign);
+    QCOMPARE(saved.content.entities.size(), std::size_t(1));
+    QCOMPARE(saved.content.kept, (std::map<QString, int> { { "TEXT", 1 } }));
+    QVERIFY(saved.content.unshown.empty());
+}
+
+void tst_FileCommands::saveAsAsksBeforeReplacingAnotherFile()
+{
+    const QString other = path("other.dxf");
+    writeFile(other, "mine");
+    run("LINE 0,0 1,1\n");
+
+    run("SAVEAS " + other);
+    run("SAVEAS " + other + " N");
+    QCOMPARE(readFile(other), QByteArray("mine"));
+    QVERIFY(files().isModified());
+
+    run("SAVEAS " + other + " Y");
+    QVERIFY(!files().isModified());
+    QCOMPARE(dr::DxfReader::read(other).content.entities.size(), std::size_t(1));
+}
+
+void tst_FileCommands::theWindowsAnswerDecidesAboutUnsavedChanges_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("renewed");
+
+    QTest::newRow("save") << int(FileCommands::Choice::Save) << true << true;
+    QTest::newRow("discard") << int(FileCommands::Choice::Discard) << false << true;
+    QTest::newRow("cancel") << int(FileCommands::Choice::Cancel) << false << false;
+}
+
+void tst_FileCommands::theWindowsAnswerDecidesAboutUnsavedChanges()
+{
+    QFETCH(int, choice);
+    QFETCH(bool, saved);
+    QFETCH(bool, renewed);
+    QStringList asked;
+    files().setSaveQuestion([&](const QString& name) {
+        asked << name;
+        files().setNextName(path("answer.dxf"), true); // as the window's dialog would
+        return FileCommands::Choice(choice);
+    });
+    run("LINE 0,0 1,1\n");
+
+    run("NEW");
+
+    QCOMPARE(asked, QStringList { "Untitled" });
+    QCOMPARE(QFile::exists(path("answer.dxf")), saved);
+    QCOMPARE(drawing().isEmpty(), renewed);
+    QCOMPARE(files().isModified(), !renewed);
+    QVERIFY(!m_interpreter->hadErrors());
+}
+
+QTEST_MAIN(tst_FileCommands)
+#include "tst_filecommands.moc"

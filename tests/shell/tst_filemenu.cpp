@@ -1,0 +1,143 @@
+#include "CommandInterpreter.h"
+#include "MainWindow.h"
+
+#include <TestHost.h>
+
+#include <QAction>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class tst_FileMenu : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void theTitleShowsTheNameAndUnsavedChanges();
+    void openAndSaveAsTakeTheNameFromAFileDialog();
+    void closingWithUnsavedChangesAsksFirst();
+
+private:
+    QAction* action(const QString& text) const;
+    // The next file dialog picks `name` in the temporary folder.
+    void answerFileDialog(zutest::ModalWatcher& watcher, const QString& name);
+    QString path(const QString& name) const;
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<zutest::TestHost> m_host;
+    std::unique_ptr<CommandInterpreter> m_interpreter;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void tst_FileMenu::init()
+{
+    QTest::failOnWarning(QRegularExpression("QObject::connect"));
+    m_host = std::make_unique<zutest::TestHost>();
+    m_interpreter = std::make_unique<CommandInterpreter>(
+        m_host->host(), CommandInterpreter::Mode::Interactive);
+    m_window = std::make_unique<MainWindow>(m_host->host(), *m_interpreter);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void tst_FileMenu::cleanup()
+{
+    m_window.reset();
+    m_interpreter.reset();
+    m_host.reset();
+    for (const QString& name : QDir(m_dir.path()).entryList(QDir::Files))
+        QFile::remove(path(name));
+}
+
+QAction* tst_FileMenu::action(const QString& text) const
+{
+    for (QAction* action : m_window->findChildren<QAction*>()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+void tst_FileMenu::answerFileDialog(zutest::ModalWatcher& watcher, const QString& name)
+{
+    watcher.onNextDialog([this, name](QWidget* widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        auto* edit = dialog ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+        QVERIFY(edit);
+        edit->setText(path(name)); // typed, as a user does
+        static_cast<QDialog*>(dialog)->accept(); // as the Open or Save button does
+    });
+}
+
+QString tst_FileMenu::path(const QString& name) const
+{
+    return QDir(m_dir.path()).filePath(name);
+}
+
+void tst_FileMenu::theTitleShowsTheNameAndUnsavedChanges()
+{
+    QCOMPARE(m_window->windowTitle(), QString("Untitled[*] - zuhost"));
+    QVERIFY(!m_window->isWindowModified());
+
+    m_interpreter->enter("LINE 0,0 1,1\n");
+    QVERIFY(m_window->isWindowModified());
+
+    m_interpreter->enter("SAVEAS " + path("plan.dxf"));
+    QCOMPARE(m_window->windowTitle(), QString("plan.dxf[*] - zuhost"));
+    QVERIFY(!m_window->isWindowModified());
+
+    m_interpreter->enter("U");
+    QVERIFY(m_window->isWindowModified());
+}
+
+void tst_FileMenu::openAndSaveAsTakeTheNameFromAFileDialog()
+{
+    zutest::ModalWatcher watcher;
+    m_interpreter->enter("CIRCLE 2,2 1");
+    answerFileDialog(watcher, "first.dxf");
+    action("&Save")->trigger(); // no file yet: the dialog asks for one
+    QCOMPARE(watcher.pendingActions(), 0);
+    QCOMPARE(m_window->windowTitle(), QString("first.dxf[*] - zuhost"));
+
+    answerFileDialog(watcher, "with blanks in it.dxf");
+    action("Save &As...")->trigger();
+    QCOMPARE(watcher.pendingActions(), 0);
+    QCOMPARE(m_window->windowTitle(), QString("with blanks in it.dxf[*] - zuhost"));
+
+    m_interpreter->enter("NEW");
+    QCOMPARE(m_interpreter->drawingCommands().drawing().size(), std::size_t(0));
+    answerFileDialog(watcher, "with blanks in it.dxf");
+    action("&Open...")->trigger();
+
+    QCOMPARE(watcher.pendingActions(), 0);
+    QCOMPARE(m_interpreter->drawingCommands().drawing().size(), std::size_t(1));
+    QVERIFY(watcher.boxes().isEmpty()); // nothing unsaved, nothing asked
+}
+
+void tst_FileMenu::closingWithUnsavedChangesAsksFirst()
+{
+    zutest::ModalWatcher watcher; // answers the box as Escape does: Cancel
+    m_interpreter->enter("LINE 0,0 3,4\n");
+
+    QVERIFY(!m_window->close());
+    m_interpreter->enter("QUIT"); // closes the window, which asks the same
+
+    const QString question = "The drawing Untitled has unsaved changes. Save them?";
+    QCOMPARE(watcher.texts(), QStringList({ question, question }));
+    QVERIFY(m_window->isVisible());
+    QVERIFY(QDir(m_dir.path()).isEmpty());
+    QCOMPARE(m_interpreter->drawingCommands().drawing().size(), std::size_t(1));
+
+    m_interpreter->enter("SAVEAS " + path("kept.dxf"));
+    watcher.clear();
+    QVERIFY(m_window->close()); // nothing unsaved: closes unasked
+    QVERIFY(watcher.texts().isEmpty());
+}
+
+QTEST_MAIN(tst_FileMenu)
+#include "tst_filemenu.moc"
