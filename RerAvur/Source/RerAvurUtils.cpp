@@ -227,6 +227,18 @@ bool RerAvurUtils::writeBackReal(
         || reportRefusedWrite(page, name, failurePrefix);
 }
 
+int RerAvurUtils::rewriteShort(const wchar_t* name, short value)
+{
+    const ResultBuffer buffer = shortBuffer(value);
+    return zuedSetVar(name, &buffer);
+}
+
+int RerAvurUtils::rewriteReal(const wchar_t* name, double value)
+{
+    const ResultBuffer buffer = realBuffer(value);
+    return zuedSetVar(name, &buffer);
+}
+
 bool RerAvurUtils::reportRefusedWrite(
     ZuxUiWidget* page, const wchar_t* name, const QString& failurePrefix)
 {

@@ -63,6 +63,11 @@ public:
     static bool writeBackReal(
         ZuxUiWidget* page, const wchar_t* name, double value, const QString& failurePrefix);
 
+    // The value just read, written again as it is: the host's answer, RTINVALID for a
+    // stored value that it no longer takes and so could not be put back once changed.
+    static int rewriteShort(const wchar_t* name, short value);
+    static int rewriteReal(const wchar_t* name, double value);
+
     // A write the page does not attempt, reported as a refused one would be: names
     // the variable in gszErroneousSysvar, shows the box, and returns false.
     static bool reportRefusedWrite(
