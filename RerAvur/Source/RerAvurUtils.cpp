@@ -253,6 +253,17 @@ bool RerAvurUtils::readForWrite(
     return getShort(name, value) || reportRefusedWrite(page, name, failurePrefix);
 }
 
+bool RerAvurUtils::writeChangedBits(
+    ZuxUiWidget* page, const wchar_t* name, short shown, short now, const QString& failurePrefix)
+{
+    const short changed = short(shown ^ now);
+    if (changed == 0)
+        return true;
+    short value = 0;
+    return readForWrite(page, name, value, failurePrefix)
+        && writeShort(page, name, short((value & ~changed) | (now & changed)), failurePrefix);
+}
+
 QSpacerItem* spacer(int width, int height)
 {
     return new QSpacerItem(width, height, QSizePolicy::Minimum, QSizePolicy::Minimum);

@@ -76,6 +76,11 @@ public:
     // the other bits are unknown, so a failed read is reported as a refused write.
     static bool readForWrite(
         ZuxUiWidget* page, const wchar_t* name, short& value, const QString& failurePrefix);
+    // A bit-coded variable that could not be read while the page was built: `shown` is
+    // what its controls showed then, `now` what they show. Only the bits that differ
+    // are written, over the value read again; none differing, nothing is written.
+    static bool writeChangedBits(ZuxUiWidget* page, const wchar_t* name, short shown, short now,
+        const QString& failurePrefix);
 };
 
 // A spacer of that size with minimum size policies; the layout takes ownership.
