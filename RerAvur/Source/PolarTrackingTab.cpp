@@ -397,15 +397,29 @@ bool PolarTrackingTab::writeConvertedIncrementAngle(const QString& text)
     double radians = 0.0;
     // A refused bracket has said so; POLARANG is then not attempted.
     if (opened || !m_bracketRefused) {
-        const bool read = PolarAngles::read(text, kCurrentUnit, &radians);
-        // A held bracket leaves the text measured as the drawing measures angles.
-        if (read && m_bracketHeld)
-            radians = PolarAngles::Order::current().key(radians);
+        const bool read = m_bracketHeld ? heldIncrement(text, &radians)
+                                        : PolarAngles::read(text, kCurrentUnit, &radians);
         written = read ? RerAvurUtils::writeReal(this, L"POLARANG", radians, m_errorPrefix)
                        : RerAvurUtils::reportRefusedWrite(this, L"POLARANG", m_errorPrefix);
     }
     const bool restored = resetAngles(true, &baseAngle, &direction);
     return written && restored;
+}
+
+// With the bracket held, a table entry stands for its table angle; any other text is
+// read as the drawing measures angles, from ANGBASE in the direction of ANGDIR.
+bool PolarTrackingTab::heldIncrement(const QString& text, double* radians) const
+{
+    bool tableKey = false;
+    const int key = currentIncrementKey().toInt(&tableKey);
+    if (tableKey && key >= 0 && key < kIncAngleCount) {
+        *radians = qDegreesToRadians(double(IncAngleArray[key]));
+        return true;
+    }
+    if (!PolarAngles::read(text, kCurrentUnit, radians))
+        return false;
+    *radians = PolarAngles::Order::current().key(*radians);
+    return true;
 }
 
 bool PolarTrackingTab::writeAdditionalAngles()

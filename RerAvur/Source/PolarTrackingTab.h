@@ -91,6 +91,7 @@ private:
         const StoredBits& stored);
     bool writeIncrementAngle();
     bool writeConvertedIncrementAngle(const QString& text);
+    bool heldIncrement(const QString& text, double* radians) const;
     bool writeAdditionalAngles();
     QString additionalAnglesText() const;
     void showWriteFailure(const wchar_t* name);

@@ -125,6 +125,8 @@ private slots:
     void aBracketRefusedOnOkStopsNothing();
     void aDirectionTheHostNoLongerTakesIsNeverChanged_data();
     void aDirectionTheHostNoLongerTakesIsNeverChanged();
+    void anIncrementConvertedOnOkLeavesADirectionTheHostNoLongerTakes_data();
+    void anIncrementConvertedOnOkLeavesADirectionTheHostNoLongerTakes();
     void anAngleAddedAndDeletedAgainLeavesTheStoredText_data();
     void anAngleAddedAndDeletedAgainLeavesTheStoredText();
     void preferencesShowsEveryAngleAgainInTheNewUnits_data();
@@ -446,6 +448,55 @@ void tst_PolarTrackingValues::aDirectionTheHostNoLongerTakesIsNeverChanged()
     }
     QCOMPARE(shown, shownClockwise);
     QCOMPARE(m_watcher->texts(), QStringList());
+    QCOMPARE(stored(*m_host), expected);
+    QCOMPARE(m_host->assertions().size(), 1);
+    QCOMPARE(m_host->assertions().first().condition, QString("ANGDIR"));
+}
+
+void tst_PolarTrackingValues::anIncrementConvertedOnOkLeavesADirectionTheHostNoLongerTakes_data()
+{
+    QTest::addColumn<QString>("entry"); // empty: the 22.5 entry
+    QTest::addColumn<double>("radians");
+
+    QTest::newRow("a table entry") << QString() << qDegreesToRadians(22.5);
+    // Read as the drawing measures angles: 40 degrees clockwise from the base.
+    QTest::newRow("another text") << "40" << qDegreesToRadians(40.0);
+}
+
+void tst_PolarTrackingValues::anIncrementConvertedOnOkLeavesADirectionTheHostNoLongerTakes()
+{
+    QFETCH(QString, entry);
+    QFETCH(double, radians);
+
+    // A base refused while the page is built gives the entries no angle of their own:
+    // OK converts the chosen text, without the bracket the host could not close.
+    m_host->plant("POLARANG", qDegreesToRadians(12.0));
+    m_host->plant("ANGBASE", qDegreesToRadians(30.0));
+    m_host->plant("ANGDIR", 5);
+    QMap<QString, QString> expected = stored(*m_host);
+    m_host->failWrite("ANGBASE");
+    ZuxUiDialog dialog;
+    auto* page = new PolarTrackingTab(&dialog);
+    m_host->failWrite("ANGBASE", false);
+    QCOMPARE(m_watcher->texts(),
+        QStringList { "Error: Unable to set system variable: ANGBASE." });
+    m_watcher->clear();
+    QComboBox* increment = incrementOf(page);
+    if (entry.isEmpty()) {
+        increment->setCurrentIndex(3);
+    } else {
+        increment->addItem(entry);
+        increment->setCurrentIndex(increment->count() - 1);
+    }
+    QVERIFY(page->updateDwgState());
+
+    QCOMPARE(m_watcher->texts(), QStringList());
+    const double written = m_host->realValue("POLARANG");
+    if (entry.isEmpty())
+        QCOMPARE(realForm(written), realForm(radians));
+    else
+        QVERIFY2(std::fabs(written - radians) < 1e-12, qPrintable(realForm(written)));
+    expected["POLARANG"] = realForm(written);
     QCOMPARE(stored(*m_host), expected);
     QCOMPARE(m_host->assertions().size(), 1);
     QCOMPARE(m_host->assertions().first().condition, QString("ANGDIR"));
