@@ -224,7 +224,8 @@ void PolarTrackingTab::addIncrementEntries(bool bracketOpen)
         bool ok = false;
         if (!m_bracketHeld && !PolarAngles::read(text, kDegrees, &radians))
             continue;
-        const QString entry = PolarAngles::format(shownAs(radians, kCurrentUnit), kCurrentUnit, &ok);
+        const QString entry
+            = PolarAngles::format(shownAs(radians, kCurrentUnit), kCurrentUnit, &ok);
         if (!ok)
             continue;
         m_incrementAngle->addItem(entry);
@@ -251,8 +252,7 @@ double PolarTrackingTab::shownAs(double increment, int unit) const
 void PolarTrackingTab::addStoredIncrement()
 {
     bool ok = false;
-    const QString entry
-        = PolarAngles::format(shownAs(m_polarAng, kCurrentUnit), kCurrentUnit, &ok);
+    const QString entry = PolarAngles::format(shownAs(m_polarAng, kCurrentUnit), kCurrentUnit, &ok);
     if (!ok)
         return;
     m_incrementAngle->addItem(entry);
@@ -523,17 +523,15 @@ bool PolarTrackingTab::resetAngles(bool restore, double* baseAngle, short* direc
     if (!reportUnread(RerAvurUtils::getShort(L"ANGDIR", *direction), L"ANGDIR", __LINE__)
         || !reportUnread(RerAvurUtils::getReal(L"ANGBASE", *baseAngle), L"ANGBASE", __LINE__))
         return false;
-    // Nor values that the host would refuse to take back: each is first written again
-    // as it stands, before either is changed.
+    // Nor values that the host would refuse to take back: each one that is not zero is
+    // first written again as it stands, before either is changed.
     if ((*baseAngle != 0.0
             && !canPutBack(L"ANGBASE", RerAvurUtils::rewriteReal(L"ANGBASE", *baseAngle), __LINE__))
         || (*direction != 0
-            && !canPutBack(L"ANGDIR", RerAvurUtils::rewriteShort(L"ANGDIR", *direction), __LINE__))) {
-        short units = 0;
-        RerAvurUtils::getShort(L"AUNITS", units);
-        m_heldBase = *baseAngle;
-        m_heldClockwise = *direction != 0;
-        m_heldBearings = units == kSurveyorUnits;
+            && !canPutBack(
+                L"ANGDIR", RerAvurUtils::rewriteShort(L"ANGDIR", *direction), __LINE__))) {
+        if (m_bracketHeld)
+            holdAngles(*baseAngle, *direction);
         return false;
     }
     // What is zero already is not written: a bracket over zeros changes nothing.
@@ -554,6 +552,16 @@ bool PolarTrackingTab::resetAngles(bool restore, double* baseAngle, short* direc
         m_angDirZeroed = true;
     }
     return true;
+}
+
+// The drawing's own angle settings, in which a held bracket shows the increments.
+void PolarTrackingTab::holdAngles(double baseAngle, short direction)
+{
+    short units = 0;
+    RerAvurUtils::getShort(L"AUNITS", units);
+    m_heldBase = baseAngle;
+    m_heldClockwise = direction != 0;
+    m_heldBearings = units == kSurveyorUnits;
 }
 
 // A value the host no longer takes holds the bracket off, reported once; any other

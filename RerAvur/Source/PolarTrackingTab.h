@@ -73,6 +73,7 @@ private:
     void addIncrementEntries(bool bracketOpen);
     double shownAs(double increment, int unit) const;
     bool canPutBack(const wchar_t* name, int status, int line);
+    void holdAngles(double baseAngle, short direction);
     void addStoredIncrement();
     void selectIncrement(const QVariant& key);
     QVariant currentIncrementKey() const;

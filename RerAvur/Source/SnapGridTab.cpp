@@ -457,8 +457,8 @@ bool SnapGridTab::updateDwgState()
         return false;
     return writeSetting(kGridMajor, gridMajorValue(), failure)
         && writeFlags(kGridDisplay, gridDisplayValue(), failure)
-        && writeFlags(kGridStyle, short(gridStyleBoxes() | (m_gridStyle & kDotGridUnshown)),
-            failure);
+        && writeFlags(
+            kGridStyle, short(gridStyleBoxes() | (m_gridStyle & kDotGridUnshown)), failure);
 }
 
 // Untouched, the variable gets the point as read, also where isometric style shows

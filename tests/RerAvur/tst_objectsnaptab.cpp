@@ -414,11 +414,11 @@ void tst_ObjectSnapTab::anUnreadModeTheUserChangesKeepsTheBitsTheUserLeftAlone()
     zutest::ModalWatcher watcher;
     host.plant("OSMODE", stored);
 
-    const int result = settingstest::runWithReadFailingWhileBuilt(
-        host, watcher, "OSMODE", [&](QDialog* dialog) {
-            for (const QString& text : clicked)
-                settingstest::buttonOfText(dialog, text)->click();
-        });
+    const int result
+        = settingstest::runWithReadFailingWhileBuilt(host, watcher, "OSMODE", [&](QDialog* dialog) {
+              for (const QString& text : clicked)
+                  settingstest::buttonOfText(dialog, text)->click();
+          });
 
     QCOMPARE(result, int(QDialog::Accepted));
     QCOMPARE(watcher.texts(), QStringList {});

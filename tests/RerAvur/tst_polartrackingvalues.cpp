@@ -266,7 +266,7 @@ void tst_PolarTrackingValues::openingAndCancellingWritesOnlyWhatTheBracketMust()
         if (write.name != "DIASTAT") {
             written << write.name + "="
                     + (write.value.typeId() == QMetaType::Double ? realForm(write.value.toDouble())
-                                                                  : write.value.toString());
+                                                                 : write.value.toString());
         }
     }
     QCOMPARE(written, writes);
@@ -478,8 +478,7 @@ void tst_PolarTrackingValues::anIncrementConvertedOnOkLeavesADirectionTheHostNoL
     ZuxUiDialog dialog;
     auto* page = new PolarTrackingTab(&dialog);
     m_host->failWrite("ANGBASE", false);
-    QCOMPARE(m_watcher->texts(),
-        QStringList { "Error: Unable to set system variable: ANGBASE." });
+    QCOMPARE(m_watcher->texts(), QStringList { "Error: Unable to set system variable: ANGBASE." });
     m_watcher->clear();
     QComboBox* increment = incrementOf(page);
     if (entry.isEmpty()) {
