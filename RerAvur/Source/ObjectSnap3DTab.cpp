@@ -154,9 +154,11 @@ bool ObjectSnap3DTab::updateDwgState()
 
     // Bits the page does not show are written back as read, like those of OSMODE.
     short mode = 0;
-    if (m_unreadModes != withShownModes(0)
-        && (!RerAvurUtils::readForWrite(this, L"3DOSMODE", mode, failure)
-            || !RerAvurUtils::writeShort(this, L"3DOSMODE", withShownModes(mode), failure)))
+    if (m_unreadModes
+            ? !RerAvurUtils::writeChangedBits(
+                this, L"3DOSMODE", *m_unreadModes, withShownModes(0), failure)
+            : (!RerAvurUtils::readForWrite(this, L"3DOSMODE", mode, failure)
+                || !RerAvurUtils::writeShort(this, L"3DOSMODE", withShownModes(mode), failure)))
         return false;
     drawMarkers();
     return true;

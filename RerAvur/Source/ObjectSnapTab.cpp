@@ -179,9 +179,11 @@ bool ObjectSnapTab::updateDwgState()
 {
     const QString failure = tr("Error: Unable to set system variable: ");
     short mode = 0;
-    if (m_unreadModes != withShownModes(0)
-        && (!RerAvurUtils::readForWrite(this, L"OSMODE", mode, failure)
-            || !RerAvurUtils::writeShort(this, L"OSMODE", withShownModes(mode), failure)))
+    if (m_unreadModes
+            ? !RerAvurUtils::writeChangedBits(
+                this, L"OSMODE", *m_unreadModes, withShownModes(0), failure)
+            : (!RerAvurUtils::readForWrite(this, L"OSMODE", mode, failure)
+                || !RerAvurUtils::writeShort(this, L"OSMODE", withShownModes(mode), failure)))
         return false;
 
     if (m_unreadTracking == m_trackingBox->isChecked())

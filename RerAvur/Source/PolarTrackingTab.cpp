@@ -18,6 +18,7 @@
 #include <zudbapi.h>
 #include <zuedapi.h>
 
+#include <cmath>
 #include <exception>
 #include <string>
 
@@ -34,6 +35,7 @@ constexpr int kIncAngleCount = int(sizeof(IncAngleArray) / sizeof(IncAngleArray[
 // The key of the entry that shows a stored POLARANG outside the table.
 constexpr int kStoredIncrementKey = kIncAngleCount;
 
+constexpr short kSurveyorUnits = 4; // AUNITS
 constexpr short kPolarOnBit = 8; // AUTOSNAP
 constexpr short kRelativeBit = 1; // POLARMODE
 constexpr short kAllAnglesBit = 2; // POLARMODE
@@ -192,8 +194,9 @@ void PolarTrackingTab::fillIncrementAngles()
     m_polarAngRead
         = reportUnread(RerAvurUtils::getReal(L"POLARANG", m_polarAng), L"POLARANG", __LINE__);
     bool ok = false;
-    const QString degreesText
-        = m_polarAngRead ? PolarAngles::format(m_polarAng, kDegrees, &ok) : QString();
+    const QString degreesText = m_polarAngRead
+        ? PolarAngles::format(shownAs(m_polarAng, kDegrees), kDegrees, &ok)
+        : QString();
     const double degrees = ok ? ms_wtof(Zux::StrConvert(degreesText).c_str()) : 90.0;
 
     addIncrementEntries(bracketOpen);
@@ -209,26 +212,39 @@ void PolarTrackingTab::fillIncrementAngles()
     resetAngles(true, &baseAngle, &direction);
 }
 
-// Runs inside the bracket. Only an open one gives the angle an entry stands for: with
-// ANGBASE or ANGDIR in force the host would read the table value as another angle.
+// Runs inside the bracket. Only an open or a held one gives the angle an entry stands
+// for: with ANGBASE or ANGDIR in force the host would read the table value as another
+// angle.
 void PolarTrackingTab::addIncrementEntries(bool bracketOpen)
 {
     for (int i = 0; i < kIncAngleCount; ++i) {
         // "%f" in the C locale, whatever the process locale is.
         const QString text = QString::number(double(IncAngleArray[i]), 'f', 6);
-        double radians = 0.0;
+        double radians = qDegreesToRadians(double(IncAngleArray[i]));
         bool ok = false;
-        if (!PolarAngles::read(text, kDegrees, &radians))
+        if (!m_bracketHeld && !PolarAngles::read(text, kDegrees, &radians))
             continue;
-        const QString entry = PolarAngles::format(radians, kCurrentUnit, &ok);
+        const QString entry
+            = PolarAngles::format(shownAs(radians, kCurrentUnit), kCurrentUnit, &ok);
         if (!ok)
             continue;
         m_incrementAngle->addItem(entry);
         const int index = m_incrementAngle->count() - 1;
         m_incrementAngle->setItemData(index, i, kKeyRole);
-        if (bracketOpen)
+        if (bracketOpen || m_bracketHeld)
             m_incrementAngle->setItemData(index, radians, kRadiansRole);
     }
+}
+
+// The direction that the host shows as `increment` in `unit`: the increment itself in
+// an open bracket, else measured from ANGBASE in the direction of ANGDIR, except for
+// bearings in the current units, which ignore both.
+double PolarTrackingTab::shownAs(double increment, int unit) const
+{
+    if (!m_bracketHeld || (unit == kCurrentUnit && m_heldBearings))
+        return increment;
+    const double base = std::fmod(m_heldBase, 2.0 * M_PI);
+    return base + (m_heldClockwise ? -increment : increment);
 }
 
 // The stored POLARANG outside the table, shown in the current units; it writes
@@ -236,7 +252,7 @@ void PolarTrackingTab::addIncrementEntries(bool bracketOpen)
 void PolarTrackingTab::addStoredIncrement()
 {
     bool ok = false;
-    const QString entry = PolarAngles::format(m_polarAng, kCurrentUnit, &ok);
+    const QString entry = PolarAngles::format(shownAs(m_polarAng, kCurrentUnit), kCurrentUnit, &ok);
     if (!ok)
         return;
     m_incrementAngle->addItem(entry);
@@ -381,12 +397,29 @@ bool PolarTrackingTab::writeConvertedIncrementAngle(const QString& text)
     double radians = 0.0;
     // A refused bracket has said so; POLARANG is then not attempted.
     if (opened || !m_bracketRefused) {
-        written = PolarAngles::read(text, kCurrentUnit, &radians)
-            ? RerAvurUtils::writeReal(this, L"POLARANG", radians, m_errorPrefix)
-            : RerAvurUtils::reportRefusedWrite(this, L"POLARANG", m_errorPrefix);
+        const bool read = m_bracketHeld ? heldIncrement(text, &radians)
+                                        : PolarAngles::read(text, kCurrentUnit, &radians);
+        written = read ? RerAvurUtils::writeReal(this, L"POLARANG", radians, m_errorPrefix)
+                       : RerAvurUtils::reportRefusedWrite(this, L"POLARANG", m_errorPrefix);
     }
     const bool restored = resetAngles(true, &baseAngle, &direction);
     return written && restored;
+}
+
+// With the bracket held, a table entry stands for its table angle; any other text is
+// read as the drawing measures angles, from ANGBASE in the direction of ANGDIR.
+bool PolarTrackingTab::heldIncrement(const QString& text, double* radians) const
+{
+    bool tableKey = false;
+    const int key = currentIncrementKey().toInt(&tableKey);
+    if (tableKey && key >= 0 && key < kIncAngleCount) {
+        *radians = qDegreesToRadians(double(IncAngleArray[key]));
+        return true;
+    }
+    if (!PolarAngles::read(text, kCurrentUnit, radians))
+        return false;
+    *radians = PolarAngles::Order::current().key(*radians);
+    return true;
 }
 
 bool PolarTrackingTab::writeAdditionalAngles()
@@ -485,11 +518,22 @@ bool PolarTrackingTab::resetAngles(bool restore, double* baseAngle, short* direc
         return restored;
     }
 
-    m_angBaseZeroed = m_angDirZeroed = m_bracketRefused = false;
+    m_angBaseZeroed = m_angDirZeroed = m_bracketRefused = m_bracketHeld = false;
     // Values that cannot be read could not be put back: leave both alone.
     if (!reportUnread(RerAvurUtils::getShort(L"ANGDIR", *direction), L"ANGDIR", __LINE__)
         || !reportUnread(RerAvurUtils::getReal(L"ANGBASE", *baseAngle), L"ANGBASE", __LINE__))
         return false;
+    // Nor values that the host would refuse to take back: each one that is not zero is
+    // first written again as it stands, before either is changed.
+    if ((*baseAngle != 0.0
+            && !canPutBack(L"ANGBASE", RerAvurUtils::rewriteReal(L"ANGBASE", *baseAngle), __LINE__))
+        || (*direction != 0
+            && !canPutBack(
+                L"ANGDIR", RerAvurUtils::rewriteShort(L"ANGDIR", *direction), __LINE__))) {
+        if (m_bracketHeld)
+            holdAngles(*baseAngle, *direction);
+        return false;
+    }
     // What is zero already is not written: a bracket over zeros changes nothing.
     if (*baseAngle != 0.0) {
         if (!RerAvurUtils::setReal(L"ANGBASE", 0.0)) {
@@ -508,6 +552,32 @@ bool PolarTrackingTab::resetAngles(bool restore, double* baseAngle, short* direc
         m_angDirZeroed = true;
     }
     return true;
+}
+
+// The drawing's own angle settings, in which a held bracket shows the increments.
+void PolarTrackingTab::holdAngles(double baseAngle, short direction)
+{
+    short units = 0;
+    RerAvurUtils::getShort(L"AUNITS", units);
+    m_heldBase = baseAngle;
+    m_heldClockwise = direction != 0;
+    m_heldBearings = units == kSurveyorUnits;
+}
+
+// A value the host no longer takes holds the bracket off, reported once; any other
+// refusal is shown as a write to it would be.
+bool PolarTrackingTab::canPutBack(const wchar_t* name, int status, int line)
+{
+    if (status == RTNORM)
+        return true;
+    if (status == RTINVALID) {
+        m_bracketHeld = true;
+        reportUnread(false, name, line);
+    } else {
+        showWriteFailure(name);
+        m_bracketRefused = true;
+    }
+    return false;
 }
 
 // Refused when empty, when the host cannot read it as an angle, or when an entry

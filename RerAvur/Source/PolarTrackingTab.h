@@ -65,11 +65,15 @@ private:
         short value = 0;
     };
 
-    // `read` passed through; a failed read of `name` is reported once per page.
+    // `read` passed through; a failed read of `name`, or a value of it that the bracket
+    // cannot put back, is reported once per page.
     bool reportUnread(bool read, const wchar_t* name, int line);
 
     void fillIncrementAngles();
     void addIncrementEntries(bool bracketOpen);
+    double shownAs(double increment, int unit) const;
+    bool canPutBack(const wchar_t* name, int status, int line);
+    void holdAngles(double baseAngle, short direction);
     void addStoredIncrement();
     void selectIncrement(const QVariant& key);
     QVariant currentIncrementKey() const;
@@ -88,6 +92,7 @@ private:
         const StoredBits& stored);
     bool writeIncrementAngle();
     bool writeConvertedIncrementAngle(const QString& text);
+    bool heldIncrement(const QString& text, double* radians) const;
     bool writeAdditionalAngles();
     QString additionalAnglesText() const;
     void showWriteFailure(const wchar_t* name);
@@ -129,4 +134,10 @@ private:
     bool m_angDirZeroed = false;
     // The last opening failed on a refused write, which it has reported itself.
     bool m_bracketRefused = false;
+    // The last opening left ANGBASE and ANGDIR alone because one of them holds a value
+    // the host no longer takes; the page then works in the drawing's own settings.
+    bool m_bracketHeld = false;
+    double m_heldBase = 0.0;
+    bool m_heldClockwise = false;
+    bool m_heldBearings = false;
 };

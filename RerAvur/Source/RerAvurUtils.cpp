@@ -227,6 +227,18 @@ bool RerAvurUtils::writeBackReal(
         || reportRefusedWrite(page, name, failurePrefix);
 }
 
+int RerAvurUtils::rewriteShort(const wchar_t* name, short value)
+{
+    const ResultBuffer buffer = shortBuffer(value);
+    return zuedSetVar(name, &buffer);
+}
+
+int RerAvurUtils::rewriteReal(const wchar_t* name, double value)
+{
+    const ResultBuffer buffer = realBuffer(value);
+    return zuedSetVar(name, &buffer);
+}
+
 bool RerAvurUtils::reportRefusedWrite(
     ZuxUiWidget* page, const wchar_t* name, const QString& failurePrefix)
 {
@@ -239,6 +251,17 @@ bool RerAvurUtils::readForWrite(
     ZuxUiWidget* page, const wchar_t* name, short& value, const QString& failurePrefix)
 {
     return getShort(name, value) || reportRefusedWrite(page, name, failurePrefix);
+}
+
+bool RerAvurUtils::writeChangedBits(
+    ZuxUiWidget* page, const wchar_t* name, short shown, short now, const QString& failurePrefix)
+{
+    const short changed = short(shown ^ now);
+    if (changed == 0)
+        return true;
+    short value = 0;
+    return readForWrite(page, name, value, failurePrefix)
+        && writeShort(page, name, short((value & ~changed) | (now & changed)), failurePrefix);
 }
 
 QSpacerItem* spacer(int width, int height)

@@ -63,6 +63,11 @@ public:
     static bool writeBackReal(
         ZuxUiWidget* page, const wchar_t* name, double value, const QString& failurePrefix);
 
+    // The value just read, written again as it is: the host's answer, RTINVALID for a
+    // stored value that it no longer takes and so could not be put back once changed.
+    static int rewriteShort(const wchar_t* name, short value);
+    static int rewriteReal(const wchar_t* name, double value);
+
     // A write the page does not attempt, reported as a refused one would be: names
     // the variable in gszErroneousSysvar, shows the box, and returns false.
     static bool reportRefusedWrite(
@@ -71,6 +76,11 @@ public:
     // the other bits are unknown, so a failed read is reported as a refused write.
     static bool readForWrite(
         ZuxUiWidget* page, const wchar_t* name, short& value, const QString& failurePrefix);
+    // A bit-coded variable that could not be read while the page was built: `shown` is
+    // what its controls showed then, `now` what they show. Only the bits that differ
+    // are written, over the value read again; none differing, nothing is written.
+    static bool writeChangedBits(ZuxUiWidget* page, const wchar_t* name, short shown, short now,
+        const QString& failurePrefix);
 };
 
 // A spacer of that size with minimum size policies; the layout takes ownership.

@@ -456,7 +456,9 @@ bool SnapGridTab::updateDwgState()
         && !RerAvurUtils::writeReal(this, kPolarDistance, polarDistance.value, failure))
         return false;
     return writeSetting(kGridMajor, gridMajorValue(), failure)
-        && writeSetting(kGridDisplay, gridDisplayValue(), failure) && writeGridStyle(failure);
+        && writeFlags(kGridDisplay, gridDisplayValue(), failure)
+        && writeFlags(
+            kGridStyle, short(gridStyleBoxes() | (m_gridStyle & kDotGridUnshown)), failure);
 }
 
 // Untouched, the variable gets the point as read, also where isometric style shows
@@ -490,17 +492,14 @@ bool SnapGridTab::writeSetting(const wchar_t* name, short value, const QString& 
     return untouchedUnread(name, value) || RerAvurUtils::writeShort(this, name, value, failure);
 }
 
-// The boxes' bits, and bit value 2, which has no box, as stored.
-bool SnapGridTab::writeGridStyle(const QString& failure)
+// A variable of several bits; unread, it takes only the bits of the boxes the user
+// changed. GRIDSTYLE's bit value 2 has no box: it stays as stored either way.
+bool SnapGridTab::writeFlags(const wchar_t* name, short value, const QString& failure)
 {
-    const short boxes = gridStyleBoxes();
-    if (untouchedUnread(kGridStyle, boxes))
-        return true;
-    if (m_unreadShown.contains(QString::fromWCharArray(kGridStyle))
-        && !RerAvurUtils::readForWrite(this, kGridStyle, m_gridStyle, failure))
-        return false;
-    return RerAvurUtils::writeShort(
-        this, kGridStyle, short(boxes | (m_gridStyle & kDotGridUnshown)), failure);
+    const auto shown = m_unreadShown.constFind(QString::fromWCharArray(name));
+    if (shown == m_unreadShown.constEnd())
+        return RerAvurUtils::writeShort(this, name, value, failure);
+    return RerAvurUtils::writeChangedBits(this, name, *shown, value, failure);
 }
 
 bool SnapGridTab::validForChange()

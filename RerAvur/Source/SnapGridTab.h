@@ -90,7 +90,7 @@ private:
     bool writeSpacing(const wchar_t* name, const StoredPoint& stored, ZuxUiNumericEdit* xField,
         ZuxUiNumericEdit* yField, bool changed, bool equalSpacing, const QString& failure);
     bool writeSetting(const wchar_t* name, short value, const QString& failure);
-    bool writeGridStyle(const QString& failure);
+    bool writeFlags(const wchar_t* name, short value, const QString& failure);
     bool untouchedUnread(const wchar_t* name, short value) const;
 
     // What a distance field stands for: the distance kept beside the text that shows

@@ -279,8 +279,10 @@ void tst_ObjectSnap3DTab::unreadModesAreLeftAsStoredUntilTheUserChangesThem_data
     QTest::addColumn<int>("stored");
 
     QTest::newRow("untouched") << QString() << 10;
-    // The boxes as the user left them (snap off as shown), the bit without a box kept.
-    QTest::newRow("a mode checked") << "&Knot" << 0x0080 + 0x0010 + 0x0001;
+    // Only the clicked box's bit changes: the modes that showed the fallback, the on
+    // state and the bit without a box stay as stored.
+    QTest::newRow("a mode checked") << "&Knot" << 0x0080 + 0x0002 + 0x0010;
+    QTest::newRow("3D object snap switched on") << "3D Object Snap &On" << 0x0080 + 0x0002;
 }
 
 void tst_ObjectSnap3DTab::unreadModesAreLeftAsStoredUntilTheUserChangesThem()
@@ -290,7 +292,8 @@ void tst_ObjectSnap3DTab::unreadModesAreLeftAsStoredUntilTheUserChangesThem()
 
     zutest::TestHost host;
     zutest::ModalWatcher watcher;
-    host.plant("3DOSMODE", clicked.isEmpty() ? 10 : 0x0080 + 0x0002);
+    host.plant("3DOSMODE",
+        clicked.isEmpty() ? 10 : 0x0080 + 0x0002 + (clicked.contains("&On") ? 0x0001 : 0));
 
     const int result = settingstest::runWithReadFailingWhileBuilt(
         host, watcher, "3DOSMODE", [&](QDialog* dialog) {

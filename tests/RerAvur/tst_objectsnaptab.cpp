@@ -66,7 +66,8 @@ private slots:
     void untouchedOkThroughTheCommandKeepsBothVariablesAsStored();
     void aVariableUnreadWhileBuildingIsLeftAsStored_data();
     void aVariableUnreadWhileBuildingIsLeftAsStored();
-    void anUnreadModeTheUserChangesKeepsTheBitsThePageDoesNotShow();
+    void anUnreadModeTheUserChangesKeepsTheBitsTheUserLeftAlone_data();
+    void anUnreadModeTheUserChangesKeepsTheBitsTheUserLeftAlone();
 };
 
 void tst_ObjectSnapTab::init()
@@ -384,19 +385,44 @@ void tst_ObjectSnapTab::aVariableUnreadWhileBuildingIsLeftAsStored()
     QCOMPARE(settingstest::reportsFrom(host, "RerAvur/Source/ObjectSnapTab"), 1);
 }
 
-void tst_ObjectSnapTab::anUnreadModeTheUserChangesKeepsTheBitsThePageDoesNotShow()
+void tst_ObjectSnapTab::anUnreadModeTheUserChangesKeepsTheBitsTheUserLeftAlone_data()
 {
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QStringList>("clicked");
+    QTest::addColumn<int>("written");
+
+    // Center and Intersection were shown cleared, object snap off: they stay as stored,
+    // as does the bit without a box.
+    QTest::newRow("a mode checked")
+        << 0x0400 + 0x0024 << QStringList { "&Endpoint" } << 0x0400 + 0x0025;
+    QTest::newRow("object snap switched on")
+        << 0x4000 + 0x0400 + 0x0024 << QStringList { "Object Snap &On" } << 0x0400 + 0x0024;
+    QTest::newRow("a mode checked and cleared again")
+        << 0x0400 + 0x0024 << QStringList { "&Endpoint", "&Endpoint" } << 0x0400 + 0x0024;
+    QTest::newRow("three modes checked, object snap left off")
+        << 0x4000 + 0x0400 + 0x0001 << QStringList { "&Midpoint", "&Center", "Para&llel" }
+        << 0x4000 + 0x0400 + 0x2000 + 0x0007;
+}
+
+void tst_ObjectSnapTab::anUnreadModeTheUserChangesKeepsTheBitsTheUserLeftAlone()
+{
+    QFETCH(int, stored);
+    QFETCH(QStringList, clicked);
+    QFETCH(int, written);
+
     zutest::TestHost host;
     zutest::ModalWatcher watcher;
-    host.plant("OSMODE", 0x0400 + 0x0025);
+    host.plant("OSMODE", stored);
 
-    const int result = settingstest::runWithReadFailingWhileBuilt(host, watcher, "OSMODE",
-        [](QDialog* dialog) { settingstest::buttonOfText(dialog, "&Endpoint")->click(); });
+    const int result
+        = settingstest::runWithReadFailingWhileBuilt(host, watcher, "OSMODE", [&](QDialog* dialog) {
+              for (const QString& text : clicked)
+                  settingstest::buttonOfText(dialog, text)->click();
+          });
 
-    // The boxes as the user left them (object snap off as shown), the bit without a box
-    // as stored.
     QCOMPARE(result, int(QDialog::Accepted));
-    QCOMPARE(int(host.shortValue("OSMODE")), 0x4000 + 0x0400 + 0x0001);
+    QCOMPARE(watcher.texts(), QStringList {});
+    QCOMPARE(int(host.shortValue("OSMODE")), written);
 }
 
 QTEST_MAIN(tst_ObjectSnapTab)

@@ -123,6 +123,10 @@ private slots:
     void aFailedReadLeavesTheVariableAsStored_data();
     void aFailedReadLeavesTheVariableAsStored();
     void aBracketRefusedOnOkStopsNothing();
+    void aDirectionTheHostNoLongerTakesIsNeverChanged_data();
+    void aDirectionTheHostNoLongerTakesIsNeverChanged();
+    void anIncrementConvertedOnOkLeavesADirectionTheHostNoLongerTakes_data();
+    void anIncrementConvertedOnOkLeavesADirectionTheHostNoLongerTakes();
     void anAngleAddedAndDeletedAgainLeavesTheStoredText_data();
     void anAngleAddedAndDeletedAgainLeavesTheStoredText();
     void preferencesShowsEveryAngleAgainInTheNewUnits_data();
@@ -231,9 +235,14 @@ void tst_PolarTrackingValues::openingAndCancellingWritesOnlyWhatTheBracketMust_d
 
     QTest::newRow("base 0, counter-clockwise") << 0.0 << 0 << QStringList();
     QTest::newRow("base -0, counter-clockwise") << -0.0 << 0 << QStringList();
-    QTest::newRow("base 0, clockwise") << 0.0 << 1 << QStringList { "ANGDIR", "ANGDIR" };
+    // What is not zero is first written again as it stands: proof that it can be put back.
+    QTest::newRow("base 0, clockwise")
+        << 0.0 << 1 << QStringList { "ANGDIR=1", "ANGDIR=0", "ANGDIR=1" };
+    const QString base = "ANGBASE=" + realForm(qDegreesToRadians(90.0));
     QTest::newRow("base 90 degrees, counter-clockwise")
-        << qDegreesToRadians(90.0) << 0 << QStringList { "ANGBASE", "ANGBASE" };
+        << qDegreesToRadians(90.0) << 0 << QStringList { base, "ANGBASE=0", base };
+    QTest::newRow("base 90 degrees, a direction the host no longer takes")
+        << qDegreesToRadians(90.0) << 5 << QStringList { base };
 }
 
 void tst_PolarTrackingValues::openingAndCancellingWritesOnlyWhatTheBracketMust()
@@ -252,8 +261,14 @@ void tst_PolarTrackingValues::openingAndCancellingWritesOnlyWhatTheBracketMust()
         runModal(*m_watcher, dialog,
             [](QDialog* shown) { buttonOf(shown, QDialogButtonBox::Cancel)->click(); });
     }
-    QStringList written = m_host->writtenNames();
-    written.removeAll("DIASTAT");
+    QStringList written;
+    for (const zutest::VarWrite& write : m_host->writes()) {
+        if (write.name != "DIASTAT") {
+            written << write.name + "="
+                    + (write.value.typeId() == QMetaType::Double ? realForm(write.value.toDouble())
+                                                                 : write.value.toString());
+        }
+    }
     QCOMPARE(written, writes);
     QCOMPARE(stored(*m_host), before);
 }
@@ -374,6 +389,116 @@ void tst_PolarTrackingValues::aBracketRefusedOnOkStopsNothing()
     QCOMPARE(realForm(m_host->realValue("POLARANG")), realForm(qDegreesToRadians(15.0)));
     QVERIFY(!m_host->writtenNames().contains("ANGDIR"));
     QCOMPARE(realForm(m_host->realValue("ANGBASE")), realForm(base));
+}
+
+void tst_PolarTrackingValues::aDirectionTheHostNoLongerTakesIsNeverChanged_data()
+{
+    QTest::addColumn<int>("aunits");
+    QTest::addColumn<double>("angBase");
+    QTest::addColumn<int>("angDir");
+    QTest::addColumn<int>("entry"); // -1: untouched
+    QTest::addColumn<bool>("confirm");
+
+    const char* kinds[] = { "degrees", "DMS", "grads", "radians", "surveyor's" };
+    for (int aunits = 0; aunits < 5; ++aunits) {
+        QTest::addRow("%s, ANGDIR 5, cancelled", kinds[aunits])
+            << aunits << 0.0 << 5 << -1 << false;
+        QTest::addRow("%s, ANGDIR 5, untouched OK", kinds[aunits])
+            << aunits << 0.0 << 5 << -1 << true;
+        QTest::addRow("%s, ANGDIR -1, base 30 degrees, 22.5 chosen", kinds[aunits])
+            << aunits << qDegreesToRadians(30.0) << -1 << 3 << true;
+    }
+}
+
+void tst_PolarTrackingValues::aDirectionTheHostNoLongerTakesIsNeverChanged()
+{
+    QFETCH(int, aunits);
+    QFETCH(double, angBase);
+    QFETCH(int, angDir);
+    QFETCH(int, entry);
+    QFETCH(bool, confirm);
+
+    m_host->plant("AUNITS", aunits);
+    m_host->plant("POLARANG", qDegreesToRadians(12.0));
+    m_host->plant("POLARADDANG", QString("20;10"));
+    m_host->plant("ANGBASE", angBase);
+    // Any direction but 0 is clockwise: the page must show what it shows for 1.
+    m_host->plant("ANGDIR", 1);
+    QStringList shownClockwise;
+    {
+        RerAvurDialog reference(1, nullptr);
+        shownClockwise = texts(incrementOf(&reference));
+    }
+    m_host->plant("ANGDIR", angDir);
+    QMap<QString, QString> expected = stored(*m_host);
+    if (entry >= 0)
+        expected["POLARANG"] = realForm(qDegreesToRadians(22.5));
+    m_host->clearRecords();
+
+    QStringList shown;
+    {
+        RerAvurDialog dialog(1, nullptr);
+        runModal(*m_watcher, dialog, [&](QDialog* open) {
+            shown = texts(incrementOf(open));
+            if (entry >= 0)
+                incrementOf(open)->setCurrentIndex(entry);
+            buttonOf(open, confirm ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+        });
+        QCOMPARE(dialog.result(), confirm ? int(QDialog::Accepted) : int(QDialog::Rejected));
+    }
+    QCOMPARE(shown, shownClockwise);
+    QCOMPARE(m_watcher->texts(), QStringList());
+    QCOMPARE(stored(*m_host), expected);
+    QCOMPARE(m_host->assertions().size(), 1);
+    QCOMPARE(m_host->assertions().first().condition, QString("ANGDIR"));
+}
+
+void tst_PolarTrackingValues::anIncrementConvertedOnOkLeavesADirectionTheHostNoLongerTakes_data()
+{
+    QTest::addColumn<QString>("entry"); // empty: the 22.5 entry
+    QTest::addColumn<double>("radians");
+
+    QTest::newRow("a table entry") << QString() << qDegreesToRadians(22.5);
+    // Read as the drawing measures angles: 40 degrees clockwise from the base.
+    QTest::newRow("another text") << "40" << qDegreesToRadians(40.0);
+}
+
+void tst_PolarTrackingValues::anIncrementConvertedOnOkLeavesADirectionTheHostNoLongerTakes()
+{
+    QFETCH(QString, entry);
+    QFETCH(double, radians);
+
+    // A base refused while the page is built gives the entries no angle of their own:
+    // OK converts the chosen text, without the bracket the host could not close.
+    m_host->plant("POLARANG", qDegreesToRadians(12.0));
+    m_host->plant("ANGBASE", qDegreesToRadians(30.0));
+    m_host->plant("ANGDIR", 5);
+    QMap<QString, QString> expected = stored(*m_host);
+    m_host->failWrite("ANGBASE");
+    ZuxUiDialog dialog;
+    auto* page = new PolarTrackingTab(&dialog);
+    m_host->failWrite("ANGBASE", false);
+    QCOMPARE(m_watcher->texts(), QStringList { "Error: Unable to set system variable: ANGBASE." });
+    m_watcher->clear();
+    QComboBox* increment = incrementOf(page);
+    if (entry.isEmpty()) {
+        increment->setCurrentIndex(3);
+    } else {
+        increment->addItem(entry);
+        increment->setCurrentIndex(increment->count() - 1);
+    }
+    QVERIFY(page->updateDwgState());
+
+    QCOMPARE(m_watcher->texts(), QStringList());
+    const double written = m_host->realValue("POLARANG");
+    if (entry.isEmpty())
+        QCOMPARE(realForm(written), realForm(radians));
+    else
+        QVERIFY2(std::fabs(written - radians) < 1e-12, qPrintable(realForm(written)));
+    expected["POLARANG"] = realForm(written);
+    QCOMPARE(stored(*m_host), expected);
+    QCOMPARE(m_host->assertions().size(), 1);
+    QCOMPARE(m_host->assertions().first().condition, QString("ANGDIR"));
 }
 
 void tst_PolarTrackingValues::anAngleAddedAndDeletedAgainLeavesTheStoredText_data()

@@ -646,9 +646,12 @@ void tst_SnapGridTab::anUnreadVariableTakesTheUsersChange_data()
     QTest::addColumn<QString>("typed"); // empty: the box is clicked
     QTest::addColumn<QVariant>("written");
 
-    // The boxes as the user left them (paper dots unchecked), bit value 2 as stored.
-    QTest::newRow("GRIDSTYLE keeps the bit without a box")
-        << "GRIDSTYLE" << QVariant(6) << kModelDots << QString() << QVariant(3);
+    // Only the clicked box's bit changes: the bits of the boxes that showed the fallback
+    // and bit value 2, which has no box, stay as stored.
+    QTest::newRow("GRIDSTYLE keeps the bits of the boxes left alone")
+        << "GRIDSTYLE" << QVariant(6) << kModelDots << QString() << QVariant(7);
+    QTest::newRow("GRIDDISPLAY keeps the bits of the boxes left alone")
+        << "GRIDDISPLAY" << QVariant(1 | 4 | 8) << kAdaptive << QString() << QVariant(15);
     QTest::newRow("SNAPMODE") << "SNAPMODE" << QVariant(0) << kSnapOn << QString() << QVariant(1);
     QTest::newRow("SNAPUNIT keeps the spacing nobody typed")
         << "SNAPUNIT" << QVariant(QPointF(0.75, 0.25)) << kSnapX << "3"
