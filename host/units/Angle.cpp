@@ -56,21 +56,24 @@ bool sameDirection(double a, double b)
 // An angle in the unit it is shown in carries the rounding of its conversion from
 // radians in its last digits (7.5 degrees can come out as 7.4999999999999991). It is
 // read to 15 significant digits, as a person reads it, before it is rounded for
-// showing; no kind shows more than 13. The count of units of 10^-decimals.
-std::string readAndRounded(double shownUnits, int decimals)
+// showing; no kind shows more than 13. The count of units of 10^-decimals: below 10^13
+// for every amount within a full turn, so it always fits.
+std::uint64_t readAndRounded(double shownUnits, int decimals)
 {
-    return roundedSignificant(shownUnits, 15, decimals);
+    std::uint64_t units = 0;
+    roundedSignificant(shownUnits, 15, decimals, units);
+    return units;
 }
 
 // x in [0, full] with `precision` decimals; what rounds to the full circle shows as 0.
-std::string circularText(double x, double full, int precision)
+void circularText(double x, double full, int precision, TextWriter& w)
 {
-    std::string units = readAndRounded(x, precision);
+    std::uint64_t units = readAndRounded(x, precision);
     // Rounding moves x by half a unit at most: only an x near the full turn can reach it.
     double shown = 0.0;
-    if (x >= full - 1.0 && toDouble(Decimal { units, -precision }, shown) && shown >= full)
-        units = "0";
-    return fixedText(units, precision);
+    if (x >= full - 1.0 && toDouble(Decimal { units, {}, -precision }, shown) && shown >= full)
+        units = 0;
+    w.putFixed(units, precision);
 }
 
 // Degrees, minutes and seconds at a precision: the unit of the last part shown.
@@ -93,9 +96,7 @@ DmsStep dmsStep(int precision)
 std::uint64_t dmsUnits(double degrees, int precision)
 {
     const DmsStep step = dmsStep(precision);
-    std::uint64_t units = 0;
-    toUnsigned(readAndRounded(degrees * step.perDegree, step.decimals), units);
-    return units;
+    return readAndRounded(degrees * step.perDegree, step.decimals);
 }
 
 std::uint64_t dmsUnitsPerDegree(int precision)
@@ -104,22 +105,34 @@ std::uint64_t dmsUnitsPerDegree(int precision)
     return step.perDegree * powerOf(10, step.decimals);
 }
 
-std::string dmsText(std::uint64_t units, int precision)
+void dmsText(std::uint64_t units, int precision, TextWriter& w)
 {
-    if (precision == 0)
-        return std::to_string(units) + 'd';
-    if (precision == 1)
-        return std::to_string(units / 60) + 'd' + std::to_string(units % 60) + '\'';
+    if (precision == 0) {
+        w.put(units);
+        w.put('d');
+        return;
+    }
+    if (precision == 1) {
+        w.put(units / 60);
+        w.put('d');
+        w.put(units % 60);
+        w.put('\'');
+        return;
+    }
     const std::uint64_t perSecond = powerOf(10, precision - 2);
     const std::uint64_t perMinute = 60 * perSecond;
     const std::uint64_t perDegree = 60 * perMinute;
-    return std::to_string(units / perDegree) + 'd' + std::to_string(units % perDegree / perMinute)
-        + '\'' + fixedText(std::to_string(units % perMinute), precision - 2) + '"';
+    w.put(units / perDegree);
+    w.put('d');
+    w.put(units % perDegree / perMinute);
+    w.put('\'');
+    w.putFixed(units % perMinute, precision - 2);
+    w.put('"');
 }
 
 // A compass bearing of a direction in degrees (0 east, counter-clockwise). The bearing
 // is rounded before the quadrant is settled, so 89.9 degrees at precision 0 is "N".
-std::string bearingText(double direction, int precision)
+void bearingText(double direction, int precision, TextWriter& w)
 {
     const bool north = direction <= 180.0;
     const bool east = direction <= 90.0 || direction > 270.0;
@@ -128,26 +141,37 @@ std::string bearingText(double direction, int precision)
     const std::uint64_t units = dmsUnits(std::min(bearing, 90.0), precision);
     const char ns = north ? 'N' : 'S';
     const char ew = east ? 'E' : 'W';
+    if (units >= 90 * dmsUnitsPerDegree(precision)) {
+        w.put(ew);
+        return;
+    }
+    w.put(ns);
     if (units == 0)
-        return std::string(1, ns);
-    if (units >= 90 * dmsUnitsPerDegree(precision))
-        return std::string(1, ew);
-    return std::string(1, ns) + ' ' + dmsText(units, precision) + ' ' + ew;
+        return;
+    w.put(' ');
+    dmsText(units, precision, w);
+    w.put(' ');
+    w.put(ew);
 }
 
-std::string shownText(double shown, int kind, int precision)
+void shownText(double shown, int kind, int precision, TextWriter& w)
 {
     switch (kind) {
     case kDecimalDegrees:
-        return circularText(toDegrees(shown), 360.0, precision);
+        circularText(toDegrees(shown), 360.0, precision, w);
+        break;
     case kDms: {
         const std::uint64_t units = dmsUnits(toDegrees(shown), precision);
-        return dmsText(units >= 360 * dmsUnitsPerDegree(precision) ? 0 : units, precision);
+        dmsText(units >= 360 * dmsUnitsPerDegree(precision) ? 0 : units, precision, w);
+        break;
     }
     case kGrads:
-        return circularText(shown * (200.0 / kPi), 400.0, precision) + 'g';
+        circularText(shown * (200.0 / kPi), 400.0, precision, w);
+        w.put('g');
+        break;
     default:
-        return circularText(shown, kTwoPi, precision) + 'r';
+        circularText(shown, kTwoPi, precision, w);
+        w.put('r');
     }
 }
 
@@ -286,15 +310,16 @@ bool formatAngle(double radians, const AngleSettings& settings, std::wstring& ou
     out.clear();
     if (!std::isfinite(radians) || !showable(settings))
         return false;
+    TextWriter w(out);
     if (settings.kind == kSurveyor) {
-        widen(bearingText(toDegrees(normalized(radians)), settings.precision), out);
+        bearingText(toDegrees(normalized(radians)), settings.precision, w);
         return true;
     }
     // Each turned into one turn first: a difference of large angles would lose digits.
     const double direction = normalized(radians);
     const double base = normalized(settings.base);
     const double shown = normalized(settings.clockwise ? base - direction : direction - base);
-    widen(shownText(shown, settings.kind, settings.precision), out);
+    shownText(shown, settings.kind, settings.precision, w);
     return true;
 }
 

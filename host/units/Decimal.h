@@ -1,20 +1,33 @@
 #pragma once
 
-// Exact decimal arithmetic on digit strings, so that rounding follows the decimal a
-// person reads and composite texts (feet and inches, degrees and minutes) are summed
-// without a binary rounding step in between.
+// Exact decimal arithmetic, so that rounding follows the decimal a person reads and
+// composite texts (feet and inches, degrees and minutes) are summed without a binary
+// rounding step in between. Values of up to 18 digits, nearly all of them, are held in
+// a machine integer; longer ones in a digit string.
 
 #include <cstdint>
 #include <string>
 
 namespace zu::units::detail {
 
-// A non-negative decimal: digits x 10^exponent. Digits carry no leading zeros; empty
-// digits are zero.
+constexpr int kShortDigits = 18;
+
+// A non-negative decimal: (whole or digits) x 10^exponent. A whole number of at most 18
+// digits is `whole`, with `digits` empty; a longer one is `digits`, without leading
+// zeros, with `whole` 0. Zero is whole 0.
 struct Decimal {
+    std::uint64_t whole = 0;
     std::string digits;
     int exponent = 0;
 };
+
+// The canonical decimal of these digits (leading zeros allowed) x 10^exponent.
+Decimal decimalOf(std::string digits, int exponent);
+
+inline bool isZero(const Decimal& d)
+{
+    return d.whole == 0 && d.digits.empty();
+}
 
 // A sum being read: an exact decimal, plus a binary part for what no decimal holds
 // (a third) or what lies too far from the rest to be added digit by digit.
@@ -51,12 +64,25 @@ int leadingPower(const Decimal& d);
 // d rounded half away from zero to a whole number of units of 10^-scale: the count of
 // units, without leading zeros ("0" for zero).
 std::string roundedUnits(const Decimal& d, int scale);
+// The same count when it has at most 18 digits; false otherwise.
+bool roundedUnits(const Decimal& d, int scale, std::uint64_t& units);
 
-// roundedUnits of shortestDecimal(value), and of |value| correctly rounded to
-// `significant` digits (1 to 17), without building the decimal; `power`, when given, is
-// the leading digit's power of ten (0 for zero). value must be finite.
-std::string roundedShortest(double value, int scale, int* power = nullptr);
-std::string roundedSignificant(double value, int significant, int scale);
+// roundedUnits of shortestDecimal(value), without building the decimal; value must be
+// finite.
+std::string roundedShortest(double value, int scale);
+// The same count, and the count for |value| correctly rounded to `significant` digits
+// (1 to 17), when they have at most 18 digits; false otherwise.
+bool roundedShortest(double value, int scale, std::uint64_t& units);
+bool roundedSignificant(double value, int significant, int scale, std::uint64_t& units);
+
+// A whole number divided by a small divisor.
+struct Split {
+    Decimal quotient; // exponent 0
+    std::uint64_t remainder = 0;
+};
+
+// roundedUnits(d, scale) divided by `divisor`.
+Split roundedAndDivided(const Decimal& d, int scale, std::uint64_t divisor);
 
 // A whole number given by its digits, divided by a small divisor.
 std::string dividedBy(const std::string& digits, std::uint64_t divisor, std::uint64_t& remainder);

@@ -23,11 +23,32 @@ wchar_t lowerAscii(wchar_t c)
     return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c;
 }
 
-Decimal withoutLeadingZeros(std::string digits, int exponent)
-{
-    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
-    return { std::move(digits), exponent };
-}
+// The digits of a number as they are read: in a machine integer while they number at
+// most 18 leaving out leading zeros, in a string once they are more.
+class Digits {
+public:
+    void take(char c)
+    {
+        if (m_whole == 0 && c == '0' && m_long.empty())
+            return;
+        if (!m_long.empty()) {
+            m_long += c;
+        } else if (m_count < kShortDigits) {
+            m_whole = m_whole * 10 + static_cast<std::uint64_t>(c - '0');
+            ++m_count;
+        } else {
+            m_long = std::to_string(m_whole) + c;
+            m_whole = 0;
+        }
+    }
+
+    Decimal decimal(int exponent) { return { m_whole, std::move(m_long), exponent }; }
+
+private:
+    std::uint64_t m_whole = 0;
+    int m_count = 0;
+    std::string m_long;
+};
 
 } // namespace
 
@@ -113,34 +134,33 @@ bool Scanner::acceptSign()
     return false;
 }
 
-bool Scanner::digitRun(std::string& digits)
+template <typename Take>
+std::size_t Scanner::digitRun(Take take)
 {
     const std::size_t start = m_pos;
-    while (!atEnd() && isDigit(m_text[m_pos]))
-        digits += static_cast<char>(m_text[m_pos++]);
-    return m_pos != start;
+    for (; !atEnd() && isDigit(m_text[m_pos]); ++m_pos)
+        take(static_cast<char>(m_text[m_pos]));
+    return m_pos - start;
 }
 
 bool Scanner::wholeNumber(Decimal& value)
 {
-    std::string digits;
-    if (!digitRun(digits))
+    Digits digits;
+    if (digitRun([&digits](char c) { digits.take(c); }) == 0)
         return false;
-    value = withoutLeadingZeros(std::move(digits), 0);
+    value = digits.decimal(0);
     return true;
 }
 
 bool Scanner::number(Decimal& value)
 {
     const std::size_t start = m_pos;
-    std::string digits;
-    const bool hasWhole = digitRun(digits);
+    Digits digits;
+    const auto take = [&digits](char c) { digits.take(c); };
+    const bool hasWhole = digitRun(take) != 0;
     std::size_t fractionDigits = 0;
-    if (accept(L'.')) {
-        const std::size_t before = digits.size();
-        digitRun(digits);
-        fractionDigits = digits.size() - before;
-    }
+    if (accept(L'.'))
+        fractionDigits = digitRun(take);
     if (!hasWhole && fractionDigits == 0) {
         rewind(start);
         return false;
@@ -150,10 +170,9 @@ bool Scanner::number(Decimal& value)
     const std::size_t beforeExponent = m_pos;
     if (accept(L'e', true)) {
         const bool negative = acceptSign();
-        std::string exponentDigits;
-        if (digitRun(exponentDigits)) {
-            for (const char c : exponentDigits)
+        if (digitRun([&exponent](char c) {
                 exponent = std::min(exponent * 10 + (c - '0'), kExponentLimit);
+            }) != 0) {
             if (negative)
                 exponent = -exponent;
         } else {
@@ -161,8 +180,7 @@ bool Scanner::number(Decimal& value)
         }
     }
 
-    value = withoutLeadingZeros(
-        std::move(digits), static_cast<int>(exponent - static_cast<long long>(fractionDigits)));
+    value = digits.decimal(static_cast<int>(exponent - static_cast<long long>(fractionDigits)));
     return true;
 }
 

@@ -47,7 +47,9 @@ public:
     bool wholeNumber(Decimal& value);
 
 private:
-    bool digitRun(std::string& digits);
+    // Hands each digit to `take`; the count of them.
+    template <typename Take>
+    std::size_t digitRun(Take take);
 
     std::wstring_view m_text;
     std::size_t m_pos = 0;

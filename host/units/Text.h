@@ -2,9 +2,14 @@
 
 // Small pieces that the distance and angle formatters share.
 
+#include "Decimal.h"
+
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace zu::units::detail {
 
@@ -18,22 +23,69 @@ constexpr std::uint64_t powerOf(std::uint64_t base, int exponent)
     return result;
 }
 
-// The formatters write ASCII only. Into the caller's text, whose room is used again.
-inline void widen(const std::string& text, std::wstring& out)
-{
-    out.assign(text.begin(), text.end());
-}
+// Writes a text, ASCII only, into the caller's wide text, whose room is used again.
+class TextWriter {
+public:
+    explicit TextWriter(std::wstring& out)
+        : m_out(out)
+    {
+        m_out.clear();
+    }
+
+    void put(char c) { m_out.push_back(static_cast<wchar_t>(c)); }
+    void put(std::string_view text) { m_out.append(text.begin(), text.end()); }
+
+    void put(std::uint64_t count)
+    {
+        char digits[20];
+        put(std::string_view(digits, static_cast<std::size_t>(
+                                         std::to_chars(digits, digits + sizeof digits, count).ptr - digits)));
+    }
+
+    // A whole number, "0" for zero.
+    void put(const Decimal& whole)
+    {
+        if (whole.digits.empty())
+            put(whole.whole);
+        else
+            put(std::string_view(whole.digits));
+    }
+
+    // A count of units of 10^-decimals with that many decimals: (1234, 2) is "12.34".
+    void putFixed(std::uint64_t units, int decimals)
+    {
+        char digits[20];
+        const auto count = static_cast<int>(std::to_chars(digits, digits + sizeof digits, units).ptr - digits);
+        const int whole = count - decimals;
+        if (whole <= 0) {
+            put('0');
+        } else {
+            put(std::string_view(digits, static_cast<std::size_t>(whole)));
+        }
+        if (decimals == 0)
+            return;
+        put('.');
+        m_out.append(static_cast<std::size_t>(std::max(-whole, 0)), L'0');
+        const int shown = std::max(whole, 0);
+        put(std::string_view(digits + shown, static_cast<std::size_t>(count - shown)));
+    }
+
+    // One leading minus for the whole value, and none for a text that shows zero.
+    void negate()
+    {
+        if (m_out.find_first_of(L"123456789") != std::wstring::npos)
+            m_out.insert(m_out.begin(), L'-');
+    }
+
+private:
+    std::wstring& m_out;
+};
 
 // Whether y, a value counted in units of the last place a text shows, lies within
 // `slack` of a whole number of them; y not finite counts as near.
 inline bool nearWhole(double y, double slack)
 {
     return !std::isfinite(y) || std::fabs(y - std::nearbyint(y)) <= slack;
-}
-
-inline bool isZeroText(const std::string& text)
-{
-    return text.find_first_of("123456789") == std::string::npos;
 }
 
 } // namespace zu::units::detail
