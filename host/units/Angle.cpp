@@ -36,10 +36,16 @@ double fromDegrees(double degrees)
     return degrees * (kPi / 180.0);
 }
 
+// fmod(x, turn), which is x itself within a turn: the library call only beyond.
+double withinTurn(double x, double turn)
+{
+    return std::fabs(x) < turn ? x : std::fmod(x, turn);
+}
+
 // Into [0, 2*pi).
 double normalized(double radians)
 {
-    double r = std::fmod(radians, kTwoPi);
+    double r = withinTurn(radians, kTwoPi);
     if (r < 0.0)
         r += kTwoPi;
     if (r >= kTwoPi) // a tiny negative angle plus 2*pi rounds up to 2*pi
@@ -283,11 +289,11 @@ double toRadians(double value, Mark mark, int kind)
         mark = kind == kGrads ? Mark::Grads : kind == kRadians ? Mark::Radians : Mark::Degrees;
     switch (mark) {
     case Mark::Grads:
-        return std::fmod(value, 400.0) * (kPi / 200.0);
+        return withinTurn(value, 400.0) * (kPi / 200.0);
     case Mark::Radians:
         return value;
     default:
-        return fromDegrees(std::fmod(value, 360.0));
+        return fromDegrees(withinTurn(value, 360.0));
     }
 }
 
@@ -418,7 +424,7 @@ bool parseAngle(std::wstring_view text, const AngleSettings& settings, double& r
     const bool plain = plainMarkedNumber(text.substr(start), value, mark);
     if (!plain && bearing(s, degrees) && s.atEnd()) {
         // A compass direction: base and direction do not apply.
-        direction = fromDegrees(std::fmod(negative ? -degrees : degrees, 360.0));
+        direction = fromDegrees(withinTurn(negative ? -degrees : degrees, 360.0));
     } else {
         s.rewind(start);
         if (!plain && (!markedNumber(s, value, mark) || !s.atEnd()))

@@ -219,7 +219,21 @@ bool roundedShortest(double value, int scale, std::uint64_t& units)
 
 bool roundedSignificant(double value, int significant, int scale, std::uint64_t& units)
 {
-    return roundedScientific(value, &significant, scale, units);
+    // The shortest text is the one nearest the value among those that read back, and a
+    // double's step is finer than a unit of the 15th digit: no midpoint between two
+    // texts of `significant` digits lies between the value and its shortest text, so
+    // rounding the shortest digits gives the value correctly rounded. Unless they end on
+    // such a midpoint: then only the value's own digits can settle it.
+    Written w = writtenScientific(value, nullptr);
+    if (w.count > significant) {
+        const std::uint64_t unit = kPowersOfTen[w.count - significant];
+        const std::uint64_t rest = w.whole % unit;
+        if (rest == unit / 2)
+            return roundedScientific(value, &significant, scale, units);
+        w.whole = w.whole / unit + (rest > unit / 2 ? 1 : 0);
+        w.count = significant;
+    }
+    return roundedCount(w.whole, w.leading - w.count + 1, scale, units);
 }
 
 Decimal shortestDecimal(double value)

@@ -71,7 +71,7 @@ bool roundedUnits(const Decimal& d, int scale, std::uint64_t& units);
 // finite.
 std::string roundedShortest(double value, int scale);
 // The same count, and the count for |value| correctly rounded to `significant` digits
-// (1 to 17), when they have at most 18 digits; false otherwise.
+// (1 to 15), when they have at most 18 digits; false otherwise.
 bool roundedShortest(double value, int scale, std::uint64_t& units);
 bool roundedSignificant(double value, int significant, int scale, std::uint64_t& units);
 

@@ -18,11 +18,6 @@ bool isDigit(wchar_t c)
     return c >= L'0' && c <= L'9';
 }
 
-wchar_t lowerAscii(wchar_t c)
-{
-    return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c;
-}
-
 // The digits of a number as they are read: in a machine integer while they number at
 // most 18 leaving out leading zeros, in a string once they are more.
 class Digits {
@@ -104,17 +99,6 @@ bool plainNumber(std::wstring_view text, double& value)
     if (result.ec != std::errc() || result.ptr != narrow + i)
         return false;
     value = parsed;
-    return true;
-}
-
-bool Scanner::accept(wchar_t c, bool anyCase)
-{
-    if (atEnd())
-        return false;
-    const wchar_t here = m_text[m_pos];
-    if (here != c && !(anyCase && lowerAscii(here) == lowerAscii(c)))
-        return false;
-    ++m_pos;
     return true;
 }
 

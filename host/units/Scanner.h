@@ -25,6 +25,11 @@ std::wstring_view trimmed(std::wstring_view text);
 // gives. False for any other text, or a value out of range, which then takes the long way.
 bool plainNumber(std::wstring_view text, double& value);
 
+inline wchar_t lowerAscii(wchar_t c)
+{
+    return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c;
+}
+
 class Scanner {
 public:
     explicit Scanner(std::wstring_view text)
@@ -37,7 +42,16 @@ public:
     void rewind(std::size_t position) { m_pos = position; }
 
     // Takes the character if it is `c` (ASCII letters in either case when `anyCase`).
-    bool accept(wchar_t c, bool anyCase = false);
+    bool accept(wchar_t c, bool anyCase = false)
+    {
+        if (atEnd())
+            return false;
+        const wchar_t here = m_text[m_pos];
+        if (here != c && !(anyCase && lowerAscii(here) == lowerAscii(c)))
+            return false;
+        ++m_pos;
+        return true;
+    }
     bool acceptBlanks();
     // A sign; true when it was a minus.
     bool acceptSign();

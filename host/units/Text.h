@@ -23,7 +23,8 @@ constexpr std::uint64_t powerOf(std::uint64_t base, int exponent)
     return result;
 }
 
-// Writes a text, ASCII only, into the caller's wide text, whose room is used again.
+// Writes a text, ASCII only, into the caller's wide text, whose room is used again. The
+// pieces gather in a buffer that goes over in one append when it is full and at the end.
 class TextWriter {
 public:
     explicit TextWriter(std::wstring& out)
@@ -31,9 +32,22 @@ public:
     {
         m_out.clear();
     }
+    ~TextWriter() { flush(); }
+    TextWriter(const TextWriter&) = delete;
+    TextWriter& operator=(const TextWriter&) = delete;
 
-    void put(char c) { m_out.push_back(static_cast<wchar_t>(c)); }
-    void put(std::string_view text) { m_out.append(text.begin(), text.end()); }
+    void put(char c)
+    {
+        if (m_size == kRoom)
+            flush();
+        m_buffer[m_size++] = static_cast<wchar_t>(c);
+    }
+
+    void put(std::string_view text)
+    {
+        for (const char c : text)
+            put(c);
+    }
 
     void put(std::uint64_t count)
     {
@@ -57,15 +71,15 @@ public:
         char digits[20];
         const auto count = static_cast<int>(std::to_chars(digits, digits + sizeof digits, units).ptr - digits);
         const int whole = count - decimals;
-        if (whole <= 0) {
+        if (whole <= 0)
             put('0');
-        } else {
+        else
             put(std::string_view(digits, static_cast<std::size_t>(whole)));
-        }
         if (decimals == 0)
             return;
         put('.');
-        m_out.append(static_cast<std::size_t>(std::max(-whole, 0)), L'0');
+        for (int i = whole; i < 0; ++i)
+            put('0');
         const int shown = std::max(whole, 0);
         put(std::string_view(digits + shown, static_cast<std::size_t>(count - shown)));
     }
@@ -73,12 +87,23 @@ public:
     // One leading minus for the whole value, and none for a text that shows zero.
     void negate()
     {
+        flush();
         if (m_out.find_first_of(L"123456789") != std::wstring::npos)
             m_out.insert(m_out.begin(), L'-');
     }
 
 private:
+    static constexpr std::size_t kRoom = 64;
+
+    void flush()
+    {
+        m_out.append(m_buffer, m_size);
+        m_size = 0;
+    }
+
     std::wstring& m_out;
+    wchar_t m_buffer[kRoom];
+    std::size_t m_size = 0;
 };
 
 // Whether y, a value counted in units of the last place a text shows, lies within
