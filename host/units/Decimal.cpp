@@ -139,24 +139,38 @@ std::string roundedDigits(const char* digits, std::size_t count, int exponent, i
     return canonicalCount(units);
 }
 
-// roundedDigits of a whole number below 10^18, in machine integers; false when the count
-// has more than 18 digits.
-bool roundedCount(std::uint64_t whole, int exponent, int scale, std::uint64_t& units)
+unsigned __int128 powerOfTen(int exponent) // 0 to 38
+{
+    const int low = std::min(exponent, kLargestPower);
+    return static_cast<unsigned __int128>(kPowersOfTen[low]) * kPowersOfTen[exponent - low];
+}
+
+// roundedDigits of a whole number below 10^28 (18 digits times 32 bits), in machine
+// integers; false when the count has more than 18 digits.
+bool roundedCount(unsigned __int128 whole, int exponent, int scale, std::uint64_t& units)
 {
     const long long shift = static_cast<long long>(exponent) + scale;
-    if (whole == 0 || shift <= -kLargestPower) { // a shift that far leaves less than a half
+    if (whole == 0 || shift < -38) { // a shift that far leaves less than a half
         units = 0;
         return true;
     }
     if (shift >= 0) {
-        if (digitCount(whole) + shift > kShortDigits)
+        if (shift > kShortDigits || whole >= kShortLimit)
             return false;
-        units = whole * kPowersOfTen[shift];
+        const unsigned __int128 scaled = whole * kPowersOfTen[shift];
+        units = static_cast<std::uint64_t>(scaled);
+        return scaled < kShortLimit;
+    }
+    // Most counts fit in 64 bits, whose division is several times faster.
+    if (whole < kShortLimit && shift > -kLargestPower) {
+        const std::uint64_t unit = kPowersOfTen[-shift];
+        units = (static_cast<std::uint64_t>(whole) + unit / 2) / unit;
         return true;
     }
-    const std::uint64_t unit = kPowersOfTen[-shift];
-    units = (whole + unit / 2) / unit;
-    return true;
+    const unsigned __int128 unit = powerOfTen(static_cast<int>(-shift));
+    const unsigned __int128 rounded = (whole + unit / 2) / unit;
+    units = static_cast<std::uint64_t>(rounded);
+    return rounded < kShortLimit;
 }
 
 // |value| written by to_chars in scientific form: its digits as a whole number (at most
@@ -393,18 +407,15 @@ std::string roundedUnits(const Decimal& d, int scale)
     return roundedDigits(digits.data(), digits.size(), d.exponent, scale);
 }
 
-bool roundedUnits(const Decimal& d, int scale, std::uint64_t& units)
-{
-    return d.digits.empty() && roundedCount(d.whole, d.exponent, scale, units);
-}
-
-Split roundedAndDivided(const Decimal& d, int scale, std::uint64_t divisor)
+Split roundedAndDivided(const Decimal& d, std::uint32_t factor, int scale, std::uint64_t divisor)
 {
     std::uint64_t units = 0;
-    if (roundedUnits(d, scale, units))
+    if (d.digits.empty()
+        && roundedCount(static_cast<unsigned __int128>(d.whole) * factor, d.exponent, scale, units))
         return { { units / divisor, {}, 0 }, units % divisor };
     Split split;
-    split.quotient = decimalOf(dividedBy(roundedUnits(d, scale), divisor, split.remainder), 0);
+    split.quotient = decimalOf(
+        dividedBy(roundedUnits(multiplied(d, factor), scale), divisor, split.remainder), 0);
     return split;
 }
 

@@ -64,8 +64,6 @@ int leadingPower(const Decimal& d);
 // d rounded half away from zero to a whole number of units of 10^-scale: the count of
 // units, without leading zeros ("0" for zero).
 std::string roundedUnits(const Decimal& d, int scale);
-// The same count when it has at most 18 digits; false otherwise.
-bool roundedUnits(const Decimal& d, int scale, std::uint64_t& units);
 
 // roundedUnits of shortestDecimal(value), without building the decimal; value must be
 // finite.
@@ -81,8 +79,8 @@ struct Split {
     std::uint64_t remainder = 0;
 };
 
-// roundedUnits(d, scale) divided by `divisor`.
-Split roundedAndDivided(const Decimal& d, int scale, std::uint64_t divisor);
+// roundedUnits(multiplied(d, factor), scale) divided by `divisor`.
+Split roundedAndDivided(const Decimal& d, std::uint32_t factor, int scale, std::uint64_t divisor);
 
 // A whole number given by its digits, divided by a small divisor.
 std::string dividedBy(const std::string& digits, std::uint64_t divisor, std::uint64_t& remainder);

@@ -55,7 +55,7 @@ void decimalText(double value, int precision, TextWriter& w)
 void engineeringText(double value, int precision, TextWriter& w)
 {
     const Split feet
-        = roundedAndDivided(shortestDecimal(value), precision, kInchesPerFoot * powerOf(10, precision));
+        = roundedAndDivided(shortestDecimal(value), 1, precision, kInchesPerFoot * powerOf(10, precision));
     if (!isZero(feet.quotient)) {
         w.put(feet.quotient);
         w.put("'-");
@@ -81,7 +81,7 @@ Fraction fractionOf(double value, int precision, bool withFeet)
     const bool onGrid = std::fabs(value) >= std::ldexp(1.0, 52 - precision);
     const Decimal d = onGrid ? fixedDecimal(value, precision) : shortestDecimal(value);
     const Split split
-        = roundedAndDivided(multiplied(d, steps), 0, withFeet ? kInchesPerFoot * steps : steps);
+        = roundedAndDivided(d, static_cast<std::uint32_t>(steps), 0, withFeet ? kInchesPerFoot * steps : steps);
     Fraction f;
     std::uint64_t rest = split.remainder;
     if (withFeet) {
@@ -134,6 +134,15 @@ void fractionalText(double value, int precision, TextWriter& w)
     wholeAndFraction(fractionOf(value, precision, false), false, w);
 }
 
+// d x base^count, in factors that fit in 32 bits.
+Decimal multipliedByPower(Decimal d, std::uint32_t base, int count)
+{
+    const int step = base == 2 ? 31 : 13;
+    for (; count > 0; count -= step)
+        d = multiplied(d, static_cast<std::uint32_t>(powerOf(base, std::min(count, step))));
+    return d;
+}
+
 // fraction := digits "/" digits, the denominator not zero. Exact where the denominator
 // divides a power of ten, as every fraction the formatter writes does.
 bool fraction(Scanner& s, Amount& result)
@@ -158,11 +167,7 @@ bool fraction(Scanner& s, Amount& result)
         if (d == 1) {
             // n / (2^a 5^b) = n 2^(k-a) 5^(k-b) / 10^k with k = max(a, b).
             const int k = std::max(twos, fives);
-            result.exact = numerator;
-            for (int i = twos; i < k; ++i)
-                result.exact = multiplied(result.exact, 2);
-            for (int i = fives; i < k; ++i)
-                result.exact = multiplied(result.exact, 5);
+            result.exact = multipliedByPower(multipliedByPower(numerator, 2, k - twos), 5, k - fives);
             result.exact.exponent -= k;
             return true;
         }

@@ -24,24 +24,28 @@ class Digits {
 public:
     void take(char c)
     {
-        if (m_whole == 0 && c == '0' && m_long.empty())
-            return;
-        if (!m_long.empty()) {
-            m_long += c;
-        } else if (m_count < kShortDigits) {
+        if (!m_long.empty() || m_count == kShortDigits) {
+            takeLong(c);
+        } else if (m_whole != 0 || c != '0') {
             m_whole = m_whole * 10 + static_cast<std::uint64_t>(c - '0');
             ++m_count;
-        } else {
-            m_long = std::to_string(m_whole) + c;
-            m_whole = 0;
         }
     }
 
     Decimal decimal(int exponent) { return { m_whole, std::move(m_long), exponent }; }
 
 private:
+    void takeLong(char c)
+    {
+        if (m_long.empty()) {
+            m_long = std::to_string(m_whole);
+            m_whole = 0;
+        }
+        m_long += c;
+    }
+
     std::uint64_t m_whole = 0;
-    int m_count = 0;
+    int m_count = 0; // digits in m_whole
     std::string m_long;
 };
 

@@ -88,7 +88,7 @@ public:
     void negate()
     {
         flush();
-        if (m_out.find_first_of(L"123456789") != std::wstring::npos)
+        if (std::any_of(m_out.begin(), m_out.end(), [](wchar_t c) { return c >= L'1' && c <= L'9'; }))
             m_out.insert(m_out.begin(), L'-');
     }
 
