@@ -147,6 +147,8 @@ Decimal multipliedByPower(Decimal d, std::uint32_t base, int count)
 // divides a power of ten, as every fraction the formatter writes does.
 bool fraction(Scanner& s, Amount& result)
 {
+    if (!s.digitsThen(L'/'))
+        return false;
     const std::size_t start = s.position();
     Decimal numerator;
     Decimal denominator;

@@ -18,35 +18,33 @@ bool isDigit(wchar_t c)
     return c >= L'0' && c <= L'9';
 }
 
-// The digits of a number as they are read: in a machine integer while they number at
-// most 18 leaving out leading zeros, in a string once they are more.
-class Digits {
-public:
+// The digits of a number as they are read, leaving out leading zeros: in a machine
+// integer, as nearly all are, until a 19th digit comes.
+struct ShortDigits {
     void take(char c)
     {
-        if (!m_long.empty() || m_count == kShortDigits) {
-            takeLong(c);
-        } else if (m_whole != 0 || c != '0') {
-            m_whole = m_whole * 10 + static_cast<std::uint64_t>(c - '0');
-            ++m_count;
+        if (count == kShortDigits) {
+            full = true;
+        } else if (whole != 0 || c != '0') {
+            whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+            ++count;
         }
     }
 
-    Decimal decimal(int exponent) { return { m_whole, std::move(m_long), exponent }; }
+    std::uint64_t whole = 0;
+    int count = 0;
+    bool full = false;
+};
 
-private:
-    void takeLong(char c)
+// Every digit of a longer number.
+struct LongDigits {
+    void take(char c)
     {
-        if (m_long.empty()) {
-            m_long = std::to_string(m_whole);
-            m_whole = 0;
-        }
-        m_long += c;
+        if (!digits.empty() || c != '0')
+            digits += c;
     }
 
-    std::uint64_t m_whole = 0;
-    int m_count = 0; // digits in m_whole
-    std::string m_long;
+    std::string digits;
 };
 
 } // namespace
@@ -133,17 +131,51 @@ std::size_t Scanner::digitRun(Take take)
 
 bool Scanner::wholeNumber(Decimal& value)
 {
-    Digits digits;
+    const std::size_t start = m_pos;
+    ShortDigits digits;
     if (digitRun([&digits](char c) { digits.take(c); }) == 0)
         return false;
-    value = digits.decimal(0);
+    if (!digits.full) {
+        value = { digits.whole, {}, 0 };
+        return true;
+    }
+    rewind(start);
+    LongDigits all;
+    digitRun([&all](char c) { all.take(c); });
+    value = decimalOf(std::move(all.digits), 0);
     return true;
+}
+
+bool Scanner::digitsThen(wchar_t c) const
+{
+    std::size_t end = m_pos;
+    while (end < m_text.size() && isDigit(m_text[end]))
+        ++end;
+    return end != m_pos && end < m_text.size() && m_text[end] == c;
 }
 
 bool Scanner::number(Decimal& value)
 {
     const std::size_t start = m_pos;
-    Digits digits;
+    ShortDigits digits;
+    int exponent = 0;
+    if (!numberWith(digits, exponent))
+        return false;
+    if (!digits.full) {
+        value = { digits.whole, {}, exponent };
+        return true;
+    }
+    rewind(start);
+    LongDigits all;
+    numberWith(all, exponent);
+    value = decimalOf(std::move(all.digits), exponent);
+    return true;
+}
+
+template <typename Digits>
+bool Scanner::numberWith(Digits& digits, int& decimalExponent)
+{
+    const std::size_t start = m_pos;
     const auto take = [&digits](char c) { digits.take(c); };
     const bool hasWhole = digitRun(take) != 0;
     std::size_t fractionDigits = 0;
@@ -167,8 +199,7 @@ bool Scanner::number(Decimal& value)
             rewind(beforeExponent); // an 'E' without digits belongs to what follows
         }
     }
-
-    value = digits.decimal(static_cast<int>(exponent - static_cast<long long>(fractionDigits)));
+    decimalExponent = static_cast<int>(exponent - static_cast<long long>(fractionDigits));
     return true;
 }
 

@@ -59,8 +59,13 @@ public:
     bool number(Decimal& value);
     // digits only.
     bool wholeNumber(Decimal& value);
+    // Whether digits follow the cursor and `c` follows them; takes nothing.
+    bool digitsThen(wchar_t c) const;
 
 private:
+    // The grammar's number, its digits handed to `digits`; the power of ten they stand for.
+    template <typename Digits>
+    bool numberWith(Digits& digits, int& decimalExponent);
     // Hands each digit to `take`; the count of them.
     template <typename Take>
     std::size_t digitRun(Take take);
