@@ -83,25 +83,15 @@ std::string digitsOf(const Decimal& d)
     return d.whole == 0 ? std::string() : std::to_string(d.whole);
 }
 
-// Reads a text that to_chars wrote, "2.675e+00" or "12.50": its digits, and the power
-// after the mark less the digits after the point.
-Decimal fromCharsText(const char* text, const char* end)
+// Reads a text that to_chars wrote in fixed form, "12.50": its digits, and the power of
+// the last one.
+Decimal fromFixedText(const char* text, const char* end)
 {
-    const char* mark = std::find(text, end, 'e');
-    const char* point = std::find(text, mark, '.');
-    int power = 0;
-    if (mark != end) {
-        const char* p = mark + 1;
-        const bool negative = p != end && *p == '-';
-        if (p != end && (*p == '-' || *p == '+'))
-            ++p;
-        std::from_chars(p, end, power);
-        power = negative ? -power : power;
-    }
-    const int exponent = power - static_cast<int>(point == mark ? 0 : mark - point - 1);
+    const char* point = std::find(text, end, '.');
+    const int exponent = -static_cast<int>(point == end ? 0 : end - point - 1);
     std::uint64_t whole = 0;
     int count = 0;
-    for (const char* p = text; p != mark; ++p) {
+    for (const char* p = text; p != end; ++p) {
         if (*p == '.')
             continue;
         if (whole != 0 || *p != '0')
@@ -109,8 +99,8 @@ Decimal fromCharsText(const char* text, const char* end)
         whole = whole * 10 + static_cast<std::uint64_t>(*p - '0');
         if (count > kShortDigits) {
             std::string digits(text, point);
-            if (point != mark)
-                digits.append(point + 1, mark);
+            if (point != end)
+                digits.append(point + 1, end);
             return decimalOf(std::move(digits), exponent);
         }
     }
@@ -188,16 +178,19 @@ Written writtenScientific(double value, const int* significant)
         ? std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific,
               *significant - 1)
         : std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific);
-    const char* end = written.ptr;
-    const char* mark = std::find(static_cast<const char*>(text), end, 'e');
+    // "d.ddde+dd" or "de-dd": the mark and its sign are always there.
     Written w;
-    for (const char* p = text; p != mark; ++p) {
+    const char* p = text;
+    for (; *p != 'e'; ++p) {
         if (*p != '.') {
             w.whole = w.whole * 10 + static_cast<std::uint64_t>(*p - '0');
             ++w.count;
         }
     }
-    std::from_chars(mark + 1 + (mark[1] == '+'), end, w.leading);
+    const bool negative = p[1] == '-';
+    for (p += 2; p != written.ptr; ++p)
+        w.leading = w.leading * 10 + (*p - '0');
+    w.leading = negative ? -w.leading : w.leading;
     return w;
 }
 
@@ -252,10 +245,8 @@ bool roundedSignificant(double value, int significant, int scale, std::uint64_t&
 
 Decimal shortestDecimal(double value)
 {
-    char text[64];
-    const auto result
-        = std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific);
-    return fromCharsText(text, result.ptr);
+    const Written w = writtenScientific(value, nullptr);
+    return { w.whole, {}, w.leading - w.count + 1 };
 }
 
 Decimal fixedDecimal(double value, int decimals)
@@ -263,7 +254,7 @@ Decimal fixedDecimal(double value, int decimals)
     char text[400]; // 309 whole digits, a point and 8 decimals at the most
     const auto result = std::to_chars(
         text, text + sizeof text, std::fabs(value), std::chars_format::fixed, decimals);
-    return fromCharsText(text, result.ptr);
+    return fromFixedText(text, result.ptr);
 }
 
 Decimal multiplied(const Decimal& d, std::uint32_t factor)

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace zu::units {
 
@@ -80,16 +81,16 @@ Fraction fractionOf(double value, int precision, bool withFeet)
     // the grid already: the fraction nearest its shortest decimal need not be a double.
     const bool onGrid = std::fabs(value) >= std::ldexp(1.0, 52 - precision);
     const Decimal d = onGrid ? fixedDecimal(value, precision) : shortestDecimal(value);
-    const Split split
+    Split split
         = roundedAndDivided(d, static_cast<std::uint32_t>(steps), 0, withFeet ? kInchesPerFoot * steps : steps);
     Fraction f;
     std::uint64_t rest = split.remainder;
     if (withFeet) {
-        f.feet = split.quotient;
+        f.feet = std::move(split.quotient);
         f.whole.whole = rest / steps;
         rest %= steps;
     } else {
-        f.whole = split.quotient;
+        f.whole = std::move(split.quotient);
     }
     f.numerator = rest;
     f.denominator = steps;
