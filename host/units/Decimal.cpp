@@ -152,7 +152,7 @@ bool roundedCount(unsigned __int128 whole, int exponent, int scale, std::uint64_
         return scaled < kShortLimit;
     }
     // Most counts fit in 64 bits, whose division is several times faster.
-    if (whole < kShortLimit && shift > -kLargestPower) {
+    if (whole <= UINT64_MAX / 2 && shift > -kLargestPower) {
         const std::uint64_t unit = kPowersOfTen[-shift];
         units = (static_cast<std::uint64_t>(whole) + unit / 2) / unit;
         return true;

@@ -87,8 +87,8 @@ Fraction fractionOf(double value, int precision, bool withFeet)
     std::uint64_t rest = split.remainder;
     if (withFeet) {
         f.feet = std::move(split.quotient);
-        f.whole.whole = rest / steps;
-        rest %= steps;
+        f.whole.whole = rest >> precision; // steps is 2^precision
+        rest &= steps - 1;
     } else {
         f.whole = std::move(split.quotient);
     }
