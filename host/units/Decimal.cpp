@@ -75,6 +75,22 @@ Decimal wideDecimal(unsigned __int128 value, int exponent)
     return { 0, decimalText(value), exponent };
 }
 
+// A short value set in place, without building a decimal to move in: sums run often.
+void setShort(Decimal& d, std::uint64_t whole, int exponent)
+{
+    d.whole = whole;
+    d.digits.clear();
+    d.exponent = exponent;
+}
+
+void assign(Decimal& to, const Decimal& from)
+{
+    if (from.digits.empty())
+        setShort(to, from.whole, from.exponent);
+    else
+        to = from;
+}
+
 // The digits of d as text, "" for zero: the long way's form of any decimal.
 std::string digitsOf(const Decimal& d)
 {
@@ -179,13 +195,11 @@ Written writtenScientific(double value, const int* significant)
               *significant - 1)
         : std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific);
     // "d.ddde+dd" or "de-dd": the mark and its sign are always there.
-    Written w;
-    const char* p = text;
-    for (; *p != 'e'; ++p) {
-        if (*p != '.') {
+    Written w { static_cast<std::uint64_t>(text[0] - '0'), 1, 0 };
+    const char* p = text + 1;
+    if (*p == '.') {
+        for (++p; *p != 'e'; ++p, ++w.count)
             w.whole = w.whole * 10 + static_cast<std::uint64_t>(*p - '0');
-            ++w.count;
-        }
     }
     const bool negative = p[1] == '-';
     for (p += 2; p != written.ptr; ++p)
@@ -277,7 +291,7 @@ Decimal multiplied(const Decimal& d, std::uint32_t factor)
 bool addExactly(const Decimal& a, const Decimal& b, Decimal& sum)
 {
     if (isZero(a) || isZero(b)) {
-        sum = isZero(a) ? b : a;
+        assign(sum, isZero(a) ? b : a);
         return true;
     }
     const int exponent = std::min(a.exponent, b.exponent);
@@ -288,9 +302,12 @@ bool addExactly(const Decimal& a, const Decimal& b, Decimal& sum)
         return false;
     // Two short ones aligned within 37 digits, the usual case: one machine sum.
     if (a.digits.empty() && b.digits.empty() && shiftA <= kLargestPower && shiftB <= kLargestPower) {
-        sum = wideDecimal(static_cast<unsigned __int128>(a.whole) * kPowersOfTen[shiftA]
-                + static_cast<unsigned __int128>(b.whole) * kPowersOfTen[shiftB],
-            exponent);
+        const unsigned __int128 total = static_cast<unsigned __int128>(a.whole) * kPowersOfTen[shiftA]
+            + static_cast<unsigned __int128>(b.whole) * kPowersOfTen[shiftB];
+        if (total < kShortLimit)
+            setShort(sum, static_cast<std::uint64_t>(total), exponent);
+        else
+            sum = wideDecimal(total, exponent);
         return true;
     }
     const std::string x = digitsOf(a) + std::string(shiftA, '0');
