@@ -36,12 +36,6 @@ double fromDegrees(double degrees)
     return degrees * (kPi / 180.0);
 }
 
-// fmod(x, turn), which is x itself within a turn: the library call only beyond.
-double withinTurn(double x, double turn)
-{
-    return std::fabs(x) < turn ? x : std::fmod(x, turn);
-}
-
 // Into [0, 2*pi).
 double normalized(double radians)
 {

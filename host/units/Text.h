@@ -106,6 +106,29 @@ private:
     std::size_t m_size = 0;
 };
 
+// fmod(x, turn), exact as fmod is: x itself within a turn; while the count of turns is a
+// whole double, the remainder of that count in one fused multiply-add, which holds it
+// exactly (the library's loop is slow for many turns); the library call beyond.
+inline double withinTurn(double x, double turn)
+{
+    const double magnitude = std::fabs(x);
+    if (magnitude < turn)
+        return x;
+    if (magnitude >= 0x1p52 * turn)
+        return std::fmod(x, turn);
+    // The quotient, rounded, can be one turn too many when it lies just below a whole one.
+    double turns = std::trunc(magnitude / turn);
+    double rest = std::fma(-turns, turn, magnitude);
+    if (rest < 0.0) {
+        turns -= 1.0;
+        rest = std::fma(-turns, turn, magnitude);
+    } else if (rest >= turn) {
+        turns += 1.0;
+        rest = std::fma(-turns, turn, magnitude);
+    }
+    return std::copysign(rest, x);
+}
+
 // Whether y, a value counted in units of the last place a text shows, lies within
 // `slack` of a whole number of them; y not finite counts as near.
 inline bool nearWhole(double y, double slack)

@@ -2,7 +2,8 @@
 // for. Every decimal of up to 18 digits has a long twin: the same value with zeros after
 // its digits, past 18 of them, and the exponent lowered to match. Each operation must give
 // the same value on both, over many seeded values; and the 15 digits an angle is read to,
-// taken from the shortest text, must be those the standard library rounds to.
+// taken from the shortest text, must be those the standard library rounds to; turns are
+// taken off an angle exactly as fmod takes them.
 
 #include "Decimal.h"
 #include "Text.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 using namespace zu::units::detail;
@@ -70,6 +72,7 @@ private slots:
     void readsLongDigitsAsTheirShortValue_data();
     void readsLongDigitsAsTheirShortValue();
     void fifteenDigitsAreThoseTheStandardLibraryRoundsTo();
+    void turnsAreTakenOffAsFmodTakesThem();
 };
 
 void tst_Decimals::shortAndLongFormsAgree()
@@ -181,6 +184,36 @@ void tst_Decimals::fifteenDigitsAreThoseTheStandardLibraryRoundsTo()
                 + QString::number(units) + " against " + QString::fromStdString(roundedUnits(exact, scale))));
     }
     QVERIFY(midpoints > 0);
+}
+
+// Bit for bit, with the quotient just below a whole number of turns where its rounding
+// makes one too many, and values beyond 2^52 turns.
+void tst_Decimals::turnsAreTakenOffAsFmodTakesThem()
+{
+    QRandomGenerator random(13u);
+    const double turns[] = { 2.0 * 3.14159265358979323846, 360.0, 400.0 };
+    for (int i = 0; i < 300000; ++i) {
+        const double turn = turns[i % 3];
+        double x = 0.0;
+        switch (i % 4) {
+        case 0: // around a whole number of turns
+            x = std::nextafter(double(random.bounded(100000000)) * turn, random.bounded(2) ? 1e300 : -1e300);
+            break;
+        case 1:
+            x = std::ldexp(double(random.generate64() >> 11), random.bounded(120) - 60);
+            break;
+        case 2:
+            x = std::pow(10.0, random.bounded(20.0) - 6.0);
+            break;
+        default:
+            x = double(random.bounded(100000000)) * turn;
+        }
+        x = random.bounded(2) ? -x : x;
+        const double expected = std::fmod(x, turn);
+        const double got = withinTurn(x, turn);
+        QVERIFY2(std::memcmp(&expected, &got, sizeof got) == 0,
+            qPrintable(unitstest::describe(x) + " by " + QString::number(turn)));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_Decimals)
