@@ -119,14 +119,14 @@ void dmsText(std::uint64_t units, int precision, TextWriter& w)
         w.put('\'');
         return;
     }
-    const std::uint64_t perSecond = powerOf(10, precision - 2);
-    const std::uint64_t perMinute = 60 * perSecond;
-    const std::uint64_t perDegree = 60 * perMinute;
-    w.put(units / perDegree);
+    // One division by a count known only here; the rest by constants.
+    const std::uint64_t perMinute = 60 * powerOf(10, precision - 2);
+    const std::uint64_t minutes = units / perMinute;
+    w.put(minutes / 60);
     w.put('d');
-    w.put(units % perDegree / perMinute);
+    w.put(minutes % 60);
     w.put('\'');
-    w.putFixed(units % perMinute, precision - 2);
+    w.putFixed(units - minutes * perMinute, precision - 2);
     w.put('"');
 }
 

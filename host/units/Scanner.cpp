@@ -123,10 +123,13 @@ bool Scanner::acceptSign()
 template <typename Take>
 std::size_t Scanner::digitRun(Take take)
 {
+    // A local cursor: what `take` writes could otherwise be the member, read again each step.
     const std::size_t start = m_pos;
-    for (; !atEnd() && isDigit(m_text[m_pos]); ++m_pos)
-        take(static_cast<char>(m_text[m_pos]));
-    return m_pos - start;
+    std::size_t pos = start;
+    for (; pos < m_text.size() && isDigit(m_text[pos]); ++pos)
+        take(static_cast<char>(m_text[pos]));
+    m_pos = pos;
+    return pos - start;
 }
 
 bool Scanner::wholeNumber(Decimal& value)
