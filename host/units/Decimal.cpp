@@ -75,14 +75,6 @@ Decimal wideDecimal(unsigned __int128 value, int exponent)
     return { 0, decimalText(value), exponent };
 }
 
-// A short value set in place, without building a decimal to move in: sums run often.
-void setShort(Decimal& d, std::uint64_t whole, int exponent)
-{
-    d.whole = whole;
-    d.digits.clear();
-    d.exponent = exponent;
-}
-
 void assign(Decimal& to, const Decimal& from)
 {
     if (from.digits.empty())

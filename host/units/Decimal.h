@@ -24,6 +24,14 @@ struct Decimal {
 // The canonical decimal of these digits (leading zeros allowed) x 10^exponent.
 Decimal decimalOf(std::string digits, int exponent);
 
+// A short value set in place, without building a decimal to move in: it runs often.
+inline void setShort(Decimal& d, std::uint64_t whole, int exponent)
+{
+    d.whole = whole;
+    d.digits.clear();
+    d.exponent = exponent;
+}
+
 inline bool isZero(const Decimal& d)
 {
     return d.whole == 0 && d.digits.empty();

@@ -139,7 +139,7 @@ bool Scanner::wholeNumber(Decimal& value)
     if (digitRun([&digits](char c) { digits.take(c); }) == 0)
         return false;
     if (!digits.full) {
-        value = { digits.whole, {}, 0 };
+        setShort(value, digits.whole, 0);
         return true;
     }
     rewind(start);
@@ -165,7 +165,7 @@ bool Scanner::number(Decimal& value)
     if (!numberWith(digits, exponent))
         return false;
     if (!digits.full) {
-        value = { digits.whole, {}, exponent };
+        setShort(value, digits.whole, exponent);
         return true;
     }
     rewind(start);
