@@ -170,7 +170,8 @@ bool fraction(Scanner& s, Amount& result)
         if (d == 1) {
             // n / (2^a 5^b) = n 2^(k-a) 5^(k-b) / 10^k with k = max(a, b).
             const int k = std::max(twos, fives);
-            result.exact = multipliedByPower(multipliedByPower(numerator, 2, k - twos), 5, k - fives);
+            result.exact
+                = multipliedByPower(multipliedByPower(std::move(numerator), 2, k - twos), 5, k - fives);
             result.exact.exponent -= k;
             return true;
         }
@@ -203,7 +204,7 @@ bool inches(Scanner& s, Amount& result)
         Decimal whole;
         if (!s.number(whole))
             return false;
-        result = { whole, 0.0 };
+        result = { std::move(whole), 0.0 };
         const std::size_t afterWhole = s.position();
         Amount part;
         if (separator(s) && fraction(s, part)) {

@@ -49,11 +49,6 @@ struct LongDigits {
 
 } // namespace
 
-bool isBlank(wchar_t c)
-{
-    return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r' || c == L'\v' || c == L'\f';
-}
-
 std::wstring_view trimmed(std::wstring_view text)
 {
     while (!text.empty() && isBlank(text.front()))

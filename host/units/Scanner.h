@@ -15,7 +15,10 @@ namespace zu::units::detail {
 // writes or a person types comes near it.
 constexpr std::size_t kMaxTextLength = 1024;
 
-bool isBlank(wchar_t c);
+inline bool isBlank(wchar_t c)
+{
+    return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r' || c == L'\v' || c == L'\f';
+}
 
 // The text without its surrounding blanks.
 std::wstring_view trimmed(std::wstring_view text);
