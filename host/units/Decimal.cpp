@@ -14,11 +14,6 @@ namespace {
 // addition grow without limit.
 constexpr std::size_t kMaxSumDigits = 2000;
 
-constexpr std::uint64_t kPowersOfTen[] = { 1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull,
-    1000000ull, 10000000ull, 100000000ull, 1000000000ull, 10000000000ull, 100000000000ull,
-    1000000000000ull, 10000000000000ull, 100000000000000ull, 1000000000000000ull,
-    10000000000000000ull, 100000000000000000ull, 1000000000000000000ull,
-    10000000000000000000ull };
 constexpr int kLargestPower = 19;
 constexpr std::uint64_t kShortLimit = kPowersOfTen[kShortDigits];
 

@@ -49,15 +49,6 @@ struct LongDigits {
 
 } // namespace
 
-std::wstring_view trimmed(std::wstring_view text)
-{
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 bool plainNumber(std::wstring_view text, double& value)
 {
     constexpr std::size_t kLongest = 64;

@@ -21,7 +21,14 @@ inline bool isBlank(wchar_t c)
 }
 
 // The text without its surrounding blanks.
-std::wstring_view trimmed(std::wstring_view text);
+inline std::wstring_view trimmed(std::wstring_view text)
+{
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
 
 // The most common input, a bare unsigned number (the grammar's number, nothing before or
 // after it), read at once to the nearest double: the value the digit by digit reading

@@ -15,8 +15,11 @@ namespace zu::units::detail {
 
 constexpr int kMaxPrecision = 8;
 
+// base^exponent; for base 10 an exponent of at most 19.
 constexpr std::uint64_t powerOf(std::uint64_t base, int exponent)
 {
+    if (base == 10)
+        return kPowersOfTen[exponent];
     std::uint64_t result = 1;
     for (int i = 0; i < exponent; ++i)
         result *= base;
