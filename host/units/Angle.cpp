@@ -313,6 +313,7 @@ bool formatAngle(double radians, const AngleSettings& settings, std::wstring& ou
     TextWriter w(out);
     if (settings.kind == kSurveyor) {
         bearingText(toDegrees(normalized(radians)), settings.precision, w);
+        w.finish();
         return true;
     }
     // Each turned into one turn first: a difference of large angles would lose digits.
@@ -320,6 +321,7 @@ bool formatAngle(double radians, const AngleSettings& settings, std::wstring& ou
     const double base = normalized(settings.base);
     const double shown = normalized(settings.clockwise ? base - direction : direction - base);
     shownText(shown, settings.kind, settings.precision, w);
+    w.finish();
     return true;
 }
 

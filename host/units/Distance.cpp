@@ -251,6 +251,7 @@ bool formatDistance(double value, int kind, int precision, std::wstring& out)
     }
     if (std::signbit(value))
         w.negate();
+    w.finish();
     return true;
 }
 

@@ -27,7 +27,8 @@ constexpr std::uint64_t powerOf(std::uint64_t base, int exponent)
 }
 
 // Writes a text, ASCII only, into the caller's wide text, whose room is used again. The
-// pieces gather in a buffer that goes over in one append when it is full and at the end.
+// pieces gather in a buffer that goes over in one append when it is full and at finish()
+// (not in a destructor, where running out of memory could not be reported).
 class TextWriter {
 public:
     explicit TextWriter(std::wstring& out)
@@ -35,14 +36,13 @@ public:
     {
         m_out.clear();
     }
-    ~TextWriter() { flush(); }
     TextWriter(const TextWriter&) = delete;
     TextWriter& operator=(const TextWriter&) = delete;
 
     void put(char c)
     {
         if (m_size == kRoom)
-            flush();
+            finish();
         m_buffer[m_size++] = static_cast<wchar_t>(c);
     }
 
@@ -90,19 +90,19 @@ public:
     // One leading minus for the whole value, and none for a text that shows zero.
     void negate()
     {
-        flush();
+        finish();
         if (std::any_of(m_out.begin(), m_out.end(), [](wchar_t c) { return c >= L'1' && c <= L'9'; }))
             m_out.insert(m_out.begin(), L'-');
     }
 
-private:
-    static constexpr std::size_t kRoom = 64;
-
-    void flush()
+    void finish()
     {
         m_out.append(m_buffer, m_size);
         m_size = 0;
     }
+
+private:
+    static constexpr std::size_t kRoom = 64;
 
     std::wstring& m_out;
     wchar_t m_buffer[kRoom];
