@@ -21,26 +21,25 @@ enum LinearKind { kScientific = 1, kDecimal, kEngineering, kArchitectural, kFrac
 constexpr int kInchesPerFoot = 12;
 
 // False beyond the largest double after rounding (2E+308): that text reads back to nothing.
-bool scientificText(double value, int precision, std::string& text)
+// A shortest decimal and its count of at most nine shown digits are always short.
+bool scientificText(double value, int precision, TextWriter& w)
 {
     const Decimal d = shortestDecimal(value);
-    if (isZero(d)) {
-        text = fixedText("0", precision) + "E+00";
-        return true;
-    }
-    int power = leadingPower(d);
-    std::string units = roundedUnits(d, precision - power);
-    if (units.size() > static_cast<std::size_t>(precision) + 1) { // 9.99 became 10.0
-        units.pop_back();
+    int power = isZero(d) ? 0 : leadingPower(d);
+    std::uint64_t units = roundedAndDivided(d, 1, precision - power, 1).quotient.whole;
+    if (units >= powerOf(10, precision + 1)) { // 9.99 became 10.0
+        units /= 10;
         ++power;
     }
     // Only a value shown with a power of 308 can lie past the largest double.
     double shown = 0.0;
-    if (power >= 308 && !toDouble(decimalOf(units, power - precision), shown))
+    if (power >= 308 && !toDouble(Decimal { units, {}, power - precision }, shown))
         return false;
-    const std::string exponent = std::to_string(std::abs(power));
-    text = fixedText(units, precision) + (power < 0 ? "E-" : "E+")
-        + (exponent.size() < 2 ? "0" : "") + exponent;
+    w.putFixed(units, precision);
+    w.put(power < 0 ? "E-" : "E+");
+    if (std::abs(power) < 10)
+        w.put('0');
+    w.put(static_cast<std::uint64_t>(std::abs(power)));
     return true;
 }
 
@@ -227,13 +226,10 @@ bool formatDistance(double value, int kind, int precision, std::wstring& out)
         return false;
     TextWriter w(out);
     switch (kind) {
-    case kScientific: {
-        std::string text;
-        if (!scientificText(value, precision, text))
+    case kScientific:
+        if (!scientificText(value, precision, w))
             return false;
-        w.put(text);
         break;
-    }
     case kDecimal:
         decimalText(value, precision, w);
         break;
