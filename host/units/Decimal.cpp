@@ -288,8 +288,10 @@ bool addExactly(const Decimal& a, const Decimal& b, Decimal& sum)
     if (shiftA > kMaxSumDigits || shiftB > kMaxSumDigits)
         return false;
     // Two short ones aligned within 37 digits, the usual case: one machine sum.
-    if (a.digits.empty() && b.digits.empty() && shiftA <= kLargestPower && shiftB <= kLargestPower) {
-        const unsigned __int128 total = static_cast<unsigned __int128>(a.whole) * kPowersOfTen[shiftA]
+    if (a.digits.empty() && b.digits.empty() && shiftA <= kLargestPower
+        && shiftB <= kLargestPower) {
+        const unsigned __int128 total
+            = static_cast<unsigned __int128>(a.whole) * kPowersOfTen[shiftA]
             + static_cast<unsigned __int128>(b.whole) * kPowersOfTen[shiftB];
         if (total < kShortLimit)
             setShort(sum, static_cast<std::uint64_t>(total), exponent);
@@ -331,8 +333,8 @@ bool toDouble(const Decimal& d, double& value)
     if (d.digits.empty() && d.whole <= (std::uint64_t(1) << 53)
         && std::abs(d.exponent) <= kLargestExactPower) {
         const auto whole = static_cast<double>(d.whole);
-        value = d.exponent < 0 ? whole / kExactPowers[-d.exponent]
-                               : whole * kExactPowers[d.exponent];
+        value
+            = d.exponent < 0 ? whole / kExactPowers[-d.exponent] : whole * kExactPowers[d.exponent];
         return true;
     }
     // digits "e" exponent, on the stack when the digits are few, as they nearly always are.

@@ -13,11 +13,10 @@ namespace zu::units::detail {
 constexpr int kShortDigits = 18;
 
 // 10^0 to 10^19, all that 64 bits hold.
-inline constexpr std::uint64_t kPowersOfTen[] = { 1ull, 10ull, 100ull, 1000ull, 10000ull,
-    100000ull, 1000000ull, 10000000ull, 100000000ull, 1000000000ull, 10000000000ull,
-    100000000000ull, 1000000000000ull, 10000000000000ull, 100000000000000ull,
-    1000000000000000ull, 10000000000000000ull, 100000000000000000ull,
-    1000000000000000000ull, 10000000000000000000ull };
+inline constexpr std::uint64_t kPowersOfTen[] = { 1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull,
+    1000000ull, 10000000ull, 100000000ull, 1000000000ull, 10000000000ull, 100000000000ull,
+    1000000000000ull, 10000000000000ull, 100000000000000ull, 1000000000000000ull,
+    10000000000000000ull, 100000000000000000ull, 1000000000000000000ull, 10000000000000000000ull };
 
 // A non-negative decimal: (whole or digits) x 10^exponent. A whole number of at most 18
 // digits is `whole`, with `digits` empty; a longer one is `digits`, without leading

@@ -54,8 +54,8 @@ void decimalText(double value, int precision, TextWriter& w)
 
 void engineeringText(double value, int precision, TextWriter& w)
 {
-    const Split feet
-        = roundedAndDivided(shortestDecimal(value), 1, precision, kInchesPerFoot * powerOf(10, precision));
+    const Split feet = roundedAndDivided(
+        shortestDecimal(value), 1, precision, kInchesPerFoot * powerOf(10, precision));
     if (!isZero(feet.quotient)) {
         w.put(feet.quotient);
         w.put("'-");
@@ -80,8 +80,8 @@ Fraction fractionOf(double value, int precision, bool withFeet)
     // the grid already: the fraction nearest its shortest decimal need not be a double.
     const bool onGrid = std::fabs(value) >= std::ldexp(1.0, 52 - precision);
     const Decimal d = onGrid ? fixedDecimal(value, precision) : shortestDecimal(value);
-    Split split
-        = roundedAndDivided(d, static_cast<std::uint32_t>(steps), 0, withFeet ? kInchesPerFoot * steps : steps);
+    Split split = roundedAndDivided(
+        d, static_cast<std::uint32_t>(steps), 0, withFeet ? kInchesPerFoot * steps : steps);
     Fraction f;
     std::uint64_t rest = split.remainder;
     if (withFeet) {
@@ -169,8 +169,8 @@ bool fraction(Scanner& s, Amount& result)
         if (d == 1) {
             // n / (2^a 5^b) = n 2^(k-a) 5^(k-b) / 10^k with k = max(a, b).
             const int k = std::max(twos, fives);
-            result.exact
-                = multipliedByPower(multipliedByPower(std::move(numerator), 2, k - twos), 5, k - fives);
+            result.exact = multipliedByPower(
+                multipliedByPower(std::move(numerator), 2, k - twos), 5, k - fives);
             result.exact.exponent -= k;
             return true;
         }

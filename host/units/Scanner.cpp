@@ -106,8 +106,7 @@ bool Scanner::acceptSign()
     return false;
 }
 
-template <typename Take>
-std::size_t Scanner::digitRun(Take take)
+template <typename Take> std::size_t Scanner::digitRun(Take take)
 {
     // A local cursor: what `take` writes could otherwise be the member, read again each step.
     const std::size_t start = m_pos;
@@ -161,8 +160,7 @@ bool Scanner::number(Decimal& value)
     return true;
 }
 
-template <typename Digits>
-bool Scanner::numberWith(Digits& digits, int& decimalExponent)
+template <typename Digits> bool Scanner::numberWith(Digits& digits, int& decimalExponent)
 {
     const std::size_t start = m_pos;
     const auto take = [&digits](char c) { digits.take(c); };
@@ -181,7 +179,8 @@ bool Scanner::numberWith(Digits& digits, int& decimalExponent)
         const bool negative = acceptSign();
         if (digitRun([&exponent](char c) {
                 exponent = std::min(exponent * 10 + (c - '0'), kExponentLimit);
-            }) != 0) {
+            })
+            != 0) {
             if (negative)
                 exponent = -exponent;
         } else {

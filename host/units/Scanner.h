@@ -74,11 +74,9 @@ public:
 
 private:
     // The grammar's number, its digits handed to `digits`; the power of ten they stand for.
-    template <typename Digits>
-    bool numberWith(Digits& digits, int& decimalExponent);
+    template <typename Digits> bool numberWith(Digits& digits, int& decimalExponent);
     // Hands each digit to `take`; the count of them.
-    template <typename Take>
-    std::size_t digitRun(Take take);
+    template <typename Take> std::size_t digitRun(Take take);
 
     std::wstring_view m_text;
     std::size_t m_pos = 0;

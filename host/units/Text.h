@@ -55,8 +55,9 @@ public:
     void put(std::uint64_t count)
     {
         char digits[20];
-        put(std::string_view(digits, static_cast<std::size_t>(
-                                         std::to_chars(digits, digits + sizeof digits, count).ptr - digits)));
+        put(std::string_view(digits,
+            static_cast<std::size_t>(
+                std::to_chars(digits, digits + sizeof digits, count).ptr - digits)));
     }
 
     // A whole number, "0" for zero.
@@ -72,7 +73,8 @@ public:
     void putFixed(std::uint64_t units, int decimals)
     {
         char digits[20];
-        const auto count = static_cast<int>(std::to_chars(digits, digits + sizeof digits, units).ptr - digits);
+        const auto count
+            = static_cast<int>(std::to_chars(digits, digits + sizeof digits, units).ptr - digits);
         const int whole = count - decimals;
         if (whole <= 0)
             put('0');
@@ -91,7 +93,8 @@ public:
     void negate()
     {
         finish();
-        if (std::any_of(m_out.begin(), m_out.end(), [](wchar_t c) { return c >= L'1' && c <= L'9'; }))
+        if (std::any_of(
+                m_out.begin(), m_out.end(), [](wchar_t c) { return c >= L'1' && c <= L'9'; }))
             m_out.insert(m_out.begin(), L'-');
     }
 

@@ -122,14 +122,21 @@ void tst_Decimals::readsLongDigitsAsTheirShortValue_data()
     QTest::addColumn<QString>("padded");
 
     const QString zeros(24, '0');
-    QTest::newRow("decimals") << false << "1234.5678" << "1234.5678" + zeros;
+    QTest::newRow("decimals") << false << "1234.5678"
+                              << "1234.5678" + zeros;
     QTest::newRow("leading zeros") << false << "0.25" << zeros + "0.25";
-    QTest::newRow("feet and inches") << false << "1'-3.5\"" << "1'-3.5" + zeros + "\"";
-    QTest::newRow("feet with decimals") << false << "2.75'" << "2.75" + zeros + "'";
-    QTest::newRow("fraction") << false << "3 5/16\"" << "3 " + zeros + "5/" + zeros + "16\"";
-    QTest::newRow("exponent") << false << "1.5e3" << "1.5" + zeros + "e3";
-    QTest::newRow("dms") << true << "45d30'15.25\"" << "45d30'15.25" + zeros + "\"";
-    QTest::newRow("bearing") << true << "N 45d30.5' E" << "N " + zeros + "45d30.5" + zeros + "' E";
+    QTest::newRow("feet and inches") << false << "1'-3.5\""
+                                     << "1'-3.5" + zeros + "\"";
+    QTest::newRow("feet with decimals") << false << "2.75'"
+                                        << "2.75" + zeros + "'";
+    QTest::newRow("fraction") << false << "3 5/16\""
+                              << "3 " + zeros + "5/" + zeros + "16\"";
+    QTest::newRow("exponent") << false << "1.5e3"
+                              << "1.5" + zeros + "e3";
+    QTest::newRow("dms") << true << "45d30'15.25\""
+                         << "45d30'15.25" + zeros + "\"";
+    QTest::newRow("bearing") << true << "N 45d30.5' E"
+                             << "N " + zeros + "45d30.5" + zeros + "' E";
 }
 
 void tst_Decimals::readsLongDigitsAsTheirShortValue()
@@ -158,12 +165,14 @@ void tst_Decimals::fifteenDigitsAreThoseTheStandardLibraryRoundsTo()
     for (int i = 0; i < 200000; ++i) {
         double v = std::pow(10.0, random.bounded(10.0) - 3.0);
         if (i % 2 == 1) { // amounts as angles produce them: a grid times a conversion
-            v = std::round(v * 3600.0) / 3600.0 * (i % 4 == 1 ? 60.0 : 180.0 / 3.14159265358979323846);
+            v = std::round(v * 3600.0) / 3600.0
+                * (i % 4 == 1 ? 60.0 : 180.0 / 3.14159265358979323846);
         }
         const int scale = i % (kMaxPrecision + 1);
 
         char text[64];
-        const char* end = std::to_chars(text, text + sizeof text, v, std::chars_format::scientific).ptr;
+        const char* end
+            = std::to_chars(text, text + sizeof text, v, std::chars_format::scientific).ptr;
         const char* mark = std::find(static_cast<const char*>(text), end, 'e');
         const auto digits = mark - text - (mark - text > 1 ? 1 : 0);
         if (digits == 16 && mark[-1] == '5')
@@ -181,7 +190,8 @@ void tst_Decimals::fifteenDigitsAreThoseTheStandardLibraryRoundsTo()
         QVERIFY(roundedSignificant(v, 15, scale, units));
         QVERIFY2(std::to_string(units) == roundedUnits(exact, scale),
             qPrintable(unitstest::describe(v) + " at " + QString::number(scale) + ": "
-                + QString::number(units) + " against " + QString::fromStdString(roundedUnits(exact, scale))));
+                + QString::number(units) + " against "
+                + QString::fromStdString(roundedUnits(exact, scale))));
     }
     QVERIFY(midpoints > 0);
 }
@@ -197,7 +207,8 @@ void tst_Decimals::turnsAreTakenOffAsFmodTakesThem()
         double x = 0.0;
         switch (i % 4) {
         case 0: // around a whole number of turns
-            x = std::nextafter(double(random.bounded(100000000)) * turn, random.bounded(2) ? 1e300 : -1e300);
+            x = std::nextafter(
+                double(random.bounded(100000000)) * turn, random.bounded(2) ? 1e300 : -1e300);
             break;
         case 1:
             x = std::ldexp(double(random.generate64() >> 11), random.bounded(120) - 60);
