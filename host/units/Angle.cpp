@@ -190,7 +190,7 @@ bool dmsRest(Scanner& s, bool withMinutes, Amount& seconds)
     Decimal part;
     if (withMinutes) {
         if (s.number(part) && s.accept(L'\'')) {
-            if (!add(seconds, multiplied(part, 60)))
+            if (!add(seconds, part, 60))
                 return false;
         } else {
             s.rewind(start);
@@ -212,7 +212,7 @@ bool markedNumber(Scanner& s, double& value, Mark& mark)
     const bool degrees = acceptDegreeMark(s);
     if (degrees || s.accept(L'\'')) {
         Amount seconds;
-        if (!add(seconds, multiplied(first, degrees ? 3600 : 60)) || !dmsRest(s, degrees, seconds)
+        if (!add(seconds, first, degrees ? 3600 : 60) || !dmsRest(s, degrees, seconds)
             || !toDouble(seconds, value))
             return false;
         value /= 3600.0;

@@ -377,6 +377,23 @@ bool add(Amount& sum, const Decimal& d)
     return true;
 }
 
+bool add(Amount& sum, const Decimal& d, std::uint32_t factor)
+{
+    // A short part added to a short sum of the same power of ten, or to none, the usual
+    // case: no product is built.
+    Decimal& exact = sum.exact;
+    if (d.digits.empty() && exact.digits.empty()
+        && (exact.whole == 0 || exact.exponent == d.exponent)) {
+        const unsigned __int128 total
+            = static_cast<unsigned __int128>(d.whole) * factor + exact.whole;
+        if (total < kShortLimit) {
+            setShort(exact, static_cast<std::uint64_t>(total), d.exponent);
+            return true;
+        }
+    }
+    return add(sum, multiplied(d, factor));
+}
+
 bool add(Amount& sum, const Amount& a)
 {
     sum.inexact += a.inexact;

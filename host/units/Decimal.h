@@ -51,6 +51,8 @@ struct Amount {
 };
 
 bool add(Amount& sum, const Decimal& d);
+// add(sum, multiplied(d, factor)).
+bool add(Amount& sum, const Decimal& d, std::uint32_t factor);
 bool add(Amount& sum, const Amount& a);
 // Finite results only.
 bool toDouble(const Amount& a, double& value);

@@ -327,7 +327,7 @@ bool parseDistance(std::wstring_view text, double& value)
     const bool hasFeet = s.number(feet) && s.accept(L'\'');
     if (!hasFeet)
         s.rewind(start);
-    else if (!add(total, multiplied(feet, kInchesPerFoot)))
+    else if (!add(total, feet, kInchesPerFoot))
         return false;
 
     if (!hasFeet || !s.atEnd()) {
