@@ -54,13 +54,6 @@ public:
 
     void put(std::uint64_t count)
     {
-        // Degrees, minutes, inches and fractions are mostly one or two digits.
-        if (count < 100) {
-            if (count >= 10)
-                put(static_cast<char>('0' + count / 10));
-            put(static_cast<char>('0' + count % 10));
-            return;
-        }
         char digits[20];
         put(std::string_view(digits,
             static_cast<std::size_t>(
