@@ -166,6 +166,24 @@ bool roundedCount(unsigned __int128 whole, int exponent, int scale, std::uint64_
     return rounded < kShortLimit;
 }
 
+// whole x factor x 10^shift rounded half away from zero, where the factor is a power of two
+// that divides 10^-shift (a fraction's steps against the decimals of a short value): whole
+// divided by their quotient, which needs no 128-bit division. False where that does not
+// hold.
+bool roundedByQuotient(
+    std::uint64_t whole, std::uint32_t factor, long long shift, std::uint64_t& units)
+{
+    if (shift >= 0 || shift < -kShortDigits || whole >= kShortLimit || (factor & (factor - 1)) != 0)
+        return false;
+    const std::uint64_t unit = kPowersOfTen[-shift];
+    if ((unit & (factor - 1)) != 0)
+        return false;
+    const std::uint64_t quotient = unit >> __builtin_ctz(factor);
+    // floor(whole / quotient + 1/2), in 64 bits: whole and the quotient are below 10^18.
+    units = (2 * whole + quotient) / (2 * quotient);
+    return true;
+}
+
 // |value| written by to_chars in scientific form: its digits as a whole number (at most
 // 17 of them) and the power of ten of the leading one.
 struct Written {
@@ -425,7 +443,9 @@ Split roundedAndDivided(const Decimal& d, std::uint32_t factor, int scale, std::
 {
     std::uint64_t units = 0;
     if (d.digits.empty()
-        && roundedCount(static_cast<unsigned __int128>(d.whole) * factor, d.exponent, scale, units))
+        && (roundedByQuotient(d.whole, factor, static_cast<long long>(d.exponent) + scale, units)
+            || roundedCount(
+                static_cast<unsigned __int128>(d.whole) * factor, d.exponent, scale, units)))
         return { { units / divisor, {}, 0 }, units % divisor };
     Split split;
     split.quotient = decimalOf(
