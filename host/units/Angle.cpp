@@ -39,7 +39,7 @@ double fromDegrees(double degrees)
 // Into [0, 2*pi).
 double normalized(double radians)
 {
-    double r = std::fmod(radians, kTwoPi);
+    double r = withinTurn(radians, kTwoPi);
     if (r < 0.0)
         r += kTwoPi;
     if (r >= kTwoPi) // a tiny negative angle plus 2*pi rounds up to 2*pi
@@ -56,21 +56,24 @@ bool sameDirection(double a, double b)
 // An angle in the unit it is shown in carries the rounding of its conversion from
 // radians in its last digits (7.5 degrees can come out as 7.4999999999999991). It is
 // read to 15 significant digits, as a person reads it, before it is rounded for
-// showing; no kind shows more than 13. The count of units of 10^-decimals.
-std::string readAndRounded(double shownUnits, int decimals)
+// showing; no kind shows more than 13. The count of units of 10^-decimals: below 10^13
+// for every amount within a full turn, so it always fits.
+std::uint64_t readAndRounded(double shownUnits, int decimals)
 {
-    return roundedSignificant(shownUnits, 15, decimals);
+    std::uint64_t units = 0;
+    roundedSignificant(shownUnits, 15, decimals, units);
+    return units;
 }
 
 // x in [0, full] with `precision` decimals; what rounds to the full circle shows as 0.
-std::string circularText(double x, double full, int precision)
+void circularText(double x, double full, int precision, TextWriter& w)
 {
-    std::string units = readAndRounded(x, precision);
+    std::uint64_t units = readAndRounded(x, precision);
     // Rounding moves x by half a unit at most: only an x near the full turn can reach it.
     double shown = 0.0;
-    if (x >= full - 1.0 && toDouble(Decimal { units, -precision }, shown) && shown >= full)
-        units = "0";
-    return fixedText(units, precision);
+    if (x >= full - 1.0 && toDouble(Decimal { units, {}, -precision }, shown) && shown >= full)
+        units = 0;
+    w.putFixed(units, precision);
 }
 
 // Degrees, minutes and seconds at a precision: the unit of the last part shown.
@@ -93,9 +96,7 @@ DmsStep dmsStep(int precision)
 std::uint64_t dmsUnits(double degrees, int precision)
 {
     const DmsStep step = dmsStep(precision);
-    std::uint64_t units = 0;
-    toUnsigned(readAndRounded(degrees * step.perDegree, step.decimals), units);
-    return units;
+    return readAndRounded(degrees * step.perDegree, step.decimals);
 }
 
 std::uint64_t dmsUnitsPerDegree(int precision)
@@ -104,22 +105,34 @@ std::uint64_t dmsUnitsPerDegree(int precision)
     return step.perDegree * powerOf(10, step.decimals);
 }
 
-std::string dmsText(std::uint64_t units, int precision)
+void dmsText(std::uint64_t units, int precision, TextWriter& w)
 {
-    if (precision == 0)
-        return std::to_string(units) + 'd';
-    if (precision == 1)
-        return std::to_string(units / 60) + 'd' + std::to_string(units % 60) + '\'';
-    const std::uint64_t perSecond = powerOf(10, precision - 2);
-    const std::uint64_t perMinute = 60 * perSecond;
-    const std::uint64_t perDegree = 60 * perMinute;
-    return std::to_string(units / perDegree) + 'd' + std::to_string(units % perDegree / perMinute)
-        + '\'' + fixedText(std::to_string(units % perMinute), precision - 2) + '"';
+    if (precision == 0) {
+        w.put(units);
+        w.put('d');
+        return;
+    }
+    if (precision == 1) {
+        w.put(units / 60);
+        w.put('d');
+        w.put(units % 60);
+        w.put('\'');
+        return;
+    }
+    // One division by a count known only here; the rest by constants.
+    const std::uint64_t perMinute = 60 * powerOf(10, precision - 2);
+    const std::uint64_t minutes = units / perMinute;
+    w.put(minutes / 60);
+    w.put('d');
+    w.put(minutes % 60);
+    w.put('\'');
+    w.putFixed(units - minutes * perMinute, precision - 2);
+    w.put('"');
 }
 
 // A compass bearing of a direction in degrees (0 east, counter-clockwise). The bearing
 // is rounded before the quadrant is settled, so 89.9 degrees at precision 0 is "N".
-std::string bearingText(double direction, int precision)
+void bearingText(double direction, int precision, TextWriter& w)
 {
     const bool north = direction <= 180.0;
     const bool east = direction <= 90.0 || direction > 270.0;
@@ -128,26 +141,37 @@ std::string bearingText(double direction, int precision)
     const std::uint64_t units = dmsUnits(std::min(bearing, 90.0), precision);
     const char ns = north ? 'N' : 'S';
     const char ew = east ? 'E' : 'W';
+    if (units >= 90 * dmsUnitsPerDegree(precision)) {
+        w.put(ew);
+        return;
+    }
+    w.put(ns);
     if (units == 0)
-        return std::string(1, ns);
-    if (units >= 90 * dmsUnitsPerDegree(precision))
-        return std::string(1, ew);
-    return std::string(1, ns) + ' ' + dmsText(units, precision) + ' ' + ew;
+        return;
+    w.put(' ');
+    dmsText(units, precision, w);
+    w.put(' ');
+    w.put(ew);
 }
 
-std::string shownText(double shown, int kind, int precision)
+void shownText(double shown, int kind, int precision, TextWriter& w)
 {
     switch (kind) {
     case kDecimalDegrees:
-        return circularText(toDegrees(shown), 360.0, precision);
+        circularText(toDegrees(shown), 360.0, precision, w);
+        break;
     case kDms: {
         const std::uint64_t units = dmsUnits(toDegrees(shown), precision);
-        return dmsText(units >= 360 * dmsUnitsPerDegree(precision) ? 0 : units, precision);
+        dmsText(units >= 360 * dmsUnitsPerDegree(precision) ? 0 : units, precision, w);
+        break;
     }
     case kGrads:
-        return circularText(shown * (200.0 / kPi), 400.0, precision) + 'g';
+        circularText(shown * (200.0 / kPi), 400.0, precision, w);
+        w.put('g');
+        break;
     default:
-        return circularText(shown, kTwoPi, precision) + 'r';
+        circularText(shown, kTwoPi, precision, w);
+        w.put('r');
     }
 }
 
@@ -166,7 +190,7 @@ bool dmsRest(Scanner& s, bool withMinutes, Amount& seconds)
     Decimal part;
     if (withMinutes) {
         if (s.number(part) && s.accept(L'\'')) {
-            if (!add(seconds, multiplied(part, 60)))
+            if (!add(seconds, part, 60))
                 return false;
         } else {
             s.rewind(start);
@@ -188,7 +212,7 @@ bool markedNumber(Scanner& s, double& value, Mark& mark)
     const bool degrees = acceptDegreeMark(s);
     if (degrees || s.accept(L'\'')) {
         Amount seconds;
-        if (!add(seconds, multiplied(first, degrees ? 3600 : 60)) || !dmsRest(s, degrees, seconds)
+        if (!add(seconds, first, degrees ? 3600 : 60) || !dmsRest(s, degrees, seconds)
             || !toDouble(seconds, value))
             return false;
         value /= 3600.0;
@@ -259,11 +283,11 @@ double toRadians(double value, Mark mark, int kind)
         mark = kind == kGrads ? Mark::Grads : kind == kRadians ? Mark::Radians : Mark::Degrees;
     switch (mark) {
     case Mark::Grads:
-        return std::fmod(value, 400.0) * (kPi / 200.0);
+        return withinTurn(value, 400.0) * (kPi / 200.0);
     case Mark::Radians:
         return value;
     default:
-        return fromDegrees(std::fmod(value, 360.0));
+        return fromDegrees(withinTurn(value, 360.0));
     }
 }
 
@@ -286,15 +310,18 @@ bool formatAngle(double radians, const AngleSettings& settings, std::wstring& ou
     out.clear();
     if (!std::isfinite(radians) || !showable(settings))
         return false;
+    TextWriter w(out);
     if (settings.kind == kSurveyor) {
-        widen(bearingText(toDegrees(normalized(radians)), settings.precision), out);
+        bearingText(toDegrees(normalized(radians)), settings.precision, w);
+        w.finish();
         return true;
     }
     // Each turned into one turn first: a difference of large angles would lose digits.
     const double direction = normalized(radians);
     const double base = normalized(settings.base);
     const double shown = normalized(settings.clockwise ? base - direction : direction - base);
-    widen(shownText(shown, settings.kind, settings.precision), out);
+    shownText(shown, settings.kind, settings.precision, w);
+    w.finish();
     return true;
 }
 
@@ -393,7 +420,7 @@ bool parseAngle(std::wstring_view text, const AngleSettings& settings, double& r
     const bool plain = plainMarkedNumber(text.substr(start), value, mark);
     if (!plain && bearing(s, degrees) && s.atEnd()) {
         // A compass direction: base and direction do not apply.
-        direction = fromDegrees(std::fmod(negative ? -degrees : degrees, 360.0));
+        direction = fromDegrees(withinTurn(negative ? -degrees : degrees, 360.0));
     } else {
         s.rewind(start);
         if (!plain && (!markedNumber(s, value, mark) || !s.atEnd()))

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace zu::units {
 
@@ -20,43 +21,54 @@ enum LinearKind { kScientific = 1, kDecimal, kEngineering, kArchitectural, kFrac
 constexpr int kInchesPerFoot = 12;
 
 // False beyond the largest double after rounding (2E+308): that text reads back to nothing.
-bool scientificText(double value, int precision, std::string& text)
+// A shortest decimal and its count of at most nine shown digits are always short.
+bool scientificText(double value, int precision, TextWriter& w)
 {
     const Decimal d = shortestDecimal(value);
-    if (d.digits.empty()) {
-        text = fixedText("0", precision) + "E+00";
-        return true;
-    }
-    int power = leadingPower(d);
-    std::string units = roundedUnits(d, precision - power);
-    if (units.size() > static_cast<std::size_t>(precision) + 1) { // 9.99 became 10.0
-        units.pop_back();
+    int power = isZero(d) ? 0 : leadingPower(d);
+    std::uint64_t units = roundedAndDivided(d, 1, precision - power, 1).quotient.whole;
+    if (units >= powerOf(10, precision + 1)) { // 9.99 became 10.0
+        units /= 10;
         ++power;
     }
     // Only a value shown with a power of 308 can lie past the largest double.
     double shown = 0.0;
-    if (power >= 308 && !toDouble(Decimal { units, power - precision }, shown))
+    if (power >= 308 && !toDouble(Decimal { units, {}, power - precision }, shown))
         return false;
-    const std::string exponent = std::to_string(std::abs(power));
-    text = fixedText(units, precision) + (power < 0 ? "E-" : "E+")
-        + (exponent.size() < 2 ? "0" : "") + exponent;
+    w.putFixed(units, precision);
+    w.put(power < 0 ? "E-" : "E+");
+    if (std::abs(power) < 10)
+        w.put('0');
+    w.put(static_cast<std::uint64_t>(std::abs(power)));
     return true;
 }
 
-std::string engineeringText(double value, int precision)
+void decimalText(double value, int precision, TextWriter& w)
 {
-    std::uint64_t inchUnits = 0;
-    const std::string feet = dividedBy(roundedShortest(value, precision),
-        kInchesPerFoot * powerOf(10, precision), inchUnits);
-    const std::string inches = fixedText(std::to_string(inchUnits), precision) + '"';
-    return feet == "0" ? inches : feet + "'-" + inches;
+    std::uint64_t units = 0;
+    if (roundedShortest(value, precision, units))
+        w.putFixed(units, precision);
+    else
+        w.put(fixedText(roundedShortest(value, precision), precision));
 }
 
-// Whole inches and a reduced fraction of at most 1/2^precision; `feet` is left "0"
+void engineeringText(double value, int precision, TextWriter& w)
+{
+    const Split feet = roundedAndDivided(
+        shortestDecimal(value), 1, precision, kInchesPerFoot * powerOf(10, precision));
+    if (!isZero(feet.quotient)) {
+        w.put(feet.quotient);
+        w.put("'-");
+    }
+    w.putFixed(feet.remainder, precision);
+    w.put('"');
+}
+
+// Whole inches and a reduced fraction of at most 1/2^precision; `feet` is left zero
 // when the value is not to be split into feet.
 struct Fraction {
-    std::string feet = "0";
-    std::string whole;
+    Decimal feet;
+    Decimal whole;
     std::uint64_t numerator = 0;
     std::uint64_t denominator = 1;
 };
@@ -68,15 +80,16 @@ Fraction fractionOf(double value, int precision, bool withFeet)
     // the grid already: the fraction nearest its shortest decimal need not be a double.
     const bool onGrid = std::fabs(value) >= std::ldexp(1.0, 52 - precision);
     const Decimal d = onGrid ? fixedDecimal(value, precision) : shortestDecimal(value);
-    const std::string units = roundedUnits(multiplied(d, steps), 0);
+    Split split = roundedAndDivided(
+        d, static_cast<std::uint32_t>(steps), 0, withFeet ? kInchesPerFoot * steps : steps);
     Fraction f;
-    std::uint64_t rest = 0;
+    std::uint64_t rest = split.remainder;
     if (withFeet) {
-        f.feet = dividedBy(units, kInchesPerFoot * steps, rest);
-        f.whole = std::to_string(rest / steps);
-        rest %= steps;
+        f.feet = std::move(split.quotient);
+        f.whole.whole = rest >> precision; // steps is 2^precision
+        rest &= steps - 1;
     } else {
-        f.whole = dividedBy(units, steps, rest);
+        f.whole = std::move(split.quotient);
     }
     f.numerator = rest;
     f.denominator = steps;
@@ -88,42 +101,65 @@ Fraction fractionOf(double value, int precision, bool withFeet)
 }
 
 // "3", "1/2" or "3 1/2"; a zero whole before a fraction only when `keepZeroWhole`.
-std::string wholeAndFraction(const Fraction& f, bool keepZeroWhole)
+void wholeAndFraction(const Fraction& f, bool keepZeroWhole, TextWriter& w)
 {
-    if (f.numerator == 0)
-        return f.whole;
-    const std::string fraction = std::to_string(f.numerator) + '/' + std::to_string(f.denominator);
-    return f.whole == "0" && !keepZeroWhole ? fraction : f.whole + ' ' + fraction;
+    if (f.numerator != 0 && isZero(f.whole) && !keepZeroWhole) {
+        w.put(f.numerator);
+    } else {
+        w.put(f.whole);
+        if (f.numerator == 0)
+            return;
+        w.put(' ');
+        w.put(f.numerator);
+    }
+    w.put('/');
+    w.put(f.denominator);
 }
 
 // Zero feet are left out, zero inches after feet are shown: 1'-0", 1'-0 1/2", 1/2", 0".
-std::string architecturalText(double value, int precision)
+void architecturalText(double value, int precision, TextWriter& w)
 {
     const Fraction f = fractionOf(value, precision, true);
-    const bool withFeet = f.feet != "0";
-    return (withFeet ? f.feet + "'-" : std::string()) + wholeAndFraction(f, withFeet) + '"';
+    const bool withFeet = !isZero(f.feet);
+    if (withFeet) {
+        w.put(f.feet);
+        w.put("'-");
+    }
+    wholeAndFraction(f, withFeet, w);
+    w.put('"');
 }
 
-std::string fractionalText(double value, int precision)
+void fractionalText(double value, int precision, TextWriter& w)
 {
-    return wholeAndFraction(fractionOf(value, precision, false), false);
+    wholeAndFraction(fractionOf(value, precision, false), false, w);
+}
+
+// d x base^count, in factors that fit in 32 bits.
+Decimal multipliedByPower(Decimal d, std::uint32_t base, int count)
+{
+    const int step = base == 2 ? 31 : 13;
+    for (; count > 0; count -= step)
+        d = multiplied(d, static_cast<std::uint32_t>(powerOf(base, std::min(count, step))));
+    return d;
 }
 
 // fraction := digits "/" digits, the denominator not zero. Exact where the denominator
 // divides a power of ten, as every fraction the formatter writes does.
 bool fraction(Scanner& s, Amount& result)
 {
+    if (!s.digitsThen(L'/'))
+        return false;
     const std::size_t start = s.position();
     Decimal numerator;
     Decimal denominator;
     if (!s.wholeNumber(numerator) || !s.accept(L'/') || !s.wholeNumber(denominator)
-        || denominator.digits.empty()) {
+        || isZero(denominator)) {
         s.rewind(start);
         return false;
     }
     result = {};
-    std::uint64_t d = 0;
-    if (toUnsigned(denominator.digits, d)) {
+    if (denominator.digits.empty()) {
+        std::uint64_t d = denominator.whole;
         int twos = 0;
         int fives = 0;
         for (; d % 2 == 0; d /= 2)
@@ -133,11 +169,8 @@ bool fraction(Scanner& s, Amount& result)
         if (d == 1) {
             // n / (2^a 5^b) = n 2^(k-a) 5^(k-b) / 10^k with k = max(a, b).
             const int k = std::max(twos, fives);
-            result.exact = numerator;
-            for (int i = twos; i < k; ++i)
-                result.exact = multiplied(result.exact, 2);
-            for (int i = fives; i < k; ++i)
-                result.exact = multiplied(result.exact, 5);
+            result.exact = multipliedByPower(
+                multipliedByPower(std::move(numerator), 2, k - twos), 5, k - fives);
             result.exact.exponent -= k;
             return true;
         }
@@ -170,7 +203,7 @@ bool inches(Scanner& s, Amount& result)
         Decimal whole;
         if (!s.number(whole))
             return false;
-        result = { whole, 0.0 };
+        result = { std::move(whole), 0.0 };
         const std::size_t afterWhole = s.position();
         Amount part;
         if (separator(s) && fraction(s, part)) {
@@ -191,31 +224,30 @@ bool formatDistance(double value, int kind, int precision, std::wstring& out)
     out.clear();
     if (!std::isfinite(value) || precision < 0 || precision > kMaxPrecision)
         return false;
-    std::string text;
+    TextWriter w(out);
     switch (kind) {
     case kScientific:
-        if (!scientificText(value, precision, text))
+        if (!scientificText(value, precision, w))
             return false;
         break;
     case kDecimal:
-        text = fixedText(roundedShortest(value, precision), precision);
+        decimalText(value, precision, w);
         break;
     case kEngineering:
-        text = engineeringText(value, precision);
+        engineeringText(value, precision, w);
         break;
     case kArchitectural:
-        text = architecturalText(value, precision);
+        architecturalText(value, precision, w);
         break;
     case kFractional:
-        text = fractionalText(value, precision);
+        fractionalText(value, precision, w);
         break;
     default:
         return false;
     }
-    // One leading minus for the whole value, and none for a value shown as zero.
-    if (std::signbit(value) && !isZeroText(text))
-        text.insert(0, 1, '-');
-    widen(text, out);
+    if (std::signbit(value))
+        w.negate();
+    w.finish();
     return true;
 }
 
@@ -295,7 +327,7 @@ bool parseDistance(std::wstring_view text, double& value)
     const bool hasFeet = s.number(feet) && s.accept(L'\'');
     if (!hasFeet)
         s.rewind(start);
-    else if (!add(total, multiplied(feet, kInchesPerFoot)))
+    else if (!add(total, feet, kInchesPerFoot))
         return false;
 
     if (!hasFeet || !s.atEnd()) {

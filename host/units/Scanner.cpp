@@ -18,32 +18,36 @@ bool isDigit(wchar_t c)
     return c >= L'0' && c <= L'9';
 }
 
-wchar_t lowerAscii(wchar_t c)
-{
-    return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c;
-}
+// The digits of a number as they are read, leaving out leading zeros: in a machine
+// integer, as nearly all are, until a 19th digit comes.
+struct ShortDigits {
+    void take(char c)
+    {
+        if (count == kShortDigits) {
+            full = true;
+        } else if (whole != 0 || c != '0') {
+            whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+            ++count;
+        }
+    }
 
-Decimal withoutLeadingZeros(std::string digits, int exponent)
-{
-    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
-    return { std::move(digits), exponent };
-}
+    std::uint64_t whole = 0;
+    int count = 0;
+    bool full = false;
+};
+
+// Every digit of a longer number.
+struct LongDigits {
+    void take(char c)
+    {
+        if (!digits.empty() || c != '0')
+            digits += c;
+    }
+
+    std::string digits;
+};
 
 } // namespace
-
-bool isBlank(wchar_t c)
-{
-    return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r' || c == L'\v' || c == L'\f';
-}
-
-std::wstring_view trimmed(std::wstring_view text)
-{
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 bool plainNumber(std::wstring_view text, double& value)
 {
@@ -86,17 +90,6 @@ bool plainNumber(std::wstring_view text, double& value)
     return true;
 }
 
-bool Scanner::accept(wchar_t c, bool anyCase)
-{
-    if (atEnd())
-        return false;
-    const wchar_t here = m_text[m_pos];
-    if (here != c && !(anyCase && lowerAscii(here) == lowerAscii(c)))
-        return false;
-    ++m_pos;
-    return true;
-}
-
 bool Scanner::acceptBlanks()
 {
     const std::size_t start = m_pos;
@@ -113,34 +106,68 @@ bool Scanner::acceptSign()
     return false;
 }
 
-bool Scanner::digitRun(std::string& digits)
+template <typename Take> std::size_t Scanner::digitRun(Take take)
 {
+    // A local cursor: what `take` writes could otherwise be the member, read again each step.
     const std::size_t start = m_pos;
-    while (!atEnd() && isDigit(m_text[m_pos]))
-        digits += static_cast<char>(m_text[m_pos++]);
-    return m_pos != start;
+    std::size_t pos = start;
+    for (; pos < m_text.size() && isDigit(m_text[pos]); ++pos)
+        take(static_cast<char>(m_text[pos]));
+    m_pos = pos;
+    return pos - start;
 }
 
 bool Scanner::wholeNumber(Decimal& value)
 {
-    std::string digits;
-    if (!digitRun(digits))
+    const std::size_t start = m_pos;
+    ShortDigits digits;
+    if (digitRun([&digits](char c) { digits.take(c); }) == 0)
         return false;
-    value = withoutLeadingZeros(std::move(digits), 0);
+    if (!digits.full) {
+        setShort(value, digits.whole, 0);
+        return true;
+    }
+    rewind(start);
+    LongDigits all;
+    digitRun([&all](char c) { all.take(c); });
+    value = decimalOf(std::move(all.digits), 0);
     return true;
+}
+
+bool Scanner::digitsThen(wchar_t c) const
+{
+    std::size_t end = m_pos;
+    while (end < m_text.size() && isDigit(m_text[end]))
+        ++end;
+    return end != m_pos && end < m_text.size() && m_text[end] == c;
 }
 
 bool Scanner::number(Decimal& value)
 {
     const std::size_t start = m_pos;
-    std::string digits;
-    const bool hasWhole = digitRun(digits);
-    std::size_t fractionDigits = 0;
-    if (accept(L'.')) {
-        const std::size_t before = digits.size();
-        digitRun(digits);
-        fractionDigits = digits.size() - before;
+    ShortDigits digits;
+    int exponent = 0;
+    if (!numberWith(digits, exponent))
+        return false;
+    if (!digits.full) {
+        setShort(value, digits.whole, exponent);
+        return true;
     }
+    rewind(start);
+    LongDigits all;
+    numberWith(all, exponent);
+    value = decimalOf(std::move(all.digits), exponent);
+    return true;
+}
+
+template <typename Digits> bool Scanner::numberWith(Digits& digits, int& decimalExponent)
+{
+    const std::size_t start = m_pos;
+    const auto take = [&digits](char c) { digits.take(c); };
+    const bool hasWhole = digitRun(take) != 0;
+    std::size_t fractionDigits = 0;
+    if (accept(L'.'))
+        fractionDigits = digitRun(take);
     if (!hasWhole && fractionDigits == 0) {
         rewind(start);
         return false;
@@ -150,19 +177,17 @@ bool Scanner::number(Decimal& value)
     const std::size_t beforeExponent = m_pos;
     if (accept(L'e', true)) {
         const bool negative = acceptSign();
-        std::string exponentDigits;
-        if (digitRun(exponentDigits)) {
-            for (const char c : exponentDigits)
+        if (digitRun([&exponent](char c) {
                 exponent = std::min(exponent * 10 + (c - '0'), kExponentLimit);
+            })
+            != 0) {
             if (negative)
                 exponent = -exponent;
         } else {
             rewind(beforeExponent); // an 'E' without digits belongs to what follows
         }
     }
-
-    value = withoutLeadingZeros(
-        std::move(digits), static_cast<int>(exponent - static_cast<long long>(fractionDigits)));
+    decimalExponent = static_cast<int>(exponent - static_cast<long long>(fractionDigits));
     return true;
 }
 
