@@ -20,7 +20,7 @@ source "$(dirname "$0")/virtual-display.sh"
     --run "LINE 2,2 10,2 10,7" --run "" --run "CIRCLE 15,6 3" --run "LINE 4,5" \
     > "$work/host.log" 2>&1 &
 host_pid=$!
-main=$(window zuhost)
+main=$(main_window)
 [[ -n $main ]] || { echo "$0: zuhost did not open" >&2; exit 1; }
 sleep 1.5 # the input runs once the window is on screen
 eval "$(xdotool getwindowgeometry --shell "$main")"

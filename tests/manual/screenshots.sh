@@ -35,7 +35,7 @@ open_dialog() {
 # Cancels the dialog and ends the host the way a person does.
 close_host() {
     xdotool key Escape
-    main=$(window zuhost)
+    main=$(main_window)
     xdotool windowactivate --sync "$main" 2> /dev/null || true
     xdotool key ctrl+q
     for _ in $(seq 50); do

@@ -53,3 +53,8 @@ window() {
         sleep 0.1
     done
 }
+
+# The host's main window, titled after its drawing.
+main_window() {
+    window '.* - zuhost'
+}
