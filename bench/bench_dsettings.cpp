@@ -5,6 +5,7 @@
 //   <build>/bench/bench_dsettings
 //   bench/instructions.sh <build>/bench/bench_dsettings
 
+#include "BenchHost.h"
 #include "BenchTiming.h"
 
 #include "Host.h"
@@ -22,7 +23,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -256,11 +256,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir profile;
-    zu::HostOptions options;
-    options.profileDir = profile.path();
-    options.moduleDir = QStringLiteral(ZU_BIN_DIR);
-    zu::Host host(options);
+    bench::ScratchHost scratch;
+    zu::Host& host = scratch.host;
     g_host = &host;
     if (!host.loadModule(QStringLiteral("RerAvur.bundle"))) {
         std::fprintf(stderr, "RerAvur.bundle did not load from %s\n", ZU_BIN_DIR);

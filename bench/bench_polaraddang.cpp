@@ -3,13 +3,12 @@
 
 #include "PolarTrackingTab.h"
 
-#include "../host/src/Host.h"
+#include "BenchHost.h"
 
 #include <ZuxUiDialog.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -55,11 +54,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir profile;
-    zu::HostOptions options;
-    options.profileDir = profile.path();
-    options.moduleDir = QStringLiteral(ZU_BIN_DIR);
-    zu::Host host(options);
+    bench::ScratchHost scratch;
+    zu::Host& host = scratch.host;
 
     const double ten = openingMilliseconds(host, "10;20;30;40;50;60;70;80;90;100");
     std::printf("%-44s %9.2f ms\n", "ten stored angles", ten);

@@ -4,6 +4,7 @@
 //
 //   <build>/bench/bench_profilewrites
 
+#include "BenchHost.h"
 #include "BenchTiming.h"
 
 #include "Host.h"
@@ -79,15 +80,12 @@ protected:
 
 void confirmedDialogs(bench::Report& report)
 {
-    QTemporaryDir profile;
-    zu::HostOptions options;
-    options.profileDir = profile.path();
-    options.moduleDir = QStringLiteral(ZU_BIN_DIR);
-    zu::Host host(options);
+    bench::ScratchHost scratch;
+    zu::Host& host = scratch.host;
     host.loadModule(QStringLiteral("RerAvur.bundle"));
     ConfirmWithAChange confirm;
     qApp->installEventFilter(&confirm);
-    WriteCounter counter(profile.path());
+    WriteCounter counter(scratch.profile.path());
     for (const char* what : { "first OK on a new profile", "a later OK" }) {
         QThread::msleep(600); // past the sync interval: the dialog's OK is saved at once
         host.runCommand(QStringLiteral("DSETTINGS"));

@@ -2,7 +2,10 @@
 
 // Helpers of the Dynamic Input tests: controls found by their texts, the host's
 // writes in a form a table can list, OK pressed as the page then uses it, a class's
-// own slots, and the one assertion report a failure leaves.
+// own slots, the one assertion report a failure leaves, and a settings dialog
+// confirmed through the command over stored settings.
+
+#include "SettingsTesting.h"
 
 #include <TestHost.h>
 #include <ZuxUiDialog.h>
@@ -50,6 +53,42 @@ inline QPushButton* standardButton(QWidget* dialog, QDialogButtonBox::StandardBu
     return box ? box->button(which) : nullptr;
 }
 
+inline void plantAll(zutest::TestHost& host, const QVariantMap& planted)
+{
+    for (auto it = planted.cbegin(); it != planted.cend(); ++it)
+        host.plant(it.key(), it.value());
+}
+
+// "NAME=value" for each variable of `planted`, as planted and as the host holds it now.
+inline QStringList asPlanted(const QVariantMap& planted)
+{
+    QStringList list;
+    for (auto it = planted.cbegin(); it != planted.cend(); ++it)
+        list << QStringLiteral("%1=%2").arg(it.key()).arg(it.value().toInt());
+    return list;
+}
+
+inline QStringList asHeld(const zutest::TestHost& host, const QVariantMap& planted)
+{
+    QStringList list;
+    for (const QString& name : planted.keys())
+        list << QStringLiteral("%1=%2").arg(name).arg(host.shortValue(name));
+    return list;
+}
+
+// The settings dialog behind `buttonText`, opened through DSETTINGS over `planted` (with
+// the read of `unreadWhileBuilt` failing until it shows) and confirmed untouched, leaves
+// every variable as stored.
+inline void verifyUntouchedOkKeepsAsStored(zutest::TestHost& host, const QVariantMap& planted,
+    const QString& buttonText, const QString& unreadWhileBuilt = {})
+{
+    zutest::ModalWatcher watcher;
+    plantAll(host, planted);
+    QCOMPARE(settingstest::runSettingsDialog(host, watcher, buttonText, unreadWhileBuilt),
+        int(QDialog::Accepted));
+    QCOMPARE(asHeld(host, planted), asPlanted(planted));
+}
+
 // "NAME=value" for each successful write, in order.
 inline QStringList writes(const zutest::TestHost& host)
 {
@@ -95,8 +134,7 @@ int lineOfReport(const QVariantMap& planted, const QStringList& clicks, bool rea
     const QString& name)
 {
     zutest::TestHost host;
-    for (auto it = planted.cbegin(); it != planted.cend(); ++it)
-        host.plant(it.key(), it.value());
+    plantAll(host, planted);
     ZuxUiWidget page;
     Dialog dialog(&page);
     clickAll(&dialog, clicks);

@@ -233,14 +233,8 @@ void tst_DimensionInputDialog::untouchedOkThroughTheCommandKeepsTheSettingsAsSto
     QFETCH(int, visibility);
     QFETCH(int, grips);
     zutest::TestHost host;
-    zutest::ModalWatcher watcher;
-    host.plant("DYNDIVIS", visibility);
-    host.plant("DYNDIGRIP", grips);
-
-    QCOMPARE(settingstest::runSettingsDialog(host, watcher, "S&ettings..."), int(QDialog::Accepted));
-
-    QCOMPARE(int(host.shortValue("DYNDIVIS")), visibility);
-    QCOMPARE(int(host.shortValue("DYNDIGRIP")), grips);
+    verifyUntouchedOkKeepsAsStored(
+        host, { { "DYNDIVIS", visibility }, { "DYNDIGRIP", grips } }, "S&ettings...");
 }
 
 void tst_DimensionInputDialog::aVariableUnreadWhileBuiltIsLeftAsStored_data()
@@ -254,16 +248,9 @@ void tst_DimensionInputDialog::aVariableUnreadWhileBuiltIsLeftAsStored()
 {
     QFETCH(QString, name);
     zutest::TestHost host;
-    zutest::ModalWatcher watcher;
     // Unread, the visibility shows two fields and the grips no box.
-    host.plant("DYNDIVIS", 0);
-    host.plant("DYNDIGRIP", 0b01101);
-
-    QCOMPARE(settingstest::runSettingsDialog(host, watcher, "S&ettings...", name),
-        int(QDialog::Accepted));
-
-    QCOMPARE(host.shortValue("DYNDIVIS"), short(0));
-    QCOMPARE(host.shortValue("DYNDIGRIP"), short(0b01101));
+    verifyUntouchedOkKeepsAsStored(
+        host, { { "DYNDIVIS", 0 }, { "DYNDIGRIP", 0b01101 } }, "S&ettings...", name);
     QCOMPARE(settingstest::reportsFrom(host, "RerAvur/Source/DimensionInputDialog"), 1);
 }
 

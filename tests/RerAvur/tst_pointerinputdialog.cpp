@@ -197,14 +197,9 @@ void tst_PointerInputDialog::untouchedOkThroughTheCommandKeepsTheSettingsAsStore
     QFETCH(int, coords);
     QFETCH(int, visibility);
     zutest::TestHost host;
-    zutest::ModalWatcher watcher;
-    plant(host, format, coords, visibility);
-
-    QCOMPARE(settingstest::runSettingsDialog(host, watcher, "&Settings..."), int(QDialog::Accepted));
-
-    QCOMPARE(int(host.shortValue("DYNPIFORMAT")), format);
-    QCOMPARE(int(host.shortValue("DYNPICOORDS")), coords);
-    QCOMPARE(int(host.shortValue("DYNPIVIS")), visibility);
+    verifyUntouchedOkKeepsAsStored(host,
+        { { "DYNPIFORMAT", format }, { "DYNPICOORDS", coords }, { "DYNPIVIS", visibility } },
+        "&Settings...");
 }
 
 void tst_PointerInputDialog::aVariableUnreadWhileBuiltIsLeftAsStored_data()
@@ -219,16 +214,9 @@ void tst_PointerInputDialog::aVariableUnreadWhileBuiltIsLeftAsStored()
 {
     QFETCH(QString, name);
     zutest::TestHost host;
-    zutest::ModalWatcher watcher;
     // Each pair then shows nothing selected.
-    plant(host, 1, 1, 2);
-
-    QCOMPARE(settingstest::runSettingsDialog(host, watcher, "&Settings...", name),
-        int(QDialog::Accepted));
-
-    QCOMPARE(host.shortValue("DYNPIFORMAT"), short(1));
-    QCOMPARE(host.shortValue("DYNPICOORDS"), short(1));
-    QCOMPARE(host.shortValue("DYNPIVIS"), short(2));
+    verifyUntouchedOkKeepsAsStored(host,
+        { { "DYNPIFORMAT", 1 }, { "DYNPICOORDS", 1 }, { "DYNPIVIS", 2 } }, "&Settings...", name);
     QCOMPARE(settingstest::reportsFrom(host, "RerAvur/Source/PointerInputDialog"), 1);
 }
 

@@ -386,15 +386,10 @@ void tst_TooltipAppearanceDialog::untouchedOkThroughTheCommandKeepsTheSettingsAs
     QFETCH(int, transparency);
     QFETCH(int, scope);
     zutest::TestHost host;
-    zutest::ModalWatcher watcher;
-    plant(host, size, transparency, scope);
-
-    QCOMPARE(settingstest::runSettingsDialog(host, watcher, "Drafting Tooltip &Appearance..."),
-        int(QDialog::Accepted));
-
-    QCOMPARE(int(host.shortValue("TOOLTIPSIZE")), size);
-    QCOMPARE(int(host.shortValue("TOOLTIPTRANSPARENCY")), transparency);
-    QCOMPARE(int(host.shortValue("DYNTOOLTIPS")), scope);
+    verifyUntouchedOkKeepsAsStored(host,
+        { { "TOOLTIPSIZE", size }, { "TOOLTIPTRANSPARENCY", transparency },
+            { "DYNTOOLTIPS", scope } },
+        "Drafting Tooltip &Appearance...");
 }
 
 void tst_TooltipAppearanceDialog::aVariableUnreadWhileBuiltIsReportedAndLeftAsStored_data()

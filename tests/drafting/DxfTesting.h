@@ -4,6 +4,7 @@
 // independent reader (python3-ezdxf) run as a process.
 
 #include "Geometry.h"
+#include "SameShape.h"
 
 #include <QFile>
 #include <QProcess>
@@ -29,34 +30,8 @@ inline bool same(const QPointF& a, const QPointF& b)
 
 inline bool same(const zu::drafting::Shape& a, const zu::drafting::Shape& b)
 {
-    using namespace zu::drafting;
-    if (a.index() != b.index())
-        return false;
-    if (const auto* l = std::get_if<Line>(&a)) {
-        const auto& m = std::get<Line>(b);
-        return same(l->start, m.start) && same(l->end, m.end);
-    }
-    if (const auto* c = std::get_if<Circle>(&a)) {
-        const auto& d = std::get<Circle>(b);
-        return same(c->center, d.center) && same(c->radius, d.radius);
-    }
-    if (const auto* r = std::get_if<Arc>(&a)) {
-        const auto& s = std::get<Arc>(b);
-        return same(r->center, s.center) && same(r->radius, s.radius)
-            && same(r->startAngle, s.startAngle) && same(r->endAngle, s.endAngle);
-    }
-    if (const auto* p = std::get_if<PointEntity>(&a))
-        return same(p->position, std::get<PointEntity>(b).position);
-    const auto& p = std::get<Polyline>(a);
-    const auto& q = std::get<Polyline>(b);
-    if (p.closed != q.closed || p.vertices.size() != q.vertices.size())
-        return false;
-    for (std::size_t i = 0; i < p.vertices.size(); ++i) {
-        if (!same(p.vertices[i].point, q.vertices[i].point)
-            || !same(p.vertices[i].bulge, q.vertices[i].bulge))
-            return false;
-    }
-    return true;
+    const auto bits = [](double x, double y) { return same(x, y); };
+    return sameShape(a, b, bits, bits);
 }
 
 inline void writeFile(const QString& path, const QByteArray& bytes)

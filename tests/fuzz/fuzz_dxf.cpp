@@ -4,6 +4,7 @@
 #include "DxfReader.h"
 #include "DxfWriter.h"
 #include "FuzzInput.h"
+#include "SameShape.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,39 +46,13 @@ bool drawable(const Shape& shape)
     return true;
 }
 
-bool same(const QPointF& a, const QPointF& b)
-{
-    return a.x() == b.x() && a.y() == b.y(); // QPointF's own == is fuzzy
-}
-
-// Coordinates come back exactly; an arc's angles through degrees to the last bits.
+// Coordinates come back exactly (QPointF's own == is fuzzy); an arc's angles through
+// degrees to the last bits.
 bool sameShape(const Shape& a, const Shape& b)
 {
-    if (a.index() != b.index())
-        return false;
-    if (const auto* l = std::get_if<Line>(&a))
-        return same(l->start, std::get<Line>(b).start) && same(l->end, std::get<Line>(b).end);
-    if (const auto* c = std::get_if<Circle>(&a))
-        return same(c->center, std::get<Circle>(b).center)
-            && c->radius == std::get<Circle>(b).radius;
-    if (const auto* r = std::get_if<Arc>(&a)) {
-        const auto& s = std::get<Arc>(b);
-        const auto close = [](double x, double y) { return std::abs(x - y) <= 1e-12; };
-        return same(r->center, s.center) && r->radius == s.radius
-            && close(r->startAngle, s.startAngle) && close(r->endAngle, s.endAngle);
-    }
-    if (const auto* p = std::get_if<PointEntity>(&a))
-        return same(p->position, std::get<PointEntity>(b).position);
-    const auto& p = std::get<Polyline>(a);
-    const auto& q = std::get<Polyline>(b);
-    if (p.closed != q.closed || p.vertices.size() != q.vertices.size())
-        return false;
-    for (std::size_t i = 0; i < p.vertices.size(); ++i) {
-        if (!same(p.vertices[i].point, q.vertices[i].point)
-            || p.vertices[i].bulge != q.vertices[i].bulge)
-            return false;
-    }
-    return true;
+    const auto exact = [](double x, double y) { return x == y; };
+    const auto close = [](double x, double y) { return std::abs(x - y) <= 1e-12; };
+    return dxftest::sameShape(a, b, exact, close);
 }
 
 QString scratch(const char* name)

@@ -14,7 +14,7 @@ mkdir -p "$out/objects-dxf"
 read -r -a qt <<<"$(pkg-config --cflags Qt6Gui dxflib)"
 read -r -a libs <<<"$(pkg-config --libs Qt6Gui dxflib)"
 flags=(-std=c++17 -O1 -g -fPIC -fno-omit-frame-pointer -fno-sanitize-recover=undefined
-       "${qt[@]}" -I"$root/drafting" -I"$root/drafting/dxf")
+       "${qt[@]}" -I"$root/drafting" -I"$root/drafting/dxf" -I"$root/tests/drafting")
 
 pids=()
 objects=()

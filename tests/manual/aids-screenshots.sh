@@ -12,56 +12,15 @@
 # corner) and the window's layout at the project's default font.
 set -euo pipefail
 
-if [[ $# -lt 1 ]]; then
-    echo "usage: $0 OUTDIR [BINDIR]" >&2
-    exit 2
-fi
-out=$1
-bin=${2:-$(cd "$(dirname "$0")/../.." && pwd)/build/normal/bin}
-zuhost=$bin/zuhost
-for tool in Xvfb xdotool import; do
-    command -v "$tool" > /dev/null || { echo "$0: $tool is missing" >&2; exit 1; }
-done
-[[ -x $zuhost ]] || { echo "$0: no zuhost in $bin" >&2; exit 1; }
-mkdir -p "$out"
-
-work=$(mktemp -d)
-xvfb_pid=
-wm_pid=
-host_pid=
-cleanup() {
-    for pid in $host_pid $wm_pid $xvfb_pid; do
-        kill "$pid" 2> /dev/null || true
-        wait "$pid" 2> /dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$work/display" > "$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r -t 10 display < "$work/display" || { echo "$0: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$display
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-if command -v openbox > /dev/null; then
-    openbox > "$work/openbox.log" 2>&1 &
-    wm_pid=$!
-    sleep 0.5
-fi
+tools=()
+source "$(dirname "$0")/virtual-display.sh"
 
 # A drawing to work on, then LINE waiting for its second point.
 "$zuhost" --profile "$work/profile" --run "POLARANG 45" \
     --run "LINE 2,2 10,2 10,7" --run "" --run "CIRCLE 15,6 3" --run "LINE 4,5" \
     > "$work/host.log" 2>&1 &
 host_pid=$!
-main=
-for _ in $(seq 100); do
-    main=$(xdotool search --onlyvisible --name '^zuhost$' 2> /dev/null | head -n 1) || true
-    [[ -n $main ]] && break
-    sleep 0.1
-done
+main=$(main_window)
 [[ -n $main ]] || { echo "$0: zuhost did not open" >&2; exit 1; }
 sleep 1.5 # the input runs once the window is on screen
 eval "$(xdotool getwindowgeometry --shell "$main")"

@@ -10,55 +10,8 @@
 # A hand-run tool: CTest does not run it.
 set -euo pipefail
 
-if [[ $# -lt 1 ]]; then
-    echo "usage: $0 OUTDIR [BINDIR]" >&2
-    exit 2
-fi
-out=$1
-bin=${2:-$(cd "$(dirname "$0")/../.." && pwd)/build/normal/bin}
-zuhost=$bin/zuhost
-for tool in Xvfb xdotool xwininfo import; do
-    command -v "$tool" > /dev/null || { echo "$0: $tool is missing" >&2; exit 1; }
-done
-[[ -x $zuhost ]] || { echo "$0: no zuhost in $bin" >&2; exit 1; }
-mkdir -p "$out"
-
-work=$(mktemp -d)
-xvfb_pid=
-wm_pid=
-host_pid=
-cleanup() {
-    for pid in $host_pid $wm_pid $xvfb_pid; do
-        kill "$pid" 2> /dev/null || true
-        wait "$pid" 2> /dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A display of its own: Xvfb picks a free number and writes it to the pipe.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$work/display" > "$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r -t 10 display < "$work/display" || { echo "$0: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$display
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-if command -v openbox > /dev/null; then
-    openbox > "$work/openbox.log" 2>&1 &
-    wm_pid=$!
-    sleep 0.5
-fi
-
-# Waits for a visible window with exactly this title and prints its id.
-window() {
-    local id
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2> /dev/null | head -n 1) || true
-        [[ -n $id ]] && { echo "$id"; return; }
-        sleep 0.1
-    done
-}
+tools=(xwininfo)
+source "$(dirname "$0")/virtual-display.sh"
 
 # The active window with its frame; the whole screen without a window manager.
 shot() {
@@ -82,7 +35,7 @@ open_dialog() {
 # Cancels the dialog and ends the host the way a person does.
 close_host() {
     xdotool key Escape
-    main=$(window zuhost)
+    main=$(main_window)
     xdotool windowactivate --sync "$main" 2> /dev/null || true
     xdotool key ctrl+q
     for _ in $(seq 50); do

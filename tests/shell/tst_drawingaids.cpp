@@ -6,6 +6,7 @@
 #include "UnitText.h"
 
 #include "DrawingTesting.h"
+#include "MainWindowTesting.h"
 
 #include <TestHost.h>
 
@@ -55,7 +56,7 @@ private:
 
 } // namespace
 
-class tst_DrawingAids : public QObject {
+class tst_DrawingAids : public QObject, zutest::MainWindowFixture {
     Q_OBJECT
 
 private slots:
@@ -81,31 +82,20 @@ private slots:
 private:
     DrawingView* view() const;
     QPoint pixelOf(const QPointF& point) const;
-    void type(const QString& line);
     const dr::Drawing& drawing() const;
-
-    std::unique_ptr<zutest::TestHost> m_host;
-    std::unique_ptr<CommandInterpreter> m_interpreter;
-    std::unique_ptr<MainWindow> m_window;
 };
 
 void tst_DrawingAids::init()
 {
     QTest::failOnWarning(QRegularExpression("QObject::connect"));
-    m_host = std::make_unique<zutest::TestHost>();
+    newHost();
     m_host->plant("GRIDMODE", 0);
-    m_interpreter = std::make_unique<CommandInterpreter>(
-        m_host->host(), CommandInterpreter::Mode::Interactive);
-    m_window = std::make_unique<MainWindow>(m_host->host(), *m_interpreter);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(openWindow());
 }
 
 void tst_DrawingAids::cleanup()
 {
-    m_window.reset();
-    m_interpreter.reset();
-    m_host.reset();
+    closeWindow();
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
@@ -117,13 +107,6 @@ DrawingView* tst_DrawingAids::view() const
 QPoint tst_DrawingAids::pixelOf(const QPointF& point) const
 {
     return view()->transform().toScreen(point, ViewTransform::pixelArea(view()->rect())).toPoint();
-}
-
-void tst_DrawingAids::type(const QString& line)
-{
-    QLineEdit* input = m_window->commandLine()->input();
-    input->setText(line);
-    QTest::keyClick(input, Qt::Key_Return);
 }
 
 const dr::Drawing& tst_DrawingAids::drawing() const

@@ -1,17 +1,11 @@
-#include "CommandInterpreter.h"
-#include "MainWindow.h"
+#include "MainWindowTesting.h"
 
-#include <TestHost.h>
-
-#include <QAction>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
-
-class tst_FileMenu : public QObject {
+class tst_FileMenu : public QObject, zutest::MainWindowFixture {
     Q_OBJECT
 
 private slots:
@@ -23,44 +17,25 @@ private slots:
     void closingWithUnsavedChangesAsksFirst();
 
 private:
-    QAction* action(const QString& text) const;
     // The next file dialog picks `name` in the temporary folder.
     void answerFileDialog(zutest::ModalWatcher& watcher, const QString& name);
     QString path(const QString& name) const;
 
     QTemporaryDir m_dir;
-    std::unique_ptr<zutest::TestHost> m_host;
-    std::unique_ptr<CommandInterpreter> m_interpreter;
-    std::unique_ptr<MainWindow> m_window;
 };
 
 void tst_FileMenu::init()
 {
     QTest::failOnWarning(QRegularExpression("QObject::connect"));
-    m_host = std::make_unique<zutest::TestHost>();
-    m_interpreter = std::make_unique<CommandInterpreter>(
-        m_host->host(), CommandInterpreter::Mode::Interactive);
-    m_window = std::make_unique<MainWindow>(m_host->host(), *m_interpreter);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    newHost();
+    QVERIFY(openWindow());
 }
 
 void tst_FileMenu::cleanup()
 {
-    m_window.reset();
-    m_interpreter.reset();
-    m_host.reset();
+    closeWindow();
     for (const QString& name : QDir(m_dir.path()).entryList(QDir::Files))
         QFile::remove(path(name));
-}
-
-QAction* tst_FileMenu::action(const QString& text) const
-{
-    for (QAction* action : m_window->findChildren<QAction*>()) {
-        if (action->text() == text)
-            return action;
-    }
-    return nullptr;
 }
 
 void tst_FileMenu::answerFileDialog(zutest::ModalWatcher& watcher, const QString& name)

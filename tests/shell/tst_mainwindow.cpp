@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "DrawingView.h"
 #include "HelpWindow.h"
+#include "MainWindowTesting.h"
 
 #include <TestHost.h>
 
@@ -37,7 +38,7 @@ bool isPlain(const QImage& image)
 
 } // namespace
 
-class tst_MainWindow : public QObject {
+class tst_MainWindow : public QObject, zutest::MainWindowFixture {
     Q_OBJECT
 
 private slots:
@@ -52,49 +53,19 @@ private slots:
     void helpShowsTheTopicInItsOwnWindow();
     void helpAskedFromAModalDialogStaysAboveIt();
     void itSaysOnceWhenItIsFirstOnScreen();
-
-private:
-    void type(const QString& line);
-    QAction* preferencesAction() const;
-
-    std::unique_ptr<zutest::TestHost> m_host;
-    std::unique_ptr<CommandInterpreter> m_interpreter;
-    std::unique_ptr<MainWindow> m_window;
 };
 
 void tst_MainWindow::init()
 {
     QTest::failOnWarning(QRegularExpression("QObject::connect"));
-    m_host = std::make_unique<zutest::TestHost>();
-    m_interpreter = std::make_unique<CommandInterpreter>(
-        m_host->host(), CommandInterpreter::Mode::Interactive);
-    m_window = std::make_unique<MainWindow>(m_host->host(), *m_interpreter);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    newHost();
+    QVERIFY(openWindow());
 }
 
 void tst_MainWindow::cleanup()
 {
-    m_window.reset();
-    m_interpreter.reset();
-    m_host.reset();
+    closeWindow();
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-}
-
-void tst_MainWindow::type(const QString& line)
-{
-    QLineEdit* input = m_window->commandLine()->input();
-    input->setText(line);
-    QTest::keyClick(input, Qt::Key_Return);
-}
-
-QAction* tst_MainWindow::preferencesAction() const
-{
-    for (QAction* action : m_window->findChildren<QAction*>()) {
-        if (action->text() == "Preferences")
-            return action;
-    }
-    return nullptr;
 }
 
 void tst_MainWindow::itIsTheHostsMainWindow()
@@ -146,7 +117,7 @@ void tst_MainWindow::escapeCancelsAnOpenPrompt()
     // Runs inside the prompt's nested event loop.
     QTimer::singleShot(50, m_window.get(), [&] {
         prompt = m_window->commandLine()->findChild<QLabel*>("prompt")->text();
-        preferencesEnabled = preferencesAction()->isEnabled();
+        preferencesEnabled = action("Preferences")->isEnabled();
         QTest::keyClick(m_window->commandLine()->input(), Qt::Key_Escape);
     });
 
@@ -156,7 +127,7 @@ void tst_MainWindow::escapeCancelsAnOpenPrompt()
         "Enter new value for OSMODE <4133>: *Cancel*"));
     QCOMPARE(prompt, QString("Enter new value for OSMODE <4133>:"));
     QVERIFY(!preferencesEnabled);
-    QVERIFY(preferencesAction()->isEnabled());
+    QVERIFY(action("Preferences")->isEnabled());
     QCOMPARE(m_host->shortValue("OSMODE"), short(4133));
 }
 
@@ -169,7 +140,7 @@ void tst_MainWindow::thePreferencesEntryRunsTheCommand()
         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
     });
 
-    preferencesAction()->trigger();
+    action("Preferences")->trigger();
 
     QCOMPARE(watcher.pendingActions(), 0);
     QCOMPARE(parent, m_window.get());
