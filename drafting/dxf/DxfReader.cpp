@@ -145,8 +145,7 @@ QString checkLines(const QByteArray& bytes)
                     .arg(line + 1)
                     .arg(QString::fromLatin1(text.substr(0, 40)));
         } else if (code == 0) {
-            if (text == "EOF")
-                break; // what follows the end is not read
+            // dxflib reads on past an EOF group, so what follows it is checked too.
             kind = text;
         } else if (isCount(kind, code)) {
             long long count = -1;

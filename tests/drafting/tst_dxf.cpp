@@ -303,6 +303,9 @@ void tst_Dxf::aBadFileIsRefusedWithItsReason_data()
                .prepend("  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n  8\n0\n"
                         " 90\n3666666666666666666\n 10\n0\n 20\n0\n")
         << "line 10: 3666666666666666666 is not a count the file could hold";
+    QTest::newRow("count past the end-of-file marker, which dxflib reads on")
+        << QByteArray(valid + "  0\nLWPOLYLINE\n 90\n3666666666666666666\n")
+        << "line 24: 3666666666666666666 is not a count the file could hold";
     QTest::newRow("group code not a number")
         << QByteArray(kValidHead + "\x19 10\n1.0\n" + kValidTail)
         << "line 9: \"\x19 10\" is not a group code";
