@@ -46,6 +46,12 @@ public:
     void setPickRadius(double radius);
     void setCursorPoint(const std::optional<QPointF>& point);
 
+    // What the view shows after replaceDrawing().
+    enum class Framing { Kept, Extents };
+    // A new drawing or one read from a file in place of this one: what undo had goes
+    // with the old drawing, and the view forgets what it acquired from it.
+    void replaceDrawing(zu::drafting::Drawing drawing, Framing framing);
+
     void line();
     void circle();
     void erase();
@@ -58,6 +64,8 @@ public:
 signals:
     void drawingChanged();
     void inputChanged();
+    // After drawingChanged(): the drawing is another one.
+    void drawingReplaced();
     // ZOOM: the view shows this drawing rectangle.
     void zoomRequested(const QRectF& area);
 
