@@ -18,6 +18,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -115,6 +116,38 @@ void paintIsometricGrid(QPainter* painter, const QRectF& area, const GridSetting
                 view.toScreen(QPointF(x1, sign * x1 * slope + b), area));
         }
     }
+}
+
+// Whether the view shows so much of the drawing that walking all of it costs less than
+// looking up each piece the index finds in view.
+bool showsMostOf(const QRectF& seen, const QRectF& extents)
+{
+    if (extents.width() <= 0.0 || extents.height() <= 0.0)
+        return true;
+    const QRectF common = seen.intersected(extents);
+    return common.width() * common.height() >= 0.25 * extents.width() * extents.height();
+}
+
+// The pieces of a shape that meet `seen` (all of them without it), into the batch.
+void batchShape(
+    const zu::drafting::Shape& shape, const std::optional<QRectF>& seen, PieceBatch& batch)
+{
+    namespace dr = zu::drafting;
+    const auto add = [&](const auto& piece) {
+        if (!seen || dr::boxesMeet(dr::boundingBox(dr::Piece(piece)), *seen))
+            batch(piece);
+    };
+    if (const auto* polyline = std::get_if<dr::Polyline>(&shape)) {
+        for (int i = 0; i < dr::segmentCount(*polyline); ++i)
+            std::visit(add, dr::segment(*polyline, i));
+        return;
+    }
+    std::visit(
+        [&](const auto& single) {
+            if constexpr (!std::is_same_v<std::decay_t<decltype(single)>, dr::Polyline>)
+                add(single);
+        },
+        shape);
 }
 
 } // namespace
@@ -350,13 +383,28 @@ void DrawingView::paintDrawing(QPainter* painter, const QColor& colour) const
         return;
     const QRectF area = pixelArea();
     const zu::drafting::Drawing& drawing = m_commands->drawing();
+    const std::optional<QRectF> extents = drawing.extents();
+    if (!extents)
+        return;
+    const QRectF seen = m_transform.visible(area);
     painter->save();
     painter->setPen(QPen(colour, 1));
     painter->setBrush(Qt::NoBrush);
-    for (const zu::drafting::IndexKey& key : drawing.query(m_transform.visible(area))) {
-        if (const std::optional<zu::drafting::Piece> piece = drawing.piece(key))
-            std::visit(PiecePainter { painter, m_transform, area }, *piece);
+    PieceBatch batch(painter, m_transform, area);
+    if (showsMostOf(seen, *extents)) {
+        batch.reserve(drawing.size());
+        // What lies wholly in view needs no test.
+        const std::optional<QRectF> cull
+            = seen.contains(*extents) ? std::nullopt : std::optional<QRectF>(seen);
+        for (const auto& [id, entity] : drawing.entities())
+            batchShape(entity.shape, cull, batch);
+    } else {
+        for (const zu::drafting::IndexKey& key : drawing.query(seen)) {
+            if (const std::optional<zu::drafting::Piece> piece = drawing.piece(key))
+                std::visit(batch, *piece);
+        }
     }
+    batch.flush();
     painter->restore();
 }
 
