@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineF>
+#include <QList>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -66,6 +68,24 @@ std::vector<Step> gridSteps(double spacing, int major, double start, double scal
     return steps;
 }
 
+// A grid's lines gathered by their pen and drawn in two calls, the major lines over the
+// minor ones.
+class GridLines {
+public:
+    void add(bool major, const QLineF& line) { (major ? m_major : m_minor).append(line); }
+    void draw(QPainter* painter, const QColor& background) const
+    {
+        painter->setPen(QPen(DrawingView::minorColor(background), 1));
+        painter->drawLines(m_minor);
+        painter->setPen(QPen(DrawingView::majorColor(background), 1));
+        painter->drawLines(m_major);
+    }
+
+private:
+    QList<QLineF> m_minor;
+    QList<QLineF> m_major;
+};
+
 // The isometric lattice: rows `row` apart, columns row * sqrt(3) apart, points where
 // column + row is even, so that the lines at 30 and 150 degrees run through them.
 void paintIsometricGrid(QPainter* painter, const QRectF& area, const GridSettings& grid,
@@ -79,8 +99,6 @@ void paintIsometricGrid(QPainter* painter, const QRectF& area, const GridSetting
         = gridSteps(column, grid.major, seen.left(), scale, area.width());
     if (columns.empty())
         return;
-    const QPen minor(DrawingView::minorColor(background), 1);
-    const QPen major(DrawingView::majorColor(background), 1);
     if (grid.dots) {
         QPolygonF dots;
         for (const Step& step : columns) {
@@ -92,14 +110,14 @@ void paintIsometricGrid(QPainter* painter, const QRectF& area, const GridSetting
                     dots << view.toScreen(QPointF(x, j * row), area);
             }
         }
-        painter->setPen(major);
+        painter->setPen(QPen(DrawingView::majorColor(background), 1));
         painter->drawPoints(dots);
         return;
     }
+    GridLines lines;
     for (const Step& step : columns) {
-        painter->setPen(step.major ? major : minor);
         const double x = std::round(area.left() + step.offset);
-        painter->drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+        lines.add(step.major, QLineF(x, area.top(), x, area.bottom()));
     }
     // Slanted lines y = +-x / sqrt(3) + 2 * row * n; their gaps equal the columns'.
     const double slope = 1.0 / std::sqrt(3.0);
@@ -110,12 +128,13 @@ void paintIsometricGrid(QPainter* painter, const QRectF& area, const GridSetting
         const double low = seen.top() - std::max(sign * x0 * slope, sign * x1 * slope);
         const double high = seen.bottom() - std::min(sign * x0 * slope, sign * x1 * slope);
         for (auto n = static_cast<long long>(std::ceil(low / step)); n * step <= high; ++n) {
-            painter->setPen(n % grid.major == 0 ? major : minor);
             const double b = n * step;
-            painter->drawLine(view.toScreen(QPointF(x0, sign * x0 * slope + b), area),
-                view.toScreen(QPointF(x1, sign * x1 * slope + b), area));
+            lines.add(n % grid.major == 0,
+                QLineF(view.toScreen(QPointF(x0, sign * x0 * slope + b), area),
+                    view.toScreen(QPointF(x1, sign * x1 * slope + b), area)));
         }
     }
+    lines.draw(painter, background);
 }
 
 // Whether the view shows so much of the drawing that walking all of it costs less than
@@ -701,16 +720,12 @@ void DrawingView::paintGrid(QPainter* painter, const QRect& area, const GridSett
         painter->setPen(QPen(majorColor(background), 1));
         painter->drawPoints(dots);
     } else {
-        const QPen minor(minorColor(background), 1);
-        const QPen major(majorColor(background), 1);
-        for (const Step& column : columns) {
-            painter->setPen(column.major ? major : minor);
-            painter->drawLine(QPointF(x(column), pixels.top()), QPointF(x(column), pixels.bottom()));
-        }
-        for (const Step& row : rows) {
-            painter->setPen(row.major ? major : minor);
-            painter->drawLine(QPointF(pixels.left(), y(row)), QPointF(pixels.right(), y(row)));
-        }
+        GridLines lines;
+        for (const Step& column : columns)
+            lines.add(column.major, QLineF(x(column), pixels.top(), x(column), pixels.bottom()));
+        for (const Step& row : rows)
+            lines.add(row.major, QLineF(pixels.left(), y(row), pixels.right(), y(row)));
+        lines.draw(painter, background);
     }
     painter->restore();
 }
