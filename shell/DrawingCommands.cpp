@@ -58,7 +58,6 @@ void DrawingCommands::replaceDrawing(dr::Drawing drawing, Framing framing)
 {
     m_drawing = std::move(drawing);
     emit drawingChanged();
-    emit drawingReplaced();
     if (framing == Framing::Extents)
         emit zoomRequested(m_drawing.extents().value_or(defaultLimits()));
 }

@@ -49,7 +49,7 @@ public:
     // What the view shows after replaceDrawing().
     enum class Framing { Kept, Extents };
     // A new drawing or one read from a file in place of this one: what undo had goes
-    // with the old drawing, and the view forgets what it acquired from it.
+    // with the old drawing. Not while a command asks: the File menu waits for it.
     void replaceDrawing(zu::drafting::Drawing drawing, Framing framing);
 
     void line();
@@ -64,8 +64,6 @@ public:
 signals:
     void drawingChanged();
     void inputChanged();
-    // After drawingChanged(): the drawing is another one.
-    void drawingReplaced();
     // ZOOM: the view shows this drawing rectangle.
     void zoomRequested(const QRectF& area);
 

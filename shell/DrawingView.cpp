@@ -233,7 +233,6 @@ void DrawingView::setCommands(DrawingCommands* commands)
     m_commands = commands;
     connect(commands, &DrawingCommands::drawingChanged, this, &DrawingView::invalidateScene);
     connect(commands, &DrawingCommands::inputChanged, this, &DrawingView::onInputChanged);
-    connect(commands, &DrawingCommands::drawingReplaced, this, &DrawingView::onDrawingReplaced);
     connect(commands, &DrawingCommands::zoomRequested, this, &DrawingView::onZoomRequested);
     transformChanged();
 }
@@ -347,14 +346,6 @@ void DrawingView::onInputChanged()
     if (!asking())
         m_engine.clearAcquired();
     m_dynamic.clear(); // the fields belong to the prompt that asked
-    snapCursor();
-    update();
-}
-
-// Points acquired on the old drawing have nothing under them in the new one.
-void DrawingView::onDrawingReplaced()
-{
-    m_engine.clearAcquired();
     snapCursor();
     update();
 }

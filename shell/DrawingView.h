@@ -103,7 +103,6 @@ private slots:
     // repaints what lies over them.
     void invalidateScene();
     void onInputChanged();
-    void onDrawingReplaced();
     void onAcquire();
     void onZoomRequested(const QRectF& area);
 
