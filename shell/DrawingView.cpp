@@ -144,7 +144,7 @@ bool showsMostOf(const QRectF& seen, const QRectF& extents)
     if (extents.width() <= 0.0 || extents.height() <= 0.0)
         return true;
     const QRectF common = seen.intersected(extents);
-    return common.width() * common.height() >= 0.25 * extents.width() * extents.height();
+    return common.width() * common.height() >= 0.1 * extents.width() * extents.height();
 }
 
 // The pieces of a shape that meet `seen` (all of them without it), into the batch.
