@@ -118,7 +118,8 @@ private:
         return QPointF(m_area.left() + (point.x() - m_origin.x()) * m_scale,
             m_area.bottom() - (point.y() - m_origin.y()) * m_scale);
     }
-    // Sets the pixel under `at`; pixels outside the area are not drawn anyway.
+    // Sets the pixel whose square holds `at`, as aliased painting does; pixels outside the
+    // area are not drawn anyway.
     void dot(const QPointF& at)
     {
         if (m_dots.isNull()) {
@@ -126,8 +127,8 @@ private:
                 QImage::Format_ARGB32_Premultiplied);
             m_dots.fill(Qt::transparent);
         }
-        const double x = at.x() - m_area.left() + 0.5;
-        const double y = at.y() - m_area.top() + 0.5;
+        const double x = at.x() - m_area.left();
+        const double y = at.y() - m_area.top();
         if (!(x >= 0.0 && y >= 0.0 && x < m_dots.width() && y < m_dots.height()))
             return;
         // Not negative here, so the casts round down.

@@ -152,9 +152,9 @@ void tst_DrawingView::aBatchShowsWhatEachPieceAloneShows_data()
                dr::Line { { 2, 0 }, { 2, 4 } }, dr::Circle { { 2, 2 }, 1.2 },
                dr::Arc { { 2, 2 }, 0.8, 0.0, 2.0 } }
         << QList<QPoint>();
-    // Pixel (x, y) is drawing point (x / 10, (40 - y) / 10).
+    // Pixel (x, y) holds the drawing points from (x / 10, (40 - y) / 10) a tenth right and down.
     QTest::newRow("a line shorter than a pixel is a dot")
-        << std::vector<dr::Piece> { dr::Line { { 1.0, 3.0 }, { 1.02, 3.01 } } }
+        << std::vector<dr::Piece> { dr::Line { { 1.01, 2.99 }, { 1.03, 2.98 } } }
         << QList<QPoint> { { 10, 10 } };
     QTest::newRow("a circle smaller than a pixel is a dot")
         << std::vector<dr::Piece> { dr::Circle { { 2.0, 2.0 }, 0.01 } }
@@ -165,7 +165,7 @@ void tst_DrawingView::aBatchShowsWhatEachPieceAloneShows_data()
         << QList<QPoint> { { 5, 35 } };
     QTest::newRow("a short line covers its pixels from end to end")
         << std::vector<dr::Piece> { dr::Line { { 1.0, 1.0 }, { 1.3, 1.1 } } }
-        << QList<QPoint> { { 12, 29 }, { 13, 29 }, { 10, 30 }, { 11, 30 } };
+        << QList<QPoint> { { 11, 29 }, { 12, 29 }, { 13, 29 }, { 10, 30 } };
     QTest::newRow("at the edges, the pixels inside only")
         << std::vector<dr::Piece> { dr::Line { { -0.1, 2.0 }, { 0.1, 2.0 } },
                dr::Line { { 3.9, 0.0 }, { 4.2, 0.0 } } }
