@@ -142,14 +142,19 @@ int main(int argc, char* argv[])
         view.setTransform(view.transform());
         view.render(&image);
     });
-    ViewTransform zoomed;
-    zoomed.fit(QRectF(kSide * 0.45, kSide * 0.45, kSide / 10, kSide / 14),
-        ViewTransform::pixelArea(QRect(QPoint(), kViewSize)));
-    view.setTransform(zoomed);
-    const auto zoomedRepaint = time(kRepaints, [&] {
-        view.setTransform(view.transform());
-        view.render(&image);
-    });
+    const auto zoomedTo = [&](double share) {
+        ViewTransform zoomed;
+        zoomed.fit(QRectF(kSide * (1 - share) / 2, kSide * (1 - share) / 2, kSide * share,
+                       kSide * share * 0.7),
+            ViewTransform::pixelArea(QRect(QPoint(), kViewSize)));
+        view.setTransform(zoomed);
+        return time(kRepaints, [&] {
+            view.setTransform(view.transform());
+            view.render(&image);
+        });
+    };
+    const auto halfRepaint = zoomedTo(0.5);
+    const auto zoomedRepaint = zoomedTo(0.1);
 
     const double ratio = median(open) / median(library);
     const double slowest = repaint.back();
@@ -160,6 +165,8 @@ int main(int argc, char* argv[])
     std::printf("full repaint at extents      %8.2f ms  (slowest %.2f ms, goal %.0f ms)%s\n",
         median(repaint), slowest, kRepaintGoalMilliseconds,
         slowest < kRepaintGoalMilliseconds ? "" : "  MISSED");
+    std::printf("full repaint, half in view   %8.2f ms  (slowest %.2f ms)\n",
+        median(halfRepaint), halfRepaint.back());
     std::printf("full repaint, a tenth in view %8.2f ms  (slowest %.2f ms)\n",
         median(zoomedRepaint), zoomedRepaint.back());
     return ratio <= kOpenGoal && slowest < kRepaintGoalMilliseconds ? 0 : 1;

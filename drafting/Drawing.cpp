@@ -78,6 +78,15 @@ std::vector<EntityId> Drawing::addAll(std::vector<Entity> entities)
     return ids;
 }
 
+Drawing Drawing::fromEntities(std::vector<Entity> entities)
+{
+    Drawing drawing;
+    drawing.beginCommand();
+    drawing.addAll(std::move(entities));
+    drawing.m_open.reset(); // no step: undo has nothing before the file
+    return drawing;
+}
+
 bool Drawing::remove(EntityId id)
 {
     const auto it = m_entities.find(id);

@@ -41,6 +41,9 @@ public:
     // ids the entities carry are ignored; a shape add() refuses gets kNoEntity. Undone
     // as one step, like any add.
     std::vector<EntityId> addAll(std::vector<Entity> entities);
+    // A drawing read from a file: its entities as addAll() adds them, but with nothing
+    // to undo, as a drawing just opened has no command behind it.
+    static Drawing fromEntities(std::vector<Entity> entities);
     bool remove(EntityId id);
 
     const Entity* find(EntityId id) const;

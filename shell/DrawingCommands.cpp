@@ -2,43 +2,12 @@
 
 #include "Keywords.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace dr = zu::drafting;
 
 namespace {
-
-// Distance from a point to what a piece shows; used to pick an object.
-struct PieceDistance {
-    QPointF point;
-
-    double operator()(const dr::Line& line) const
-    {
-        const QPointF along = line.end - line.start;
-        const double length2 = QPointF::dotProduct(along, along);
-        const double t = length2 > 0.0
-            ? std::clamp(QPointF::dotProduct(point - line.start, along) / length2, 0.0, 1.0)
-            : 0.0;
-        return dr::distance(point, line.start + t * along);
-    }
-    double operator()(const dr::Circle& circle) const
-    {
-        return std::abs(dr::distance(point, circle.center) - circle.radius);
-    }
-    double operator()(const dr::Arc& arc) const
-    {
-        if (arc.radius > 0.0 && arc.center != point
-            && dr::arcContains(arc, dr::angleOf(arc.center, point)))
-            return std::abs(dr::distance(point, arc.center) - arc.radius);
-        return std::min(dr::distance(point, dr::arcStart(arc)), dr::distance(point, dr::arcEnd(arc)));
-    }
-    double operator()(const dr::PointEntity& entity) const
-    {
-        return dr::distance(point, entity.position);
-    }
-};
 
 const char* const kClose = QT_TRANSLATE_NOOP("Keywords", "Close");
 const char* const kUndo = QT_TRANSLATE_NOOP("Keywords", "Undo");
@@ -83,6 +52,14 @@ void DrawingCommands::setCursorPoint(const std::optional<QPointF>& point)
 QRectF DrawingCommands::defaultLimits()
 {
     return QRectF(0.0, 0.0, 12.0, 9.0);
+}
+
+void DrawingCommands::replaceDrawing(dr::Drawing drawing, Framing framing)
+{
+    m_drawing = std::move(drawing);
+    emit drawingChanged();
+    if (framing == Framing::Extents)
+        emit zoomRequested(m_drawing.extents().value_or(defaultLimits()));
 }
 
 void DrawingCommands::setInput(const Input& input)
@@ -229,7 +206,7 @@ std::optional<dr::EntityId> DrawingCommands::pick(const QPointF& point) const
         const std::optional<dr::Piece> piece = m_drawing.piece(key);
         if (!piece)
             continue;
-        const double gap = std::visit(PieceDistance { point }, *piece);
+        const double gap = dr::distance(point, dr::nearestOnPiece(*piece, point));
         if (gap <= m_pickRadius && gap < best) {
             best = gap;
             nearest = key.entity;

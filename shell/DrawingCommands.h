@@ -46,6 +46,12 @@ public:
     void setPickRadius(double radius);
     void setCursorPoint(const std::optional<QPointF>& point);
 
+    // What the view shows after replaceDrawing().
+    enum class Framing { Kept, Extents };
+    // A new drawing or one read from a file in place of this one: what undo had goes
+    // with the old drawing. Not while a command asks: the File menu waits for it.
+    void replaceDrawing(zu::drafting::Drawing drawing, Framing framing);
+
     void line();
     void circle();
     void erase();

@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineF>
+#include <QList>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -18,6 +20,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -65,6 +68,24 @@ std::vector<Step> gridSteps(double spacing, int major, double start, double scal
     return steps;
 }
 
+// A grid's lines gathered by their pen and drawn in two calls, the major lines over the
+// minor ones.
+class GridLines {
+public:
+    void add(bool major, const QLineF& line) { (major ? m_major : m_minor).append(line); }
+    void draw(QPainter* painter, const QColor& background) const
+    {
+        painter->setPen(QPen(DrawingView::minorColor(background), 1));
+        painter->drawLines(m_minor);
+        painter->setPen(QPen(DrawingView::majorColor(background), 1));
+        painter->drawLines(m_major);
+    }
+
+private:
+    QList<QLineF> m_minor;
+    QList<QLineF> m_major;
+};
+
 // The isometric lattice: rows `row` apart, columns row * sqrt(3) apart, points where
 // column + row is even, so that the lines at 30 and 150 degrees run through them.
 void paintIsometricGrid(QPainter* painter, const QRectF& area, const GridSettings& grid,
@@ -78,8 +99,6 @@ void paintIsometricGrid(QPainter* painter, const QRectF& area, const GridSetting
         = gridSteps(column, grid.major, seen.left(), scale, area.width());
     if (columns.empty())
         return;
-    const QPen minor(DrawingView::minorColor(background), 1);
-    const QPen major(DrawingView::majorColor(background), 1);
     if (grid.dots) {
         QPolygonF dots;
         for (const Step& step : columns) {
@@ -91,14 +110,14 @@ void paintIsometricGrid(QPainter* painter, const QRectF& area, const GridSetting
                     dots << view.toScreen(QPointF(x, j * row), area);
             }
         }
-        painter->setPen(major);
+        painter->setPen(QPen(DrawingView::majorColor(background), 1));
         painter->drawPoints(dots);
         return;
     }
+    GridLines lines;
     for (const Step& step : columns) {
-        painter->setPen(step.major ? major : minor);
         const double x = std::round(area.left() + step.offset);
-        painter->drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+        lines.add(step.major, QLineF(x, area.top(), x, area.bottom()));
     }
     // Slanted lines y = +-x / sqrt(3) + 2 * row * n; their gaps equal the columns'.
     const double slope = 1.0 / std::sqrt(3.0);
@@ -109,12 +128,45 @@ void paintIsometricGrid(QPainter* painter, const QRectF& area, const GridSetting
         const double low = seen.top() - std::max(sign * x0 * slope, sign * x1 * slope);
         const double high = seen.bottom() - std::min(sign * x0 * slope, sign * x1 * slope);
         for (auto n = static_cast<long long>(std::ceil(low / step)); n * step <= high; ++n) {
-            painter->setPen(n % grid.major == 0 ? major : minor);
             const double b = n * step;
-            painter->drawLine(view.toScreen(QPointF(x0, sign * x0 * slope + b), area),
-                view.toScreen(QPointF(x1, sign * x1 * slope + b), area));
+            lines.add(n % grid.major == 0,
+                QLineF(view.toScreen(QPointF(x0, sign * x0 * slope + b), area),
+                    view.toScreen(QPointF(x1, sign * x1 * slope + b), area)));
         }
     }
+    lines.draw(painter, background);
+}
+
+// Whether the view shows so much of the drawing that walking all of it costs less than
+// looking up each piece the index finds in view.
+bool showsMostOf(const QRectF& seen, const QRectF& extents)
+{
+    if (extents.width() <= 0.0 || extents.height() <= 0.0)
+        return true;
+    const QRectF common = seen.intersected(extents);
+    return common.width() * common.height() >= 0.1 * extents.width() * extents.height();
+}
+
+// The pieces of a shape that meet `seen` (all of them without it), into the batch.
+void batchShape(
+    const zu::drafting::Shape& shape, const std::optional<QRectF>& seen, PieceBatch& batch)
+{
+    namespace dr = zu::drafting;
+    const auto add = [&](const auto& piece) {
+        if (!seen || dr::boxesMeet(dr::boundingBox(dr::Piece(piece)), *seen))
+            batch(piece);
+    };
+    if (const auto* polyline = std::get_if<dr::Polyline>(&shape)) {
+        for (int i = 0; i < dr::segmentCount(*polyline); ++i)
+            std::visit(add, dr::segment(*polyline, i));
+        return;
+    }
+    std::visit(
+        [&](const auto& single) {
+            if constexpr (!std::is_same_v<std::decay_t<decltype(single)>, dr::Polyline>)
+                add(single);
+        },
+        shape);
 }
 
 } // namespace
@@ -341,13 +393,28 @@ void DrawingView::paintDrawing(QPainter* painter, const QColor& colour) const
         return;
     const QRectF area = pixelArea();
     const zu::drafting::Drawing& drawing = m_commands->drawing();
+    const std::optional<QRectF> extents = drawing.extents();
+    if (!extents)
+        return;
+    const QRectF seen = m_transform.visible(area);
     painter->save();
     painter->setPen(QPen(colour, 1));
     painter->setBrush(Qt::NoBrush);
-    for (const zu::drafting::IndexKey& key : drawing.query(m_transform.visible(area))) {
-        if (const std::optional<zu::drafting::Piece> piece = drawing.piece(key))
-            std::visit(PiecePainter { painter, m_transform, area }, *piece);
+    PieceBatch batch(painter, m_transform, area);
+    if (showsMostOf(seen, *extents)) {
+        batch.reserve(drawing.size());
+        // What lies wholly in view needs no test.
+        const std::optional<QRectF> cull
+            = seen.contains(*extents) ? std::nullopt : std::optional<QRectF>(seen);
+        for (const auto& [id, entity] : drawing.entities())
+            batchShape(entity.shape, cull, batch);
+    } else {
+        for (const zu::drafting::IndexKey& key : drawing.query(seen)) {
+            if (const std::optional<zu::drafting::Piece> piece = drawing.piece(key))
+                std::visit(batch, *piece);
+        }
     }
+    batch.flush();
     painter->restore();
 }
 
@@ -644,16 +711,12 @@ void DrawingView::paintGrid(QPainter* painter, const QRect& area, const GridSett
         painter->setPen(QPen(majorColor(background), 1));
         painter->drawPoints(dots);
     } else {
-        const QPen minor(minorColor(background), 1);
-        const QPen major(majorColor(background), 1);
-        for (const Step& column : columns) {
-            painter->setPen(column.major ? major : minor);
-            painter->drawLine(QPointF(x(column), pixels.top()), QPointF(x(column), pixels.bottom()));
-        }
-        for (const Step& row : rows) {
-            painter->setPen(row.major ? major : minor);
-            painter->drawLine(QPointF(pixels.left(), y(row)), QPointF(pixels.right(), y(row)));
-        }
+        GridLines lines;
+        for (const Step& column : columns)
+            lines.add(column.major, QLineF(x(column), pixels.top(), x(column), pixels.bottom()));
+        for (const Step& row : rows)
+            lines.add(row.major, QLineF(pixels.left(), y(row), pixels.right(), y(row)));
+        lines.draw(painter, background);
     }
     painter->restore();
 }

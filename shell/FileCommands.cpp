@@ -155,7 +155,7 @@ void FileCommands::newDrawing()
 {
     if (!mayDiscard(QStringLiteral("NEW")))
         return;
-    replaceDrawing(dr::Drawing(), QString());
+    replaceDrawing(dr::Drawing(), QString(), DrawingCommands::Framing::Kept);
     m_unshown.clear();
     m_kept.reset();
 }
@@ -178,10 +178,9 @@ bool FileCommands::openFile(const QString& name)
     }
     if (!mayDiscard(QStringLiteral("OPEN")))
         return false;
-    dr::Drawing drawing;
-    drawing.addAll(std::move(read.content.entities));
+    dr::Drawing drawing = dr::Drawing::fromEntities(std::move(read.content.entities));
     const std::size_t count = drawing.size();
-    replaceDrawing(std::move(drawing), path);
+    replaceDrawing(std::move(drawing), path, DrawingCommands::Framing::Extents);
     m_unshown = std::move(read.content.unshown);
     m_kept = std::move(read.content.keptObjects);
     for (const QString& refusal : DrawingHeader::apply(m_vars, read.content.header))
@@ -195,8 +194,6 @@ bool FileCommands::openFile(const QString& name)
         m_prompter.say(tr("Read but not shown, of kinds this host does not show (SAVE drops "
                           "them): %1.")
                            .arg(kindList(m_unshown)));
-    emit m_commands.zoomRequested(
-        m_commands.drawing().extents().value_or(DrawingCommands::defaultLimits()));
     return true;
 }
 
@@ -259,13 +256,13 @@ bool FileCommands::saveTo(const QString& path)
     return true;
 }
 
-void FileCommands::replaceDrawing(dr::Drawing drawing, const QString& path)
+void FileCommands::replaceDrawing(
+    dr::Drawing drawing, const QString& path, DrawingCommands::Framing framing)
 {
-    m_commands.drawing() = std::move(drawing);
+    m_commands.replaceDrawing(std::move(drawing), framing);
     m_path = path;
     m_savedChange = m_commands.drawing().changeCount();
     m_savedHeader = DrawingHeader::snapshot(m_vars);
-    emit m_commands.drawingChanged();
     emit stateChanged();
 }
 

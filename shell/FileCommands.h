@@ -68,7 +68,8 @@ private:
     bool askName(const QString& prompt, QString& name, bool& confirmed);
     bool askYes(const QString& question);
     bool saveTo(const QString& name);
-    void replaceDrawing(zu::drafting::Drawing drawing, const QString& path);
+    void replaceDrawing(zu::drafting::Drawing drawing, const QString& path,
+        DrawingCommands::Framing framing);
     static QString kindList(const std::map<QString, int>& kinds);
 
     DrawingCommands::Prompter m_prompter;

@@ -16,6 +16,7 @@ private slots:
     void extentsCoverEveryPieceAndFollowUndo();
     void addAllIsOneStepAndIndexed();
     void shapesThatAreNotFiniteAreRefused();
+    void aDrawingFromEntitiesHasNothingToUndo();
 };
 
 namespace {
@@ -164,6 +165,29 @@ void tst_Drawing::shapesThatAreNotFiniteAreRefused()
     QCOMPARE(ids[1], kNoEntity);
     QCOMPARE(d.size(), std::size_t(2));
     QCOMPARE(*d.extents(), QRectF(0, 0, 2, 2));
+}
+
+void tst_Drawing::aDrawingFromEntitiesHasNothingToUndo()
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::vector<Entity> read(3);
+    read[0].shape = Line{{0, 0}, {4, 0}};
+    read[1].shape = Line{{nan, 0}, {1, 1}};
+    read[2].shape = Circle{{10, 10}, 2};
+    Drawing d = Drawing::fromEntities(std::move(read));
+    QCOMPARE(d.size(), std::size_t(2));
+    QCOMPARE(d.query(around({2, 0})).size(), std::size_t(1));
+    QCOMPARE(*d.extents(), QRectF(0, 0, 12, 12));
+    QVERIFY(!d.canUndo());
+    QVERIFY(!d.undoCommand());
+    QCOMPARE(d.size(), std::size_t(2));
+
+    // The first command after it is undone alone.
+    const EntityId drawn = d.add(Line{{0, 5}, {1, 5}});
+    QVERIFY(d.undoCommand());
+    QVERIFY(!d.find(drawn));
+    QCOMPARE(d.size(), std::size_t(2));
+    QVERIFY(!d.undoCommand());
 }
 
 QTEST_GUILESS_MAIN(tst_Drawing)

@@ -40,6 +40,8 @@ private slots:
     void undoTakesBackWholeCommands();
     void aDistanceAloneFollowsTheCursor();
     void zoomShowsTheExtentsOrAll();
+    void aReplacedDrawingHasNothingToUndo_data();
+    void aReplacedDrawingHasNothingToUndo();
 
 private:
     void run(const QString& input);
@@ -220,6 +222,37 @@ void tst_DrawingCommands::zoomShowsTheExtentsOrAll()
     QCOMPARE(zoomed.at(0).at(0).toRectF(), QRectF(20, 20, 10, 5));
     QCOMPARE(zoomed.at(1).at(0).toRectF(), QRectF(0, 0, 30, 25));
     QCOMPARE(zoomed.at(2).at(0).toRectF(), QRectF(20, 20, 10, 5)); // Extents, the default
+}
+
+void tst_DrawingCommands::aReplacedDrawingHasNothingToUndo_data()
+{
+    QTest::addColumn<DrawingCommands::Framing>("framing");
+    QTest::addColumn<int>("zooms");
+    QTest::newRow("kept") << DrawingCommands::Framing::Kept << 0;
+    QTest::newRow("extents") << DrawingCommands::Framing::Extents << 1;
+}
+
+void tst_DrawingCommands::aReplacedDrawingHasNothingToUndo()
+{
+    QFETCH(DrawingCommands::Framing, framing);
+    QFETCH(int, zooms);
+    DrawingCommands& commands = m_interpreter->drawingCommands();
+    run("LINE 0,0 5,5\n");
+    std::vector<zu::drafting::Entity> read(1);
+    read[0].shape = zu::drafting::Line { { 20, 20 }, { 30, 25 } };
+    QSignalSpy changed(&commands, &DrawingCommands::drawingChanged);
+    QSignalSpy zoomed(&commands, &DrawingCommands::zoomRequested);
+
+    commands.replaceDrawing(zu::drafting::Drawing::fromEntities(std::move(read)), framing);
+
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(zoomed.count(), zooms);
+    if (zooms)
+        QCOMPARE(zoomed.at(0).at(0).toRectF(), QRectF(20, 20, 10, 5));
+    m_transcript.clear();
+    run("U");
+    QCOMPARE(m_transcript.filter("undo").join('\n'), QString("Nothing to undo."));
+    QCOMPARE(zutest::linesOf(drawing()), QList<QLineF>({ QLineF(20, 20, 30, 25) }));
 }
 
 QTEST_MAIN(tst_DrawingCommands)

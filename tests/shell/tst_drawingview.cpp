@@ -1,6 +1,8 @@
+#include "DrawingCommands.h"
 #include "DrawingView.h"
 #include "DynamicInput.h"
 #include "HostAidSettings.h"
+#include "PiecePainter.h"
 #include "UnitText.h"
 
 #include <TestHost.h>
@@ -38,6 +40,10 @@ private slots:
     void theGridIsDrawnAsItsSettingsSay_data();
     void theGridIsDrawnAsItsSettingsSay();
     void theSettingsComeFromTheVariables();
+    void aBatchShowsWhatEachPieceAloneShows_data();
+    void aBatchShowsWhatEachPieceAloneShows();
+    void theViewShowsEveryPieceInView_data();
+    void theViewShowsEveryPieceInView();
     void eachMarkerIsItsModesFigure_data();
     void eachMarkerIsItsModesFigure();
     void theIsometricGridRunsAtThirtyDegrees();
@@ -64,6 +70,7 @@ void tst_DrawingView::theGridIsDrawnAsItsSettingsSay_data()
     QTest::newRow("major column") << grid(0.5) << QPoint(100, 50) << "major";
     QTest::newRow("minor row") << grid(0.5) << QPoint(50, 180) << "minor";
     QTest::newRow("major row") << grid(0.5) << QPoint(50, 100) << "major";
+    QTest::newRow("major column over a minor row") << grid(0.5) << QPoint(100, 180) << "major";
     QTest::newRow("between lines") << grid(0.5) << QPoint(10, 50) << "background";
     QTest::newRow("dot at a crossing") << grid(0.5, true) << QPoint(20, 180) << "major";
     QTest::newRow("no line between dots") << grid(0.5, true) << QPoint(20, 50) << "background";
@@ -92,6 +99,143 @@ void tst_DrawingView::theGridIsDrawnAsItsSettingsSay()
         : expected == "major"                 ? DrawingView::majorColor(background)
                                               : background;
     QCOMPARE(image.pixelColor(pixel).rgb(), colour.rgb());
+}
+
+namespace {
+
+// The pieces in a 41 pixel square at 10 pixels a unit, the origin at the bottom left
+// pixel: one by one as PiecePainter draws them, or gathered in a batch.
+QImage paintPieces(const std::vector<zu::drafting::Piece>& pieces, bool batched)
+{
+    QImage image(41, 41, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    const QRectF area = ViewTransform::pixelArea(image.rect());
+    const ViewTransform view(QPointF(0, 0), 10.0);
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::white, 1));
+    PieceBatch batch(&painter, view, area);
+    for (const zu::drafting::Piece& piece : pieces) {
+        if (batched)
+            std::visit(batch, piece);
+        else
+            std::visit(PiecePainter { &painter, view, area }, piece);
+    }
+    batch.flush();
+    return image;
+}
+
+// Row by row.
+QList<QPoint> litPixels(const QImage& image)
+{
+    QList<QPoint> lit;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != qRgb(0, 0, 0))
+                lit << QPoint(x, y);
+        }
+    }
+    return lit;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::vector<zu::drafting::Piece>)
+
+void tst_DrawingView::aBatchShowsWhatEachPieceAloneShows_data()
+{
+    namespace dr = zu::drafting;
+    QTest::addColumn<std::vector<dr::Piece>>("pieces");
+    QTest::addColumn<QList<QPoint>>("lit"); // empty: as PiecePainter draws them
+
+    QTest::newRow("long lines, a circle and an arc")
+        << std::vector<dr::Piece> { dr::Line { { 0.5, 0.5 }, { 3.5, 3.2 } },
+               dr::Line { { 2, 0 }, { 2, 4 } }, dr::Circle { { 2, 2 }, 1.2 },
+               dr::Arc { { 2, 2 }, 0.8, 0.0, 2.0 } }
+        << QList<QPoint>();
+    // Pixel (x, y) holds the drawing points from (x / 10, (40 - y) / 10) a tenth right and down.
+    QTest::newRow("a line shorter than a pixel is a dot")
+        << std::vector<dr::Piece> { dr::Line { { 1.01, 2.99 }, { 1.03, 2.98 } } }
+        << QList<QPoint> { { 10, 10 } };
+    QTest::newRow("a circle smaller than a pixel is a dot")
+        << std::vector<dr::Piece> { dr::Circle { { 2.0, 2.0 }, 0.01 } }
+        << QList<QPoint> { { 20, 20 } };
+    QTest::newRow("a point, and many on one pixel")
+        << std::vector<dr::Piece> { dr::PointEntity { { 0.5, 0.5 } },
+               dr::PointEntity { { 0.51, 0.5 } }, dr::PointEntity { { 0.5, 0.49 } } }
+        << QList<QPoint> { { 5, 35 } };
+    QTest::newRow("a short line covers its pixels from end to end")
+        << std::vector<dr::Piece> { dr::Line { { 1.0, 1.0 }, { 1.3, 1.1 } } }
+        << QList<QPoint> { { 11, 29 }, { 12, 29 }, { 13, 29 }, { 10, 30 } };
+    QTest::newRow("at the edges, the pixels inside only")
+        << std::vector<dr::Piece> { dr::Line { { -0.1, 2.0 }, { 0.1, 2.0 } },
+               dr::Line { { 3.9, 0.0 }, { 4.2, 0.0 } } }
+        << QList<QPoint> { { 0, 20 }, { 1, 20 }, { 39, 40 }, { 40, 40 } };
+}
+
+void tst_DrawingView::aBatchShowsWhatEachPieceAloneShows()
+{
+    QFETCH(std::vector<zu::drafting::Piece>, pieces);
+    QFETCH(QList<QPoint>, lit);
+    const QImage batched = paintPieces(pieces, true);
+    if (lit.isEmpty())
+        QCOMPARE(batched, paintPieces(pieces, false));
+    else
+        QCOMPARE(litPixels(batched), lit);
+}
+
+void tst_DrawingView::theViewShowsEveryPieceInView_data()
+{
+    QTest::addColumn<QRectF>("shown"); // the drawing's rectangle fitted into the view
+    // The drawing spans (0, 0) to (20, 10).
+    QTest::newRow("all of it") << QRectF(-1, -1, 22, 12);
+    QTest::newRow("half of it") << QRectF(5, 0, 11, 10);
+    QTest::newRow("a corner") << QRectF(14, 6, 3, 2);
+}
+
+// Whichever way the view finds what is in view, it shows what drawing every piece shows.
+void tst_DrawingView::theViewShowsEveryPieceInView()
+{
+    namespace dr = zu::drafting;
+    QFETCH(QRectF, shown);
+    zutest::TestHost host;
+    host.plant("GRIDMODE", 0);
+    DrawingCommands commands({});
+    std::vector<dr::Piece> pieces;
+    for (int i = 0; i < 20; ++i) {
+        const dr::Line line { { double(i), 0.0 }, { 20.0 - i, 10.0 } };
+        commands.drawing().add(line);
+        pieces.push_back(line);
+    }
+    commands.drawing().add(dr::Circle { { 15, 7 }, 2 });
+    pieces.push_back(dr::Circle { { 15, 7 }, 2 });
+    const dr::Polyline polyline { { { { 2, 8 }, 0.0 }, { { 18, 2 }, 0.5 }, { { 18, 9 }, 0.0 } },
+        false };
+    commands.drawing().add(polyline);
+    for (int i = 0; i < dr::segmentCount(polyline); ++i)
+        pieces.push_back(dr::segment(polyline, i));
+    DrawingView view(host.host().vars());
+    view.resize(300, 200);
+    view.setCommands(&commands);
+    ViewTransform transform;
+    transform.fit(shown, ViewTransform::pixelArea(view.rect()));
+    view.setTransform(transform);
+    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+    view.render(&image);
+
+    QImage expected(view.size(), QImage::Format_ARGB32_Premultiplied);
+    const QColor background = image.pixelColor(0, 0);
+    expected.fill(background);
+    {
+        QPainter painter(&expected);
+        painter.setPen(QPen(DrawingView::drawingColor(background), 1));
+        const QRectF area = ViewTransform::pixelArea(view.rect());
+        for (const dr::Piece& piece : pieces)
+            std::visit(PiecePainter { &painter, transform, area }, piece);
+    }
+    QImage blank(view.size(), QImage::Format_ARGB32_Premultiplied);
+    blank.fill(background);
+    QVERIFY(image != blank);
+    QCOMPARE(image, expected);
 }
 
 void tst_DrawingView::theSettingsComeFromTheVariables()

@@ -51,6 +51,8 @@ private slots:
 
     void aDrawingDrawnHereIsReadElsewhereAsDrawn();
     void openingTakesTheDrawingItsUnitsAndShowsItsExtents();
+    void aDrawingOpenedOrNewLeavesNothingToUndo_data();
+    void aDrawingOpenedOrNewLeavesNothingToUndo();
     void aFileThatCannotBeReadChangesNothing_data();
     void aFileThatCannotBeReadChangesNothing();
     void unsavedChangesAreNeverDiscardedInBatchMode_data();
@@ -164,6 +166,37 @@ void tst_FileCommands::openingTakesTheDrawingItsUnitsAndShowsItsExtents()
     QCOMPARE(zoomed.at(0).at(0).toRectF(), QRectF(QPointF(-4, 2), QPointF(1.5, 8)));
     QVERIFY(!files().isModified());
     QCOMPARE(files().fileName(), QString("foreign.dxf"));
+}
+
+void tst_FileCommands::aDrawingOpenedOrNewLeavesNothingToUndo_data()
+{
+    QTest::addColumn<QString>("replace");
+    QTest::addColumn<std::size_t>("size");
+    QTest::newRow("OPEN") << "OPEN " + path("foreign.dxf") << std::size_t(1);
+    QTest::newRow("NEW") << "NEW" << std::size_t(0);
+}
+
+// What was drawn before goes with its drawing: U neither empties the opened one nor
+// brings back the old one's lines.
+void tst_FileCommands::aDrawingOpenedOrNewLeavesNothingToUndo()
+{
+    QFETCH(QString, replace);
+    QFETCH(std::size_t, size);
+    writeFile(path("foreign.dxf"), kForeignDrawing);
+    run("LINE 0,0 10,5 20,0\n");
+    run("SAVEAS " + path("drawn.dxf"));
+
+    run(replace);
+    QCOMPARE(drawing().size(), size);
+    m_transcript.clear();
+    run("U");
+
+    QCOMPARE(m_transcript.filter("undo").join('\n'), QString("Nothing to undo."));
+    QCOMPARE(drawing().size(), size);
+    QVERIFY(!files().isModified());
+    run("LINE 1,1 2,2\n");
+    run("U");
+    QCOMPARE(drawing().size(), size);
 }
 
 void tst_FileCommands::aFileThatCannotBeReadChangesNothing_data()
