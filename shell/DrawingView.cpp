@@ -50,13 +50,20 @@ struct Step {
     bool major;
 };
 
+// Whether a count of grid lines from the origin fits a line index. Past 2^53 a double no
+// longer tells neighbouring lines apart, and past the index's range the cast is undefined.
+bool countable(double lines)
+{
+    return std::fabs(lines) < 9007199254740992.0;
+}
+
 // Lines at multiples of `spacing` from the drawing's origin; `start` is the drawing
 // coordinate at the area's start, `scale` the pixels per unit.
 std::vector<Step> gridSteps(double spacing, int major, double start, double scale, double length)
 {
     std::vector<Step> steps;
     const double pixels = spacing * scale;
-    if (!std::isfinite(pixels) || pixels <= 0.0)
+    if (!std::isfinite(pixels) || pixels <= 0.0 || !countable(start / spacing))
         return steps;
     const bool minorShown = pixels >= DrawingView::kMinimumGap;
     if (!minorShown && pixels * major < DrawingView::kMinimumGap)
@@ -97,7 +104,7 @@ void paintIsometricGrid(QPainter* painter, const QRectF& area, const GridSetting
     const QRectF seen = view.visible(area);
     const std::vector<Step> columns
         = gridSteps(column, grid.major, seen.left(), scale, area.width());
-    if (columns.empty())
+    if (columns.empty() || !countable(seen.top() / row) || !countable(seen.bottom() / row))
         return;
     if (grid.dots) {
         QPolygonF dots;

@@ -47,6 +47,8 @@ private slots:
     void eachMarkerIsItsModesFigure_data();
     void eachMarkerIsItsModesFigure();
     void theIsometricGridRunsAtThirtyDegrees();
+    void aViewFarOutShowsAGridOnlyWhereItsLinesCanBeTold_data();
+    void aViewFarOutShowsAGridOnlyWhereItsLinesCanBeTold();
     void theTooltipSaysWhatTheAidFound_data();
     void theTooltipSaysWhatTheAidFound();
     void theTooltipIsStyledAsThePreviewShowsIt();
@@ -318,6 +320,42 @@ void tst_DrawingView::theIsometricGridRunsAtThirtyDegrees()
     QVERIFY(lineAt(120));
     QCOMPARE(image.pixelColor(30, 190), QColor(Qt::black)); // no rectangular rows
     QVERIFY(image.pixelColor(std::lround(20 * std::sqrt(3.0)), 100) != QColor(Qt::black));
+}
+
+void tst_DrawingView::aViewFarOutShowsAGridOnlyWhereItsLinesCanBeTold_data()
+{
+    QTest::addColumn<bool>("isometric");
+    QTest::addColumn<bool>("dots");
+    QTest::addColumn<QPointF>("origin");
+    QTest::addColumn<bool>("drawn");
+
+    const QPointF far(1e20, 1e20);
+    QTest::newRow("lines, far") << false << false << far << false;
+    QTest::newRow("dots, far") << false << true << far << false;
+    QTest::newRow("isometric lines, far") << true << false << far << false;
+    QTest::newRow("isometric dots, far") << true << true << far << false;
+    QTest::newRow("isometric dots, far up only") << true << true << QPointF(0, 1e20) << false;
+    QTest::newRow("lines, far but countable") << false << false << QPointF(1e9, 1e9) << true;
+    QTest::newRow("isometric, far but countable") << true << false << QPointF(1e9, 1e9) << true;
+}
+
+void tst_DrawingView::aViewFarOutShowsAGridOnlyWhereItsLinesCanBeTold()
+{
+    QFETCH(bool, isometric);
+    QFETCH(bool, dots);
+    QFETCH(QPointF, origin);
+    QFETCH(bool, drawn);
+    GridSettings settings = grid(0.5, dots);
+    settings.isometric = isometric;
+    QImage image(201, 201, QImage::Format_RGB32);
+    {
+        QPainter painter(&image);
+        DrawingView::paintGrid(
+            &painter, image.rect(), settings, Qt::black, ViewTransform(origin, 40));
+    }
+    QImage empty(image.size(), image.format());
+    empty.fill(Qt::black);
+    QCOMPARE(image != empty, drawn);
 }
 
 void tst_DrawingView::theTooltipSaysWhatTheAidFound_data()
