@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLineF>
 #include <QList>
 #include <QMouseEvent>
@@ -218,9 +219,10 @@ void DrawingView::refresh()
     snapCursor();
 }
 
-void DrawingView::setKeyTarget(QWidget* target)
+void DrawingView::setKeyTarget(QLineEdit* target)
 {
     m_keyTarget = target;
+    target->installEventFilter(this);
 }
 
 void DrawingView::setPrompt(const QString& prompt)
@@ -660,6 +662,24 @@ bool DrawingView::focusNextPrevChild(bool next)
 {
     // Tab moves between the dimension fields, not to the next widget.
     return dimensionInputActive() ? false : QWidget::focusNextPrevChild(next);
+}
+
+bool DrawingView::eventFilter(QObject* watched, QEvent* event)
+{
+    // Tab at the command line while the fields show: what was typed there goes into the
+    // current field, and typing goes on in the fields.
+    if (watched != m_keyTarget || event->type() != QEvent::KeyPress || !dimensionInputActive())
+        return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+        return false;
+    if (!m_dynamic.takeText(m_keyTarget->text()))
+        return false;
+    m_keyTarget->clear();
+    m_dynamic.takeKey(*key);
+    setFocus(Qt::TabFocusReason);
+    update();
+    return true;
 }
 
 void DrawingView::leaveEvent(QEvent* /*event*/)

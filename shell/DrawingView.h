@@ -16,6 +16,7 @@
 
 class DrawingCommands;
 class QPainter;
+class QLineEdit;
 
 namespace zu {
 class SysVars;
@@ -53,7 +54,7 @@ public:
 
     // Reads the grid's and the aids' settings again and repaints.
     void refresh();
-    void setKeyTarget(QWidget* target);
+    void setKeyTarget(QLineEdit* target);
     // The drawing and the prompt state to show; the view tells the commands its pick
     // radius and where the cursor points.
     void setCommands(DrawingCommands* commands);
@@ -97,6 +98,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     // The grid and the drawing are painted again on the next repaint; a cursor move only
@@ -127,7 +129,7 @@ private:
     ViewTransform m_transform;
     std::optional<QPointF> m_cursorPixel;
     std::optional<QPointF> m_panFrom; // the pixel where the middle button was pressed
-    QWidget* m_keyTarget = nullptr;
+    QLineEdit* m_keyTarget = nullptr;
     DrawingCommands* m_commands = nullptr;
     zu::drafting::AidSettings m_settings;
     AidOverlay::TooltipStyle m_tooltip; // dynamic input's

@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -73,6 +74,14 @@ bool DynamicInput::takeKey(const QKeyEvent& event)
         return false;
     if (empty && text.front() == u' ')
         return false; // a blank ends an input at the command line
+    m_typed[m_current] += text;
+    return true;
+}
+
+bool DynamicInput::takeText(const QString& text)
+{
+    if (!std::all_of(text.begin(), text.end(), partOfANumber))
+        return false;
     m_typed[m_current] += text;
     return true;
 }

@@ -44,6 +44,8 @@ public:
     // or any key while both fields are empty and it starts a typed point ('@', ','), is
     // not taken: it goes to the command line.
     bool takeKey(const QKeyEvent& event);
+    // Text typed elsewhere, taken into the current field whole or not at all.
+    bool takeText(const QString& text);
     // Enter: the point the fields give, relative to the last point, with the untyped field
     // as the cursor has it (texts in full precision); none when nothing was typed (Enter
     // then ends as usual). Blanks become what the command line reads as one input.

@@ -127,8 +127,12 @@ FileCommands::Choice FileMenu::askToSave(const QString& name)
 
 QString FileMenu::askSaveName()
 {
-    return QFileDialog::getSaveFileName(
-        m_window, tr("Save Drawing As"), dialogFolder(), dxfFilter());
+    QFileDialog dialog(m_window, tr("Save Drawing As"), dialogFolder(), dxfFilter());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("dxf")); // a name typed bare is still a drawing
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
 QString FileMenu::dialogFolder() const

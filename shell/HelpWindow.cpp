@@ -226,11 +226,14 @@ QWidget* HelpWindow::createNavigation(QHelpEngine* engine)
     connect(search->queryWidget(), &QHelpSearchQueryWidget::search, this, &HelpWindow::onSearch);
     connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this,
         &HelpWindow::onLinkActivated);
-    // The engine indexes the fresh collection by itself, in the background, while the
-    // first page is read; a search asked for before it is done waits for it.
+    // The index is made in the background while the first page is read; a search asked for
+    // before it is done waits for it. Asked for here: the engine starts it by itself only
+    // when its search part exists before the collection is first read, and the host's
+    // tooltips may have read it already.
     m_indexing = true;
     connect(search, &QHelpSearchEngine::indexingStarted, this, [this] { m_indexing = true; });
     connect(search, &QHelpSearchEngine::indexingFinished, this, &HelpWindow::onIndexingFinished);
+    search->scheduleIndexDocumentation();
     return navigation;
 }
 

@@ -625,7 +625,7 @@
     <message>
         <location filename="../MainWindow.cpp" line="93"/>
         <source>Drafting Settings...</source>
-        <translation>Zeichnungseinstellungen...</translation>
+        <translation>Zeichnungshilfen...</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,8 @@ private slots:
     void aClickNearFortyFiveDegreesLandsOnTheRay();
     void keysTypedInTheDrawingGoToTheCommandLine();
     void dimensionInputTakesLengthAndAngle();
+    void tabAtTheCommandLineMovesIntoTheDimensionFields_data();
+    void tabAtTheCommandLineMovesIntoTheDimensionFields();
     void theMarkerIsTheModesFigureAndTheTooltipNamesIt();
     void restingOnASnapPointAcquiresIt();
     void extensionAcquiresWithoutTracking();
@@ -225,6 +227,45 @@ void tst_DrawingAids::dimensionInputTakesLengthAndAngle()
     QVERIFY(QLineF(lines.at(0).p2(), QPointF(3.5, 1)).length() < 1e-9);
     QVERIFY(QLineF(lines.at(1).p2(), QPointF(3.5, 3)).length() < 1e-9);
     QVERIFY(m_window->commandLine()->transcript().contains("Specify next point or [Undo]: @2.5<270"));
+}
+
+void tst_DrawingAids::tabAtTheCommandLineMovesIntoTheDimensionFields_data()
+{
+    QTest::addColumn<QString>("typed"); // at the command line before Tab
+    QTest::addColumn<QString>("after"); // in the drawing after Tab
+    QTest::newRow("nothing typed: Tab gives the angle field") << QString() << "0";
+    QTest::newRow("a length typed goes into its field") << "2.5" << "0";
+}
+
+// The command line holds the focus after a command was typed there: Tab must reach the
+// fields the drawing shows, not the status bar.
+void tst_DrawingAids::tabAtTheCommandLineMovesIntoTheDimensionFields()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, after);
+    m_host->plant("DYNMODE", 2);
+    m_host->plant("OSMODE", 0x4000);
+    m_host->plant("AUTOSNAP", 0);
+    view()->refresh();
+    QLineEdit* input = m_window->commandLine()->input();
+    Steps steps(*m_interpreter);
+    steps.add("Specify first point:", [&] { type("1,1"); });
+    steps.add("Specify next point", [&] {
+        QTest::mouseMove(view(), pixelOf(QPointF(1, 4))); // 3 north: the length shown
+        QTest::keyClicks(input, typed);
+        QTest::keyClick(input, Qt::Key_Tab);
+        QVERIFY(input->text().isEmpty());
+        QTest::keyClicks(view(), after);
+        QTest::keyClick(view(), Qt::Key_Return);
+    });
+    steps.add("Specify next point", [&] { QTest::keyClick(view(), Qt::Key_Escape); });
+    type("LINE");
+
+    QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
+    const QList<QLineF> lines = linesOf(drawing());
+    QCOMPARE(lines.size(), 1);
+    const double length = typed.isEmpty() ? 3.0 : typed.toDouble();
+    QVERIFY(QLineF(lines.at(0).p2(), QPointF(1 + length, 1)).length() < 1e-9);
 }
 
 void tst_DrawingAids::theMarkerIsTheModesFigureAndTheTooltipNamesIt()

@@ -15,6 +15,7 @@ private slots:
     void theTitleShowsTheNameAndUnsavedChanges();
     void openAndSaveAsTakeTheNameFromAFileDialog();
     void closingWithUnsavedChangesAsksFirst();
+    void aNameTypedWithoutExtensionIsSavedAsDxf();
 
 private:
     // The next file dialog picks `name` in the temporary folder.
@@ -115,4 +116,18 @@ void tst_FileMenu::closingWithUnsavedChangesAsksFirst()
 }
 
 QTEST_MAIN(tst_FileMenu)
+// The dialog shows DXF drawings only: a drawing saved as "plan" would not be found again.
+void tst_FileMenu::aNameTypedWithoutExtensionIsSavedAsDxf()
+{
+    zutest::ModalWatcher watcher;
+    m_interpreter->enter("CIRCLE 2,2 1");
+    answerFileDialog(watcher, "plan");
+    action("Save &As...")->trigger();
+
+    QCOMPARE(watcher.pendingActions(), 0);
+    QCOMPARE(m_window->windowTitle(), QString("plan.dxf[*] - zuhost"));
+    QVERIFY(QFile::exists(path("plan.dxf")));
+    QVERIFY(!QFile::exists(path("plan")));
+}
+
 #include "tst_filemenu.moc"

@@ -141,6 +141,8 @@ private slots:
     void cleanup();
 
     void theGermanHostShowsNoEnglishText();
+    void theMenuEntryNamesTheDialogItOpens_data();
+    void theMenuEntryNamesTheDialogItOpens();
 
 private:
     QSet<QString> walkTheHost(const QLocale& locale);
@@ -238,6 +240,39 @@ void tst_German::theGermanHostShowsNoEnglishText()
     }
     untranslated.sort();
     QVERIFY2(untranslated.isEmpty(), qPrintable("\n" + untranslated.join('\n')));
+}
+
+void tst_German::theMenuEntryNamesTheDialogItOpens_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+}
+
+// A person looks for the window by the name the menu gave it.
+void tst_German::theMenuEntryNamesTheDialogItOpens()
+{
+    QFETCH(QLocale, locale);
+    QLocale::setDefault(locale);
+    const ShellTranslations translations(ZU_BIN_DIR "/translations");
+    zutest::TestHost host;
+    CommandInterpreter interpreter(host.host(), CommandInterpreter::Mode::Interactive);
+    MainWindow window(host.host(), interpreter);
+    QVERIFY(host.host().loadModule("RerAvur.bundle"));
+    zutest::ModalWatcher watcher;
+    QString title;
+    watcher.onNextDialog([&](QWidget* dialog) {
+        title = dialog->windowTitle();
+        dialog->close();
+    });
+    QAction* entry = window.menuBar()->actions().value(1)->menu()->actions().value(1);
+    QVERIFY(entry);
+
+    entry->trigger();
+
+    QString name = entry->text();
+    name.remove(u'&').remove(QStringLiteral("..."));
+    QTRY_COMPARE(title, name);
 }
 
 QTEST_MAIN(tst_German)

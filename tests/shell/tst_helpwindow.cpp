@@ -42,6 +42,7 @@ private slots:
     void eachTopicOpensItsOwnPage();
     void aTopicWithNoPageOpensTheStartPageAndSaysWhichWasAsked();
     void backAndForwardRetraceThePagesRead();
+    void searchFindsAWordOfThePages_data();
     void searchFindsAWordOfThePages();
     void everyVariableOfTheStoreHasAnEntryThatMatchesIt();
     void helpOnTheCommandLineOpensTheEntryNamedAfterIt_data();
@@ -189,8 +190,19 @@ void tst_HelpWindow::backAndForwardRetraceThePagesRead()
     QCOMPARE(shownPage(), QString("variables.html#OSMODE"));
 }
 
+void tst_HelpWindow::searchFindsAWordOfThePages_data()
+{
+    QTest::addColumn<bool>("tooltipsFirst");
+    QTest::newRow("help opened first") << false;
+    // As the host starts: the page tooltips read the help before any window asks for it.
+    QTest::newRow("tooltips read the help first") << true;
+}
+
 void tst_HelpWindow::searchFindsAWordOfThePages()
 {
+    QFETCH(bool, tooltipsFirst);
+    if (tooltipsFirst)
+        help()->library()->enableTooltips();
     zuedHelp(nullptr, nullptr, 0);
     QHelpSearchEngine* search = help()->library()->engine()->searchEngine();
     QSignalSpy finished(search, &QHelpSearchEngine::searchingFinished);
