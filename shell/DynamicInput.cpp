@@ -1,5 +1,6 @@
 #include "DynamicInput.h"
 
+#include "Geometry.h"
 #include "Host.h"
 #include "UnitText.h"
 
@@ -49,8 +50,8 @@ QString DynamicInput::pointerText(const Settings& settings, const UnitText& unit
         const QString xy = units.point(offset);
         return relative ? u'@' + xy : xy;
     }
-    const double length = std::hypot(offset.x(), offset.y());
-    return tr("%1 < %2").arg(units.distance(length), units.angle(std::atan2(offset.y(), offset.x())));
+    return tr("%1 < %2").arg(units.distance(zu::drafting::distance(from, point)),
+        units.angle(zu::drafting::angleOf(from, point)));
 }
 
 bool DynamicInput::takeKey(const QKeyEvent& event)
