@@ -12,7 +12,8 @@ std::vector<IndexEntry> indexEntries(const Entity& entity)
     const std::vector<Piece> parts = pieces(entity.shape);
     out.reserve(parts.size());
     for (std::size_t i = 0; i < parts.size(); ++i)
-        out.emplace_back(IndexKey{entity.id, static_cast<std::uint32_t>(i)}, boundingBox(parts[i]));
+        out.emplace_back(
+            IndexKey { entity.id, static_cast<std::uint32_t>(i) }, boundingBox(parts[i]));
     return out;
 }
 
@@ -32,12 +33,12 @@ Drawing::~Drawing() = default;
 Drawing::Drawing(Drawing&&) noexcept = default;
 Drawing& Drawing::operator=(Drawing&&) noexcept = default;
 
-EntityId Drawing::add(Shape shape, const QString& layer)
+EntityId Drawing::add(Shape shape, const QString& layer, const EntityProperties& properties)
 {
     if (!isFinite(shape))
         return kNoEntity;
-    const EntityId id = insert(Entity{m_nextId++, std::move(shape), layer});
-    record(Change{true, Entity{id, {}, {}}});
+    const EntityId id = insert(Entity { m_nextId++, std::move(shape), layer, properties });
+    record(Change { true, Entity { id, {}, {} } });
     return id;
 }
 
@@ -65,7 +66,7 @@ std::vector<EntityId> Drawing::addAll(std::vector<Entity> entities)
         for (auto& entry : indexEntries(entity))
             entries.push_back(std::move(entry));
         ids.push_back(entity.id);
-        m_open->push_back(Change{true, Entity{entity.id, {}, {}}});
+        m_open->push_back(Change { true, Entity { entity.id, {}, {} } });
         const auto placed = m_entities.emplace(entity.id, std::move(entity)).first;
         m_byId.emplace(placed->first, &placed->second);
     }
@@ -78,9 +79,10 @@ std::vector<EntityId> Drawing::addAll(std::vector<Entity> entities)
     return ids;
 }
 
-Drawing Drawing::fromEntities(std::vector<Entity> entities)
+Drawing Drawing::fromEntities(std::vector<Entity> entities, DrawingTables tables)
 {
     Drawing drawing;
+    drawing.setTables(std::move(tables));
     drawing.beginCommand();
     drawing.addAll(std::move(entities));
     drawing.m_open.reset(); // no step: undo has nothing before the file
@@ -92,7 +94,7 @@ bool Drawing::remove(EntityId id)
     const auto it = m_entities.find(id);
     if (it == m_entities.end())
         return false;
-    record(Change{false, erase(it)});
+    record(Change { false, erase(it) });
     return true;
 }
 
@@ -100,6 +102,48 @@ const Entity* Drawing::find(EntityId id) const
 {
     const auto it = m_byId.find(id);
     return it == m_byId.end() ? nullptr : it->second;
+}
+
+void Drawing::setTables(DrawingTables tables)
+{
+    m_tables = std::move(tables);
+    m_blockByName.clear();
+    for (std::size_t i = 0; i < m_tables.blocks.size(); ++i)
+        m_blockByName.emplace(m_tables.blocks[i].name.toUpper(), i);
+    ++m_changes;
+}
+
+namespace {
+
+template <class T> const T* named(const std::vector<T>& items, const QString& name)
+{
+    const auto it = std::find_if(
+        items.begin(), items.end(), [&](const T& item) { return sameName(item.name, name); });
+    return it == items.end() ? nullptr : &*it;
+}
+
+} // namespace
+
+const Layer* Drawing::layer(const QString& name) const
+{
+    return named(m_tables.layers, name);
+}
+
+const Linetype* Drawing::linetype(const QString& name) const
+{
+    return named(m_tables.linetypes, name);
+}
+
+const TextStyle* Drawing::textStyle(const QString& name) const
+{
+    return named(m_tables.textStyles, name);
+}
+
+// Looked up for every insert drawn: by a map, not a walk.
+const Block* Drawing::block(const QString& name) const
+{
+    const auto it = m_blockByName.find(name.toUpper());
+    return it == m_blockByName.end() ? nullptr : &m_tables.blocks[it->second];
 }
 
 std::optional<QRectF> Drawing::extents() const
@@ -177,9 +221,10 @@ std::optional<Piece> Drawing::piece(const Entity& entity, std::uint32_t index)
             return std::nullopt;
         return segment(*polyline, static_cast<int>(index));
     }
-    if (index != 0)
+    std::vector<Piece> all = pieces(entity.shape);
+    if (index >= all.size())
         return std::nullopt;
-    return pieces(entity.shape).front();
+    return std::move(all[index]);
 }
 
 EntityId Drawing::insert(Entity entity)
@@ -209,7 +254,7 @@ void Drawing::record(Change change)
     if (m_open)
         m_open->push_back(std::move(change));
     else
-        m_undo.push_back(Step{std::move(change)});
+        m_undo.push_back(Step { std::move(change) });
 }
 
 void Drawing::revert(const Change& change)
