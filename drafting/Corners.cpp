@@ -1,0 +1,168 @@
+#include "Corners.h"
+
+#include "Geometry.h"
+
+#include <cmath>
+#include <optional>
+
+namespace zu::drafting {
+
+namespace {
+
+double cross(const QPointF& a, const QPointF& b)
+{
+    return a.x() * b.y() - a.y() * b.x();
+}
+
+double dot(const QPointF& a, const QPointF& b)
+{
+    return a.x() * b.x() + a.y() * b.y();
+}
+
+// One line of the corner: the direction from the corner into the part that is kept, and
+// how far that part reaches.
+struct Leg {
+    Line line;
+    QPointF along; // unit, from the corner
+    double reach = 0.0;
+
+    // The line kept from its far end to `at`, running the way it ran.
+    Line to(const QPointF& at) const
+    {
+        Line out = line;
+        const bool startIsFar = dot(line.start - at, along) >= dot(line.end - at, along);
+        (startIsFar ? out.end : out.start) = at;
+        return out;
+    }
+};
+
+struct Corner {
+    QPointF at;
+    Leg first;
+    Leg second;
+    double cosine = 0.0; // of the angle between the legs
+    double sine = 0.0; // positive: the second leg turns counter-clockwise from the first
+};
+
+std::optional<Leg> legOf(const Line& line, const QPointF& pick, const QPointF& corner)
+{
+    const QPointF d = line.end - line.start;
+    const double length = distance(line.start, line.end);
+    if (length == 0.0)
+        return std::nullopt;
+    QPointF along = d / length;
+    // The picked side of the corner; a pick on the corner itself keeps the longer part.
+    double side = dot(pick - corner, along);
+    if (side == 0.0)
+        side = dot(line.start - corner, along) + dot(line.end - corner, along);
+    if (side < 0.0)
+        along = -along;
+    const double reach = std::max(dot(line.start - corner, along), dot(line.end - corner, along));
+    return Leg { line, along, reach };
+}
+
+std::optional<Corner> cornerOf(const CornerPick& a, const CornerPick& b, EditRefusal& why)
+{
+    const auto* la = std::get_if<Line>(&a.shape);
+    const auto* lb = std::get_if<Line>(&b.shape);
+    why = EditRefusal::KindNotEdited;
+    if (!la || !lb)
+        return std::nullopt;
+    const auto ca = carrierOf(*la);
+    const auto cb = carrierOf(*lb);
+    why = EditRefusal::NoSize;
+    if (!ca || !cb)
+        return std::nullopt;
+    const std::vector<QPointF> meet = crossings(*ca, *cb);
+    why = EditRefusal::Parallel;
+    if (meet.empty())
+        return std::nullopt;
+    const auto first = legOf(*la, a.pick, meet.front());
+    const auto second = legOf(*lb, b.pick, meet.front());
+    Corner c { meet.front(), *first, *second, dot(first->along, second->along),
+        cross(first->along, second->along) };
+    if (c.sine == 0.0)
+        return std::nullopt;
+    return c;
+}
+
+// A unit normal of the first leg toward the second.
+QPointF inward(const Corner& c)
+{
+    const QPointF left(-c.first.along.y(), c.first.along.x());
+    return c.sine > 0 ? left : -left;
+}
+
+EditResult bevel(const Corner& c, double firstDistance, double secondDistance, bool trim)
+{
+    if (firstDistance > c.first.reach || secondDistance > c.second.reach)
+        return EditResult::refused(EditRefusal::TooLarge);
+    const QPointF a = c.at + c.first.along * firstDistance;
+    const QPointF b = c.at + c.second.along * secondDistance;
+    EditResult r;
+    r.shapes.push_back(trim ? c.first.to(a) : c.first.line);
+    r.shapes.push_back(trim ? c.second.to(b) : c.second.line);
+    if (a != b)
+        r.shapes.push_back(Line { a, b });
+    return r;
+}
+
+} // namespace
+
+EditResult fillet(const CornerPick& first, const CornerPick& second, double radius, bool trim)
+{
+    EditRefusal why = EditRefusal::None;
+    const auto c = cornerOf(first, second, why);
+    if (!c)
+        return EditResult::refused(why);
+    if (!(radius >= 0.0) || !std::isfinite(radius))
+        return EditResult::refused(EditRefusal::NoSize);
+    if (radius == 0.0)
+        return bevel(*c, 0.0, 0.0, trim);
+    // The tangent points lie r * tan(half the turn) = r (1 + cos) / sin from the corner:
+    // exact for legs at right angles, where tan(pi/4) in doubles is not 1.
+    const double tangent = radius * (1.0 + c->cosine) / std::fabs(c->sine);
+    if (tangent > c->first.reach || tangent > c->second.reach)
+        return EditResult::refused(EditRefusal::TooLarge);
+    const QPointF a = c->at + c->first.along * tangent;
+    const QPointF b = c->at + c->second.along * tangent;
+    const QPointF center = a + inward(*c) * radius;
+    EditResult r;
+    r.shapes.push_back(trim ? c->first.to(a) : c->first.line);
+    r.shapes.push_back(trim ? c->second.to(b) : c->second.line);
+    // The short way round: counter-clockwise from whichever end that way starts at.
+    const bool fromFirst = cross(a - center, b - center) > 0;
+    r.shapes.push_back(Arc {
+        center, radius, angleOf(center, fromFirst ? a : b), angleOf(center, fromFirst ? b : a) });
+    return r;
+}
+
+EditResult chamfer(const CornerPick& first, const CornerPick& second, double firstDistance,
+    double secondDistance, bool trim)
+{
+    EditRefusal why = EditRefusal::None;
+    const auto c = cornerOf(first, second, why);
+    if (!c)
+        return EditResult::refused(why);
+    if (!(firstDistance >= 0.0) || !(secondDistance >= 0.0))
+        return EditResult::refused(EditRefusal::NoSize);
+    return bevel(*c, firstDistance, secondDistance, trim);
+}
+
+EditResult chamferByAngle(const CornerPick& first, const CornerPick& second, double firstDistance,
+    double angle, bool trim)
+{
+    EditRefusal why = EditRefusal::None;
+    const auto c = cornerOf(first, second, why);
+    if (!c)
+        return EditResult::refused(why);
+    // In the triangle corner, a, b: the angle at the corner is the legs', at a the bevel's;
+    // by the law of sines the second distance is d sin(angle) / sin(corner + angle).
+    const double corner = std::atan2(std::fabs(c->sine), c->cosine);
+    const double across = std::sin(corner + angle);
+    if (!(firstDistance >= 0.0) || !(angle > 0.0) || across <= 0.0)
+        return EditResult::refused(EditRefusal::NoSize);
+    return bevel(*c, firstDistance, firstDistance * std::sin(angle) / across, trim);
+}
+
+} // namespace zu::drafting
