@@ -42,6 +42,7 @@ CommandInterpreter::CommandInterpreter(zu::Host& host, Mode mode, QObject* paren
     , m_text(host.vars())
     , m_prompt(commandPrompt())
     , m_drawing(prompter())
+    , m_editing(m_drawing)
     , m_files(prompter(), m_drawing, host.vars())
 {
     m_host.setPromptProvider([this](const QString& prompt, QString& reply) {
@@ -168,6 +169,8 @@ void CommandInterpreter::runInput(const QString& input)
     say(echo(commandPrompt(), input));
     if (const Builtin* builtin = findBuiltin(input)) {
         (this->*builtin->run)();
+        m_host.saveSoon();
+    } else if (m_editing.run(input)) {
         m_host.saveSoon();
     } else if (m_host.hasCommand(input)) {
         m_host.runCommand(input);

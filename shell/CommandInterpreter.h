@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DrawingCommands.h"
+#include "EditingCommands.h"
 #include "FileCommands.h"
 #include "SysVarText.h"
 
@@ -101,5 +102,6 @@ private:
     bool m_closed = false;
     bool m_errors = false;
     DrawingCommands m_drawing;
+    EditingCommands m_editing;
     FileCommands m_files;
 };

@@ -25,12 +25,15 @@ public:
     // What a point prompt asks, for the view's rubber band, snaps and tracking.
     struct Input {
         enum class Band { None, Line, Circle };
-        bool asking = false;          // a point prompt is open
-        std::optional<QPointF> base;  // the point the next one follows
+        bool asking = false; // a point prompt is open
+        std::optional<QPointF> base; // the point the next one follows
         std::optional<double> lastSegmentAngle;
-        Band band = Band::None;       // what the cursor drags from the base
-        bool picking = false;         // an object is picked: the aids stand aside
+        Band band = Band::None; // what the cursor drags from the base
+        bool picking = false; // an object is picked: the aids stand aside
     };
+
+    // How a point prompt was answered.
+    enum class Reply { Point, Keyword, Empty, Cancelled };
 
     // The pick radius a typed point has when no view gives one: the pick box at the
     // view's first scale.
@@ -68,12 +71,14 @@ signals:
     void zoomRequested(const QRectF& area);
 
 private:
-    enum class Reply { Point, Keyword, Empty, Cancelled };
+    // The editing commands ask through the same prompts and change the same drawing.
+    friend class EditingCommands;
+
     // Asks until the reply is a point, a keyword from `keywords` (by its first letter or
     // in full, any case), nothing (Enter) or a cancel (Escape). Any other reply is said
     // and asked again.
-    Reply askPoint(const QString& prompt, const QStringList& keywords, QPointF& point,
-        QString& keyword);
+    Reply askPoint(
+        const QString& prompt, const QStringList& keywords, QPointF& point, QString& keyword);
     void setInput(const Input& input);
     void endInput();
     void addInCommand(const zu::drafting::Shape& shape);

@@ -1,0 +1,1016 @@
+#include "EditingCommands.h"
+
+#include "BreakJoin.h"
+#include "Corners.h"
+#include "Explode.h"
+#include "Keywords.h"
+#include "Offset.h"
+#include "PlaneMap.h"
+#include "Selection.h"
+#include "TrimExtend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace dr = zu::drafting;
+
+namespace {
+
+const char* const kDisplacement = QT_TRANSLATE_NOOP("Keywords", "Displacement");
+const char* const kExit = QT_TRANSLATE_NOOP("Keywords", "Exit");
+const char* const kUndo = QT_TRANSLATE_NOOP("Keywords", "Undo");
+const char* const kCopy = QT_TRANSLATE_NOOP("Keywords", "Copy");
+const char* const kReference = QT_TRANSLATE_NOOP("Keywords", "Reference");
+const char* const kYes = QT_TRANSLATE_NOOP("Keywords", "Yes");
+const char* const kNo = QT_TRANSLATE_NOOP("Keywords", "No");
+const char* const kThrough = QT_TRANSLATE_NOOP("Keywords", "Through");
+const char* const kExtend = QT_TRANSLATE_NOOP("Keywords", "Extend");
+const char* const kTrim = QT_TRANSLATE_NOOP("Keywords", "Trim");
+const char* const kRadius = QT_TRANSLATE_NOOP("Keywords", "Radius");
+const char* const kDistance = QT_TRANSLATE_NOOP("Keywords", "Distance");
+const char* const kAngle = QT_TRANSLATE_NOOP("Keywords", "Angle");
+const char* const kCenter = QT_TRANSLATE_NOOP("Keywords", "Center");
+const char* const kEdge = QT_TRANSLATE_NOOP("Keywords", "Edge");
+const char* const kInscribed = QT_TRANSLATE_NOOP("Keywords", "Inscribed");
+const char* const kCircumscribed = QT_TRANSLATE_NOOP("Keywords", "Circumscribed");
+const char* const kFirst = QT_TRANSLATE_NOOP("Keywords", "First");
+
+QString word(const char* keyword)
+{
+    return QString::fromLatin1(keyword);
+}
+
+double cross(const QPointF& a, const QPointF& b)
+{
+    return a.x() * b.y() - a.y() * b.x();
+}
+
+// The circle through three points; none when they lie on one line.
+std::optional<dr::Circle> circleThrough(const QPointF& a, const QPointF& b, const QPointF& c)
+{
+    const QPointF ab = b - a;
+    const QPointF ac = c - a;
+    const double d = 2.0 * cross(ab, ac);
+    if (d == 0.0)
+        return std::nullopt;
+    const double ab2 = ab.x() * ab.x() + ab.y() * ab.y();
+    const double ac2 = ac.x() * ac.x() + ac.y() * ac.y();
+    const QPointF center
+        = a + QPointF((ac.y() * ab2 - ab.y() * ac2) / d, (ab.x() * ac2 - ac.x() * ab2) / d);
+    return dr::Circle { center, dr::distance(center, a) };
+}
+
+} // namespace
+
+EditingCommands::EditingCommands(DrawingCommands& drawing, QObject* parent)
+    : QObject(parent)
+    , m_drawing(drawing)
+{
+}
+
+namespace {
+
+struct Command {
+    const char* name;
+    void (EditingCommands::*run)();
+};
+
+const Command kCommands[] = {
+    { "MOVE", &EditingCommands::move },
+    { "COPY", &EditingCommands::copy },
+    { "ROTATE", &EditingCommands::rotate },
+    { "SCALE", &EditingCommands::scale },
+    { "MIRROR", &EditingCommands::mirror },
+    { "OFFSET", &EditingCommands::offset },
+    { "TRIM", &EditingCommands::trim },
+    { "EXTEND", &EditingCommands::extend },
+    { "FILLET", &EditingCommands::fillet },
+    { "CHAMFER", &EditingCommands::chamfer },
+    { "BREAK", &EditingCommands::breakObject },
+    { "JOIN", &EditingCommands::join },
+    { "EXPLODE", &EditingCommands::explode },
+    { "RECTANG", &EditingCommands::rectangle },
+    { "ARC", &EditingCommands::arc },
+    { "POLYGON", &EditingCommands::polygon },
+    { "POINT", &EditingCommands::point },
+    { "XLINE", &EditingCommands::constructionLine },
+    { "RAY", &EditingCommands::ray },
+};
+
+} // namespace
+
+bool EditingCommands::run(const QString& name)
+{
+    for (const Command& c : kCommands) {
+        if (name.compare(QLatin1String(c.name), Qt::CaseInsensitive) == 0) {
+            (this->*c.run)();
+            m_drawing.endInput();
+            return true;
+        }
+    }
+    return false;
+}
+
+QStringList EditingCommands::names()
+{
+    QStringList out;
+    for (const Command& c : kCommands)
+        out << QString::fromLatin1(c.name);
+    return out;
+}
+
+void EditingCommands::refuse(dr::EditRefusal why)
+{
+    switch (why) {
+    case dr::EditRefusal::None:
+        return;
+    case dr::EditRefusal::KindNotEdited:
+        m_drawing.m_prompter.fail(tr("This command does not act on that kind of object."));
+        return;
+    case dr::EditRefusal::NoSize:
+        m_drawing.m_prompter.fail(
+            tr("The result would have no length or radius: nothing changed."));
+        return;
+    case dr::EditRefusal::TooLarge:
+        m_drawing.m_prompter.fail(tr("Too large for these objects: nothing changed."));
+        return;
+    case dr::EditRefusal::NothingToCut:
+        m_drawing.m_prompter.fail(tr("No edge crosses the object there: nothing to cut."));
+        return;
+    case dr::EditRefusal::NoBoundary:
+        m_drawing.m_prompter.fail(tr("No boundary lies ahead of that end."));
+        return;
+    case dr::EditRefusal::Parallel:
+        m_drawing.m_prompter.fail(tr("The lines are parallel: they never meet."));
+        return;
+    case dr::EditRefusal::ThroughItself:
+        m_drawing.m_prompter.fail(tr("The offset would lie on the object itself."));
+        return;
+    case dr::EditRefusal::NotConnected:
+        m_drawing.m_prompter.fail(tr("The objects do not meet end to end: nothing joined."));
+        return;
+    }
+}
+
+std::vector<dr::EntityId> EditingCommands::chooseCorners(bool window)
+{
+    QPointF a;
+    QPointF b;
+    QString keyword;
+    if (m_drawing.askPoint(tr("Specify first corner:"), {}, a, keyword) != Reply::Point
+        || m_drawing.askPoint(tr("Specify opposite corner:"), {}, b, keyword) != Reply::Point)
+        return {};
+    const QRectF area = QRectF(a, b).normalized();
+    return window ? dr::inWindow(m_drawing.m_drawing, area)
+                  : dr::crossingWindow(m_drawing.m_drawing, area);
+}
+
+std::vector<dr::EntityId> EditingCommands::chooseFence()
+{
+    std::vector<QPointF> fence;
+    QPointF p;
+    QString keyword;
+    if (m_drawing.askPoint(tr("Specify first fence point:"), {}, p, keyword) != Reply::Point)
+        return {};
+    fence.push_back(p);
+    while (m_drawing.askPoint(tr("Specify next fence point:"), {}, p, keyword) == Reply::Point)
+        fence.push_back(p);
+    return dr::alongFence(m_drawing.m_drawing, fence);
+}
+
+std::vector<dr::EntityId> EditingCommands::selectObjects()
+{
+    std::vector<dr::EntityId> chosen;
+    bool removing = false;
+    const auto take = [&](const std::vector<dr::EntityId>& ids) {
+        int changed = 0;
+        for (dr::EntityId id : ids) {
+            const auto at = std::find(chosen.begin(), chosen.end(), id);
+            if (removing && at != chosen.end()) {
+                chosen.erase(at);
+                ++changed;
+            } else if (!removing && at == chosen.end()) {
+                chosen.push_back(id);
+                ++changed;
+            }
+        }
+        m_drawing.m_prompter.say(
+            removing ? tr("%n removed", nullptr, changed) : tr("%n found", nullptr, changed));
+    };
+    m_drawing.setInput(
+        { true, std::nullopt, std::nullopt, DrawingCommands::Input::Band::None, true });
+    for (;;) {
+        QString reply;
+        if (!m_drawing.m_prompter.ask(
+                removing ? tr("Remove objects:") : tr("Select objects:"), reply))
+            return {};
+        if (reply.isEmpty())
+            break;
+        const QString upper = reply.toUpper();
+        const dr::Drawing& drawing = m_drawing.m_drawing;
+        if (upper == QLatin1String("ALL")) {
+            std::vector<dr::EntityId> all;
+            for (const auto& [id, entity] : drawing.entities())
+                all.push_back(id);
+            take(all);
+        } else if (upper == QLatin1String("L") || upper == QLatin1String("LAST")) {
+            if (drawing.isEmpty())
+                m_drawing.m_prompter.fail(tr("Nothing is drawn."));
+            else
+                take({ drawing.entities().rbegin()->first });
+        } else if (upper == QLatin1String("W") || upper == QLatin1String("WINDOW")) {
+            take(chooseCorners(true));
+        } else if (upper == QLatin1String("C") || upper == QLatin1String("CROSSING")) {
+            take(chooseCorners(false));
+        } else if (upper == QLatin1String("F") || upper == QLatin1String("FENCE")) {
+            take(chooseFence());
+        } else if (upper == QLatin1String("P") || upper == QLatin1String("PREVIOUS")) {
+            std::vector<dr::EntityId> still;
+            for (dr::EntityId id : m_previous) {
+                if (drawing.find(id))
+                    still.push_back(id);
+            }
+            take(still);
+        } else if (upper == QLatin1String("R") || upper == QLatin1String("REMOVE")) {
+            removing = true;
+        } else if (upper == QLatin1String("A") || upper == QLatin1String("ADD")) {
+            removing = false;
+        } else {
+            TypedPoint::Context context;
+            context.last = m_drawing.m_lastPoint;
+            QString why;
+            const std::optional<QPointF> at = TypedPoint::read(reply, context, why);
+            if (!at) {
+                m_drawing.m_prompter.fail(tr(
+                    "Invalid selection: \"%1\". Pick an object or type L, ALL, W, C, F, P, R or A.")
+                                              .arg(reply));
+                continue;
+            }
+            if (const auto id = dr::pickAt(drawing, *at, m_drawing.m_pickRadius))
+                take({ *id });
+            else
+                m_drawing.m_prompter.fail(tr("No object at that point."));
+        }
+    }
+    m_drawing.endInput();
+    if (chosen.empty())
+        m_drawing.m_prompter.fail(tr("Nothing selected."));
+    else
+        m_previous = chosen;
+    return chosen;
+}
+
+void EditingCommands::apply(
+    const std::vector<dr::EntityId>& ids, const dr::PlaneMap& map, bool keep)
+{
+    dr::Drawing& drawing = m_drawing.m_drawing;
+    drawing.beginCommand();
+    std::vector<dr::EntityId> placed;
+    for (dr::EntityId id : ids) {
+        const dr::Entity* e = drawing.find(id);
+        if (!e)
+            continue;
+        const dr::Entity was = *e;
+        if (!keep)
+            drawing.remove(id);
+        placed.push_back(drawing.add(dr::transformed(was.shape, map), was.layer, was.properties));
+    }
+    drawing.endCommand();
+    // What was moved is what Previous selects next.
+    m_previous = keep ? ids : placed;
+    emit m_drawing.drawingChanged();
+}
+
+bool EditingCommands::replace(dr::EntityId id, const dr::EditResult& result)
+{
+    if (!result.ok()) {
+        refuse(result.refusal);
+        return false;
+    }
+    dr::Drawing& drawing = m_drawing.m_drawing;
+    const dr::Entity* e = drawing.find(id);
+    if (!e)
+        return false;
+    const dr::Entity was = *e;
+    drawing.remove(id);
+    for (const dr::Shape& shape : result.shapes)
+        drawing.add(shape, was.layer, was.properties);
+    emit m_drawing.drawingChanged();
+    return true;
+}
+
+std::optional<dr::EntityId> EditingCommands::pickObject(
+    const QString& prompt, const QStringList& keywords, QPointF& at, QString& keyword, Reply& reply)
+{
+    for (;;) {
+        reply = m_drawing.askPoint(prompt, keywords, at, keyword);
+        if (reply != Reply::Point)
+            return std::nullopt;
+        if (const auto id = dr::pickAt(m_drawing.m_drawing, at, m_drawing.m_pickRadius))
+            return id;
+        m_drawing.m_prompter.fail(tr("No object at that point."));
+    }
+}
+
+std::optional<double> EditingCommands::askNumber(const QString& prompt, double fallback, bool angle)
+{
+    for (;;) {
+        QString reply;
+        if (!m_drawing.m_prompter.ask(prompt, reply))
+            return std::nullopt;
+        if (reply.isEmpty())
+            return fallback;
+        const std::optional<double> value
+            = angle ? TypedPoint::readTurn(reply) : TypedPoint::readDistance(reply);
+        if (value)
+            return value;
+        m_drawing.m_prompter.fail(angle ? tr("Invalid angle: \"%1\".").arg(reply)
+                                        : tr("Invalid number: \"%1\".").arg(reply));
+    }
+}
+
+void EditingCommands::move()
+{
+    const auto ids = selectObjects();
+    QPointF base;
+    QPointF to;
+    QString keyword;
+    if (ids.empty())
+        return;
+    const Reply first
+        = m_drawing.askPoint(tr("Specify base point or [Displacement] <Displacement>:"),
+            { word(kDisplacement) }, base, keyword);
+    if (first == Reply::Cancelled)
+        return;
+    if (first != Reply::Point) {
+        // A displacement typed as a point.
+        if (m_drawing.askPoint(tr("Specify displacement <0,0>:"), {}, to, keyword) != Reply::Point)
+            return;
+        apply(ids, dr::PlaneMap::translation(to), false);
+        return;
+    }
+    m_drawing.setInput({ true, base, std::nullopt, DrawingCommands::Input::Band::Line });
+    const Reply second = m_drawing.askPoint(
+        tr("Specify second point or <use first point as displacement>:"), {}, to, keyword);
+    if (second == Reply::Cancelled)
+        return;
+    apply(ids, dr::PlaneMap::translation(second == Reply::Point ? to - base : base), false);
+}
+
+void EditingCommands::copy()
+{
+    const auto ids = selectObjects();
+    if (ids.empty())
+        return;
+    QPointF base;
+    QString keyword;
+    const Reply first
+        = m_drawing.askPoint(tr("Specify base point or [Displacement] <Displacement>:"),
+            { word(kDisplacement) }, base, keyword);
+    if (first != Reply::Point)
+        return;
+    int copies = 0;
+    for (;;) {
+        m_drawing.setInput({ true, base, std::nullopt, DrawingCommands::Input::Band::Line });
+        QPointF to;
+        const Reply next = copies == 0
+            ? m_drawing.askPoint(
+                tr("Specify second point or <use first point as displacement>:"), {}, to, keyword)
+            : m_drawing.askPoint(tr("Specify second point or [Exit/Undo] <Exit>:"),
+                { word(kExit), word(kUndo) }, to, keyword);
+        if (next == Reply::Cancelled || (next == Reply::Empty && copies > 0)
+            || (next == Reply::Keyword && keyword == word(kExit)))
+            return;
+        if (next == Reply::Keyword) {
+            if (copies > 0 && m_drawing.m_drawing.undoCommand()) {
+                --copies;
+                emit m_drawing.drawingChanged();
+            }
+            continue;
+        }
+        const QPointF by = next == Reply::Point ? to - base : base;
+        apply(ids, dr::PlaneMap::translation(by), true);
+        ++copies;
+        if (next == Reply::Empty)
+            return; // the first point was the displacement
+    }
+}
+
+void EditingCommands::rotate()
+{
+    const auto ids = selectObjects();
+    if (ids.empty())
+        return;
+    QPointF base;
+    QString keyword;
+    if (m_drawing.askPoint(tr("Specify base point:"), {}, base, keyword) != Reply::Point)
+        return;
+    m_drawing.setInput({ true, base, std::nullopt, DrawingCommands::Input::Band::Line });
+    bool keep = false;
+    for (;;) {
+        QString reply;
+        if (!m_drawing.m_prompter.ask(tr("Specify rotation angle or [Copy/Reference] <0>:"), reply))
+            return;
+        if (Keywords::names(reply, kCopy)) {
+            keep = true;
+            m_drawing.m_prompter.say(tr("Rotating a copy of the selected objects."));
+            continue;
+        }
+        if (Keywords::names(reply, kReference)) {
+            const auto from = askNumber(tr("Specify the reference angle <0>:"), 0.0, true);
+            const auto to
+                = from ? askNumber(tr("Specify the new angle:"), *from, true) : std::nullopt;
+            if (!to)
+                return;
+            apply(ids, dr::PlaneMap::rotation(base, *to - *from), keep);
+            return;
+        }
+        const std::optional<double> angle = reply.isEmpty() ? 0.0 : TypedPoint::readTurn(reply);
+        if (!angle) {
+            m_drawing.m_prompter.fail(tr("Invalid angle: \"%1\".").arg(reply));
+            continue;
+        }
+        apply(ids, dr::PlaneMap::rotation(base, *angle), keep);
+        return;
+    }
+}
+
+void EditingCommands::scale()
+{
+    const auto ids = selectObjects();
+    if (ids.empty())
+        return;
+    QPointF base;
+    QString keyword;
+    if (m_drawing.askPoint(tr("Specify base point:"), {}, base, keyword) != Reply::Point)
+        return;
+    bool keep = false;
+    for (;;) {
+        QString reply;
+        if (!m_drawing.m_prompter.ask(tr("Specify scale factor or [Copy/Reference] <1>:"), reply))
+            return;
+        if (Keywords::names(reply, kCopy)) {
+            keep = true;
+            m_drawing.m_prompter.say(tr("Scaling a copy of the selected objects."));
+            continue;
+        }
+        std::optional<double> factor;
+        if (Keywords::names(reply, kReference)) {
+            const auto from = askNumber(tr("Specify reference length <1>:"), 1.0, false);
+            const auto to
+                = from ? askNumber(tr("Specify new length:"), *from, false) : std::nullopt;
+            if (!to)
+                return;
+            if (*from > 0.0)
+                factor = *to / *from;
+        } else {
+            factor = reply.isEmpty() ? 1.0 : TypedPoint::readDistance(reply);
+        }
+        if (!factor || !(*factor > 0.0) || !std::isfinite(*factor)) {
+            m_drawing.m_prompter.fail(tr("The scale factor must be a number greater than zero."));
+            continue;
+        }
+        apply(ids, dr::PlaneMap::scaling(base, *factor), keep);
+        return;
+    }
+}
+
+void EditingCommands::mirror()
+{
+    const auto ids = selectObjects();
+    if (ids.empty())
+        return;
+    QPointF a;
+    QPointF b;
+    QString keyword;
+    if (m_drawing.askPoint(tr("Specify first point of mirror line:"), {}, a, keyword)
+        != Reply::Point)
+        return;
+    m_drawing.setInput({ true, a, std::nullopt, DrawingCommands::Input::Band::Line });
+    for (;;) {
+        if (m_drawing.askPoint(tr("Specify second point of mirror line:"), {}, b, keyword)
+            != Reply::Point)
+            return;
+        if (b != a)
+            break;
+        m_drawing.m_prompter.fail(tr("The mirror line needs two different points."));
+    }
+    for (;;) {
+        QString reply;
+        if (!m_drawing.m_prompter.ask(tr("Erase source objects? [Yes/No] <No>:"), reply))
+            return;
+        if (reply.isEmpty() || Keywords::names(reply, kNo) || Keywords::names(reply, kYes)) {
+            apply(ids, dr::PlaneMap::mirror(a, b), !Keywords::names(reply, kYes));
+            return;
+        }
+        m_drawing.m_prompter.fail(tr("Type Y or N."));
+    }
+}
+
+void EditingCommands::offset()
+{
+    for (;;) {
+        const QString shown = m_offsetDistance > 0 ? QString::number(m_offsetDistance)
+                                                   : QString::fromLatin1(kThrough);
+        QString reply;
+        if (!m_drawing.m_prompter.ask(
+                tr("Specify offset distance or [Through] <%1>:").arg(shown), reply))
+            return;
+        if (reply.isEmpty())
+            break; // the distance kept, or Through
+        if (Keywords::names(reply, kThrough)) {
+            m_offsetDistance = -1.0;
+            break;
+        }
+        const std::optional<double> d = TypedPoint::readDistance(reply);
+        if (d && *d > 0.0 && std::isfinite(*d)) {
+            m_offsetDistance = *d;
+            break;
+        }
+        m_drawing.m_prompter.fail(tr("The offset distance must be greater than zero."));
+    }
+    for (;;) {
+        QPointF at;
+        QString keyword;
+        Reply reply = Reply::Empty;
+        const auto id = pickObject(
+            tr("Select object to offset or [Exit] <Exit>:"), { word(kExit) }, at, keyword, reply);
+        if (!id)
+            return;
+        const dr::Shape shape = m_drawing.m_drawing.find(*id)->shape;
+        QPointF side;
+        const QString prompt = m_offsetDistance > 0 ? tr("Specify point on side to offset:")
+                                                    : tr("Specify through point:");
+        if (m_drawing.askPoint(prompt, {}, side, keyword) != Reply::Point)
+            return;
+        double distance = m_offsetDistance;
+        if (distance <= 0) {
+            const auto through = dr::offsetDistance(shape, side);
+            if (!through) {
+                refuse(dr::EditRefusal::KindNotEdited);
+                continue;
+            }
+            distance = *through;
+        }
+        const dr::EditResult r = dr::offset(shape, distance, side);
+        if (!r.ok()) {
+            refuse(r.refusal);
+            continue;
+        }
+        const dr::Entity was = *m_drawing.m_drawing.find(*id);
+        m_drawing.m_drawing.beginCommand();
+        for (const dr::Shape& s : r.shapes)
+            m_drawing.m_drawing.add(s, was.layer, was.properties);
+        m_drawing.m_drawing.endCommand();
+        emit m_drawing.drawingChanged();
+    }
+}
+
+void EditingCommands::trimOrExtend(bool extending)
+{
+    QString reply;
+    if (!m_drawing.m_prompter.ask(extending ? tr("Select boundary edges or <select all>:")
+                                            : tr("Select cutting edges or <select all>:"),
+            reply))
+        return;
+    std::vector<dr::EntityId> edges;
+    if (!reply.isEmpty()) {
+        m_drawing.m_prompter.fail(tr("Press Enter to use every object as an edge, or pick them "
+                                     "at \"Select objects:\"."));
+        return;
+    }
+    const dr::Drawing& drawing = m_drawing.m_drawing;
+    for (const auto& [id, entity] : drawing.entities())
+        edges.push_back(id);
+    for (;;) {
+        QPointF at;
+        QString keyword;
+        Reply answer = Reply::Empty;
+        const QString prompt = extending ? tr("Select object to extend or [Trim]:")
+                                         : tr("Select object to trim or [Extend]:");
+        const auto id
+            = pickObject(prompt, { word(extending ? kTrim : kExtend) }, at, keyword, answer);
+        if (answer == Reply::Keyword) {
+            extending = !extending; // as holding Shift does
+            continue;
+        }
+        if (!id)
+            return;
+        std::vector<dr::Shape> others;
+        for (dr::EntityId e : edges) {
+            if (e != *id)
+                if (const dr::Entity* entity = drawing.find(e))
+                    others.push_back(entity->shape);
+        }
+        const dr::Shape target = drawing.find(*id)->shape;
+        m_drawing.m_drawing.beginCommand();
+        replace(
+            *id, extending ? dr::extended(target, at, others) : dr::trimmed(target, at, others));
+        m_drawing.m_drawing.endCommand();
+        edges = {};
+        for (const auto& [e, entity] : drawing.entities())
+            edges.push_back(e);
+    }
+}
+
+void EditingCommands::trim()
+{
+    trimOrExtend(false);
+}
+
+void EditingCommands::extend()
+{
+    trimOrExtend(true);
+}
+
+void EditingCommands::fillet()
+{
+    bool trimming = true;
+    for (;;) {
+        QPointF at;
+        QString keyword;
+        Reply reply = Reply::Empty;
+        const auto first = pickObject(tr("Select first object or [Radius/Trim]:"),
+            { word(kRadius), word(kTrim) }, at, keyword, reply);
+        if (reply == Reply::Keyword && keyword == word(kRadius)) {
+            const auto r = askNumber(
+                tr("Specify fillet radius <%1>:").arg(m_filletRadius), m_filletRadius, false);
+            if (!r)
+                return;
+            if (*r < 0 || !std::isfinite(*r))
+                m_drawing.m_prompter.fail(tr("The radius must not be negative."));
+            else
+                m_filletRadius = *r;
+            continue;
+        }
+        if (reply == Reply::Keyword) {
+            trimming = !trimming;
+            m_drawing.m_prompter.say(trimming ? tr("Trim mode: the lines are trimmed.")
+                                              : tr("Trim mode: the lines are left as they are."));
+            continue;
+        }
+        if (!first)
+            return;
+        QPointF at2;
+        const auto second = pickObject(tr("Select second object:"), {}, at2, keyword, reply);
+        if (!second)
+            return;
+        if (*second == *first) {
+            m_drawing.m_prompter.fail(tr("Select two different objects."));
+            continue;
+        }
+        const dr::Drawing& drawing = m_drawing.m_drawing;
+        const dr::Entity a = *drawing.find(*first);
+        const dr::Entity b = *drawing.find(*second);
+        const dr::EditResult r
+            = dr::fillet({ a.shape, at }, { b.shape, at2 }, m_filletRadius, trimming);
+        if (!r.ok()) {
+            refuse(r.refusal);
+            return;
+        }
+        m_drawing.m_drawing.beginCommand();
+        replace(*first, { { r.shapes[0] } });
+        replace(*second, { { r.shapes[1] } });
+        if (r.shapes.size() > 2)
+            m_drawing.m_drawing.add(r.shapes[2], a.layer, a.properties);
+        m_drawing.m_drawing.endCommand();
+        emit m_drawing.drawingChanged();
+        return;
+    }
+}
+
+void EditingCommands::chamfer()
+{
+    bool byAngle = false;
+    double angle = 0.0;
+    for (;;) {
+        QPointF at;
+        QString keyword;
+        Reply reply = Reply::Empty;
+        const auto first = pickObject(tr("Select first line or [Distance/Angle]:"),
+            { word(kDistance), word(kAngle) }, at, keyword, reply);
+        if (reply == Reply::Keyword && keyword == word(kDistance)) {
+            const auto d1
+                = askNumber(tr("Specify first chamfer distance <%1>:").arg(m_chamferFirst),
+                    m_chamferFirst, false);
+            const auto d2 = d1
+                ? askNumber(tr("Specify second chamfer distance <%1>:").arg(*d1), *d1, false)
+                : std::nullopt;
+            if (!d2)
+                return;
+            m_chamferFirst = *d1;
+            m_chamferSecond = *d2;
+            byAngle = false;
+            continue;
+        }
+        if (reply == Reply::Keyword) {
+            const auto d1 = askNumber(
+                tr("Specify chamfer length on the first line <%1>:").arg(m_chamferFirst),
+                m_chamferFirst, false);
+            const auto a = d1
+                ? askNumber(tr("Specify chamfer angle from the first line:"), 0.0, true)
+                : std::nullopt;
+            if (!a)
+                return;
+            m_chamferFirst = *d1;
+            angle = *a;
+            byAngle = true;
+            continue;
+        }
+        if (!first)
+            return;
+        QPointF at2;
+        const auto second = pickObject(tr("Select second line:"), {}, at2, keyword, reply);
+        if (!second)
+            return;
+        const dr::Drawing& drawing = m_drawing.m_drawing;
+        const dr::Entity a = *drawing.find(*first);
+        const dr::Entity b = *drawing.find(*second);
+        const dr::EditResult r = byAngle
+            ? dr::chamferByAngle({ a.shape, at }, { b.shape, at2 }, m_chamferFirst, angle)
+            : dr::chamfer({ a.shape, at }, { b.shape, at2 }, m_chamferFirst, m_chamferSecond);
+        if (!r.ok()) {
+            refuse(r.refusal);
+            return;
+        }
+        m_drawing.m_drawing.beginCommand();
+        replace(*first, { { r.shapes[0] } });
+        replace(*second, { { r.shapes[1] } });
+        if (r.shapes.size() > 2)
+            m_drawing.m_drawing.add(r.shapes[2], a.layer, a.properties);
+        m_drawing.m_drawing.endCommand();
+        emit m_drawing.drawingChanged();
+        return;
+    }
+}
+
+void EditingCommands::breakObject()
+{
+    QPointF first;
+    QString keyword;
+    Reply reply = Reply::Empty;
+    const auto id = pickObject(tr("Select object:"), {}, first, keyword, reply);
+    if (!id)
+        return;
+    QPointF second;
+    Reply answer = m_drawing.askPoint(
+        tr("Specify second break point or [First point]:"), { word(kFirst) }, second, keyword);
+    if (answer == Reply::Keyword) {
+        if (m_drawing.askPoint(tr("Specify first break point:"), {}, first, keyword)
+            != Reply::Point)
+            return;
+        answer = m_drawing.askPoint(tr("Specify second break point:"), {}, second, keyword);
+    }
+    if (answer != Reply::Point)
+        return;
+    const dr::Shape shape = m_drawing.m_drawing.find(*id)->shape;
+    m_drawing.m_drawing.beginCommand();
+    replace(*id, dr::broken(shape, first, second));
+    m_drawing.m_drawing.endCommand();
+}
+
+void EditingCommands::join()
+{
+    const auto ids = selectObjects();
+    if (ids.empty())
+        return;
+    if (ids.size() < 2) {
+        m_drawing.m_prompter.fail(tr("Select at least two objects to join."));
+        return;
+    }
+    dr::Drawing& drawing = m_drawing.m_drawing;
+    std::vector<dr::Shape> shapes;
+    for (dr::EntityId id : ids)
+        shapes.push_back(drawing.find(id)->shape);
+    const dr::EditResult r = dr::joined(shapes);
+    if (!r.ok()) {
+        refuse(r.refusal);
+        return;
+    }
+    drawing.beginCommand();
+    replace(ids.front(), r);
+    for (std::size_t i = 1; i < ids.size(); ++i)
+        drawing.remove(ids[i]);
+    drawing.endCommand();
+    m_drawing.m_prompter.say(tr("%n objects joined into one.", nullptr, int(ids.size())));
+    emit m_drawing.drawingChanged();
+}
+
+void EditingCommands::explode()
+{
+    const auto ids = selectObjects();
+    if (ids.empty())
+        return;
+    dr::Drawing& drawing = m_drawing.m_drawing;
+    drawing.beginCommand();
+    int done = 0;
+    for (dr::EntityId id : ids) {
+        const dr::Entity was = *drawing.find(id);
+        const dr::Exploded out = dr::exploded(was, drawing);
+        if (out.refusal != dr::EditRefusal::None) {
+            refuse(out.refusal);
+            continue;
+        }
+        drawing.remove(id);
+        for (const dr::Entity& e : out.entities)
+            drawing.add(e.shape, e.layer, e.properties);
+        ++done;
+    }
+    drawing.endCommand();
+    m_drawing.m_prompter.say(tr("%n objects exploded.", nullptr, done));
+    emit m_drawing.drawingChanged();
+}
+
+void EditingCommands::addFigure(const dr::Shape& shape)
+{
+    m_drawing.m_drawing.beginCommand();
+    m_drawing.addInCommand(shape);
+    m_drawing.m_drawing.endCommand();
+}
+
+void EditingCommands::rectangle()
+{
+    QPointF a;
+    QPointF b;
+    QString keyword;
+    m_drawing.setInput({ true, std::nullopt, std::nullopt, DrawingCommands::Input::Band::None });
+    if (m_drawing.askPoint(tr("Specify first corner point:"), {}, a, keyword) != Reply::Point)
+        return;
+    m_drawing.setInput({ true, a, std::nullopt, DrawingCommands::Input::Band::Line });
+    for (;;) {
+        if (m_drawing.askPoint(tr("Specify other corner point:"), {}, b, keyword) != Reply::Point)
+            return;
+        if (a.x() != b.x() && a.y() != b.y())
+            break;
+        m_drawing.m_prompter.fail(tr("The corners must differ in X and in Y."));
+    }
+    dr::Polyline p;
+    p.closed = true;
+    p.vertices = { { a }, { { b.x(), a.y() } }, { b }, { { a.x(), b.y() } } };
+    addFigure(p);
+}
+
+void EditingCommands::arc()
+{
+    QPointF start;
+    QPointF second;
+    QPointF end;
+    QString keyword;
+    m_drawing.setInput({ true, std::nullopt, std::nullopt, DrawingCommands::Input::Band::None });
+    Reply r = m_drawing.askPoint(
+        tr("Specify start point of arc or [Center]:"), { word(kCenter) }, start, keyword);
+    if (r == Reply::Keyword) {
+        // Centre, start, end: counter-clockwise from the start.
+        QPointF center;
+        if (m_drawing.askPoint(tr("Specify center point of arc:"), {}, center, keyword)
+            != Reply::Point)
+            return;
+        m_drawing.setInput({ true, center, std::nullopt, DrawingCommands::Input::Band::Line });
+        if (m_drawing.askPoint(tr("Specify start point of arc:"), {}, start, keyword)
+                != Reply::Point
+            || m_drawing.askPoint(tr("Specify end point of arc:"), {}, end, keyword)
+                != Reply::Point)
+            return;
+        const double radius = dr::distance(center, start);
+        if (radius == 0.0 || end == center) {
+            refuse(dr::EditRefusal::NoSize);
+            return;
+        }
+        addFigure(dr::Arc { center, radius, dr::angleOf(center, start), dr::angleOf(center, end) });
+        return;
+    }
+    if (r != Reply::Point)
+        return;
+    m_drawing.setInput({ true, start, std::nullopt, DrawingCommands::Input::Band::Line });
+    if (m_drawing.askPoint(tr("Specify second point of arc:"), {}, second, keyword) != Reply::Point)
+        return;
+    m_drawing.setInput({ true, second, std::nullopt, DrawingCommands::Input::Band::Line });
+    if (m_drawing.askPoint(tr("Specify end point of arc:"), {}, end, keyword) != Reply::Point)
+        return;
+    const auto circle = circleThrough(start, second, end);
+    if (!circle) {
+        m_drawing.m_prompter.fail(
+            tr("The three points lie on one line: no arc passes through them."));
+        return;
+    }
+    // Counter-clockwise from the start when the points turn left, else from the end.
+    const bool left = cross(second - start, end - second) > 0;
+    const QPointF from = left ? start : end;
+    const QPointF to = left ? end : start;
+    addFigure(dr::Arc { circle->center, circle->radius, dr::angleOf(circle->center, from),
+        dr::angleOf(circle->center, to) });
+}
+
+void EditingCommands::polygon()
+{
+    std::optional<double> sides = askNumber(tr("Enter number of sides <4>:"), 4, false);
+    while (sides && (*sides < 3 || *sides > 1024 || *sides != std::floor(*sides))) {
+        m_drawing.m_prompter.fail(tr("The number of sides must be a whole number from 3 to 1024."));
+        sides = askNumber(tr("Enter number of sides <4>:"), 4, false);
+    }
+    if (!sides)
+        return;
+    const int n = int(*sides);
+    QPointF center;
+    QString keyword;
+    const Reply r = m_drawing.askPoint(
+        tr("Specify center of polygon or [Edge]:"), { word(kEdge) }, center, keyword);
+    const double step = dr::kTwoPi / n;
+    dr::Polyline p;
+    p.closed = true;
+    if (r == Reply::Keyword) {
+        QPointF a;
+        QPointF b;
+        if (m_drawing.askPoint(tr("Specify first endpoint of edge:"), {}, a, keyword)
+                != Reply::Point
+            || m_drawing.askPoint(tr("Specify second endpoint of edge:"), {}, b, keyword)
+                != Reply::Point
+            || a == b)
+            return;
+        // Counter-clockwise from the edge, each side the last one turned: a square's corners
+        // come out exact.
+        QPointF at = a;
+        for (int i = 0; i < n; ++i) {
+            p.vertices.push_back({ at });
+            at += dr::PlaneMap::rotation({}, step * i).mapVector(b - a);
+        }
+    } else if (r == Reply::Point) {
+        QString reply;
+        if (!m_drawing.m_prompter.ask(
+                tr("Enter an option [Inscribed in circle/Circumscribed about circle] <I>:"), reply))
+            return;
+        const bool circumscribed = Keywords::names(reply, kCircumscribed);
+        if (!reply.isEmpty() && !circumscribed && !Keywords::names(reply, kInscribed)) {
+            m_drawing.m_prompter.fail(tr("Type I or C."));
+            return;
+        }
+        m_drawing.setInput({ true, center, std::nullopt, DrawingCommands::Input::Band::Line });
+        QPointF at;
+        if (m_drawing.askPoint(tr("Specify radius of circle or a point on it:"), {}, at, keyword)
+                != Reply::Point
+            || at == center)
+            return;
+        // A point given for a circumscribed polygon is the middle of an edge.
+        const QPointF first = circumscribed ? center
+                + dr::PlaneMap::rotation({}, -step / 2).mapVector(at - center) / std::cos(step / 2)
+                                            : at;
+        for (int i = 0; i < n; ++i)
+            p.vertices.push_back({ dr::PlaneMap::rotation(center, step * i).map(first) });
+    } else {
+        return;
+    }
+    addFigure(p);
+}
+
+void EditingCommands::point()
+{
+    QPointF at;
+    QString keyword;
+    m_drawing.setInput({ true, std::nullopt, std::nullopt, DrawingCommands::Input::Band::None });
+    if (m_drawing.askPoint(tr("Specify a point:"), {}, at, keyword) == Reply::Point)
+        addFigure(dr::PointEntity { at });
+}
+
+void EditingCommands::constructionLine()
+{
+    QPointF base;
+    QString keyword;
+    m_drawing.setInput({ true, std::nullopt, std::nullopt, DrawingCommands::Input::Band::None });
+    if (m_drawing.askPoint(tr("Specify a point:"), {}, base, keyword) != Reply::Point)
+        return;
+    m_drawing.m_drawing.beginCommand();
+    for (;;) {
+        m_drawing.setInput({ true, base, std::nullopt, DrawingCommands::Input::Band::Line });
+        QPointF through;
+        if (m_drawing.askPoint(tr("Specify through point:"), {}, through, keyword) != Reply::Point)
+            break;
+        if (through == base)
+            continue;
+        const QPointF d = through - base;
+        m_drawing.addInCommand(
+            dr::ConstructionLine { { base.x(), base.y(), 0 }, { d.x(), d.y(), 0 } });
+    }
+    m_drawing.m_drawing.endCommand();
+}
+
+void EditingCommands::ray()
+{
+    QPointF base;
+    QString keyword;
+    m_drawing.setInput({ true, std::nullopt, std::nullopt, DrawingCommands::Input::Band::None });
+    if (m_drawing.askPoint(tr("Specify start point:"), {}, base, keyword) != Reply::Point)
+        return;
+    m_drawing.m_drawing.beginCommand();
+    for (;;) {
+        m_drawing.setInput({ true, base, std::nullopt, DrawingCommands::Input::Band::Line });
+        QPointF through;
+        if (m_drawing.askPoint(tr("Specify through point:"), {}, through, keyword) != Reply::Point)
+            break;
+        if (through == base)
+            continue;
+        const QPointF d = through - base;
+        m_drawing.addInCommand(dr::Ray { { { base.x(), base.y(), 0 }, { d.x(), d.y(), 0 } } });
+    }
+    m_drawing.m_drawing.endCommand();
+}
