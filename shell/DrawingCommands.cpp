@@ -57,9 +57,18 @@ QRectF DrawingCommands::defaultLimits()
 void DrawingCommands::replaceDrawing(dr::Drawing drawing, Framing framing)
 {
     m_drawing = std::move(drawing);
+    setSelection({});
     emit drawingChanged();
     if (framing == Framing::Extents)
         emit zoomRequested(m_drawing.extents().value_or(defaultLimits()));
+}
+
+void DrawingCommands::setSelection(std::vector<dr::EntityId> ids)
+{
+    if (ids == m_selection)
+        return;
+    m_selection = std::move(ids);
+    emit selectionChanged();
 }
 
 void DrawingCommands::setInput(const Input& input)
@@ -227,7 +236,8 @@ void DrawingCommands::erase()
         QPointF point;
         QString keyword;
         std::optional<dr::EntityId> id;
-        const Reply reply = askPoint(tr("Select object or [Last] <Last>:"), { last }, point, keyword);
+        const Reply reply
+            = askPoint(tr("Select object or [Last] <Last>:"), { last }, point, keyword);
         if (reply == Reply::Cancelled)
             break;
         if (reply == Reply::Point) {

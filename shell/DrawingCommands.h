@@ -64,8 +64,14 @@ public:
     // The area ZOOM All shows besides the drawing when it is small: the default limits.
     static QRectF defaultLimits();
 
+    // Objects chosen before a command (a click or a window in the view, at "Command:"):
+    // the next command that selects objects takes them instead of asking.
+    void setSelection(std::vector<zu::drafting::EntityId> ids);
+    const std::vector<zu::drafting::EntityId>& selection() const { return m_selection; }
+
 signals:
     void drawingChanged();
+    void selectionChanged();
     void inputChanged();
     // ZOOM: the view shows this drawing rectangle.
     void zoomRequested(const QRectF& area);
@@ -88,6 +94,7 @@ private:
     Prompter m_prompter;
     zu::drafting::Drawing m_drawing;
     Input m_input;
+    std::vector<zu::drafting::EntityId> m_selection;
     QPointF m_lastPoint; // what @ is relative to, as CAD programs keep it
     std::optional<QPointF> m_cursor;
     double m_pickRadius = kDefaultPickRadius;

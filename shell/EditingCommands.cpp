@@ -181,7 +181,18 @@ std::vector<dr::EntityId> EditingCommands::chooseFence()
 
 std::vector<dr::EntityId> EditingCommands::selectObjects()
 {
+    // Noun before verb: what was chosen before the command, as far as it is still drawn.
     std::vector<dr::EntityId> chosen;
+    for (dr::EntityId id : m_drawing.selection()) {
+        if (m_drawing.m_drawing.find(id))
+            chosen.push_back(id);
+    }
+    if (!chosen.empty()) {
+        m_drawing.setSelection({});
+        m_drawing.m_prompter.say(tr("%n found", nullptr, int(chosen.size())));
+        m_previous = chosen;
+        return chosen;
+    }
     bool removing = false;
     const auto take = [&](const std::vector<dr::EntityId>& ids) {
         int changed = 0;

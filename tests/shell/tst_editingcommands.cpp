@@ -59,6 +59,7 @@ private slots:
     void selectionKeywordsChooseObjects_data();
     void selectionKeywordsChooseObjects();
     void eachEditIsOneUndoStep();
+    void aSelectionMadeBeforeTheCommandIsTaken();
 
 private:
     void run(const QStringList& lines) { m_interpreter->enter(lines.join(u'\n') + u'\n'); }
@@ -259,6 +260,18 @@ void tst_EditingCommands::eachEditIsOneUndoStep()
     QCOMPARE(dumpOf(drawing()), drawn);
     run({ "COPY", "ALL", "", "0,0", "1,1", "2,2", "U", "" });
     QCOMPARE(drawing().size(), std::size_t(4)); // the second copy taken back at its prompt
+}
+
+void tst_EditingCommands::aSelectionMadeBeforeTheCommandIsTaken()
+{
+    run({ "LINE", "0,0", "1,0", "", "LINE", "0,2", "1,2", "" });
+    DrawingCommands& commands = m_interpreter->drawingCommands();
+    commands.setSelection({ commands.drawing().entities().begin()->first });
+    run({ "MOVE", "0,0", "0,5" }); // no "Select objects:" to answer
+    QCOMPARE(dumpOf(drawing()),
+        QStringLiteral("LINE 0.000000000000,2.000000000000 1.000000000000,2.000000000000\n"
+                       "LINE 0.000000000000,5.000000000000 1.000000000000,5.000000000000"));
+    QVERIFY(commands.selection().empty());
 }
 
 QTEST_MAIN(tst_EditingCommands)
