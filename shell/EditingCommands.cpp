@@ -96,6 +96,8 @@ const Command kCommands[] = {
     { "POINT", &EditingCommands::point },
     { "XLINE", &EditingCommands::constructionLine },
     { "RAY", &EditingCommands::ray },
+    { "UNDO", &EditingCommands::undoSteps },
+    { "REDO", &EditingCommands::redo },
 };
 
 } // namespace
@@ -1024,4 +1026,35 @@ void EditingCommands::ray()
         m_drawing.addInCommand(dr::Ray { { { base.x(), base.y(), 0 }, { d.x(), d.y(), 0 } } });
     }
     m_drawing.m_drawing.endCommand();
+}
+
+void EditingCommands::undoSteps()
+{
+    std::optional<double> count
+        = askNumber(tr("Enter the number of operations to undo <1>:"), 1, false);
+    while (count && (*count < 1 || *count != std::floor(*count) || *count > 1e6)) {
+        m_drawing.m_prompter.fail(tr("Type a whole number of operations, 1 or more."));
+        count = askNumber(tr("Enter the number of operations to undo <1>:"), 1, false);
+    }
+    if (!count)
+        return;
+    int undone = 0;
+    while (undone < *count && m_drawing.m_drawing.undoCommand())
+        ++undone;
+    if (undone == 0) {
+        m_drawing.m_prompter.fail(tr("Nothing to undo."));
+        return;
+    }
+    m_drawing.m_prompter.say(tr("%n operations undone.", nullptr, undone));
+    emit m_drawing.drawingChanged();
+}
+
+void EditingCommands::redo()
+{
+    if (!m_drawing.m_drawing.redoCommand()) {
+        m_drawing.m_prompter.fail(tr("Nothing to redo."));
+        return;
+    }
+    m_drawing.m_prompter.say(tr("The last undo is taken back."));
+    emit m_drawing.drawingChanged();
 }

@@ -60,6 +60,7 @@ private slots:
     void selectionKeywordsChooseObjects();
     void eachEditIsOneUndoStep();
     void aSelectionMadeBeforeTheCommandIsTaken();
+    void undoCountsStepsAndRedoTakesThemBack();
 
 private:
     void run(const QStringList& lines) { m_interpreter->enter(lines.join(u'\n') + u'\n'); }
@@ -272,6 +273,23 @@ void tst_EditingCommands::aSelectionMadeBeforeTheCommandIsTaken()
         QStringLiteral("LINE 0.000000000000,2.000000000000 1.000000000000,2.000000000000\n"
                        "LINE 0.000000000000,5.000000000000 1.000000000000,5.000000000000"));
     QVERIFY(commands.selection().empty());
+}
+
+void tst_EditingCommands::undoCountsStepsAndRedoTakesThemBack()
+{
+    run({ "LINE", "0,0", "1,0", "", "LINE", "0,1", "1,1", "", "MOVE", "ALL", "", "0,0", "5,0" });
+    const QString moved = dumpOf(drawing());
+    run({ "UNDO", "2" }); // the move and the second line
+    QCOMPARE(dumpOf(drawing()),
+        QStringLiteral("LINE 0.000000000000,0.000000000000 1.000000000000,0.000000000000"));
+    run({ "REDO", "REDO" });
+    QCOMPARE(dumpOf(drawing()), moved);
+    QVERIFY(!m_interpreter->hadErrors());
+    run({ "REDO" });
+    QVERIFY(m_transcript.join(u'\n').contains(QStringLiteral("Nothing to redo.")));
+    // A new change after an undo: what was undone is gone for good.
+    run({ "UNDO", "", "LINE", "3,3", "4,4", "", "REDO" });
+    QCOMPARE(drawing().size(), std::size_t(3));
 }
 
 QTEST_MAIN(tst_EditingCommands)
