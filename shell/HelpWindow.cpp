@@ -11,6 +11,7 @@
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -42,13 +43,31 @@ public:
 
     QVariant loadResource(int type, const QUrl& name) override
     {
-        if (name.scheme() == QLatin1String("qthelp"))
-            return m_engine->fileData(name);
-        return QTextBrowser::loadResource(type, name);
+        // A page's stylesheet is asked for before the page becomes the source: it is
+        // resolved against the page being loaded.
+        if (type == QTextDocument::HtmlResource)
+            m_loading = name;
+        const QUrl url = name.isRelative() ? m_loading.resolved(name) : name;
+        if (url.scheme() != QLatin1String("qthelp"))
+            return QTextBrowser::loadResource(type, name);
+        if (type == QTextDocument::ImageResource && devicePixelRatio() > 1) {
+            // The picture drawn at twice the size, where the help has one.
+            QString path = url.path();
+            path.insert(path.lastIndexOf(u'.'), QLatin1String("@2x"));
+            QUrl twice = url;
+            twice.setPath(path);
+            QImage image = QImage::fromData(m_engine->fileData(twice));
+            if (!image.isNull()) {
+                image.setDevicePixelRatio(2);
+                return image;
+            }
+        }
+        return m_engine->fileData(url);
     }
 
 private:
     QHelpEngine* m_engine;
+    QUrl m_loading;
 };
 
 QToolButton* toolButton(const QString& text, QStyle::StandardPixmap icon, QWidget* parent)
