@@ -230,7 +230,7 @@ void tst_German::theGermanHostShowsNoEnglishText()
     for (const char* seen : { "Exit", "Unknown command \"FOO\".",
              "Enter new value for GRIDMAJOR <5>: 0", "Look for", "Decimal Degrees",
              "Snap Y Spacing:", "Transparency", "Polar format", "Arc Radius", "Angle:",
-             "Error: Unable to set system variable: OSMODE.", "Snap and Grid", "Object snap" })
+             "Error: Unable to set system variable: OSMODE.", "Snap and Grid", "Object snap (F3)" })
         QVERIFY2(english.contains(seen), seen);
     QVERIFY(german.contains("Unbekannter Befehl \"FOO\"."));
     QStringList untranslated;
