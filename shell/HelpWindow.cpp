@@ -43,18 +43,13 @@ public:
 
     QVariant loadResource(int type, const QUrl& name) override
     {
-        // A page's stylesheet is asked for before the page becomes the source: it is
-        // resolved against the page being loaded.
-        if (type == QTextDocument::HtmlResource)
-            m_loading = name;
-        const QUrl url = name.isRelative() ? m_loading.resolved(name) : name;
-        if (url.scheme() != QLatin1String("qthelp"))
+        if (name.scheme() != QLatin1String("qthelp"))
             return QTextBrowser::loadResource(type, name);
         if (type == QTextDocument::ImageResource && devicePixelRatio() > 1) {
-            // The picture drawn at twice the size, where the help has one.
-            QString path = url.path();
+            // The picture drawn at twice the size, where the help has one (name@2x.png).
+            QString path = name.path();
             path.insert(path.lastIndexOf(u'.'), QLatin1String("@2x"));
-            QUrl twice = url;
+            QUrl twice = name;
             twice.setPath(path);
             QImage image = QImage::fromData(m_engine->fileData(twice));
             if (!image.isNull()) {
@@ -62,12 +57,11 @@ public:
                 return image;
             }
         }
-        return m_engine->fileData(url);
+        return m_engine->fileData(name);
     }
 
 private:
     QHelpEngine* m_engine;
-    QUrl m_loading;
 };
 
 QToolButton* toolButton(const QString& text, QStyle::StandardPixmap icon, QWidget* parent)

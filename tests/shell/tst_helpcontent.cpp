@@ -6,12 +6,14 @@
 #include <TestHost.h>
 
 #include <QAction>
+#include <QBrush>
 #include <QHelpContentModel>
 #include <QHelpEngine>
 #include <QHelpLink>
 #include <QHelpSearchEngine>
 #include <QHelpSearchResult>
 #include <QImage>
+#include <QPixmap>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTextBlock>
@@ -44,7 +46,9 @@ private slots:
     void picturesComeAtTheirOwnSizeAndAtTwiceIt();
     void theDraftingSettingsPageLeadsFirstToEachOfItsPages_data();
     void theDraftingSettingsPageLeadsFirstToEachOfItsPages();
+    void theHelpWindowAppliesTheStylesheet_data();
     void theHelpWindowAppliesTheStylesheet();
+    void picturesAreSharpAtTheScreensScale();
     void germanSearchFindsThePartsOfCompounds_data();
     void germanSearchFindsThePartsOfCompounds();
 
@@ -265,20 +269,71 @@ void tst_HelpContent::theDraftingSettingsPageLeadsFirstToEachOfItsPages()
             "object-snap-3d.html", "dynamic-input.html" }));
 }
 
-// The summary block of a dialog's page comes out shaded, as help.css says.
+// The pages come out as help.css says, the first page the window shows too: a dialog's
+// summary shaded, a heading of the second level one step smaller than Qt's own.
+void tst_HelpContent::theHelpWindowAppliesTheStylesheet_data()
+{
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("the start page")
+        << "StartPage"
+        << "Where to start" << int(QTextFormat::FontSizeAdjustment) << QVariant(1);
+    QTest::newRow("a summary") << "DraftingSettingsDialog_SnapAndGridTab"
+                               << "Makes the cursor jump" << int(QTextFormat::BackgroundBrush)
+                               << QVariant(QBrush(QColor(0xf2, 0xf4, 0xf7)));
+}
+
 void tst_HelpContent::theHelpWindowAppliesTheStylesheet()
+{
+    QFETCH(QString, topic);
+    QFETCH(QString, text);
+    QFETCH(int, property);
+    QFETCH(QVariant, value);
+    HelpWindow window;
+    window.showTopic(QStringLiteral(ZU_BIN_DIR "/zuhost_en.qch"), topic);
+    QTextDocument* document = window.browser()->document();
+    QTextBlock block = document->begin();
+    while (block.isValid() && !block.text().startsWith(text))
+        block = block.next();
+    QVERIFY(block.isValid());
+    const QVariant shown = property == QTextFormat::BackgroundBrush
+        ? block.blockFormat().property(property)
+        : block.charFormat().property(property);
+    QCOMPARE(shown, value);
+}
+
+// Run at the scale of 1 and of 2 (QT_SCALE_FACTOR): a page's picture comes at its own size
+// in device-independent pixels, with as many pixels as the screen shows there.
+void tst_HelpContent::picturesAreSharpAtTheScreensScale()
 {
     HelpWindow window;
     window.showTopic(QStringLiteral(ZU_BIN_DIR "/zuhost_en.qch"),
         QStringLiteral("DraftingSettingsDialog_SnapAndGridTab"));
     QTextDocument* document = window.browser()->document();
-    const QColor shade(QStringLiteral("#f2f4f7")); // the summary's
-    bool shaded = false;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        if (block.text().startsWith("Makes the cursor jump"))
-            shaded = block.blockFormat().background().color() == shade;
+    QString name;
+    for (QTextBlock block = document->begin(); block.isValid() && name.isEmpty();
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().isImageFormat())
+                name = it.fragment().charFormat().toImageFormat().name();
+        }
     }
-    QVERIFY(shaded);
+    QCOMPARE(name, QString("../images/en/draftingsettings-0.png"));
+    const QVariant resource = document->resource(QTextDocument::ImageResource, QUrl(name));
+    // As the browser gave it, or as the document keeps it once drawn.
+    QImage image;
+    if (resource.userType() == QMetaType::QImage)
+        image = resource.value<QImage>();
+    else if (resource.userType() == QMetaType::QPixmap)
+        image = resource.value<QPixmap>().toImage();
+    else
+        image = QImage::fromData(resource.toByteArray());
+    const QImage single = QImage::fromData(
+        window.library()->engine()->fileData(window.currentPage().resolved(QUrl(name))));
+    QCOMPARE(image.devicePixelRatio(), window.devicePixelRatio());
+    QCOMPARE(image.deviceIndependentSize().toSize(), single.size());
 }
 
 // A search for a part of a German compound finds the pages of the compounds.
