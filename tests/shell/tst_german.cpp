@@ -88,6 +88,7 @@ private:
     void addWidget(QWidget* widget)
     {
         addTooltip(widget);
+        add(widget->accessibleName()); // what a screen reader says
         if (auto* button = qobject_cast<QAbstractButton*>(widget))
             add(button->text());
         else if (auto* label = qobject_cast<QLabel*>(widget))
@@ -96,9 +97,10 @@ private:
             add(group->title());
         else if (auto* edit = qobject_cast<QLineEdit*>(widget))
             add(edit->placeholderText());
-        else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
             add(plain->toPlainText());
-        else if (auto* browser = qobject_cast<QTextBrowser*>(widget))
+            add(plain->placeholderText());
+        } else if (auto* browser = qobject_cast<QTextBrowser*>(widget))
             add(browser->toPlainText());
         else if (auto* combo = qobject_cast<QComboBox*>(widget))
             addModel(combo->model());
@@ -227,12 +229,13 @@ void tst_German::theGermanHostShowsNoEnglishText()
 
     // The walk reached every window: menus, the command line, the help, the Preferences,
     // the module's pages, secondary dialogs and message boxes, the page tooltips.
-    for (const char* seen : { "Exit", "Unknown command \"FOO\".",
-             "Enter new value for GRIDMAJOR <5>: 0", "Look for", "Decimal Degrees",
-             "Snap Y Spacing:", "Transparency", "Polar format", "Arc Radius", "Angle:",
-             "Error: Unable to set system variable: OSMODE.", "Snap and Grid", "Object snap" })
+    for (const char* seen :
+        { "Exit", "Unknown command \"FOO\".", "Enter new value for GRIDMAJOR <5>: 0", "Look for",
+            "Decimal Degrees", "Snap Y Spacing:", "Transparency", "Polar format", "Arc Radius",
+            "Angle:", "Error: Unable to set system variable: OSMODE.", "Snap and Grid",
+            "Object snap (F3)", "List of additional angles", "Command history" })
         QVERIFY2(english.contains(seen), seen);
-    QVERIFY(german.contains("Unbekannter Befehl \"FOO\"."));
+    QVERIFY(german.contains("Unbekannter Befehl „FOO“."));
     QStringList untranslated;
     for (const QString& text : german) {
         if (english.contains(text) && !onlyNames(text))

@@ -100,10 +100,12 @@ void tst_ZuhostBatch::theExitStatusSaysWhetherEveryInputWasTaken_data()
         << QStringList { "Unknown command \"FOO\".", "Enter new value for GRIDMAJOR <10>:" };
     QTest::newRow("refused value")
         << QStringList { "GRIDMAJOR 0" } << 1 << QStringList { "Value must be between 1 and 100." };
-    QTest::newRow("help on a variable stays a line")
-        << QStringList { "HELP OSMODE", "? dsettings", "HELP" } << 0
-        << QStringList { "Command: HELP\nHelp: OSMODE", "Command: ?\nHelp: dsettings",
-               "Command: HELP\nHelp: start page" };
+    // Named by the page's title, the section's first, not by the topic asked for.
+    QTest::newRow("help stays a line naming the page")
+        << QStringList { "HELP osmode", "? DraftingSettingsDialog_PolarTrackingTab", "HELP NOSUCH" }
+        << 0
+        << QStringList { "Command: HELP\nHelp: OSMODE (System variables)",
+               "Command: ?\nHelp: Polar Tracking", "(there is no page for \"NOSUCH\")" };
     QTest::newRow("drawing from typed points")
         << QStringList { "LINE 1,1 @2<90 @3,0 c", "ERASE", "", "U" } << 0
         << QStringList { "Specify next point or [Undo]: @2<90",
