@@ -426,7 +426,7 @@ void HelpWindow::placeBeside(const QWidget* asker)
 
 // Left to itself the window manager may put the window over the command line, where it
 // stays above its owner. It goes to the right of the owner, or, with no room there, over
-// the top right of the drawing, in its upper half.
+// the top right of the drawing, in its upper half and wide enough for the contents.
 void HelpWindow::placeBesideOwner()
 {
     const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
@@ -442,7 +442,7 @@ void HelpWindow::placeBesideOwner()
     QSize size = kPreferredSize;
     QPoint place(frame.right() + 1, frame.top());
     if (place.x() + size.width() + inset > screen.right()) {
-        size = size.boundedTo(QSize(owner->width() / 2, owner->height() / 2));
+        size = size.boundedTo(QSize(owner->width() * 2 / 3, owner->height() / 2));
         place = QPoint(frame.right() - size.width() - inset, owner->geometry().top() + inset);
     }
     setPlace(place, size);
