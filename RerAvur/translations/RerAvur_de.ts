@@ -74,22 +74,22 @@
     <message>
         <location filename="../Source/DimensionInputDialog.cpp" line="54"/>
         <source>Show only &amp;1 dimension input field at a time</source>
-        <translation>Nur &amp;1 Eingabefeld für Maße zugleich anzeigen</translation>
+        <translation>Nur &amp;1 Bemaßungseingabefeld gleichzeitig anzeigen</translation>
     </message>
     <message>
         <location filename="../Source/DimensionInputDialog.cpp" line="55"/>
         <source>Show &amp;2 dimension input fields at a time</source>
-        <translation>&amp;2 Eingabefelder für Maße zugleich anzeigen</translation>
+        <translation>&amp;2 Bemaßungseingabefelder gleichzeitig anzeigen</translation>
     </message>
     <message>
         <location filename="../Source/DimensionInputDialog.cpp" line="57"/>
         <source>Show the &amp;following dimension input fields simultaneously:</source>
-        <translation>&amp;Folgende Eingabefelder für Maße gleichzeitig anzeigen:</translation>
+        <translation>&amp;Folgende Bemaßungseingabefelder gleichzeitig anzeigen:</translation>
     </message>
     <message>
         <location filename="../Source/DimensionInputDialog.cpp" line="60"/>
         <source>Press TAB to switch dimension field.</source>
-        <translation>Mit TAB zum nächsten Maßfeld wechseln.</translation>
+        <translation>Mit der TAB-Taste zum nächsten Bemaßungseingabefeld wechseln.</translation>
     </message>
     <message>
         <location filename="../Source/DimensionInputDialog.cpp" line="66"/>
@@ -770,12 +770,12 @@ Der Wert muss positiv und ungleich null sein</translation>
     <message>
         <location filename="../Source/TooltipAppearanceDialog.cpp" line="97"/>
         <source>Model Preview</source>
-        <translation>Vorschau Modell</translation>
+        <translation>Modellvorschau</translation>
     </message>
     <message>
         <location filename="../Source/TooltipAppearanceDialog.cpp" line="98"/>
         <source>Layout Preview</source>
-        <translation>Vorschau Layout</translation>
+        <translation>Layoutvorschau</translation>
     </message>
     <message>
         <location filename="../Source/TooltipAppearanceDialog.cpp" line="101"/>
@@ -835,12 +835,12 @@ Der Wert muss positiv und ungleich null sein</translation>
     <message>
         <location filename="../Source/TooltipPreview.cpp" line="171"/>
         <source>Model Preview</source>
-        <translation>Vorschau Modell</translation>
+        <translation>Modellvorschau</translation>
     </message>
     <message>
         <location filename="../Source/TooltipPreview.cpp" line="171"/>
         <source>Layout Preview</source>
-        <translation>Vorschau Layout</translation>
+        <translation>Layoutvorschau</translation>
     </message>
     <message>
         <location filename="../Source/TooltipPreview.cpp" line="177"/>

@@ -256,7 +256,7 @@
     <message>
         <location filename="../../drafting/dxf/DxfReader.cpp" line="155"/>
         <source>line %1: %2 is not a count the file could hold</source>
-        <translation>Zeile %1: %2 ist als Anzahl zu groß für eine Datei</translation>
+        <translation>Zeile %1: %2 ist keine mögliche Anzahl für diese Datei</translation>
     </message>
     <message>
         <location filename="../../drafting/dxf/DxfReader.cpp" line="180"/>
