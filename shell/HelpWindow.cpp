@@ -434,9 +434,10 @@ void HelpWindow::placeBesideOwner()
         return;
     const QRect frame = owner->frameGeometry();
     const int inset = std::max(frame.height() - owner->height(), kInset); // a title bar at least
-    const QRect below(frame.left(), owner->geometry().top() + owner->height() / 2 + inset,
-        frame.width(), frame.bottom());
-    if (keepsPlace(owner, below))
+    // The command line and the status bar lie in the lowest third.
+    const QRect lowest(QPoint(frame.left(), owner->geometry().top() + owner->height() * 2 / 3),
+        frame.bottomRight());
+    if (keepsPlace(owner, lowest))
         return;
     const QRect screen = owner->screen()->availableGeometry();
     QSize size = kPreferredSize;

@@ -61,6 +61,7 @@ private slots:
     void theContentsShowEveryTitleWhole_data();
     void theContentsShowEveryTitleWhole();
     void helpFromTheCommandLineIsPlacedAfreshAfterADialogAsked();
+    void itStaysWhereTheUserPutItUnlessItHidesTheCommandLine();
     void escapeClosesItAndAKeyGivesItTheKeyboard();
 
 private:
@@ -544,6 +545,28 @@ void tst_HelpWindow::helpFromTheCommandLineIsPlacedAfreshAfterADialogAsked()
     QVERIFY2(help()->width() >= 520, qPrintable(QString::number(help()->width())));
     QVERIFY(splitter->sizes().value(0) > 0); // the contents unfolded again
     QVERIFY(contents()->isVisible());
+}
+
+void tst_HelpWindow::itStaysWhereTheUserPutItUnlessItHidesTheCommandLine()
+{
+    m_interpreter->enter("HELP");
+    QVERIFY(QTest::qWaitForWindowExposed(help()));
+    const QPoint clear = m_window->frameGeometry().topLeft() + QPoint(10, 10);
+    help()->move(clear);
+    QTRY_COMPARE(help()->frameGeometry().topLeft(), clear);
+
+    m_interpreter->enter("HELP OSMODE");
+
+    QCOMPARE(help()->frameGeometry().topLeft(), clear);
+
+    const QRect commandLine(
+        m_window->commandLine()->mapToGlobal(QPoint(0, 0)), m_window->commandLine()->size());
+    help()->move(commandLine.topLeft());
+    QTRY_VERIFY(help()->frameGeometry().intersects(commandLine));
+
+    m_interpreter->enter("HELP");
+
+    QVERIFY(!help()->frameGeometry().intersects(commandLine));
 }
 
 void tst_HelpWindow::escapeClosesItAndAKeyGivesItTheKeyboard()
