@@ -445,6 +445,11 @@ void tst_HelpWindow::oneClickOpensAContentsOrIndexEntry()
 
     QCOMPARE(shownPage(), QString("object-snap.html"));
 
+    contents()->setCurrentIndex(contentsEntry("Dynamic Input"));
+    QTest::keyClick(contents(), Qt::Key_Return);
+
+    QCOMPARE(shownPage(), QString("dynamic-input.html"));
+
     auto* tabs = help()->findChild<QTabWidget*>();
     tabs->setCurrentIndex(1);
     QHelpIndexWidget* index = help()->library()->engine()->indexWidget();

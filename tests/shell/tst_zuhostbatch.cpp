@@ -65,6 +65,7 @@ private slots:
     void theStartModuleComesFromTheModuleFolder();
     void aModuleThatFailsToLoadIsOnlyATranscriptLine();
     void helpListsTheOptions();
+    void helpNamesTheArgumentsInGerman();
     void aModalDialogWithoutADisplayIsCancelled_data();
     void aModalDialogWithoutADisplayIsCancelled();
     void aKilledRunKeepsAWholeRecentProfile();
@@ -249,6 +250,23 @@ void tst_ZuhostBatch::helpListsTheOptions()
         { "--profile <dir>", "--reduced", "--module-dir <dir>", "--run <line>", "--batch" })
         QVERIFY2(help.contains(QLatin1String(option)), option);
     QCOMPARE(process.exitCode(), 0);
+}
+
+// Option names stay as they are typed; what stands for a value is said in German.
+void tst_ZuhostBatch::helpNamesTheArgumentsInGerman()
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LANGUAGE", "de");
+    process.setProcessEnvironment(environment);
+    process.start(ZU_BIN_DIR "/zuhost", { "--help" });
+    QVERIFY(process.waitForFinished(60000));
+    const QString help = QString::fromUtf8(process.readAllStandardOutput());
+
+    for (const char* shown : { "--profile <Ordner>", "--module-dir <Ordner>", "--run <Zeile>",
+             "[Zeichnung.dxf]", "\n  Zeichnung " })
+        QVERIFY2(help.contains(QString::fromUtf8(shown)), qPrintable(help));
+    QVERIFY2(!help.contains(QRegularExpression("<dir>|<line>|\\bdrawing\\b")), qPrintable(help));
 }
 
 void tst_ZuhostBatch::aModalDialogWithoutADisplayIsCancelled_data()
