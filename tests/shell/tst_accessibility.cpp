@@ -2,6 +2,7 @@
 #include "HelpWindow.h"
 #include "MainWindow.h"
 #include "MainWindowTesting.h"
+#include "ShellTranslations.h"
 
 #include <TestHost.h>
 
@@ -22,6 +23,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -124,15 +126,6 @@ QStringList faultsInEveryPage(QWidget* window, const QString& where)
     return faults;
 }
 
-QPushButton* buttonNamed(QWidget* page, const QString& text)
-{
-    for (QPushButton* button : page->findChildren<QPushButton*>()) {
-        if (button->text() == text)
-            return button;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class tst_Accessibility : public QObject, zutest::MainWindowFixture {
@@ -142,15 +135,48 @@ private slots:
     void init();
     void cleanup();
 
+    void theMainWindowAndTheHelpWindowNameEveryControl_data() { languages(); }
     void theMainWindowAndTheHelpWindowNameEveryControl();
+    void preferencesNameEveryControl_data() { languages(); }
     void preferencesNameEveryControl();
+    void draftingSettingsAndItsDialogsNameEveryControl_data() { languages(); }
     void draftingSettingsAndItsDialogsNameEveryControl();
     void theCommandInputIsNamedByItsPrompt();
+
+private:
+    // Names that differ in English can meet in a translation.
+    static void languages();
+    // The host and its window in the row's language.
+    void openInLanguage();
+
+    std::unique_ptr<ShellTranslations> m_translations;
 };
 
 void tst_Accessibility::init()
 {
     QTest::failOnWarning(QRegularExpression("QObject::connect"));
+}
+
+void tst_Accessibility::cleanup()
+{
+    closeWindow();
+    m_translations.reset();
+    QLocale::setDefault(QLocale::c());
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void tst_Accessibility::languages()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+}
+
+void tst_Accessibility::openInLanguage()
+{
+    QFETCH(QLocale, locale);
+    QLocale::setDefault(locale);
+    m_translations = std::make_unique<ShellTranslations>(ZU_BIN_DIR "/translations");
     newHost();
     QVERIFY(openWindow());
     MainWindow* window = m_window.get();
@@ -158,14 +184,11 @@ void tst_Accessibility::init()
         [window](const QString& file, const QString& topic) { window->showHelp(file, topic); });
 }
 
-void tst_Accessibility::cleanup()
-{
-    closeWindow();
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-}
-
 void tst_Accessibility::theMainWindowAndTheHelpWindowNameEveryControl()
 {
+    openInLanguage();
+    if (QTest::currentTestFailed())
+        return;
     QStringList faults = faultsIn(m_window.get(), "main window");
 
     m_window->showHelp(QString(), QString());
@@ -178,6 +201,9 @@ void tst_Accessibility::theMainWindowAndTheHelpWindowNameEveryControl()
 
 void tst_Accessibility::preferencesNameEveryControl()
 {
+    openInLanguage();
+    if (QTest::currentTestFailed())
+        return;
     zutest::ModalWatcher watcher;
     QStringList faults;
     watcher.onNextDialog([&](QWidget* dialog) {
@@ -193,29 +219,32 @@ void tst_Accessibility::preferencesNameEveryControl()
 
 void tst_Accessibility::draftingSettingsAndItsDialogsNameEveryControl()
 {
+    openInLanguage();
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(m_host->host().loadModule("RerAvur.bundle"));
     zutest::ModalWatcher watcher;
     QStringList faults;
     QStringList seen;
-    const auto secondary = [&](QWidget* page, const QString& button) {
-        watcher.onNextDialog([&](QWidget* dialog) {
-            seen << dialog->windowTitle();
-            faults << faultsIn(dialog, dialog->windowTitle());
-            dialog->close();
-        });
-        QPushButton* push = buttonNamed(page, button);
-        QVERIFY2(push, qPrintable(button));
-        push->click();
+    // Each secondary dialog through its button: the first on Polar Tracking (New), all
+    // three on Dynamic Input.
+    const auto openEach = [&](const QList<QPushButton*>& buttons) {
+        for (QPushButton* button : buttons) {
+            watcher.onNextDialog([&](QWidget* dialog) {
+                seen << dialog->windowTitle();
+                faults << faultsIn(dialog, dialog->windowTitle());
+                dialog->close();
+            });
+            button->click();
+        }
     };
     watcher.onNextDialog([&](QWidget* dialog) {
         faults << faultsInEveryPage(dialog, dialog->windowTitle());
         auto* tabs = dialog->findChild<QTabWidget*>();
         tabs->setCurrentIndex(1);
-        secondary(tabs->widget(1), "New");
+        openEach({ tabs->widget(1)->findChildren<QPushButton*>().value(0) });
         tabs->setCurrentIndex(4);
-        secondary(tabs->widget(4), "&Settings...");
-        secondary(tabs->widget(4), "S&ettings...");
-        secondary(tabs->widget(4), "Drafting Tooltip &Appearance...");
+        openEach(tabs->widget(4)->findChildren<QPushButton*>());
         dialog->close();
     });
 
@@ -223,12 +252,19 @@ void tst_Accessibility::draftingSettingsAndItsDialogsNameEveryControl()
 
     QTRY_COMPARE(watcher.pendingActions(), 0);
     QCOMPARE(seen.size(), 4);
+    // In the row's language, so that its names were the ones checked.
+    QVERIFY2(
+        seen.contains(QLocale().language() == QLocale::German ? "Einstellungen der Zeigereingabe"
+                                                              : "Pointer Input Settings"),
+        qPrintable(seen.join(", ")));
     QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join('\n')));
 }
 
 // The prompt is the input's label, so that the name says what the input answers.
 void tst_Accessibility::theCommandInputIsNamedByItsPrompt()
 {
+    newHost();
+    QVERIFY(openWindow());
     QLineEdit* input = m_window->commandLine()->input();
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(input);
     QCOMPARE(iface->text(QAccessible::Name), QString("Command:"));
