@@ -118,11 +118,10 @@ QToolButton* StatusAids::addAid(Aid aid, const QString& text, const QString& too
 {
     auto* action = new QAction(text, this);
     action->setCheckable(true);
-    const QKeySequence key(kSwitches[aid].key);
-    action->setToolTip(
-        QStringLiteral("%1 (%2)").arg(toolTip, key.toString(QKeySequence::NativeText)));
+    action->setToolTip(tr("%1 (%2)").arg(
+        toolTip, QKeySequence(kSwitches[aid].key).toString(QKeySequence::NativeText)));
     action->setData(int(aid));
-    action->setShortcut(key);
+    action->setShortcut(QKeySequence(kSwitches[aid].key));
     action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this, &StatusAids::onToggled);
 
@@ -208,8 +207,7 @@ void StatusAids::addPolarAngles(QMenu* menu)
     const QVariant current = m_vars.value(info.name);
     for (const double degrees : kPolarIncrements) {
         const double radians = degrees * M_PI / 180.0;
-        QAction* angle
-            = menu->addAction(text.format(info, radians), this, &StatusAids::onPolarAngle);
+        QAction* angle = menu->addAction(text.format(info, radians), this, &StatusAids::onPolarAngle);
         angle->setData(radians);
         angle->setCheckable(true);
         angle->setChecked(current.isValid() && std::abs(current.toDouble() - radians) < kSameAngle);

@@ -153,7 +153,10 @@ void tst_HelpContent::theKeysPageNamesEveryShortcutOfTheMainWindow()
             QString name = shortcut.toString(QKeySequence::PortableText);
             if (language == "de")
                 name.replace("Ctrl+", "Strg+").replace("Shift+", "Umschalt+");
-            QVERIFY2(text.contains(name), qPrintable(name + " of " + action->text()));
+            // Whole: F1 is not found in F10.
+            const QRegularExpression whole(
+                "(^|[^\\w+])" + QRegularExpression::escape(name) + "($|[^\\w+])");
+            QVERIFY2(text.contains(whole), qPrintable(name + " of " + action->text()));
             ++found;
         }
     }
