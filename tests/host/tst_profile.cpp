@@ -59,7 +59,8 @@ void createKeyAndSetValue()
 {
     g_registryDuringCommand = readFile(g_registryFile);
     CRegKey key;
-    QCOMPARE(key.Create(HKEY_CURRENT_USER, L"Software\\Zu\\Drafting\\R1\\Profiles\\Default\\Dialogs"),
+    QCOMPARE(
+        key.Create(HKEY_CURRENT_USER, L"Software\\Zu\\Drafting\\R1\\Profiles\\Default\\Dialogs"),
         ERROR_SUCCESS);
     QCOMPARE(key.SetDWORDValue(L"ActiveTab", 3), ERROR_SUCCESS);
     QCOMPARE(readFile(g_registryFile), g_registryDuringCommand);
@@ -77,8 +78,14 @@ void setGridMajor(short value)
 {
     setShort(L"GRIDMAJOR", value);
 }
-void gridMajorTwelve() { setGridMajor(12); }
-void gridMajorThirteen() { setGridMajor(13); }
+void gridMajorTwelve()
+{
+    setGridMajor(12);
+}
+void gridMajorThirteen()
+{
+    setGridMajor(13);
+}
 
 int storedGridMajor()
 {
@@ -339,7 +346,7 @@ void tst_Profile::storedValuesOfTheWrongKindAreKeptButNotUsed()
     // A text with a NUL cannot reach a module whole: it would be cut at the NUL.
     writeFile(path,
         R"({"OSMODE": "many", "GRIDMAJOR": 500, "NEWERVAR": 3, "snapmode": 1, )"
-        R"("POLARADDANG": "15;\u0000;30"})");
+        R"("POLARADDANG": "15;\u0000;30", "AUTOSNAP": "all", "GRIDUNIT": 2})");
     {
         zutest::TestHost host(profile.path(), false);
         QCOMPARE(host.shortValue("OSMODE"), short(4133));
@@ -350,6 +357,12 @@ void tst_Profile::storedValuesOfTheWrongKindAreKeptButNotUsed()
         QVERIFY(host.messages().first().contains("OSMODE"));
         QCOMPARE(host.messages().first().count("POLARADDANG"), 1);
         setShort(L"GRIDMODE", 0);
+        // Writes of the live value change nothing; only a new value replaces what was kept.
+        setShort(L"OSMODE", 4133);
+        QVERIFY(host.host().vars().setValue("POLARADDANG", QString()) == RTNORM);
+        setShort(L"AUTOSNAP", 63);
+        setShort(L"AUTOSNAP", 7);
+        QVERIFY(host.host().vars().setValue("GRIDUNIT", QPointF(0.5, 0.5)) == RTNORM);
     }
     const QJsonObject saved = QJsonDocument::fromJson(readFile(path)).object();
     QCOMPARE(saved.value("POLARADDANG").toString(), QString::fromUtf16(u"15;\0;30", 7));
@@ -357,6 +370,8 @@ void tst_Profile::storedValuesOfTheWrongKindAreKeptButNotUsed()
     QCOMPARE(saved.value("NEWERVAR").toInt(), 3);
     QCOMPARE(saved.value("GRIDMODE").toInt(), 0);
     QCOMPARE(saved.value("GRIDMAJOR").toInt(), 500);
+    QCOMPARE(saved.value("AUTOSNAP").toInt(), 7);
+    QCOMPARE(saved.value("GRIDUNIT").toInt(), 2);
 }
 
 void tst_Profile::temporaryFilesOfAnInterruptedSaveAreRemovedAtStart()
@@ -427,7 +442,8 @@ void tst_Profile::aRegistryWriteThatFailsWhenTheCommandEndsIsReportedAndTriedAga
     QVERIFY(host.host().runCommand("SETTAB"));
     QVERIFY(!QTest::currentTestFailed());
     QCOMPARE(host.messages().size(), 1);
-    QVERIFY2(host.messages().first().contains("registry.json"), qPrintable(host.messages().first()));
+    QVERIFY2(
+        host.messages().first().contains("registry.json"), qPrintable(host.messages().first()));
     // The session keeps the value, and the next save writes it once the file can be.
     CRegKey key;
     DWORD tab = 0;
