@@ -59,8 +59,7 @@ void createKeyAndSetValue()
 {
     g_registryDuringCommand = readFile(g_registryFile);
     CRegKey key;
-    QCOMPARE(
-        key.Create(HKEY_CURRENT_USER, L"Software\\Zu\\Drafting\\R1\\Profiles\\Default\\Dialogs"),
+    QCOMPARE(key.Create(HKEY_CURRENT_USER, L"Software\\Zu\\Drafting\\R1\\Profiles\\Default\\Dialogs"),
         ERROR_SUCCESS);
     QCOMPARE(key.SetDWORDValue(L"ActiveTab", 3), ERROR_SUCCESS);
     QCOMPARE(readFile(g_registryFile), g_registryDuringCommand);
@@ -78,14 +77,8 @@ void setGridMajor(short value)
 {
     setShort(L"GRIDMAJOR", value);
 }
-void gridMajorTwelve()
-{
-    setGridMajor(12);
-}
-void gridMajorThirteen()
-{
-    setGridMajor(13);
-}
+void gridMajorTwelve() { setGridMajor(12); }
+void gridMajorThirteen() { setGridMajor(13); }
 
 int storedGridMajor()
 {
@@ -442,8 +435,7 @@ void tst_Profile::aRegistryWriteThatFailsWhenTheCommandEndsIsReportedAndTriedAga
     QVERIFY(host.host().runCommand("SETTAB"));
     QVERIFY(!QTest::currentTestFailed());
     QCOMPARE(host.messages().size(), 1);
-    QVERIFY2(
-        host.messages().first().contains("registry.json"), qPrintable(host.messages().first()));
+    QVERIFY2(host.messages().first().contains("registry.json"), qPrintable(host.messages().first()));
     // The session keeps the value, and the next save writes it once the file can be.
     CRegKey key;
     DWORD tab = 0;
