@@ -99,7 +99,10 @@ int ShellSession::runBatch()
     QObject::connect(m_interpreter.get(), &CommandInterpreter::transcriptLine, printLine);
     // Set now, the sink also gets what the host said while it started (a damaged profile).
     m_host->setMessageSink(m_transcript);
-    m_host->setHelpHandler([this](const QString&, const QString& topic) { noteHelp(topic); });
+    m_host->setHelpHandler([this](const QString&, const QString& topic) {
+        noteHelp(topic);
+        sayWhatTheHelpLacks(topic);
+    });
     bool dialogCancelled = false;
     UnclosableDialogs guard([this, &dialogCancelled](const QString& title) {
         dialogCancelled = true;
@@ -160,4 +163,16 @@ void ShellSession::openStartDrawing()
 void ShellSession::noteHelp(const QString& topic)
 {
     m_transcript(topic.isEmpty() ? tr("Help: start page") : tr("Help: %1").arg(topic));
+}
+
+// Without a window a script learns what the help window would have said: that the help
+// is missing, or has no page for the topic.
+void ShellSession::sayWhatTheHelpLacks(const QString& topic)
+{
+    if (!m_batchHelp)
+        m_batchHelp = std::make_unique<HelpLibrary>();
+    if (!m_batchHelp->isValid())
+        m_transcript(tr("The help file is not available."));
+    else if (!topic.isEmpty() && !m_batchHelp->pageFor(topic).isValid())
+        m_transcript(tr("There is no help page for the topic \"%1\".").arg(topic));
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 class CommandInterpreter;
+class HelpLibrary;
 class MainWindow;
 
 namespace zu {
@@ -34,10 +35,12 @@ private:
     void loadStartModule();
     void openStartDrawing();
     void noteHelp(const QString& topic);
+    void sayWhatTheHelpLacks(const QString& topic);
 
     const ShellOptions m_options;
     std::unique_ptr<zu::Host> m_host;
     std::unique_ptr<CommandInterpreter> m_interpreter;
     std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<HelpLibrary> m_batchHelp; // read at the first help request of a batch run
     std::function<void(const QString&)> m_transcript; // for lines of the host and the shell
 };

@@ -135,82 +135,82 @@
 <context>
     <name>DrawingCommands</name>
     <message>
-        <location filename="../DrawingCommands.cpp" line="139"/>
+        <location filename="../DrawingCommands.cpp" line="116"/>
         <source>Specify first point:</source>
         <translation>Ersten Punkt angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="154"/>
+        <location filename="../DrawingCommands.cpp" line="131"/>
         <source>Specify next point or [Close/Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Schließen/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="155"/>
+        <location filename="../DrawingCommands.cpp" line="132"/>
         <source>Specify next point or [Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Zurück]:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="160"/>
+        <location filename="../DrawingCommands.cpp" line="137"/>
         <source>All segments are already undone.</source>
         <translation>Alle Segmente sind bereits zurückgenommen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="172"/>
+        <location filename="../DrawingCommands.cpp" line="149"/>
         <source>The point is the last point again: no segment drawn.</source>
         <translation>Der Punkt ist wieder der letzte Punkt: kein Segment gezeichnet.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="186"/>
+        <location filename="../DrawingCommands.cpp" line="163"/>
         <source>Specify radius of circle or a point on it:</source>
         <translation>Radius des Kreises oder einen Punkt darauf angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="202"/>
+        <location filename="../DrawingCommands.cpp" line="179"/>
         <source>The radius must be greater than zero.</source>
         <translation>Der Radius muss größer als null sein.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="211"/>
+        <location filename="../DrawingCommands.cpp" line="188"/>
         <source>Specify center point for circle:</source>
         <translation>Mittelpunkt des Kreises angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="244"/>
+        <location filename="../DrawingCommands.cpp" line="221"/>
         <source>Nothing to erase.</source>
         <translation>Nichts zu löschen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="253"/>
+        <location filename="../DrawingCommands.cpp" line="230"/>
         <source>Select object or [Last] &lt;Last&gt;:</source>
         <translation>Objekt wählen oder [Letztes] &lt;Letztes&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="259"/>
+        <location filename="../DrawingCommands.cpp" line="236"/>
         <source>No object at that point.</source>
         <translation>An diesem Punkt ist kein Objekt.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="268"/>
+        <location filename="../DrawingCommands.cpp" line="245"/>
         <source>1 object erased.</source>
         <translation>1 Objekt gelöscht.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="278"/>
+        <location filename="../DrawingCommands.cpp" line="255"/>
         <source>Nothing to undo.</source>
         <translation>Nichts zurückzunehmen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="281"/>
+        <location filename="../DrawingCommands.cpp" line="258"/>
         <source>The last command is undone.</source>
         <translation>Der letzte Befehl ist zurückgenommen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="289"/>
+        <location filename="../DrawingCommands.cpp" line="266"/>
         <source>Enter an option [All/Extents] &lt;Extents&gt;:</source>
         <translation>Option eingeben [Alles/Grenzen] &lt;Grenzen&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="300"/>
+        <location filename="../DrawingCommands.cpp" line="277"/>
         <source>Invalid option &quot;%1&quot;: type A or E.</source>
         <translation>Ungültige Option „%1“: Geben Sie A oder G ein.</translation>
     </message>
@@ -241,92 +241,92 @@
         <translation>Zeile %1: „%2“ ist kein Gruppencode</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="155"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="154"/>
         <source>line %1: %2 is not a count the file could hold</source>
         <translation>Zeile %1: %2 ist keine Anzahl, die die Datei enthalten könnte</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="180"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="179"/>
         <source>it is not a DXF file (no section found)</source>
         <translation>es ist keine DXF-Datei (kein Abschnitt gefunden)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="182"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="181"/>
         <source>it is truncated: the %1 section is not closed</source>
         <translation>sie ist abgeschnitten: der Abschnitt %1 ist nicht geschlossen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="184"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="183"/>
         <source>it is truncated: the end-of-file marker is missing</source>
         <translation>sie ist abgeschnitten: die Dateiende-Marke fehlt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="279"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="278"/>
         <source>POLYLINE (mesh)</source>
         <translation>POLYLINE (Netz)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="301"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="300"/>
         <source>near line %1: a section starts inside the %2 section</source>
         <translation>bei Zeile %1: ein Abschnitt beginnt im Abschnitt %2</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="306"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="305"/>
         <source>unnamed</source>
         <translation>unbenannt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="337"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="336"/>
         <source>line %1: the coordinate %2 is too large to draw</source>
         <translation>Zeile %1: die Koordinate %2 ist zu groß zum Zeichnen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="345"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="344"/>
         <source>near line %1: a coordinate is too large to draw</source>
         <translation>bei Zeile %1: eine Koordinate ist zu groß zum Zeichnen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="351"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="350"/>
         <source>line %1: &quot;%2&quot; is not a number</source>
         <translation>Zeile %1: „%2“ ist keine Zahl</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="361"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="360"/>
         <source>near line %1: a radius of %2 cannot be drawn</source>
         <translation>bei Zeile %1: ein Radius von %2 kann nicht gezeichnet werden</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="408"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="407"/>
         <source>objects in paper space</source>
         <translation>Objekte im Papierbereich</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="417"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="416"/>
         <source>POLYLINE (no vertices)</source>
         <translation>POLYLINE (ohne Scheitelpunkte)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="439"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="438"/>
         <source>it cannot be opened (%1)</source>
         <translation>sie kann nicht geöffnet werden (%1)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="442"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="441"/>
         <source>it cannot be read (%1)</source>
         <translation>sie kann nicht gelesen werden (%1)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="444"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="443"/>
         <source>it is empty</source>
         <translation>sie ist leer</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="446"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="445"/>
         <source>it is a binary file, not an ASCII DXF file</source>
         <translation>sie ist eine Binärdatei, keine ASCII-DXF-Datei</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="462"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="461"/>
         <source>it cannot be opened</source>
         <translation>sie kann nicht geöffnet werden</translation>
     </message>
@@ -411,37 +411,37 @@
         <translation>%1 kann nicht geöffnet werden: %2.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="191"/>
+        <location filename="../FileCommands.cpp" line="190"/>
         <source>Opened %1 (objects shown: %2).</source>
         <translation>%1 geöffnet (angezeigte Objekte: %2).</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="193"/>
+        <location filename="../FileCommands.cpp" line="192"/>
         <source>Not shown, but kept for SAVE: %1.</source>
         <translation>Nicht angezeigt, aber für SAVE behalten: %1.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="195"/>
+        <location filename="../FileCommands.cpp" line="194"/>
         <source>Read but not shown, of kinds this host does not show (SAVE drops them): %1.</source>
         <translation>Gelesen, aber nicht angezeigt, von Arten, die dieser Host nicht anzeigt (SAVE lässt sie weg): %1.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="208"/>
+        <location filename="../FileCommands.cpp" line="205"/>
         <source>%1 has unsaved changes, which %2 does not discard in batch mode: SAVE or SAVEAS them first.</source>
         <translation>%1 hat ungespeicherte Änderungen, die %2 im Stapelbetrieb nicht verwirft: zuerst mit SAVE oder SAVEAS speichern.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="250"/>
+        <location filename="../FileCommands.cpp" line="247"/>
         <source>Cannot save %1: %2.</source>
         <translation>%1 kann nicht gespeichert werden: %2.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="257"/>
+        <location filename="../FileCommands.cpp" line="254"/>
         <source>Saved %1.</source>
         <translation>%1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="276"/>
+        <location filename="../FileCommands.cpp" line="273"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -494,7 +494,7 @@
         <translation>Die Zeichnung %1 hat ungespeicherte Änderungen. Speichern?</translation>
     </message>
     <message>
-        <location filename="../FileMenu.cpp" line="131"/>
+        <location filename="../FileMenu.cpp" line="130"/>
         <source>Save Drawing As</source>
         <translation>Zeichnung speichern unter</translation>
     </message>
@@ -547,7 +547,7 @@
         <translation>Su&amp;che</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="253"/>
+        <location filename="../HelpWindow.cpp" line="256"/>
         <source>There is no help page for the topic &quot;%1&quot;. This is the start page.</source>
         <translation>Zum Thema &quot;%1&quot; gibt es keine Hilfeseite. Dies ist die Startseite.</translation>
     </message>
@@ -555,27 +555,27 @@
 <context>
     <name>Keywords</name>
     <message>
-        <location filename="../DrawingCommands.cpp" line="43"/>
+        <location filename="../DrawingCommands.cpp" line="12"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="44"/>
+        <location filename="../DrawingCommands.cpp" line="13"/>
         <source>Undo</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="45"/>
+        <location filename="../DrawingCommands.cpp" line="14"/>
         <source>Last</source>
         <translation>Letztes</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="46"/>
+        <location filename="../DrawingCommands.cpp" line="15"/>
         <source>All</source>
         <translation>Alles</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="47"/>
+        <location filename="../DrawingCommands.cpp" line="16"/>
         <source>Extents</source>
         <translation>Grenzen</translation>
     </message>
@@ -638,53 +638,53 @@ Input reads as in scripts: a blank or a line end ends one input, so that &quot;O
 Die Eingabe wird wie in Skripten gelesen: Ein Leerzeichen oder ein Zeilenende beendet eine Eingabe, sodass &quot;OSMODE 1025&quot; eine Variable setzt; ein einzelner &quot;.&quot; setzt eine Textvariable leer.</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="21"/>
+        <location filename="../ShellOptions.cpp" line="22"/>
         <source>Keeps settings in &lt;dir&gt; instead of the per-user configuration folder.</source>
         <translation>Hält die Einstellungen in &lt;Ordner&gt; statt im Konfigurationsordner des Benutzers.</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="23"/>
-        <location filename="../ShellOptions.cpp" line="28"/>
+        <location filename="../ShellOptions.cpp" line="24"/>
+        <location filename="../ShellOptions.cpp" line="29"/>
         <source>dir</source>
         <translation>Ordner</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="24"/>
+        <location filename="../ShellOptions.cpp" line="25"/>
         <source>Runs as the reduced edition.</source>
         <translation>Läuft als reduzierte Ausgabe.</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="26"/>
-        <source>Loads modules from &lt;dir&gt; instead of the folder of the program.</source>
-        <translation>Lädt Module aus &lt;Ordner&gt; statt aus dem Ordner des Programms.</translation>
+        <location filename="../ShellOptions.cpp" line="27"/>
+        <source>Loads modules from &lt;dir&gt; instead of the program&apos;s module folder.</source>
+        <translation>Lädt Module aus &lt;Ordner&gt; statt aus dem Modulordner des Programms.</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="30"/>
+        <location filename="../ShellOptions.cpp" line="31"/>
         <source>Runs &lt;line&gt; as input after the start; may be repeated.</source>
         <translation>Führt &lt;Zeile&gt; nach dem Start als Eingabe aus; kann wiederholt werden.</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="30"/>
+        <location filename="../ShellOptions.cpp" line="31"/>
         <source>line</source>
         <translation>Zeile</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="32"/>
+        <location filename="../ShellOptions.cpp" line="33"/>
         <source>No window: the transcript goes to standard output and the host exits after the input.</source>
         <translation>Kein Fenster: Das Protokoll geht an die Standardausgabe, und das Programm endet nach der Eingabe.</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="36"/>
+        <location filename="../ShellOptions.cpp" line="37"/>
         <source>A DXF drawing to open at start.</source>
         <translation>Eine DXF-Zeichnung, die beim Start geöffnet wird.</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="36"/>
+        <location filename="../ShellOptions.cpp" line="37"/>
         <source>[drawing.dxf]</source>
         <translation>[zeichnung.dxf]</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="39"/>
+        <location filename="../ShellOptions.cpp" line="40"/>
         <source>Give at most one drawing to open.</source>
         <translation>Geben Sie höchstens eine zu öffnende Zeichnung an.</translation>
     </message>
@@ -692,19 +692,29 @@ Die Eingabe wird wie in Skripten gelesen: Ein Leerzeichen oder ein Zeilenende be
 <context>
     <name>ShellSession</name>
     <message>
-        <location filename="../ShellSession.cpp" line="106"/>
+        <location filename="../ShellSession.cpp" line="109"/>
         <source>No display to show the dialog &quot;%1&quot; on: it was cancelled.</source>
         <translation>Keine Anzeige, auf der der Dialog „%1“ erscheinen könnte: er wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../ShellSession.cpp" line="162"/>
+        <location filename="../ShellSession.cpp" line="165"/>
         <source>Help: start page</source>
         <translation>Hilfe: Startseite</translation>
     </message>
     <message>
-        <location filename="../ShellSession.cpp" line="162"/>
+        <location filename="../ShellSession.cpp" line="165"/>
         <source>Help: %1</source>
         <translation>Hilfe: %1</translation>
+    </message>
+    <message>
+        <location filename="../ShellSession.cpp" line="175"/>
+        <source>The help file is not available.</source>
+        <translation>Die Hilfedatei ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../ShellSession.cpp" line="177"/>
+        <source>There is no help page for the topic &quot;%1&quot;.</source>
+        <translation>Zum Thema &quot;%1&quot; gibt es keine Hilfeseite.</translation>
     </message>
 </context>
 <context>

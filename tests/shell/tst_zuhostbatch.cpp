@@ -65,6 +65,7 @@ private slots:
     void theStartModuleComesFromTheModuleFolder();
     void aModuleThatFailsToLoadIsOnlyATranscriptLine();
     void helpListsTheOptions();
+    void versionIsTheProjects();
     void aModalDialogWithoutADisplayIsCancelled_data();
     void aModalDialogWithoutADisplayIsCancelled();
     void aKilledRunKeepsAWholeRecentProfile();
@@ -102,8 +103,11 @@ void tst_ZuhostBatch::theExitStatusSaysWhetherEveryInputWasTaken_data()
         << QStringList { "GRIDMAJOR 0" } << 1 << QStringList { "Value must be between 1 and 100." };
     QTest::newRow("help on a variable stays a line")
         << QStringList { "HELP OSMODE", "? dsettings", "HELP" } << 0
-        << QStringList { "Command: HELP\nHelp: OSMODE", "Command: ?\nHelp: dsettings",
-               "Command: HELP\nHelp: start page" };
+        << QStringList { "Command: HELP\nHelp: OSMODE\nCommand: ?\nHelp: dsettings\n"
+                         "Command: HELP\nHelp: start page\n" };
+    QTest::newRow("help on a topic without a page")
+        << QStringList { "HELP NOSUCHTOPIC" } << 0
+        << QStringList { "Help: NOSUCHTOPIC\nThere is no help page for the topic \"NOSUCHTOPIC\"." };
     QTest::newRow("drawing from typed points")
         << QStringList { "LINE 1,1 @2<90 @3,0 c", "ERASE", "", "U" } << 0
         << QStringList { "Specify next point or [Undo]: @2<90",
@@ -246,6 +250,16 @@ void tst_ZuhostBatch::helpListsTheOptions()
     for (const char* option :
         { "--profile <dir>", "--reduced", "--module-dir <dir>", "--run <line>", "--batch" })
         QVERIFY2(help.contains(QLatin1String(option)), option);
+    QCOMPARE(process.exitCode(), 0);
+}
+
+// The version is the project's, as Help > About reads it from the application.
+void tst_ZuhostBatch::versionIsTheProjects()
+{
+    QProcess process;
+    process.start(ZU_BIN_DIR "/zuhost", { "--version" });
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), "zuhost " ZU_VERSION "\n");
     QCOMPARE(process.exitCode(), 0);
 }
 
