@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# package_test.sh BUILD SOURCE VERSION MODULEDIR: makes the Debian package of the build, unpacks it
+# package_test.sh BUILD SOURCE VERSION MODULEDIR SANITIZED: makes the Debian package of the build, unpacks it
 # into a temporary root and runs the program from there, as installed: it must find its
 # host library, modules, help and German texts relative to itself, and its desktop entry,
 # metadata and manual page must hold. Exit 77 (skipped) where the tools are missing.
 set -uo pipefail
-build=$1 source=$2 version=$3 moduledir=$4 # the modules' folder under the prefix
+build=$1 source=$2 version=$3
+moduledir=$4 # the modules' folder under the prefix
+sanitized=$5 # ON: the sanitizers keep source locations for their reports
 
 for tool in dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli; do
     if ! command -v "$tool" >/dev/null; then
@@ -45,8 +47,13 @@ root="$work/root"
 dpkg-deb -x "$deb" "$root"
 zuhost="$root/usr/bin/zuhost"
 
-# Nothing in the package leads back to the build tree or this source tree.
-if grep -rlF -e "$build" -e "$source" "$root"; then
+# Nothing in the package leads back to the build tree or this source tree: the binaries
+# find each other through paths relative to themselves.
+for binary in "$root/usr/bin/zuhost" "$root/usr/$moduledir"/*; do
+    runpath=$(readelf -d "$binary" | sed -n 's/.*(R\(UN\)\?PATH).*\[\(.*\)\]/\2/p')
+    [[ -z $runpath || $runpath == '$ORIGIN'* ]] || fail "$(basename "$binary") searches $runpath"
+done
+if [ "$sanitized" != ON ] && grep -rlF -e "$build" -e "$source" "$root"; then
     fail "the files above name the build or the source folder"
 fi
 library=$(env -u LD_LIBRARY_PATH ldd "$zuhost" | awk '$1 == "libZuHost.so" { print $3 }')
