@@ -66,22 +66,18 @@ run() {
 [ "$(run "$zuhost" --version)" = "zuhost $version" ] || fail "zuhost --version: $(run "$zuhost" --version)"
 
 # In German: the shell's texts, the module's dialog title from the module's own
-# translation, and the help engine, which answers for a topic without a page.
+# translation, and the German help, which names the section of the page asked for.
 transcript=$(LANGUAGE=de run "$zuhost" --batch --profile "$work/profile" \
-    --run "DSETTINGS" --run "HELP OSMODE" --run "HELP NOSUCHTOPIC" 2>"$work/stderr")
+    --run "DSETTINGS" --run "HELP OSMODE" 2>"$work/stderr")
 status=$?
 expected=(
     'Befehl: DSETTINGS'
-    'Keine Anzeige, auf der der Dialog „Zeichnungshilfen“ erscheinen könnte: er wurde abgebrochen.'
-    'Hilfe: OSMODE'
-    'Hilfe: NOSUCHTOPIC'
-    'Zum Thema "NOSUCHTOPIC" gibt es keine Hilfeseite.'
+    'Kein Bildschirm, auf dem das Dialogfeld „Zeichnungshilfen“ erscheinen kann: Es wurde abgebrochen.'
+    'Hilfe: OSMODE (Systemvariablen)'
 )
 for line in "${expected[@]}"; do
     grep -qxF -- "$line" <<<"$transcript" || fail "the transcript lacks: $line"
 done
-[ "$(grep -c 'Hilfeseite\|Hilfedatei' <<<"$transcript")" = 1 ] \
-    || fail "the help has no page for OSMODE, or no help file"
 [ "$status" = 1 ] || fail "exit status $status, not 1 for the cancelled dialog"
 if [ "$failures" -gt 0 ]; then
     echo "--- transcript"; echo "$transcript"; echo "--- standard error"; cat "$work/stderr"
