@@ -101,7 +101,7 @@ QList<QUrl> tst_HelpContent::pages(HelpLibrary& library) const
 }
 
 // The interpreter's own commands, the module's, and every variable of the store: each
-// has an index entry under its name leading to a section of a page named after it.
+// has an index entry under its name, and its identifier leads to a section of a page.
 void tst_HelpContent::everyCommandAndVariableHasItsOwnEntry_data()
 {
     addLanguages();
