@@ -6,8 +6,8 @@
 #include "FileMenu.h"
 #include "HelpWindow.h"
 #include "Host.h"
-#include "TypedPoint.h"
 #include "StatusAids.h"
+#include "TypedPoint.h"
 #include "UnitText.h"
 
 #include <QAction>
@@ -71,6 +71,7 @@ MainWindow::MainWindow(zu::Host& host, CommandInterpreter& interpreter, QWidget*
     connect(m_commandLine->input(), &QLineEdit::textChanged, m_drawing, &DrawingView::setTypedText);
     connect(m_aids, &StatusAids::changed, this, &MainWindow::onAidChanged);
     connect(m_aids, &StatusAids::failed, this, &MainWindow::appendTranscript);
+    connect(m_aids, &StatusAids::said, this, &MainWindow::appendTranscript);
     connect(m_aids, &StatusAids::settingsRequested, this, &MainWindow::onAidSettings);
 }
 
