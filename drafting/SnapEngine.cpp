@@ -154,8 +154,11 @@ SnapResult SnapEngine::snap(
             return objectSnapResult(*hits.best(), settings, cursor);
     }
     if (settings.orthoMode && query.basePoint) {
-        const OrthoPoint ortho = orthoPoint(*query.basePoint, cursor, settings);
-        return plain(ortho.point, SnapMode::Ortho);
+        // The crosshair stays with the mouse (on the grid with grid snap); the rubber band
+        // shows the constrained point.
+        SnapResult r = plain(orthoPoint(*query.basePoint, cursor, settings), SnapMode::Ortho);
+        r.crosshair = settings.gridSnapOn() ? gridSnap(cursor, settings) : cursor;
+        return r;
     }
     if (auto tracked
         = track(TrackingContext { settings, query, radius, m_acquired, acquired, closest }))
@@ -180,7 +183,7 @@ std::array<double, 2> orthoAxes(const AidSettings& settings)
     return { kPi / 2.0, 5.0 * kPi / 6.0 };
 }
 
-OrthoPoint orthoPoint(const QPointF& base, const QPointF& cursor, const AidSettings& settings)
+QPointF orthoPoint(const QPointF& base, const QPointF& cursor, const AidSettings& settings)
 {
     const QPointF d = cursor - base;
     const std::array<double, 2> axes = orthoAxes(settings);
@@ -191,17 +194,15 @@ OrthoPoint orthoPoint(const QPointF& base, const QPointF& cursor, const AidSetti
     if (!settings.snapIsometric) {
         // Straight from the coordinates: the base point's other coordinate stays exact.
         const QPointF free = settings.gridSnapOn() ? gridSnap(cursor, settings) : cursor;
-        if (axis == 0.0)
-            return { QPointF(free.x(), base.y()), axis };
-        return { QPointF(base.x(), free.y()), axis };
+        return axis == 0.0 ? QPointF(free.x(), base.y()) : QPointF(base.x(), free.y());
     }
     double t = along(axis);
     const double step = 2.0 * settings.snapUnit.y();
     if (settings.gridSnapOn() && step > 0.0 && std::isfinite(step))
         t = std::round(t / step) * step;
     if (axis == kPi / 2.0)
-        return { QPointF(base.x(), base.y() + t), axis }; // a vertical axis keeps X exact
-    return { base + QPointF(std::cos(axis), std::sin(axis)) * t, axis };
+        return QPointF(base.x(), base.y() + t); // a vertical axis keeps X exact
+    return base + QPointF(std::cos(axis), std::sin(axis)) * t;
 }
 
 double directionShowing(double turn, const AidSettings& settings)

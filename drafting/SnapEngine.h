@@ -143,12 +143,8 @@ QPointF gridSnap(const QPointF& point, const AidSettings& settings);
 // and 150, right 30 and 90).
 std::array<double, 2> orthoAxes(const AidSettings& settings);
 
-// Where ortho puts the cursor, given the base point; the point and the axis it lies on.
-struct OrthoPoint {
-    QPointF point;
-    double axis = 0.0;
-};
-OrthoPoint orthoPoint(const QPointF& base, const QPointF& cursor, const AidSettings& settings);
+// Where ortho puts the cursor, given the base point.
+QPointF orthoPoint(const QPointF& base, const QPointF& cursor, const AidSettings& settings);
 
 // The direction whose text in the host's angle conversion reads as `turn`.
 double directionShowing(double turn, const AidSettings& settings);

@@ -665,6 +665,9 @@ void tst_SnapEngine::orthoConstrainsToTheSnapAxes()
     QCOMPARE(r.mode, mode);
     QVERIFY2(std::hypot(r.point.x() - point.x(), r.point.y() - point.y()) < 1e-12,
         qPrintable(QString("%1, %2").arg(r.point.x(), 0, 'g', 17).arg(r.point.y(), 0, 'g', 17)));
+    // The crosshair stays with the mouse; the rubber band shows the point.
+    if (mode == SnapMode::Ortho && !gridSnap)
+        QCOMPARE(r.crosshair, cursor);
     // A rectangular axis keeps the base point's coordinate bit for bit.
     if (!isometric && mode == SnapMode::Ortho)
         QVERIFY(r.point.x() == 1.0 || r.point.y() == 1.0);
