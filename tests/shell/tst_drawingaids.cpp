@@ -91,6 +91,10 @@ private slots:
     void fFiveCyclesTheIsometricPlanesAndTheCrosshairFollows();
     void zoomedOutTheGridNeverFillsTheView();
     void theGridCoversTheLimitsThatLimitsSets();
+    void zoomedInTheGridSubdividesWhenAllowed_data();
+    void zoomedInTheGridSubdividesWhenAllowed();
+    void everyNthGridLineIsMajor_data();
+    void everyNthGridLineIsMajor();
     void apparentIntersectionAloneCrossesTwoRestedLines();
     void trackingLinesCrossExactlyAtTheAcquiredCoordinates();
 
@@ -752,6 +756,79 @@ void tst_DrawingAids::theGridCoversTheLimitsThatLimitsSets()
     type("13,9");
     QTRY_COMPARE(m_host->pointValue("LIMMAX"), QPointF(13, 9));
     QVERIFY(gridAt(QPointF(12.5, 4)));
+}
+
+void tst_DrawingAids::zoomedInTheGridSubdividesWhenAllowed_data()
+{
+    QTest::addColumn<int>("display");
+    QTest::addColumn<int>("gap"); // pixels between neighbouring columns, eight notches in
+
+    // 0.5 units at 40 * 1.25^8 pixels a unit are 119 pixels; a fifth of them 24.
+    QTest::newRow("adaptive") << (1 | 2) << 119;
+    QTest::newRow("adaptive, subdivided") << (1 | 2 | 4) << 24;
+    QTest::newRow("subdivision needs the adaptive grid") << (1 | 4) << 119;
+}
+
+void tst_DrawingAids::zoomedInTheGridSubdividesWhenAllowed()
+{
+    QFETCH(int, display);
+    QFETCH(int, gap);
+    m_host->plant("GRIDMODE", 1);
+    m_host->plant("GRIDDISPLAY", display);
+    view()->refresh();
+    const QPoint centre(view()->width() / 2, view()->height() / 2);
+    for (int notch = 0; notch < 8; ++notch) {
+        QWheelEvent wheel(centre, view()->mapToGlobal(centre), QPoint(), QPoint(0, 120),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view(), &wheel);
+    }
+    // The crosshair out of the way; a move to where the last test left the cursor is none.
+    QTest::mouseMove(view(), QPoint(3, 3));
+    QTest::mouseMove(view(), QPoint(2, 2));
+
+    const QList<int> columns = gridColumns(view()->grab().toImage(), centre.y() + 7);
+    QVERIFY(columns.size() >= 3);
+    for (int i = 1; i < columns.size(); ++i)
+        QVERIFY2(std::abs(columns.at(i) - columns.at(i - 1) - gap) <= 1,
+            qPrintable(QString::number(columns.at(i) - columns.at(i - 1))));
+}
+
+void tst_DrawingAids::everyNthGridLineIsMajor_data()
+{
+    QTest::addColumn<int>("style"); // SNAPSTYL
+    QTest::addColumn<double>("column"); // pixels between columns at the first scale
+    QTest::newRow("rectangular") << 0 << 20.0;
+    QTest::newRow("isometric") << 1 << 20.0 * std::sqrt(3.0);
+}
+
+void tst_DrawingAids::everyNthGridLineIsMajor()
+{
+    QFETCH(int, style);
+    QFETCH(double, column);
+    m_host->plant("GRIDMODE", 1);
+    m_host->plant("GRIDDISPLAY", 1);
+    m_host->plant("GRIDMAJOR", 3);
+    m_host->plant("SNAPSTYL", style);
+    view()->refresh();
+    QTest::mouseMove(view(), QPoint(3, 3));
+    QTest::mouseMove(view(), QPoint(2, 2));
+
+    // The columns in the major colour down a stretch of rows: the slanted lines cross it.
+    const QImage picture = view()->grab().toImage();
+    const int y = view()->height() / 2;
+    const auto major = [&](int x, int row) {
+        return picture.pixelColor(x, row) == DrawingView::majorColor(Qt::black);
+    };
+    QList<int> majors;
+    for (int x = 0; x < picture.width(); ++x) {
+        if (major(x, y) && major(x, y + 4) && major(x, y + 9))
+            majors << x;
+    }
+    QVERIFY(majors.size() >= 2);
+    for (int i = 1; i < majors.size(); ++i) {
+        const int gap = majors.at(i) - majors.at(i - 1);
+        QVERIFY2(std::abs(gap - 3 * column) <= 1.5, qPrintable(QString::number(gap)));
+    }
 }
 
 void tst_DrawingAids::apparentIntersectionAloneCrossesTwoRestedLines()
