@@ -474,11 +474,9 @@ void DrawingView::paintDimensionFields(QPainter* painter) const
     const bool both = m_dynamicSettings.bothFields;
     const DynamicInput::Field current = m_dynamic.current();
     if (both || current == DynamicInput::Length)
-        AidOverlay::paintTooltip(
-            painter, length, middle, area, m_tooltip, current == DynamicInput::Length);
+        AidOverlay::paintTooltip(painter, length, middle, area, m_tooltip, current == DynamicInput::Length);
     if (both || current == DynamicInput::Angle)
-        AidOverlay::paintTooltip(
-            painter, angle, from, area, m_tooltip, current == DynamicInput::Angle);
+        AidOverlay::paintTooltip(painter, angle, from, area, m_tooltip, current == DynamicInput::Angle);
 }
 
 void DrawingView::paintCrosshair(QPainter* painter, const QColor& background) const
