@@ -19,12 +19,11 @@
 
 namespace zu::drafting {
 
-// GRIDDISPLAY bits.
+// GRIDDISPLAY bits; 8 (following a dynamic working plane) means nothing in a plan view.
 enum GridDisplayBit : int {
     GridBeyondLimits = 1,
     GridAdaptive = 2,
     GridSubdivide = 4,
-    GridFollowUcs = 8,
 };
 
 struct GridSpec {
