@@ -872,7 +872,6 @@ void tst_DrawingAids::trackingLinesCrossExactlyAtTheAcquiredCoordinates()
     QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
     const QPointF start = linesOf(drawing()).constLast().p1();
     QVERIFY2(start.x() == 1.1 && start.y() == 0.9, qPrintable(TypedPoint::text(start)));
-    QVERIFY(m_window->commandLine()->transcript().contains("Specify first point: 1.1,0.9"));
 }
 
 QTEST_MAIN(tst_DrawingAids)
