@@ -587,7 +587,7 @@ void DrawingView::showSnapMenu(const QPointF& at)
 void DrawingView::onSnapMenu()
 {
     if (snapping())
-        emit entered(qobject_cast<QAction*>(sender())->data().toString());
+        emit snapRequested(qobject_cast<QAction*>(sender())->data().toString());
 }
 
 void DrawingView::keyReleaseEvent(QKeyEvent* event)

@@ -88,6 +88,8 @@ signals:
     void enterRequested();
     // Enter in the dimension input's fields: the point they give, as the command line reads it.
     void entered(const QString& input);
+    // An entry of the Shift and right click menu: the code that asks for it, as typed.
+    void snapRequested(const QString& code);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
