@@ -116,14 +116,20 @@ bool textAtMost(const QVariant& v, const QVariant& bounds)
     return v.toString().toUcs4().size() <= bounds.toInt();
 }
 
-// Exact, where QPointF's own comparison is fuzzy.
+// Exact, where QPointF's own comparison is fuzzy; -0 is not 0.
+bool sameReal(double a, double b)
+{
+    return a == b && std::signbit(a) == std::signbit(b);
+}
+
 bool sameValue(short type, const QVariant& a, const QVariant& b)
 {
     switch (type) {
     case RTPOINT:
-        return a.toPointF().x() == b.toPointF().x() && a.toPointF().y() == b.toPointF().y();
+        return sameReal(a.toPointF().x(), b.toPointF().x())
+            && sameReal(a.toPointF().y(), b.toPointF().y());
     case RTREAL:
-        return a.toDouble() == b.toDouble();
+        return sameReal(a.toDouble(), b.toDouble());
     case RTSHORT:
         return a.toInt() == b.toInt();
     default:
@@ -332,7 +338,10 @@ int SysVarStore::setValue(const QString& name, const QVariant& value)
     }
     if (!var->check(stored, var->bounds))
         return RTINVALID;
-    assign(*var, stored);
+    // A write of the live value changes nothing: what the profile kept aside for the
+    // variable stays, and there is nothing to save.
+    if (!sameValue(var->type, var->current, stored))
+        assign(*var, stored);
     if (m_observer)
         m_observer(var->name, stored);
     return RTNORM;

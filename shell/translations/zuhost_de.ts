@@ -574,7 +574,7 @@
 <context>
     <name>HelpLibrary</name>
     <message>
-        <location filename="../HelpLibrary.cpp" line="114"/>
+        <location filename="../HelpLibrary.cpp" line="115"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -748,58 +748,58 @@
         <translation>Zeichnung</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="89"/>
+        <location filename="../MainWindow.cpp" line="91"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="91"/>
+        <location filename="../MainWindow.cpp" line="93"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="95"/>
+        <location filename="../MainWindow.cpp" line="97"/>
         <source>&amp;Tools</source>
         <translation>&amp;Extras</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="96"/>
+        <location filename="../MainWindow.cpp" line="98"/>
         <source>Preferences</source>
         <translation>Voreinstellungen</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="98"/>
+        <location filename="../MainWindow.cpp" line="100"/>
         <source>Drafting Settings...</source>
         <translation>Zeichnungshilfen...</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="102"/>
-        <location filename="../MainWindow.cpp" line="103"/>
+        <location filename="../MainWindow.cpp" line="104"/>
+        <location filename="../MainWindow.cpp" line="105"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="106"/>
+        <location filename="../MainWindow.cpp" line="108"/>
         <source>&amp;System Variables</source>
         <translation>&amp;Systemvariablen</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="107"/>
+        <location filename="../MainWindow.cpp" line="109"/>
         <source>&amp;Keys</source>
         <translation>&amp;Tasten</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="109"/>
+        <location filename="../MainWindow.cpp" line="111"/>
         <source>&amp;About zuhost</source>
         <translation>&amp;Über zuhost</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="215"/>
+        <location filename="../MainWindow.cpp" line="217"/>
         <source>About zuhost</source>
         <translation>Über zuhost</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="216"/>
+        <location filename="../MainWindow.cpp" line="218"/>
         <source>zuhost %1
 
 A drawing host with a command line, drawing aids and the Drafting Settings module.
@@ -910,58 +910,58 @@ Input reads as in scripts: a blank or a line end ends one input, so that &quot;O
 Die Eingabe wird wie in Skripten gelesen: Ein Leerzeichen oder ein Zeilenende schließt eine Eingabe ab, sodass „OSMODE 1025“ eine Variable setzt; ein einzelner „.“ leert eine Textvariable.</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="21"/>
+        <location filename="../ShellOptions.cpp" line="22"/>
         <source>Keeps settings in &lt;dir&gt; instead of the per-user configuration folder.</source>
         <translation>Speichert die Einstellungen in &lt;Ordner&gt; statt im Konfigurationsordner des Benutzers.</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="23"/>
-        <location filename="../ShellOptions.cpp" line="28"/>
+        <location filename="../ShellOptions.cpp" line="24"/>
+        <location filename="../ShellOptions.cpp" line="29"/>
         <source>dir</source>
         <translation>Ordner</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="24"/>
+        <location filename="../ShellOptions.cpp" line="25"/>
         <source>Runs as the reduced edition.</source>
         <translation>Startet als reduzierte Ausgabe.</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="26"/>
-        <source>Loads modules from &lt;dir&gt; instead of the folder of the program.</source>
-        <translation>Lädt Module aus &lt;Ordner&gt; statt aus dem Ordner des Programms.</translation>
+        <location filename="../ShellOptions.cpp" line="27"/>
+        <source>Loads modules from &lt;dir&gt; instead of the program&apos;s module folder.</source>
+        <translation>Lädt Module aus &lt;Ordner&gt; statt aus dem Modulordner des Programms.</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="30"/>
+        <location filename="../ShellOptions.cpp" line="31"/>
         <source>Runs &lt;line&gt; as input after the start; may be repeated.</source>
         <translation>Führt &lt;Zeile&gt; nach dem Start als Eingabe aus; kann wiederholt werden.</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="30"/>
+        <location filename="../ShellOptions.cpp" line="31"/>
         <source>line</source>
         <translation>Zeile</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="32"/>
+        <location filename="../ShellOptions.cpp" line="33"/>
         <source>No window: the transcript goes to standard output and the host exits after the input.</source>
         <translation>Ohne Fenster: Das Protokoll wird auf die Standardausgabe geschrieben, und das Programm endet nach der Eingabe.</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="36"/>
+        <location filename="../ShellOptions.cpp" line="37"/>
         <source>drawing</source>
         <translation>Zeichnung</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="36"/>
+        <location filename="../ShellOptions.cpp" line="37"/>
         <source>A DXF drawing to open at start.</source>
         <translation>Eine DXF-Zeichnung, die beim Start geöffnet wird.</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="36"/>
+        <location filename="../ShellOptions.cpp" line="37"/>
         <source>[drawing.dxf]</source>
         <translation>[Zeichnung.dxf]</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="39"/>
+        <location filename="../ShellOptions.cpp" line="40"/>
         <source>Give at most one drawing to open.</source>
         <translation>Geben Sie höchstens eine zu öffnende Zeichnung an.</translation>
     </message>
