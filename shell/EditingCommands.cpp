@@ -175,7 +175,7 @@ std::vector<dr::EntityId> EditingCommands::chooseFence()
     return dr::alongFence(m_drawing.m_drawing, fence);
 }
 
-std::vector<dr::EntityId> EditingCommands::selectObjects()
+std::vector<dr::EntityId> EditingCommands::selectObjects(const QString& first)
 {
     // Noun before verb: what was chosen before the command, as far as it is still drawn.
     std::vector<dr::EntityId> chosen;
@@ -207,9 +207,10 @@ std::vector<dr::EntityId> EditingCommands::selectObjects()
     };
     m_drawing.setInput(
         { true, std::nullopt, std::nullopt, DrawingCommands::Input::Band::None, true });
-    for (;;) {
-        QString reply;
-        if (!m_drawing.m_prompter.ask(
+    for (QString given = first;; given.clear()) {
+        QString reply = given;
+        if (reply.isEmpty()
+            && !m_drawing.m_prompter.ask(
                 removing ? tr("Remove objects:") : tr("Select objects:"), reply))
             return {};
         if (reply.isEmpty())
@@ -310,6 +311,11 @@ bool EditingCommands::replace(dr::EntityId id, const dr::EditResult& result)
 std::optional<dr::EntityId> EditingCommands::pickObject(
     const QString& prompt, const QStringList& keywords, QPointF& at, QString& keyword, Reply& reply)
 {
+    // While an object is picked the aids stand aside, as at "Select objects:".
+    DrawingCommands::Input picking = m_drawing.input();
+    picking.asking = true;
+    picking.picking = true;
+    m_drawing.setInput(picking);
     for (;;) {
         reply = m_drawing.askPoint(prompt, keywords, at, keyword);
         if (reply != Reply::Point)
@@ -581,15 +587,16 @@ void EditingCommands::trimOrExtend(bool extending)
                                             : tr("Select cutting edges or <select all>:"),
             reply))
         return;
-    std::vector<dr::EntityId> edges;
-    if (!reply.isEmpty()) {
-        m_drawing.m_prompter.fail(tr("Press Enter to use every object as an edge, or pick them "
-                                     "at \"Select objects:\"."));
-        return;
+    // Enter: every object is an edge, and stays one as the drawing changes; else the
+    // objects chosen from this answer on.
+    const bool every = reply.isEmpty();
+    std::vector<dr::EntityId> chosen;
+    if (!every) {
+        chosen = selectObjects(reply);
+        if (chosen.empty())
+            return;
     }
     const dr::Drawing& drawing = m_drawing.m_drawing;
-    for (const auto& [id, entity] : drawing.entities())
-        edges.push_back(id);
     for (;;) {
         QPointF at;
         QString keyword;
@@ -604,20 +611,22 @@ void EditingCommands::trimOrExtend(bool extending)
         }
         if (!id)
             return;
-        std::vector<dr::Shape> others;
-        for (dr::EntityId e : edges) {
-            if (e != *id)
-                if (const dr::Entity* entity = drawing.find(e))
-                    others.push_back(entity->shape);
+        std::vector<dr::Shape> edges;
+        if (every) {
+            for (const auto& [e, entity] : drawing.entities()) {
+                if (e != *id)
+                    edges.push_back(entity.shape);
+            }
+        } else {
+            for (dr::EntityId e : chosen) {
+                if (const dr::Entity* entity = drawing.find(e); entity && e != *id)
+                    edges.push_back(entity->shape);
+            }
         }
         const dr::Shape target = drawing.find(*id)->shape;
         m_drawing.m_drawing.beginCommand();
-        replace(
-            *id, extending ? dr::extended(target, at, others) : dr::trimmed(target, at, others));
+        replace(*id, extending ? dr::extended(target, at, edges) : dr::trimmed(target, at, edges));
         m_drawing.m_drawing.endCommand();
-        edges = {};
-        for (const auto& [e, entity] : drawing.entities())
-            edges.push_back(e);
     }
 }
 

@@ -56,8 +56,9 @@ private:
     using Reply = DrawingCommands::Reply;
 
     // "Select objects:" until Enter: picks, and the keywords Last, ALL, Window, Crossing,
-    // Fence, Previous, Remove and Add. Empty when cancelled or nothing was chosen.
-    std::vector<zu::drafting::EntityId> selectObjects();
+    // Fence, Previous, Remove and Add. Empty when cancelled or nothing was chosen. `first`
+    // is an answer already given to the command's own prompt.
+    std::vector<zu::drafting::EntityId> selectObjects(const QString& first = QString());
     std::vector<zu::drafting::EntityId> chooseCorners(bool window);
     std::vector<zu::drafting::EntityId> chooseFence();
     // Replaces each object by its shape under the map, or adds the copies.

@@ -92,127 +92,180 @@
 <context>
     <name>CommandInterpreter</name>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="60"/>
+        <location filename="../CommandInterpreter.cpp" line="61"/>
         <source>Command:</source>
         <translation>Befehl:</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="177"/>
+        <location filename="../CommandInterpreter.cpp" line="200"/>
         <source>Unknown command &quot;%1&quot;.</source>
-        <translation>Unbekannter Befehl &quot;%1&quot;.</translation>
+        <translation>Unbekannter Befehl „%1“.</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="188"/>
+        <location filename="../CommandInterpreter.cpp" line="212"/>
         <source>%1 &lt;%2&gt; (read only)</source>
-        <translation>%1 &lt;%2&gt; (nur lesbar)</translation>
+        <translation>%1 &lt;%2&gt; (schreibgeschützt)</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="192"/>
+        <location filename="../CommandInterpreter.cpp" line="216"/>
         <source>Enter new value for %1 &lt;%2&gt;:</source>
         <translation>Neuen Wert für %1 eingeben &lt;%2&gt;:</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="211"/>
+        <location filename="../CommandInterpreter.cpp" line="235"/>
         <source>Module file name:</source>
         <translation>Dateiname des Moduls:</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="214"/>
+        <location filename="../CommandInterpreter.cpp" line="238"/>
         <source>Module %1 loaded.</source>
         <translation>Modul %1 geladen.</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="229"/>
+        <location filename="../CommandInterpreter.cpp" line="253"/>
         <source>The preferences are not available.</source>
         <translation>Die Voreinstellungen sind nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="341"/>
+        <location filename="../CommandInterpreter.cpp" line="370"/>
         <source>*Cancel*</source>
         <translation>*Abbruch*</translation>
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../CommandLine.cpp" line="32"/>
+        <source>Command history</source>
+        <translation>Befehlsverlauf</translation>
+    </message>
+    <message>
+        <location filename="../CommandLine.cpp" line="35"/>
+        <source>Type a command and press Enter, for example LINE, DSETTINGS or HELP.</source>
+        <translation>Geben Sie einen Befehl ein und drücken Sie die Eingabetaste, zum Beispiel LINE, DSETTINGS oder HELP.</translation>
+    </message>
+</context>
+<context>
     <name>DrawingCommands</name>
     <message>
-        <location filename="../DrawingCommands.cpp" line="139"/>
+        <location filename="../DrawingCommands.cpp" line="167"/>
+        <source>**Outside limits</source>
+        <translation>**Außerhalb der Limiten</translation>
+    </message>
+    <message>
+        <location filename="../DrawingCommands.cpp" line="206"/>
+        <source>Base point:</source>
+        <translation>Basispunkt:</translation>
+    </message>
+    <message>
+        <location filename="../DrawingCommands.cpp" line="206"/>
+        <source>&lt;Offset&gt;:</source>
+        <translation>&lt;Abstand&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../DrawingCommands.cpp" line="214"/>
+        <source>First point of mid:</source>
+        <translation>Erster Punkt der Mitte:</translation>
+    </message>
+    <message>
+        <location filename="../DrawingCommands.cpp" line="214"/>
+        <source>Second point of mid:</source>
+        <translation>Zweiter Punkt der Mitte:</translation>
+    </message>
+    <message>
+        <location filename="../DrawingCommands.cpp" line="231"/>
         <source>Specify first point:</source>
         <translation>Ersten Punkt angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="154"/>
+        <location filename="../DrawingCommands.cpp" line="246"/>
         <source>Specify next point or [Close/Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Schließen/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="155"/>
+        <location filename="../DrawingCommands.cpp" line="247"/>
         <source>Specify next point or [Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Zurück]:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="160"/>
+        <location filename="../DrawingCommands.cpp" line="252"/>
         <source>All segments are already undone.</source>
         <translation>Alle Segmente sind bereits zurückgenommen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="172"/>
+        <location filename="../DrawingCommands.cpp" line="264"/>
         <source>The point is the last point again: no segment drawn.</source>
-        <translation>Der Punkt ist wieder der letzte Punkt: kein Segment gezeichnet.</translation>
+        <translation>Der Punkt ist derselbe wie der letzte: Es wurde kein Segment gezeichnet.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="186"/>
+        <location filename="../DrawingCommands.cpp" line="278"/>
         <source>Specify radius of circle or a point on it:</source>
         <translation>Radius des Kreises oder einen Punkt darauf angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="202"/>
+        <location filename="../DrawingCommands.cpp" line="294"/>
         <source>The radius must be greater than zero.</source>
         <translation>Der Radius muss größer als null sein.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="211"/>
+        <location filename="../DrawingCommands.cpp" line="303"/>
         <source>Specify center point for circle:</source>
         <translation>Mittelpunkt des Kreises angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="244"/>
+        <location filename="../DrawingCommands.cpp" line="336"/>
         <source>Nothing to erase.</source>
-        <translation>Nichts zu löschen.</translation>
+        <translation>Es gibt nichts zu löschen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="253"/>
+        <location filename="../DrawingCommands.cpp" line="346"/>
         <source>Select object or [Last] &lt;Last&gt;:</source>
         <translation>Objekt wählen oder [Letztes] &lt;Letztes&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="259"/>
+        <location filename="../DrawingCommands.cpp" line="352"/>
         <source>No object at that point.</source>
         <translation>An diesem Punkt ist kein Objekt.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="268"/>
+        <location filename="../DrawingCommands.cpp" line="361"/>
         <source>1 object erased.</source>
         <translation>1 Objekt gelöscht.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="278"/>
+        <location filename="../DrawingCommands.cpp" line="371"/>
         <source>Nothing to undo.</source>
-        <translation>Nichts zurückzunehmen.</translation>
+        <translation>Es gibt nichts zurückzunehmen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="281"/>
+        <location filename="../DrawingCommands.cpp" line="374"/>
         <source>The last command is undone.</source>
         <translation>Der letzte Befehl ist zurückgenommen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="289"/>
+        <location filename="../DrawingCommands.cpp" line="382"/>
         <source>Enter an option [All/Extents] &lt;Extents&gt;:</source>
         <translation>Option eingeben [Alles/Grenzen] &lt;Grenzen&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="300"/>
+        <location filename="../DrawingCommands.cpp" line="394"/>
         <source>Invalid option &quot;%1&quot;: type A or E.</source>
         <translation>Ungültige Option „%1“: Geben Sie A oder G ein.</translation>
+    </message>
+    <message>
+        <location filename="../DrawingCommands.cpp" line="415"/>
+        <source>Specify lower left corner or [ON/OFF] &lt;%1&gt;:</source>
+        <translation>Untere linke Ecke angeben oder [EIN/AUS] &lt;%1&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../DrawingCommands.cpp" line="416"/>
+        <source>Specify upper right corner &lt;%1&gt;:</source>
+        <translation>Obere rechte Ecke angeben &lt;%1&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../DrawingCommands.cpp" line="446"/>
+        <source>Invalid limits: the upper right corner must lie above and to the right of the lower left one.</source>
+        <translation>Ungültige Limiten: Die obere rechte Ecke muss über und rechts der unteren linken liegen.</translation>
     </message>
 </context>
 <context>
@@ -226,29 +279,29 @@
 <context>
     <name>DxfReader</name>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="131"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="132"/>
         <source>line %1 is longer than %2 characters</source>
         <translation>Zeile %1 ist länger als %2 Zeichen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="142"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="143"/>
         <source>it is not a DXF file (it does not start with a group code)</source>
-        <translation>es ist keine DXF-Datei (sie beginnt nicht mit einem Gruppencode)</translation>
+        <translation>sie ist keine DXF-Datei (sie beginnt nicht mit einem Gruppencode)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="144"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="145"/>
         <source>line %1: &quot;%2&quot; is not a group code</source>
         <translation>Zeile %1: „%2“ ist kein Gruppencode</translation>
     </message>
     <message>
         <location filename="../../drafting/dxf/DxfReader.cpp" line="155"/>
         <source>line %1: %2 is not a count the file could hold</source>
-        <translation>Zeile %1: %2 ist keine Anzahl, die die Datei enthalten könnte</translation>
+        <translation>Zeile %1: %2 ist keine mögliche Anzahl für diese Datei</translation>
     </message>
     <message>
         <location filename="../../drafting/dxf/DxfReader.cpp" line="180"/>
         <source>it is not a DXF file (no section found)</source>
-        <translation>es ist keine DXF-Datei (kein Abschnitt gefunden)</translation>
+        <translation>sie ist keine DXF-Datei (sie hat keinen Abschnitt)</translation>
     </message>
     <message>
         <location filename="../../drafting/dxf/DxfReader.cpp" line="182"/>
@@ -307,47 +360,66 @@
     </message>
     <message>
         <location filename="../../drafting/dxf/DxfReader.cpp" line="439"/>
-        <source>it cannot be opened (%1)</source>
-        <translation>sie kann nicht geöffnet werden (%1)</translation>
+        <source>there is no such file</source>
+        <translation>die Datei gibt es nicht</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="442"/>
-        <source>it cannot be read (%1)</source>
-        <translation>sie kann nicht gelesen werden (%1)</translation>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="441"/>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="444"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="443"/>
+        <source>there is no permission to read it</source>
+        <translation>die Berechtigung zum Lesen fehlt</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="456"/>
+        <source>reading it failed (%1)</source>
+        <translation>das Lesen ist gescheitert (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="458"/>
         <source>it is empty</source>
         <translation>sie ist leer</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="446"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="460"/>
         <source>it is a binary file, not an ASCII DXF file</source>
         <translation>sie ist eine Binärdatei, keine ASCII-DXF-Datei</translation>
-    </message>
-    <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="462"/>
-        <source>it cannot be opened</source>
-        <translation>sie kann nicht geöffnet werden</translation>
     </message>
 </context>
 <context>
     <name>DxfWriter</name>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="205"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="209"/>
         <source>an object lies farther than %1 units from the origin, which no drawing may</source>
-        <translation>ein Objekt liegt weiter als %1 Einheiten vom Ursprung entfernt, was keine Zeichnung darf</translation>
+        <translation>ein Objekt liegt weiter als %1 Einheiten vom Ursprung entfernt; das ist in keiner Zeichnung zulässig</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="235"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="239"/>
         <source>a name or text is longer than a DXF line may be (%1 characters)</source>
         <translation>ein Name oder Text ist länger, als eine DXF-Zeile sein darf (%1 Zeichen)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="243"/>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="247"/>
-        <source>it cannot be written (%1)</source>
-        <translation>sie kann nicht geschrieben werden (%1)</translation>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="250"/>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="252"/>
+        <source>there is no folder %1</source>
+        <translation>den Ordner %1 gibt es nicht</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="254"/>
+        <source>there is no permission to write in its folder</source>
+        <translation>die Berechtigung zum Schreiben in ihren Ordner fehlt</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="260"/>
+        <source>writing it failed (%1)</source>
+        <translation>das Schreiben ist gescheitert (%1)</translation>
     </message>
 </context>
 <context>
@@ -356,6 +428,612 @@
         <location filename="../DynamicInput.cpp" line="52"/>
         <source>%1 &lt; %2</source>
         <translation>%1 &lt; %2</translation>
+    </message>
+</context>
+<context>
+    <name>EditingCommands</name>
+    <message>
+        <location filename="../EditingCommands.cpp" line="125"/>
+        <source>This command does not act on that kind of object.</source>
+        <translation>Dieser Befehl wirkt nicht auf Objekte dieser Art.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="129"/>
+        <source>The result would have no length or radius: nothing changed.</source>
+        <translation>Das Ergebnis hätte keine Länge und keinen Radius: Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="132"/>
+        <source>Too large for these objects: nothing changed.</source>
+        <translation>Zu groß für diese Objekte: Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="135"/>
+        <source>No edge crosses the object there: nothing to cut.</source>
+        <translation>Dort schneidet keine Kante das Objekt: Es gibt nichts zu stutzen.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="138"/>
+        <source>No boundary lies ahead of that end.</source>
+        <translation>Vor diesem Ende liegt keine Begrenzung.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="141"/>
+        <source>The lines are parallel: they never meet.</source>
+        <translation>Die Linien sind parallel: Sie treffen sich nie.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="144"/>
+        <source>The offset would lie on the object itself.</source>
+        <translation>Der Versatz läge auf dem Objekt selbst.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="147"/>
+        <source>The objects do not meet end to end: nothing joined.</source>
+        <translation>Die Objekte stoßen nicht Ende an Ende aneinander: Nichts wurde verbunden.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="157"/>
+        <location filename="../EditingCommands.cpp" line="1252"/>
+        <source>Specify first corner:</source>
+        <translation>Erste Ecke angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="158"/>
+        <location filename="../EditingCommands.cpp" line="1253"/>
+        <source>Specify opposite corner:</source>
+        <translation>Gegenüberliegende Ecke angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="170"/>
+        <source>Specify first fence point:</source>
+        <translation>Ersten Zaunpunkt angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="173"/>
+        <source>Specify next fence point:</source>
+        <translation>Nächsten Zaunpunkt angeben:</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../EditingCommands.cpp" line="188"/>
+        <location filename="../EditingCommands.cpp" line="206"/>
+        <location filename="../EditingCommands.cpp" line="1261"/>
+        <source>%n found</source>
+        <translation>
+            <numerusform>%n gefunden</numerusform>
+            <numerusform>%n gefunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../EditingCommands.cpp" line="206"/>
+        <source>%n removed</source>
+        <translation>
+            <numerusform>%n entfernt</numerusform>
+            <numerusform>%n entfernt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="214"/>
+        <source>Remove objects:</source>
+        <translation>Objekte entfernen:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="214"/>
+        <source>Select objects:</source>
+        <translation>Objekte wählen:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="227"/>
+        <source>Nothing is drawn.</source>
+        <translation>Es ist nichts gezeichnet.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="253"/>
+        <source>Invalid selection: &quot;%1&quot;. Pick an object or type L, ALL, W, C, F, P, R or A.</source>
+        <translation>Ungültige Auswahl: „%1“. Wählen Sie ein Objekt oder geben Sie L, ALL, W, C, F, P, R oder A ein.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="261"/>
+        <location filename="../EditingCommands.cpp" line="325"/>
+        <source>No object at that point.</source>
+        <translation>An diesem Punkt ist kein Objekt.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="266"/>
+        <location filename="../EditingCommands.cpp" line="1258"/>
+        <source>Nothing selected.</source>
+        <translation>Nichts gewählt.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="341"/>
+        <location filename="../EditingCommands.cpp" line="444"/>
+        <source>Invalid angle: &quot;%1&quot;.</source>
+        <translation>Ungültiger Winkel: „%1“.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="342"/>
+        <source>Invalid number: &quot;%1&quot;.</source>
+        <translation>Ungültige Zahl: „%1“.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="355"/>
+        <location filename="../EditingCommands.cpp" line="382"/>
+        <source>Specify base point or [Displacement] &lt;Displacement&gt;:</source>
+        <translation>Basispunkt angeben oder [Verschiebung] &lt;Verschiebung&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="361"/>
+        <source>Specify displacement &lt;0,0&gt;:</source>
+        <translation>Verschiebung angeben &lt;0,0&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="368"/>
+        <location filename="../EditingCommands.cpp" line="392"/>
+        <source>Specify second point or &lt;use first point as displacement&gt;:</source>
+        <translation>Zweiten Punkt angeben oder &lt;ersten Punkt als Verschiebung verwenden&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="393"/>
+        <source>Specify second point or [Exit/Undo] &lt;Exit&gt;:</source>
+        <translation>Zweiten Punkt angeben oder [Beenden/Zurück] &lt;Beenden&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="420"/>
+        <location filename="../EditingCommands.cpp" line="459"/>
+        <location filename="../EditingCommands.cpp" line="1264"/>
+        <source>Specify base point:</source>
+        <translation>Basispunkt angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="426"/>
+        <source>Specify rotation angle or [Copy/Reference] &lt;0&gt;:</source>
+        <translation>Drehwinkel angeben oder [Kopie/Bezug] &lt;0&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="430"/>
+        <source>Rotating a copy of the selected objects.</source>
+        <translation>Eine Kopie der gewählten Objekte wird gedreht.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="434"/>
+        <source>Specify the reference angle &lt;0&gt;:</source>
+        <translation>Bezugswinkel angeben &lt;0&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="436"/>
+        <source>Specify the new angle:</source>
+        <translation>Neuen Winkel angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="464"/>
+        <source>Specify scale factor or [Copy/Reference] &lt;1&gt;:</source>
+        <translation>Skalierfaktor angeben oder [Kopie/Bezug] &lt;1&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="468"/>
+        <source>Scaling a copy of the selected objects.</source>
+        <translation>Eine Kopie der gewählten Objekte wird skaliert.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="473"/>
+        <source>Specify reference length &lt;1&gt;:</source>
+        <translation>Bezugslänge angeben &lt;1&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="475"/>
+        <source>Specify new length:</source>
+        <translation>Neue Länge angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="484"/>
+        <source>The scale factor must be a number greater than zero.</source>
+        <translation>Der Skalierfaktor muss eine Zahl größer als null sein.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="500"/>
+        <source>Specify first point of mirror line:</source>
+        <translation>Ersten Punkt der Spiegelachse angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="505"/>
+        <source>Specify second point of mirror line:</source>
+        <translation>Zweiten Punkt der Spiegelachse angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="510"/>
+        <source>The mirror line needs two different points.</source>
+        <translation>Die Spiegelachse braucht zwei verschiedene Punkte.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="514"/>
+        <source>Erase source objects? [Yes/No] &lt;No&gt;:</source>
+        <translation>Ausgangsobjekte löschen? [Ja/Nein] &lt;Nein&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="520"/>
+        <source>Type Y or N.</source>
+        <translation>Geben Sie J oder N ein.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="531"/>
+        <source>Specify offset distance or [Through] &lt;%1&gt;:</source>
+        <translation>Versatzabstand angeben oder [Durch] &lt;%1&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="544"/>
+        <source>The offset distance must be greater than zero.</source>
+        <translation>Der Versatzabstand muss größer als null sein.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="551"/>
+        <source>Select object to offset or [Exit] &lt;Exit&gt;:</source>
+        <translation>Zu versetzendes Objekt wählen oder [Beenden] &lt;Beenden&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="556"/>
+        <source>Specify point on side to offset:</source>
+        <translation>Punkt auf der Seite des Versatzes angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="557"/>
+        <location filename="../EditingCommands.cpp" line="1002"/>
+        <location filename="../EditingCommands.cpp" line="1024"/>
+        <source>Specify through point:</source>
+        <translation>Durchgangspunkt angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="586"/>
+        <source>Select boundary edges or &lt;select all&gt;:</source>
+        <translation>Begrenzungskanten wählen oder &lt;alle wählen&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="587"/>
+        <source>Select cutting edges or &lt;select all&gt;:</source>
+        <translation>Schnittkanten wählen oder &lt;alle wählen&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="604"/>
+        <source>Select object to extend or [Trim]:</source>
+        <translation>Zu dehnendes Objekt wählen oder [Stutzen]:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="605"/>
+        <source>Select object to trim or [Extend]:</source>
+        <translation>Zu stutzendes Objekt wählen oder [Dehnen]:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="650"/>
+        <source>Select first object or [Radius/Trim]:</source>
+        <translation>Erstes Objekt wählen oder [Radius/Stutzen]:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="654"/>
+        <source>Specify fillet radius &lt;%1&gt;:</source>
+        <translation>Abrundungsradius angeben &lt;%1&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="658"/>
+        <source>The radius must not be negative.</source>
+        <translation>Der Radius darf nicht negativ sein.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="665"/>
+        <source>Trim mode: the lines are trimmed.</source>
+        <translation>Stutzmodus: Die Linien werden gestutzt.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="666"/>
+        <source>Trim mode: the lines are left as they are.</source>
+        <translation>Stutzmodus: Die Linien bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="672"/>
+        <source>Select second object:</source>
+        <translation>Zweites Objekt wählen:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="676"/>
+        <source>Select two different objects.</source>
+        <translation>Wählen Sie zwei verschiedene Objekte.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="707"/>
+        <source>Select first line or [Distance/Angle]:</source>
+        <translation>Erste Linie wählen oder [Abstand/Winkel]:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="711"/>
+        <source>Specify first chamfer distance &lt;%1&gt;:</source>
+        <translation>Ersten Fasenabstand angeben &lt;%1&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="714"/>
+        <source>Specify second chamfer distance &lt;%1&gt;:</source>
+        <translation>Zweiten Fasenabstand angeben &lt;%1&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="725"/>
+        <source>Specify chamfer length on the first line &lt;%1&gt;:</source>
+        <translation>Fasenlänge auf der ersten Linie angeben &lt;%1&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="728"/>
+        <source>Specify chamfer angle from the first line:</source>
+        <translation>Fasenwinkel zur ersten Linie angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="740"/>
+        <source>Select second line:</source>
+        <translation>Zweite Linie wählen:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="769"/>
+        <source>Select object:</source>
+        <translation>Objekt wählen:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="774"/>
+        <source>Specify second break point or [First point]:</source>
+        <translation>Zweiten Bruchpunkt angeben oder [Erster Punkt]:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="776"/>
+        <source>Specify first break point:</source>
+        <translation>Ersten Bruchpunkt angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="779"/>
+        <source>Specify second break point:</source>
+        <translation>Zweiten Bruchpunkt angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="795"/>
+        <source>Select at least two objects to join.</source>
+        <translation>Wählen Sie mindestens zwei Objekte zum Verbinden.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../EditingCommands.cpp" line="812"/>
+        <source>%n objects joined into one.</source>
+        <translation>
+            <numerusform>%n Objekt zu einem verbunden.</numerusform>
+            <numerusform>%n Objekte zu einem verbunden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../EditingCommands.cpp" line="837"/>
+        <source>%n objects exploded.</source>
+        <translation>
+            <numerusform>%n Objekt zerlegt.</numerusform>
+            <numerusform>%n Objekte zerlegt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="854"/>
+        <source>Specify first corner point:</source>
+        <translation>Ersten Eckpunkt angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="858"/>
+        <source>Specify other corner point:</source>
+        <translation>Anderen Eckpunkt angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="862"/>
+        <source>The corners must differ in X and in Y.</source>
+        <translation>Die Ecken müssen sich in X und in Y unterscheiden.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="878"/>
+        <source>Specify start point of arc or [Center]:</source>
+        <translation>Startpunkt des Bogens angeben oder [Mittelpunkt]:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="882"/>
+        <source>Specify center point of arc:</source>
+        <translation>Mittelpunkt des Bogens angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="886"/>
+        <source>Specify start point of arc:</source>
+        <translation>Startpunkt des Bogens angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="888"/>
+        <location filename="../EditingCommands.cpp" line="905"/>
+        <source>Specify end point of arc:</source>
+        <translation>Endpunkt des Bogens angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="902"/>
+        <source>Specify second point of arc:</source>
+        <translation>Zweiten Punkt des Bogens angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="910"/>
+        <source>The three points lie on one line: no arc passes through them.</source>
+        <translation>Die drei Punkte liegen auf einer Linie: Kein Bogen geht durch sie.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="923"/>
+        <location filename="../EditingCommands.cpp" line="926"/>
+        <source>Enter number of sides &lt;4&gt;:</source>
+        <translation>Anzahl der Seiten eingeben &lt;4&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="925"/>
+        <source>The number of sides must be a whole number from 3 to 1024.</source>
+        <translation>Die Anzahl der Seiten muss eine ganze Zahl von 3 bis 1024 sein.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="934"/>
+        <source>Specify center of polygon or [Edge]:</source>
+        <translation>Mittelpunkt des Polygons angeben oder [Kante]:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="941"/>
+        <source>Specify first endpoint of edge:</source>
+        <translation>Ersten Endpunkt der Kante angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="943"/>
+        <source>Specify second endpoint of edge:</source>
+        <translation>Zweiten Endpunkt der Kante angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="957"/>
+        <source>Enter an option [Inscribed in circle/Circumscribed about circle] &lt;I&gt;:</source>
+        <translation>Option eingeben [Innen im Kreis/Außen um den Kreis] &lt;I&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="961"/>
+        <source>Type I or C.</source>
+        <translation>Geben Sie I oder A ein.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="966"/>
+        <source>Specify radius of circle or a point on it:</source>
+        <translation>Radius des Kreises oder einen Punkt darauf angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="987"/>
+        <location filename="../EditingCommands.cpp" line="996"/>
+        <source>Specify a point:</source>
+        <translation>Punkt angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1018"/>
+        <location filename="../EditingCommands.cpp" line="1070"/>
+        <source>Specify start point:</source>
+        <translation>Startpunkt angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1037"/>
+        <location filename="../EditingCommands.cpp" line="1040"/>
+        <source>Enter the number of operations to undo &lt;1&gt;:</source>
+        <translation>Anzahl der zurückzunehmenden Befehle eingeben &lt;1&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1039"/>
+        <source>Type a whole number of operations, 1 or more.</source>
+        <translation>Geben Sie eine ganze Zahl von Befehlen ein, 1 oder mehr.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1048"/>
+        <source>Nothing to undo.</source>
+        <translation>Es gibt nichts zurückzunehmen.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../EditingCommands.cpp" line="1051"/>
+        <source>%n operations undone.</source>
+        <translation>
+            <numerusform>%n Befehl zurückgenommen.</numerusform>
+            <numerusform>%n Befehle zurückgenommen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1058"/>
+        <source>Nothing to redo.</source>
+        <translation>Es gibt nichts wiederherzustellen.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1061"/>
+        <source>The last undo is taken back.</source>
+        <translation>Die letzte Zurücknahme ist wiederhergestellt.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1094"/>
+        <source>Specify end point of arc or [Line/Close/Width/Undo]:</source>
+        <translation>Endpunkt des Bogens angeben oder [Linie/Schließen/Dicke/Zurück]:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1095"/>
+        <source>Specify end point of arc or [Line/Width/Undo]:</source>
+        <translation>Endpunkt des Bogens angeben oder [Linie/Dicke/Zurück]:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1098"/>
+        <source>Specify next point or [Arc/Close/Width/Undo]:</source>
+        <translation>Nächsten Punkt angeben oder [Bogen/Schließen/Dicke/Zurück]:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1099"/>
+        <source>Specify next point or [Arc/Width/Undo]:</source>
+        <translation>Nächsten Punkt angeben oder [Bogen/Dicke/Zurück]:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1116"/>
+        <source>Specify starting width &lt;%1&gt;:</source>
+        <translation>Anfangsdicke angeben &lt;%1&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1118"/>
+        <source>Specify ending width &lt;%1&gt;:</source>
+        <translation>Enddicke angeben &lt;%1&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1123"/>
+        <source>A width cannot be negative.</source>
+        <translation>Eine Dicke kann nicht negativ sein.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1143"/>
+        <source>The point is the last point again: no segment drawn.</source>
+        <translation>Der Punkt ist derselbe wie der letzte: Es wurde kein Segment gezeichnet.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1169"/>
+        <source>Specify axis endpoint of ellipse or [Arc/Center]:</source>
+        <translation>Achsenendpunkt der Ellipse angeben oder [Bogen/Mittelpunkt]:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1174"/>
+        <source>Specify axis endpoint of elliptical arc or [Center]:</source>
+        <translation>Achsenendpunkt des elliptischen Bogens angeben oder [Mittelpunkt]:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1180"/>
+        <source>Specify center of ellipse:</source>
+        <translation>Mittelpunkt der Ellipse angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1184"/>
+        <source>Specify endpoint of axis:</source>
+        <translation>Endpunkt der Achse angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1190"/>
+        <source>Specify other endpoint of axis:</source>
+        <translation>Anderen Endpunkt der Achse angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1206"/>
+        <source>Specify distance to other axis:</source>
+        <translation>Abstand zur anderen Achse angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1220"/>
+        <source>The other axis needs a length greater than zero.</source>
+        <translation>Die andere Achse braucht eine Länge größer als null.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1231"/>
+        <source>Specify start angle:</source>
+        <translation>Startwinkel angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1232"/>
+        <source>Specify end angle:</source>
+        <translation>Endwinkel angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1248"/>
+        <source>Select objects to stretch by crossing-window:</source>
+        <translation>Zu streckende Objekte mit einem kreuzenden Fenster wählen:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1267"/>
+        <source>Specify second point:</source>
+        <translation>Zweiten Punkt angeben:</translation>
     </message>
 </context>
 <context>
@@ -383,7 +1061,7 @@
     <message>
         <location filename="../FileCommands.cpp" line="128"/>
         <source>Answer Yes, No or Saveas: nothing was saved.</source>
-        <translation>Antworten Sie Ja, Nein oder Speichernunter: nichts wurde gespeichert.</translation>
+        <translation>Antworten Sie mit Ja, Nein oder Speichernunter; es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <location filename="../FileCommands.cpp" line="135"/>
@@ -411,37 +1089,37 @@
         <translation>%1 kann nicht geöffnet werden: %2.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="191"/>
+        <location filename="../FileCommands.cpp" line="190"/>
         <source>Opened %1 (objects shown: %2).</source>
         <translation>%1 geöffnet (angezeigte Objekte: %2).</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="193"/>
+        <location filename="../FileCommands.cpp" line="192"/>
         <source>Not shown, but kept for SAVE: %1.</source>
         <translation>Nicht angezeigt, aber für SAVE behalten: %1.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="195"/>
+        <location filename="../FileCommands.cpp" line="194"/>
         <source>Read but not shown, of kinds this host does not show (SAVE drops them): %1.</source>
-        <translation>Gelesen, aber nicht angezeigt, von Arten, die dieser Host nicht anzeigt (SAVE lässt sie weg): %1.</translation>
+        <translation>Gelesen, aber nicht angezeigt, weil dieser Host solche Objekte nicht anzeigt (SAVE lässt sie weg): %1.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="208"/>
+        <location filename="../FileCommands.cpp" line="205"/>
         <source>%1 has unsaved changes, which %2 does not discard in batch mode: SAVE or SAVEAS them first.</source>
-        <translation>%1 hat ungespeicherte Änderungen, die %2 im Stapelbetrieb nicht verwirft: zuerst mit SAVE oder SAVEAS speichern.</translation>
+        <translation>%1 hat ungespeicherte Änderungen, die %2 im Stapelbetrieb nicht verwirft: Speichern Sie sie zuerst mit SAVE oder SAVEAS.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="250"/>
+        <location filename="../FileCommands.cpp" line="247"/>
         <source>Cannot save %1: %2.</source>
         <translation>%1 kann nicht gespeichert werden: %2.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="257"/>
+        <location filename="../FileCommands.cpp" line="254"/>
         <source>Saved %1.</source>
         <translation>%1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="276"/>
+        <location filename="../FileCommands.cpp" line="273"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -494,100 +1172,262 @@
         <translation>Die Zeichnung %1 hat ungespeicherte Änderungen. Speichern?</translation>
     </message>
     <message>
-        <location filename="../FileMenu.cpp" line="131"/>
+        <location filename="../FileMenu.cpp" line="130"/>
         <source>Save Drawing As</source>
         <translation>Zeichnung speichern unter</translation>
     </message>
 </context>
 <context>
+    <name>HelpLibrary</name>
+    <message>
+        <location filename="../HelpLibrary.cpp" line="115"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
-        <location filename="../HelpWindow.cpp" line="130"/>
+        <location filename="../HelpWindow.cpp" line="175"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="150"/>
+        <location filename="../HelpWindow.cpp" line="212"/>
         <source>&amp;Back</source>
         <translation>&amp;Zurück</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="151"/>
+        <location filename="../HelpWindow.cpp" line="213"/>
         <source>&amp;Forward</source>
         <translation>&amp;Vorwärts</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="152"/>
+        <location filename="../HelpWindow.cpp" line="214"/>
         <source>&amp;Start Page</source>
         <translation>&amp;Startseite</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="170"/>
+        <location filename="../HelpWindow.cpp" line="232"/>
         <source>The help file is not available.</source>
         <translation>Die Hilfedatei ist nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="198"/>
+        <location filename="../HelpWindow.cpp" line="242"/>
+        <source>Help page</source>
+        <translation>Hilfeseite</translation>
+    </message>
+    <message>
+        <location filename="../HelpWindow.cpp" line="261"/>
         <source>&amp;Contents</source>
         <translation>&amp;Inhalt</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="203"/>
+        <location filename="../HelpWindow.cpp" line="262"/>
+        <source>Contents entries</source>
+        <translation>Einträge des Inhalts</translation>
+    </message>
+    <message>
+        <location filename="../HelpWindow.cpp" line="268"/>
         <source>Look for</source>
         <translation>Suchen nach</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="207"/>
+        <location filename="../HelpWindow.cpp" line="269"/>
+        <source>Look for in the index</source>
+        <translation>Im Index suchen nach</translation>
+    </message>
+    <message>
+        <location filename="../HelpWindow.cpp" line="272"/>
+        <source>Index entries</source>
+        <translation>Einträge des Index</translation>
+    </message>
+    <message>
+        <location filename="../HelpWindow.cpp" line="274"/>
         <source>&amp;Index</source>
         <translation>In&amp;dex</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="214"/>
+        <location filename="../HelpWindow.cpp" line="282"/>
+        <source>Search for</source>
+        <translation>Suchbegriff</translation>
+    </message>
+    <message>
+        <location filename="../HelpWindow.cpp" line="284"/>
+        <source>Search results</source>
+        <translation>Suchergebnisse</translation>
+    </message>
+    <message>
+        <location filename="../HelpWindow.cpp" line="288"/>
+        <source>First page of results</source>
+        <translation>Erste Seite der Ergebnisse</translation>
+    </message>
+    <message>
+        <location filename="../HelpWindow.cpp" line="288"/>
+        <source>Previous page of results</source>
+        <translation>Vorige Seite der Ergebnisse</translation>
+    </message>
+    <message>
+        <location filename="../HelpWindow.cpp" line="288"/>
+        <source>Next page of results</source>
+        <translation>Nächste Seite der Ergebnisse</translation>
+    </message>
+    <message>
+        <location filename="../HelpWindow.cpp" line="289"/>
+        <source>Last page of results</source>
+        <translation>Letzte Seite der Ergebnisse</translation>
+    </message>
+    <message>
+        <location filename="../HelpWindow.cpp" line="290"/>
         <source>S&amp;earch</source>
         <translation>Su&amp;che</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="253"/>
+        <location filename="../HelpWindow.cpp" line="346"/>
         <source>There is no help page for the topic &quot;%1&quot;. This is the start page.</source>
-        <translation>Zum Thema &quot;%1&quot; gibt es keine Hilfeseite. Dies ist die Startseite.</translation>
+        <translation>Zum Thema „%1“ gibt es keine Hilfeseite. Dies ist die Startseite.</translation>
     </message>
 </context>
 <context>
     <name>Keywords</name>
     <message>
-        <location filename="../DrawingCommands.cpp" line="43"/>
+        <location filename="../DrawingCommands.cpp" line="18"/>
+        <location filename="../EditingCommands.cpp" line="42"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="44"/>
+        <location filename="../DrawingCommands.cpp" line="19"/>
+        <location filename="../EditingCommands.cpp" line="24"/>
         <source>Undo</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="45"/>
+        <location filename="../DrawingCommands.cpp" line="20"/>
         <source>Last</source>
         <translation>Letztes</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="46"/>
+        <location filename="../DrawingCommands.cpp" line="21"/>
         <source>All</source>
         <translation>Alles</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="47"/>
+        <location filename="../DrawingCommands.cpp" line="22"/>
         <source>Extents</source>
         <translation>Grenzen</translation>
     </message>
     <message>
+        <location filename="../DrawingCommands.cpp" line="23"/>
+        <source>ON</source>
+        <translation>EIN</translation>
+    </message>
+    <message>
+        <location filename="../DrawingCommands.cpp" line="24"/>
+        <source>OFF</source>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="22"/>
+        <source>Displacement</source>
+        <translation>Verschiebung</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="23"/>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="25"/>
+        <source>Copy</source>
+        <translation>Kopie</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="26"/>
+        <source>Reference</source>
+        <translation>Bezug</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="27"/>
         <location filename="../FileCommands.cpp" line="38"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
+        <location filename="../EditingCommands.cpp" line="28"/>
         <location filename="../FileCommands.cpp" line="39"/>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="29"/>
+        <source>Through</source>
+        <translation>Durch</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="30"/>
+        <source>Extend</source>
+        <translation>Dehnen</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="31"/>
+        <source>Trim</source>
+        <translation>Stutzen</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="32"/>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="33"/>
+        <source>Distance</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="34"/>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="35"/>
+        <source>Center</source>
+        <translation>Mittelpunkt</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="36"/>
+        <source>Edge</source>
+        <translation>Kante</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="37"/>
+        <source>Inscribed</source>
+        <translation>Innen</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="38"/>
+        <source>Circumscribed</source>
+        <translation>Außen</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="39"/>
+        <source>First</source>
+        <translation>Erster</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="40"/>
+        <source>Arc</source>
+        <translation>Bogen</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="41"/>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="43"/>
+        <source>Width</source>
+        <translation>Dicke</translation>
     </message>
     <message>
         <location filename="../FileCommands.cpp" line="40"/>
@@ -598,34 +1438,166 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../MainWindow.cpp" line="32"/>
+        <location filename="../MainWindow.cpp" line="35"/>
         <source>zuhost</source>
         <translation>zuhost</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="84"/>
+        <location filename="../MainWindow.cpp" line="44"/>
+        <source>Drawing</source>
+        <translation>Zeichnung</translation>
+    </message>
+    <message>
+        <location filename="../MainWindow.cpp" line="91"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="86"/>
+        <location filename="../MainWindow.cpp" line="93"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="90"/>
+        <location filename="../MainWindow.cpp" line="97"/>
         <source>&amp;Tools</source>
         <translation>&amp;Extras</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="91"/>
+        <location filename="../MainWindow.cpp" line="98"/>
         <source>Preferences</source>
         <translation>Voreinstellungen</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="93"/>
+        <location filename="../MainWindow.cpp" line="100"/>
         <source>Drafting Settings...</source>
         <translation>Zeichnungshilfen...</translation>
+    </message>
+    <message>
+        <location filename="../MainWindow.cpp" line="104"/>
+        <location filename="../MainWindow.cpp" line="105"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../MainWindow.cpp" line="108"/>
+        <source>&amp;System Variables</source>
+        <translation>&amp;Systemvariablen</translation>
+    </message>
+    <message>
+        <location filename="../MainWindow.cpp" line="109"/>
+        <source>&amp;Keys</source>
+        <translation>&amp;Tasten</translation>
+    </message>
+    <message>
+        <location filename="../MainWindow.cpp" line="111"/>
+        <source>&amp;About zuhost</source>
+        <translation>&amp;Über zuhost</translation>
+    </message>
+    <message>
+        <location filename="../MainWindow.cpp" line="217"/>
+        <source>About zuhost</source>
+        <translation>Über zuhost</translation>
+    </message>
+    <message>
+        <location filename="../MainWindow.cpp" line="218"/>
+        <source>zuhost %1
+
+A drawing host with a command line, drawing aids and the Drafting Settings module.
+
+Free software under the GNU General Public License, version 2 or later (GPL-2.0-or-later).</source>
+        <translation>zuhost %1
+
+Ein Zeichenprogramm mit Befehlszeile, Zeichnungshilfen und dem Modul „Zeichnungshilfen“.
+
+Freie Software unter der GNU General Public License, Version 2 oder später (GPL-2.0-or-later).</translation>
+    </message>
+</context>
+<context>
+    <name>OsnapModes</name>
+    <message>
+        <location filename="../OsnapModes.cpp" line="10"/>
+        <source>&amp;Endpoint</source>
+        <translation>&amp;Endpunkt</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="11"/>
+        <source>&amp;Midpoint</source>
+        <translation>&amp;Mittelpunkt</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="12"/>
+        <source>&amp;Center</source>
+        <translation>&amp;Zentrum</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="13"/>
+        <source>&amp;Geometric Center</source>
+        <translation>&amp;Geometrisches Zentrum</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="14"/>
+        <source>No&amp;de</source>
+        <translation>&amp;Punkt</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="15"/>
+        <source>&amp;Quadrant</source>
+        <translation>&amp;Quadrant</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="16"/>
+        <source>&amp;Intersection</source>
+        <translation>&amp;Schnittpunkt</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="17"/>
+        <source>&amp;Apparent intersection</source>
+        <translation>&amp;Angenommener Schnittpunkt</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="18"/>
+        <source>E&amp;xtension</source>
+        <translation>&amp;Verlängerung</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="19"/>
+        <source>In&amp;sertion</source>
+        <translation>&amp;Basispunkt</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="20"/>
+        <source>&amp;Perpendicular</source>
+        <translation>&amp;Lot</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="21"/>
+        <source>&amp;Tangent</source>
+        <translation>&amp;Tangente</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="22"/>
+        <source>Nea&amp;rest</source>
+        <translation>&amp;Nächster</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="23"/>
+        <source>Para&amp;llel</source>
+        <translation>Pa&amp;rallel</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="24"/>
+        <source>N&amp;one</source>
+        <translation>&amp;Keiner</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="46"/>
+        <source>&amp;From</source>
+        <translation>V&amp;on</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="51"/>
+        <source>Mid &amp;Between 2 Points</source>
+        <translation>Mitte zwischen &amp;2 Punkten</translation>
     </message>
 </context>
 <context>
@@ -634,57 +1606,62 @@
         <location filename="../ShellOptions.cpp" line="16"/>
         <source>The drawing host: a drawing area, its drawing aids and a command line.
 Input reads as in scripts: a blank or a line end ends one input, so that &quot;OSMODE 1025&quot; sets a variable; a single &quot;.&quot; sets a text variable empty.</source>
-        <translation>Das Zeichenprogramm: eine Zeichenfläche, ihre Zeichenhilfen und eine Befehlszeile.
-Die Eingabe wird wie in Skripten gelesen: Ein Leerzeichen oder ein Zeilenende beendet eine Eingabe, sodass &quot;OSMODE 1025&quot; eine Variable setzt; ein einzelner &quot;.&quot; setzt eine Textvariable leer.</translation>
+        <translation>Das Zeichenprogramm: eine Zeichenfläche, ihre Zeichnungshilfen und eine Befehlszeile.
+Die Eingabe wird wie in Skripten gelesen: Ein Leerzeichen oder ein Zeilenende schließt eine Eingabe ab, sodass „OSMODE 1025“ eine Variable setzt; ein einzelner „.“ leert eine Textvariable.</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="21"/>
+        <location filename="../ShellOptions.cpp" line="22"/>
         <source>Keeps settings in &lt;dir&gt; instead of the per-user configuration folder.</source>
-        <translation>Hält die Einstellungen in &lt;Ordner&gt; statt im Konfigurationsordner des Benutzers.</translation>
+        <translation>Speichert die Einstellungen in &lt;Ordner&gt; statt im Konfigurationsordner des Benutzers.</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="23"/>
-        <location filename="../ShellOptions.cpp" line="28"/>
+        <location filename="../ShellOptions.cpp" line="24"/>
+        <location filename="../ShellOptions.cpp" line="29"/>
         <source>dir</source>
         <translation>Ordner</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="24"/>
+        <location filename="../ShellOptions.cpp" line="25"/>
         <source>Runs as the reduced edition.</source>
-        <translation>Läuft als reduzierte Ausgabe.</translation>
+        <translation>Startet als reduzierte Ausgabe.</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="26"/>
-        <source>Loads modules from &lt;dir&gt; instead of the folder of the program.</source>
-        <translation>Lädt Module aus &lt;Ordner&gt; statt aus dem Ordner des Programms.</translation>
+        <location filename="../ShellOptions.cpp" line="27"/>
+        <source>Loads modules from &lt;dir&gt; instead of the program&apos;s module folder.</source>
+        <translation>Lädt Module aus &lt;Ordner&gt; statt aus dem Modulordner des Programms.</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="30"/>
+        <location filename="../ShellOptions.cpp" line="31"/>
         <source>Runs &lt;line&gt; as input after the start; may be repeated.</source>
         <translation>Führt &lt;Zeile&gt; nach dem Start als Eingabe aus; kann wiederholt werden.</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="30"/>
+        <location filename="../ShellOptions.cpp" line="31"/>
         <source>line</source>
         <translation>Zeile</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="32"/>
+        <location filename="../ShellOptions.cpp" line="33"/>
         <source>No window: the transcript goes to standard output and the host exits after the input.</source>
-        <translation>Kein Fenster: Das Protokoll geht an die Standardausgabe, und das Programm endet nach der Eingabe.</translation>
+        <translation>Ohne Fenster: Das Protokoll wird auf die Standardausgabe geschrieben, und das Programm endet nach der Eingabe.</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="36"/>
+        <location filename="../ShellOptions.cpp" line="37"/>
+        <source>drawing</source>
+        <translation>Zeichnung</translation>
+    </message>
+    <message>
+        <location filename="../ShellOptions.cpp" line="37"/>
         <source>A DXF drawing to open at start.</source>
         <translation>Eine DXF-Zeichnung, die beim Start geöffnet wird.</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="36"/>
+        <location filename="../ShellOptions.cpp" line="37"/>
         <source>[drawing.dxf]</source>
-        <translation>[zeichnung.dxf]</translation>
+        <translation>[Zeichnung.dxf]</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="39"/>
+        <location filename="../ShellOptions.cpp" line="40"/>
         <source>Give at most one drawing to open.</source>
         <translation>Geben Sie höchstens eine zu öffnende Zeichnung an.</translation>
     </message>
@@ -692,92 +1669,135 @@ Die Eingabe wird wie in Skripten gelesen: Ein Leerzeichen oder ein Zeilenende be
 <context>
     <name>ShellSession</name>
     <message>
-        <location filename="../ShellSession.cpp" line="106"/>
+        <location filename="../ShellSession.cpp" line="110"/>
         <source>No display to show the dialog &quot;%1&quot; on: it was cancelled.</source>
-        <translation>Keine Anzeige, auf der der Dialog „%1“ erscheinen könnte: er wurde abgebrochen.</translation>
+        <translation>Kein Bildschirm, auf dem das Dialogfeld „%1“ erscheinen kann: Es wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../ShellSession.cpp" line="162"/>
+        <location filename="../ShellSession.cpp" line="168"/>
         <source>Help: start page</source>
         <translation>Hilfe: Startseite</translation>
     </message>
     <message>
-        <location filename="../ShellSession.cpp" line="162"/>
+        <location filename="../ShellSession.cpp" line="168"/>
+        <location filename="../ShellSession.cpp" line="175"/>
         <source>Help: %1</source>
         <translation>Hilfe: %1</translation>
+    </message>
+    <message>
+        <location filename="../ShellSession.cpp" line="177"/>
+        <source>Help: %1 (there is no page for &quot;%2&quot;)</source>
+        <translation>Hilfe: %1 (zu „%2“ gibt es keine Seite)</translation>
     </message>
 </context>
 <context>
     <name>StatusAids</name>
     <message>
-        <location filename="../StatusAids.cpp" line="108"/>
+        <location filename="../StatusAids.cpp" line="110"/>
         <source>SNAP</source>
         <translation>FANG</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="108"/>
+        <location filename="../StatusAids.cpp" line="110"/>
         <source>Snap mode</source>
         <translation>Fangmodus</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="109"/>
+        <location filename="../StatusAids.cpp" line="111"/>
         <source>GRID</source>
         <translation>RASTER</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="109"/>
+        <location filename="../StatusAids.cpp" line="111"/>
         <source>Grid display</source>
         <translation>Rasteranzeige</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="110"/>
+        <location filename="../StatusAids.cpp" line="112"/>
+        <source>ORTHO</source>
+        <translation>ORTHO</translation>
+    </message>
+    <message>
+        <location filename="../StatusAids.cpp" line="112"/>
+        <source>Ortho mode</source>
+        <translation>Orthomodus</translation>
+    </message>
+    <message>
+        <location filename="../StatusAids.cpp" line="113"/>
         <source>POLAR</source>
         <translation>POLAR</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="110"/>
+        <location filename="../StatusAids.cpp" line="113"/>
         <source>Polar tracking</source>
-        <translation>Polarverfolgung</translation>
+        <translation>Polarspur</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="111"/>
+        <location filename="../StatusAids.cpp" line="114"/>
         <source>OSNAP</source>
         <translation>OFANG</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="111"/>
+        <location filename="../StatusAids.cpp" line="114"/>
         <source>Object snap</source>
         <translation>Objektfang</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="112"/>
+        <location filename="../StatusAids.cpp" line="115"/>
         <source>OTRACK</source>
         <translation>OSPUR</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="112"/>
+        <location filename="../StatusAids.cpp" line="115"/>
         <source>Object snap tracking</source>
         <translation>Objektfangspur</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="113"/>
+        <location filename="../StatusAids.cpp" line="116"/>
         <source>DYN</source>
         <translation>DYN</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="113"/>
+        <location filename="../StatusAids.cpp" line="116"/>
         <source>Dynamic input</source>
         <translation>Dynamische Eingabe</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="174"/>
-        <source>%1 could not be read; it is left as it is.</source>
-        <translation>%1 konnte nicht gelesen werden; es bleibt unverändert.</translation>
+        <location filename="../StatusAids.cpp" line="117"/>
+        <source>Next isometric plane</source>
+        <translation>Nächste isometrische Ebene</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="194"/>
+        <location filename="../StatusAids.cpp" line="129"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../StatusAids.cpp" line="183"/>
+        <location filename="../StatusAids.cpp" line="256"/>
+        <location filename="../StatusAids.cpp" line="267"/>
+        <source>%1 could not be read; it is left as it is.</source>
+        <translation>%1 konnte nicht gelesen werden und bleibt unverändert.</translation>
+    </message>
+    <message>
+        <location filename="../StatusAids.cpp" line="205"/>
         <source>Settings...</source>
         <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <location filename="../StatusAids.cpp" line="273"/>
+        <source>&lt;Isoplane Left&gt;</source>
+        <translation>&lt;Isoebene links&gt;</translation>
+    </message>
+    <message>
+        <location filename="../StatusAids.cpp" line="273"/>
+        <source>&lt;Isoplane Top&gt;</source>
+        <translation>&lt;Isoebene oben&gt;</translation>
+    </message>
+    <message>
+        <location filename="../StatusAids.cpp" line="273"/>
+        <source>&lt;Isoplane Right&gt;</source>
+        <translation>&lt;Isoebene rechts&gt;</translation>
     </message>
 </context>
 <context>
@@ -826,12 +1846,12 @@ Die Eingabe wird wie in Skripten gelesen: Ein Leerzeichen oder ein Zeilenende be
 <context>
     <name>TypedPoint</name>
     <message>
-        <location filename="../TypedPoint.cpp" line="44"/>
+        <location filename="../TypedPoint.cpp" line="54"/>
         <source>A distance alone needs a direction: point the cursor from the last point.</source>
-        <translation>Eine Entfernung allein braucht eine Richtung: Zeigen Sie mit dem Cursor vom letzten Punkt aus.</translation>
+        <translation>Ein Abstand allein braucht eine Richtung: Führen Sie den Cursor vom letzten Punkt aus in diese Richtung.</translation>
     </message>
     <message>
-        <location filename="../TypedPoint.cpp" line="46"/>
+        <location filename="../TypedPoint.cpp" line="56"/>
         <source>Invalid point: &quot;%1&quot;. Type x,y, @dx,dy, @distance&lt;angle or a distance.</source>
         <translation>Ungültiger Punkt: „%1“. Geben Sie x,y, @dx,dy, @Abstand&lt;Winkel oder einen Abstand ein.</translation>
     </message>
