@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <unordered_set>
 
 namespace dr = zu::drafting;
 
@@ -190,17 +191,23 @@ std::vector<dr::EntityId> EditingCommands::selectObjects(const QString& first)
         return chosen;
     }
     bool removing = false;
+    // The chosen ids in the order they were chosen, and as a set: a window can take a
+    // hundred thousand.
+    std::unordered_set<dr::EntityId> taken;
     const auto take = [&](const std::vector<dr::EntityId>& ids) {
         int changed = 0;
         for (dr::EntityId id : ids) {
-            const auto at = std::find(chosen.begin(), chosen.end(), id);
-            if (removing && at != chosen.end()) {
-                chosen.erase(at);
-                ++changed;
-            } else if (!removing && at == chosen.end()) {
+            if (removing) {
+                changed += int(taken.erase(id));
+            } else if (taken.insert(id).second) {
                 chosen.push_back(id);
                 ++changed;
             }
+        }
+        if (removing && changed > 0) {
+            chosen.erase(std::remove_if(chosen.begin(), chosen.end(),
+                             [&](dr::EntityId id) { return taken.count(id) == 0; }),
+                chosen.end());
         }
         m_drawing.m_prompter.say(
             removing ? tr("%n removed", nullptr, changed) : tr("%n found", nullptr, changed));
