@@ -91,6 +91,7 @@ const Command kCommands[] = {
     { "PLINE", &EditingCommands::polyline },
     { "ELLIPSE", &EditingCommands::ellipse },
     { "STRETCH", &EditingCommands::stretch },
+    { "TEXT", &EditingCommands::text },
     { "UNDO", &EditingCommands::undoSteps },
     { "REDO", &EditingCommands::redo },
 };
@@ -1283,4 +1284,59 @@ void EditingCommands::stretch()
     }
     drawing.endCommand();
     emit m_drawing.drawingChanged();
+}
+
+void EditingCommands::text()
+{
+    QPointF start;
+    QString keyword;
+    m_drawing.setInput({ true, std::nullopt, std::nullopt, DrawingCommands::Input::Band::None });
+    if (m_drawing.askPoint(tr("Specify start point of text:"), {}, start, keyword) != Reply::Point)
+        return;
+    m_drawing.setInput({ true, start, std::nullopt, DrawingCommands::Input::Band::Line });
+    std::optional<double> height;
+    for (;;) {
+        QString reply;
+        if (!m_drawing.m_prompter.ask(tr("Specify height <%1>:").arg(m_textHeight), reply))
+            return;
+        height = reply.isEmpty() ? m_textHeight : TypedPoint::readDistance(reply);
+        if (!height) {
+            // A point: its distance from the start.
+            TypedPoint::Context context;
+            context.last = start;
+            QString why;
+            if (const auto at = TypedPoint::read(reply, context, why))
+                height = dr::distance(start, *at);
+        }
+        if (height && *height > 0.0 && std::isfinite(*height))
+            break;
+        m_drawing.m_prompter.fail(tr("The height must be greater than zero."));
+    }
+    std::optional<double> rotation;
+    for (;;) {
+        QString reply;
+        if (!m_drawing.m_prompter.ask(tr("Specify rotation angle of text <0>:"), reply))
+            return;
+        rotation = reply.isEmpty() ? TypedPoint::readDirection(QStringLiteral("0"))
+                                   : TypedPoint::readDirection(reply);
+        if (rotation)
+            break;
+        m_drawing.m_prompter.fail(tr("Invalid angle: \"%1\".").arg(reply));
+    }
+    m_drawing.endInput();
+    QString line;
+    const DrawingCommands::Prompter& prompter = m_drawing.m_prompter;
+    const bool answered = prompter.askText ? prompter.askText(tr("Enter text:"), line)
+                                           : prompter.ask(tr("Enter text:"), line);
+    if (!answered || line.isEmpty())
+        return;
+    m_textHeight = *height;
+    dr::Text t;
+    t.text = line;
+    t.position = start;
+    t.alignPoint = start;
+    t.height = *height;
+    t.rotation = *rotation;
+    t.style = QStringLiteral("Standard");
+    addFigure(t);
 }

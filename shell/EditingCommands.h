@@ -14,7 +14,8 @@ class PlaneMap;
 
 // The commands that select, edit and shape what is drawn (MOVE, COPY, ROTATE, SCALE,
 // MIRROR, OFFSET, TRIM, EXTEND, FILLET, CHAMFER, BREAK, JOIN, EXPLODE), the drawing
-// commands of whole figures (PLINE, RECTANG, ARC, POLYGON, ELLIPSE, POINT, XLINE, RAY),
+// commands of whole figures (PLINE, RECTANG, ARC, POLYGON, ELLIPSE, POINT, XLINE, RAY,
+// TEXT),
 // STRETCH, and UNDO with a count and REDO. Each is a sequence
 // of the drawing commands' prompts over one engine operation, undone as one step; what
 // it cannot do it says in one line and changes nothing.
@@ -51,6 +52,7 @@ public:
     void polyline();
     void ellipse();
     void stretch();
+    void text();
 
 private:
     using Reply = DrawingCommands::Reply;
@@ -80,4 +82,5 @@ private:
     double m_filletRadius = 0.0;
     double m_chamferFirst = 0.0;
     double m_chamferSecond = 0.0;
+    double m_textHeight = 2.5;
 };

@@ -97,37 +97,37 @@
         <translation>Befehl:</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="200"/>
+        <location filename="../CommandInterpreter.cpp" line="201"/>
         <source>Unknown command &quot;%1&quot;.</source>
         <translation>Unbekannter Befehl „%1“.</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="212"/>
+        <location filename="../CommandInterpreter.cpp" line="213"/>
         <source>%1 &lt;%2&gt; (read only)</source>
         <translation>%1 &lt;%2&gt; (schreibgeschützt)</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="216"/>
+        <location filename="../CommandInterpreter.cpp" line="217"/>
         <source>Enter new value for %1 &lt;%2&gt;:</source>
         <translation>Neuen Wert für %1 eingeben &lt;%2&gt;:</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="235"/>
+        <location filename="../CommandInterpreter.cpp" line="236"/>
         <source>Module file name:</source>
         <translation>Dateiname des Moduls:</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="238"/>
+        <location filename="../CommandInterpreter.cpp" line="239"/>
         <source>Module %1 loaded.</source>
         <translation>Modul %1 geladen.</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="253"/>
+        <location filename="../CommandInterpreter.cpp" line="254"/>
         <source>The preferences are not available.</source>
         <translation>Die Voreinstellungen sind nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="370"/>
+        <location filename="../CommandInterpreter.cpp" line="372"/>
         <source>*Cancel*</source>
         <translation>*Abbruch*</translation>
     </message>
@@ -433,71 +433,71 @@
 <context>
     <name>EditingCommands</name>
     <message>
-        <location filename="../EditingCommands.cpp" line="125"/>
+        <location filename="../EditingCommands.cpp" line="127"/>
         <source>This command does not act on that kind of object.</source>
         <translation>Dieser Befehl wirkt nicht auf Objekte dieser Art.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="129"/>
+        <location filename="../EditingCommands.cpp" line="131"/>
         <source>The result would have no length or radius: nothing changed.</source>
         <translation>Das Ergebnis hätte keine Länge und keinen Radius: Nichts wurde geändert.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="132"/>
+        <location filename="../EditingCommands.cpp" line="134"/>
         <source>Too large for these objects: nothing changed.</source>
         <translation>Zu groß für diese Objekte: Nichts wurde geändert.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="135"/>
+        <location filename="../EditingCommands.cpp" line="137"/>
         <source>No edge crosses the object there: nothing to cut.</source>
         <translation>Dort schneidet keine Kante das Objekt: Es gibt nichts zu stutzen.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="138"/>
+        <location filename="../EditingCommands.cpp" line="140"/>
         <source>No boundary lies ahead of that end.</source>
         <translation>Vor diesem Ende liegt keine Begrenzung.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="141"/>
+        <location filename="../EditingCommands.cpp" line="143"/>
         <source>The lines are parallel: they never meet.</source>
         <translation>Die Linien sind parallel: Sie treffen sich nie.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="144"/>
+        <location filename="../EditingCommands.cpp" line="146"/>
         <source>The offset would lie on the object itself.</source>
         <translation>Der Versatz läge auf dem Objekt selbst.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="147"/>
+        <location filename="../EditingCommands.cpp" line="149"/>
         <source>The objects do not meet end to end: nothing joined.</source>
         <translation>Die Objekte stoßen nicht Ende an Ende aneinander: Nichts wurde verbunden.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="157"/>
-        <location filename="../EditingCommands.cpp" line="1252"/>
+        <location filename="../EditingCommands.cpp" line="159"/>
+        <location filename="../EditingCommands.cpp" line="1260"/>
         <source>Specify first corner:</source>
         <translation>Erste Ecke angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="158"/>
-        <location filename="../EditingCommands.cpp" line="1253"/>
+        <location filename="../EditingCommands.cpp" line="160"/>
+        <location filename="../EditingCommands.cpp" line="1261"/>
         <source>Specify opposite corner:</source>
         <translation>Gegenüberliegende Ecke angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="170"/>
+        <location filename="../EditingCommands.cpp" line="172"/>
         <source>Specify first fence point:</source>
         <translation>Ersten Zaunpunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="173"/>
+        <location filename="../EditingCommands.cpp" line="175"/>
         <source>Specify next fence point:</source>
         <translation>Nächsten Zaunpunkt angeben:</translation>
     </message>
     <message numerus="yes">
-        <location filename="../EditingCommands.cpp" line="188"/>
-        <location filename="../EditingCommands.cpp" line="206"/>
-        <location filename="../EditingCommands.cpp" line="1261"/>
+        <location filename="../EditingCommands.cpp" line="190"/>
+        <location filename="../EditingCommands.cpp" line="214"/>
+        <location filename="../EditingCommands.cpp" line="1269"/>
         <source>%n found</source>
         <translation>
             <numerusform>%n gefunden</numerusform>
@@ -505,7 +505,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../EditingCommands.cpp" line="206"/>
+        <location filename="../EditingCommands.cpp" line="214"/>
         <source>%n removed</source>
         <translation>
             <numerusform>%n entfernt</numerusform>
@@ -513,286 +513,287 @@
         </translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="214"/>
+        <location filename="../EditingCommands.cpp" line="222"/>
         <source>Remove objects:</source>
         <translation>Objekte entfernen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="214"/>
+        <location filename="../EditingCommands.cpp" line="222"/>
         <source>Select objects:</source>
         <translation>Objekte wählen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="227"/>
+        <location filename="../EditingCommands.cpp" line="235"/>
         <source>Nothing is drawn.</source>
         <translation>Es ist nichts gezeichnet.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="253"/>
+        <location filename="../EditingCommands.cpp" line="261"/>
         <source>Invalid selection: &quot;%1&quot;. Pick an object or type L, ALL, W, C, F, P, R or A.</source>
         <translation>Ungültige Auswahl: „%1“. Wählen Sie ein Objekt oder geben Sie L, ALL, W, C, F, P, R oder A ein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="261"/>
-        <location filename="../EditingCommands.cpp" line="325"/>
+        <location filename="../EditingCommands.cpp" line="269"/>
+        <location filename="../EditingCommands.cpp" line="333"/>
         <source>No object at that point.</source>
         <translation>An diesem Punkt ist kein Objekt.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="266"/>
-        <location filename="../EditingCommands.cpp" line="1258"/>
+        <location filename="../EditingCommands.cpp" line="274"/>
+        <location filename="../EditingCommands.cpp" line="1266"/>
         <source>Nothing selected.</source>
         <translation>Nichts gewählt.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="341"/>
-        <location filename="../EditingCommands.cpp" line="444"/>
+        <location filename="../EditingCommands.cpp" line="349"/>
+        <location filename="../EditingCommands.cpp" line="452"/>
+        <location filename="../EditingCommands.cpp" line="1324"/>
         <source>Invalid angle: &quot;%1&quot;.</source>
         <translation>Ungültiger Winkel: „%1“.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="342"/>
+        <location filename="../EditingCommands.cpp" line="350"/>
         <source>Invalid number: &quot;%1&quot;.</source>
         <translation>Ungültige Zahl: „%1“.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="355"/>
-        <location filename="../EditingCommands.cpp" line="382"/>
+        <location filename="../EditingCommands.cpp" line="363"/>
+        <location filename="../EditingCommands.cpp" line="390"/>
         <source>Specify base point or [Displacement] &lt;Displacement&gt;:</source>
         <translation>Basispunkt angeben oder [Verschiebung] &lt;Verschiebung&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="361"/>
+        <location filename="../EditingCommands.cpp" line="369"/>
         <source>Specify displacement &lt;0,0&gt;:</source>
         <translation>Verschiebung angeben &lt;0,0&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="368"/>
-        <location filename="../EditingCommands.cpp" line="392"/>
+        <location filename="../EditingCommands.cpp" line="376"/>
+        <location filename="../EditingCommands.cpp" line="400"/>
         <source>Specify second point or &lt;use first point as displacement&gt;:</source>
         <translation>Zweiten Punkt angeben oder &lt;ersten Punkt als Verschiebung verwenden&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="393"/>
+        <location filename="../EditingCommands.cpp" line="401"/>
         <source>Specify second point or [Exit/Undo] &lt;Exit&gt;:</source>
         <translation>Zweiten Punkt angeben oder [Beenden/Zurück] &lt;Beenden&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="420"/>
-        <location filename="../EditingCommands.cpp" line="459"/>
-        <location filename="../EditingCommands.cpp" line="1264"/>
+        <location filename="../EditingCommands.cpp" line="428"/>
+        <location filename="../EditingCommands.cpp" line="467"/>
+        <location filename="../EditingCommands.cpp" line="1272"/>
         <source>Specify base point:</source>
         <translation>Basispunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="426"/>
+        <location filename="../EditingCommands.cpp" line="434"/>
         <source>Specify rotation angle or [Copy/Reference] &lt;0&gt;:</source>
         <translation>Drehwinkel angeben oder [Kopie/Bezug] &lt;0&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="430"/>
+        <location filename="../EditingCommands.cpp" line="438"/>
         <source>Rotating a copy of the selected objects.</source>
         <translation>Eine Kopie der gewählten Objekte wird gedreht.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="434"/>
+        <location filename="../EditingCommands.cpp" line="442"/>
         <source>Specify the reference angle &lt;0&gt;:</source>
         <translation>Bezugswinkel angeben &lt;0&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="436"/>
+        <location filename="../EditingCommands.cpp" line="444"/>
         <source>Specify the new angle:</source>
         <translation>Neuen Winkel angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="464"/>
+        <location filename="../EditingCommands.cpp" line="472"/>
         <source>Specify scale factor or [Copy/Reference] &lt;1&gt;:</source>
         <translation>Skalierfaktor angeben oder [Kopie/Bezug] &lt;1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="468"/>
+        <location filename="../EditingCommands.cpp" line="476"/>
         <source>Scaling a copy of the selected objects.</source>
         <translation>Eine Kopie der gewählten Objekte wird skaliert.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="473"/>
+        <location filename="../EditingCommands.cpp" line="481"/>
         <source>Specify reference length &lt;1&gt;:</source>
         <translation>Bezugslänge angeben &lt;1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="475"/>
+        <location filename="../EditingCommands.cpp" line="483"/>
         <source>Specify new length:</source>
         <translation>Neue Länge angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="484"/>
+        <location filename="../EditingCommands.cpp" line="492"/>
         <source>The scale factor must be a number greater than zero.</source>
         <translation>Der Skalierfaktor muss eine Zahl größer als null sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="500"/>
+        <location filename="../EditingCommands.cpp" line="508"/>
         <source>Specify first point of mirror line:</source>
         <translation>Ersten Punkt der Spiegelachse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="505"/>
+        <location filename="../EditingCommands.cpp" line="513"/>
         <source>Specify second point of mirror line:</source>
         <translation>Zweiten Punkt der Spiegelachse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="510"/>
+        <location filename="../EditingCommands.cpp" line="518"/>
         <source>The mirror line needs two different points.</source>
         <translation>Die Spiegelachse braucht zwei verschiedene Punkte.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="514"/>
+        <location filename="../EditingCommands.cpp" line="522"/>
         <source>Erase source objects? [Yes/No] &lt;No&gt;:</source>
         <translation>Ausgangsobjekte löschen? [Ja/Nein] &lt;Nein&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="520"/>
+        <location filename="../EditingCommands.cpp" line="528"/>
         <source>Type Y or N.</source>
         <translation>Geben Sie J oder N ein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="531"/>
+        <location filename="../EditingCommands.cpp" line="539"/>
         <source>Specify offset distance or [Through] &lt;%1&gt;:</source>
         <translation>Versatzabstand angeben oder [Durch] &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="544"/>
+        <location filename="../EditingCommands.cpp" line="552"/>
         <source>The offset distance must be greater than zero.</source>
         <translation>Der Versatzabstand muss größer als null sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="551"/>
+        <location filename="../EditingCommands.cpp" line="559"/>
         <source>Select object to offset or [Exit] &lt;Exit&gt;:</source>
         <translation>Zu versetzendes Objekt wählen oder [Beenden] &lt;Beenden&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="556"/>
+        <location filename="../EditingCommands.cpp" line="564"/>
         <source>Specify point on side to offset:</source>
         <translation>Punkt auf der Seite des Versatzes angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="557"/>
-        <location filename="../EditingCommands.cpp" line="1002"/>
-        <location filename="../EditingCommands.cpp" line="1024"/>
+        <location filename="../EditingCommands.cpp" line="565"/>
+        <location filename="../EditingCommands.cpp" line="1010"/>
+        <location filename="../EditingCommands.cpp" line="1032"/>
         <source>Specify through point:</source>
         <translation>Durchgangspunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="586"/>
+        <location filename="../EditingCommands.cpp" line="594"/>
         <source>Select boundary edges or &lt;select all&gt;:</source>
         <translation>Begrenzungskanten wählen oder &lt;alle wählen&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="587"/>
+        <location filename="../EditingCommands.cpp" line="595"/>
         <source>Select cutting edges or &lt;select all&gt;:</source>
         <translation>Schnittkanten wählen oder &lt;alle wählen&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="604"/>
+        <location filename="../EditingCommands.cpp" line="612"/>
         <source>Select object to extend or [Trim]:</source>
         <translation>Zu dehnendes Objekt wählen oder [Stutzen]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="605"/>
+        <location filename="../EditingCommands.cpp" line="613"/>
         <source>Select object to trim or [Extend]:</source>
         <translation>Zu stutzendes Objekt wählen oder [Dehnen]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="650"/>
+        <location filename="../EditingCommands.cpp" line="658"/>
         <source>Select first object or [Radius/Trim]:</source>
         <translation>Erstes Objekt wählen oder [Radius/Stutzen]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="654"/>
+        <location filename="../EditingCommands.cpp" line="662"/>
         <source>Specify fillet radius &lt;%1&gt;:</source>
         <translation>Abrundungsradius angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="658"/>
+        <location filename="../EditingCommands.cpp" line="666"/>
         <source>The radius must not be negative.</source>
         <translation>Der Radius darf nicht negativ sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="665"/>
+        <location filename="../EditingCommands.cpp" line="673"/>
         <source>Trim mode: the lines are trimmed.</source>
         <translation>Stutzmodus: Die Linien werden gestutzt.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="666"/>
+        <location filename="../EditingCommands.cpp" line="674"/>
         <source>Trim mode: the lines are left as they are.</source>
         <translation>Stutzmodus: Die Linien bleiben, wie sie sind.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="672"/>
+        <location filename="../EditingCommands.cpp" line="680"/>
         <source>Select second object:</source>
         <translation>Zweites Objekt wählen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="676"/>
+        <location filename="../EditingCommands.cpp" line="684"/>
         <source>Select two different objects.</source>
         <translation>Wählen Sie zwei verschiedene Objekte.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="707"/>
+        <location filename="../EditingCommands.cpp" line="715"/>
         <source>Select first line or [Distance/Angle]:</source>
         <translation>Erste Linie wählen oder [Abstand/Winkel]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="711"/>
+        <location filename="../EditingCommands.cpp" line="719"/>
         <source>Specify first chamfer distance &lt;%1&gt;:</source>
         <translation>Ersten Fasenabstand angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="714"/>
+        <location filename="../EditingCommands.cpp" line="722"/>
         <source>Specify second chamfer distance &lt;%1&gt;:</source>
         <translation>Zweiten Fasenabstand angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="725"/>
+        <location filename="../EditingCommands.cpp" line="733"/>
         <source>Specify chamfer length on the first line &lt;%1&gt;:</source>
         <translation>Fasenlänge auf der ersten Linie angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="728"/>
+        <location filename="../EditingCommands.cpp" line="736"/>
         <source>Specify chamfer angle from the first line:</source>
         <translation>Fasenwinkel zur ersten Linie angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="740"/>
+        <location filename="../EditingCommands.cpp" line="748"/>
         <source>Select second line:</source>
         <translation>Zweite Linie wählen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="769"/>
+        <location filename="../EditingCommands.cpp" line="777"/>
         <source>Select object:</source>
         <translation>Objekt wählen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="774"/>
+        <location filename="../EditingCommands.cpp" line="782"/>
         <source>Specify second break point or [First point]:</source>
         <translation>Zweiten Bruchpunkt angeben oder [Erster Punkt]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="776"/>
+        <location filename="../EditingCommands.cpp" line="784"/>
         <source>Specify first break point:</source>
         <translation>Ersten Bruchpunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="779"/>
+        <location filename="../EditingCommands.cpp" line="787"/>
         <source>Specify second break point:</source>
         <translation>Zweiten Bruchpunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="795"/>
+        <location filename="../EditingCommands.cpp" line="803"/>
         <source>Select at least two objects to join.</source>
         <translation>Wählen Sie mindestens zwei Objekte zum Verbinden.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../EditingCommands.cpp" line="812"/>
+        <location filename="../EditingCommands.cpp" line="820"/>
         <source>%n objects joined into one.</source>
         <translation>
             <numerusform>%n Objekt zu einem verbunden.</numerusform>
@@ -800,7 +801,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../EditingCommands.cpp" line="837"/>
+        <location filename="../EditingCommands.cpp" line="845"/>
         <source>%n objects exploded.</source>
         <translation>
             <numerusform>%n Objekt zerlegt.</numerusform>
@@ -808,122 +809,122 @@
         </translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="854"/>
+        <location filename="../EditingCommands.cpp" line="862"/>
         <source>Specify first corner point:</source>
         <translation>Ersten Eckpunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="858"/>
+        <location filename="../EditingCommands.cpp" line="866"/>
         <source>Specify other corner point:</source>
         <translation>Anderen Eckpunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="862"/>
+        <location filename="../EditingCommands.cpp" line="870"/>
         <source>The corners must differ in X and in Y.</source>
         <translation>Die Ecken müssen sich in X und in Y unterscheiden.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="878"/>
+        <location filename="../EditingCommands.cpp" line="886"/>
         <source>Specify start point of arc or [Center]:</source>
         <translation>Startpunkt des Bogens angeben oder [Mittelpunkt]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="882"/>
+        <location filename="../EditingCommands.cpp" line="890"/>
         <source>Specify center point of arc:</source>
         <translation>Mittelpunkt des Bogens angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="886"/>
+        <location filename="../EditingCommands.cpp" line="894"/>
         <source>Specify start point of arc:</source>
         <translation>Startpunkt des Bogens angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="888"/>
-        <location filename="../EditingCommands.cpp" line="905"/>
+        <location filename="../EditingCommands.cpp" line="896"/>
+        <location filename="../EditingCommands.cpp" line="913"/>
         <source>Specify end point of arc:</source>
         <translation>Endpunkt des Bogens angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="902"/>
+        <location filename="../EditingCommands.cpp" line="910"/>
         <source>Specify second point of arc:</source>
         <translation>Zweiten Punkt des Bogens angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="910"/>
+        <location filename="../EditingCommands.cpp" line="918"/>
         <source>The three points lie on one line: no arc passes through them.</source>
         <translation>Die drei Punkte liegen auf einer Linie: Kein Bogen geht durch sie.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="923"/>
-        <location filename="../EditingCommands.cpp" line="926"/>
+        <location filename="../EditingCommands.cpp" line="931"/>
+        <location filename="../EditingCommands.cpp" line="934"/>
         <source>Enter number of sides &lt;4&gt;:</source>
         <translation>Anzahl der Seiten eingeben &lt;4&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="925"/>
+        <location filename="../EditingCommands.cpp" line="933"/>
         <source>The number of sides must be a whole number from 3 to 1024.</source>
         <translation>Die Anzahl der Seiten muss eine ganze Zahl von 3 bis 1024 sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="934"/>
+        <location filename="../EditingCommands.cpp" line="942"/>
         <source>Specify center of polygon or [Edge]:</source>
         <translation>Mittelpunkt des Polygons angeben oder [Kante]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="941"/>
+        <location filename="../EditingCommands.cpp" line="949"/>
         <source>Specify first endpoint of edge:</source>
         <translation>Ersten Endpunkt der Kante angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="943"/>
+        <location filename="../EditingCommands.cpp" line="951"/>
         <source>Specify second endpoint of edge:</source>
         <translation>Zweiten Endpunkt der Kante angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="957"/>
+        <location filename="../EditingCommands.cpp" line="965"/>
         <source>Enter an option [Inscribed in circle/Circumscribed about circle] &lt;I&gt;:</source>
         <translation>Option eingeben [Innen im Kreis/Außen um den Kreis] &lt;I&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="961"/>
+        <location filename="../EditingCommands.cpp" line="969"/>
         <source>Type I or C.</source>
         <translation>Geben Sie I oder A ein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="966"/>
+        <location filename="../EditingCommands.cpp" line="974"/>
         <source>Specify radius of circle or a point on it:</source>
         <translation>Radius des Kreises oder einen Punkt darauf angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="987"/>
-        <location filename="../EditingCommands.cpp" line="996"/>
+        <location filename="../EditingCommands.cpp" line="995"/>
+        <location filename="../EditingCommands.cpp" line="1004"/>
         <source>Specify a point:</source>
         <translation>Punkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1018"/>
-        <location filename="../EditingCommands.cpp" line="1070"/>
+        <location filename="../EditingCommands.cpp" line="1026"/>
+        <location filename="../EditingCommands.cpp" line="1078"/>
         <source>Specify start point:</source>
         <translation>Startpunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1037"/>
-        <location filename="../EditingCommands.cpp" line="1040"/>
+        <location filename="../EditingCommands.cpp" line="1045"/>
+        <location filename="../EditingCommands.cpp" line="1048"/>
         <source>Enter the number of operations to undo &lt;1&gt;:</source>
         <translation>Anzahl der zurückzunehmenden Befehle eingeben &lt;1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1039"/>
+        <location filename="../EditingCommands.cpp" line="1047"/>
         <source>Type a whole number of operations, 1 or more.</source>
         <translation>Geben Sie eine ganze Zahl von Befehlen ein, 1 oder mehr.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1048"/>
+        <location filename="../EditingCommands.cpp" line="1056"/>
         <source>Nothing to undo.</source>
         <translation>Es gibt nichts zurückzunehmen.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../EditingCommands.cpp" line="1051"/>
+        <location filename="../EditingCommands.cpp" line="1059"/>
         <source>%n operations undone.</source>
         <translation>
             <numerusform>%n Befehl zurückgenommen.</numerusform>
@@ -931,109 +932,135 @@
         </translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1058"/>
+        <location filename="../EditingCommands.cpp" line="1066"/>
         <source>Nothing to redo.</source>
         <translation>Es gibt nichts wiederherzustellen.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1061"/>
+        <location filename="../EditingCommands.cpp" line="1069"/>
         <source>The last undo is taken back.</source>
         <translation>Die letzte Zurücknahme ist wiederhergestellt.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1094"/>
+        <location filename="../EditingCommands.cpp" line="1102"/>
         <source>Specify end point of arc or [Line/Close/Width/Undo]:</source>
         <translation>Endpunkt des Bogens angeben oder [Linie/Schließen/Dicke/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1095"/>
+        <location filename="../EditingCommands.cpp" line="1103"/>
         <source>Specify end point of arc or [Line/Width/Undo]:</source>
         <translation>Endpunkt des Bogens angeben oder [Linie/Dicke/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1098"/>
+        <location filename="../EditingCommands.cpp" line="1106"/>
         <source>Specify next point or [Arc/Close/Width/Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Bogen/Schließen/Dicke/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1099"/>
+        <location filename="../EditingCommands.cpp" line="1107"/>
         <source>Specify next point or [Arc/Width/Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Bogen/Dicke/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1116"/>
+        <location filename="../EditingCommands.cpp" line="1124"/>
         <source>Specify starting width &lt;%1&gt;:</source>
         <translation>Anfangsdicke angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1118"/>
+        <location filename="../EditingCommands.cpp" line="1126"/>
         <source>Specify ending width &lt;%1&gt;:</source>
         <translation>Enddicke angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1123"/>
+        <location filename="../EditingCommands.cpp" line="1131"/>
         <source>A width cannot be negative.</source>
         <translation>Eine Dicke kann nicht negativ sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1143"/>
+        <location filename="../EditingCommands.cpp" line="1151"/>
         <source>The point is the last point again: no segment drawn.</source>
         <translation>Der Punkt ist derselbe wie der letzte: Es wurde kein Segment gezeichnet.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1169"/>
+        <location filename="../EditingCommands.cpp" line="1177"/>
         <source>Specify axis endpoint of ellipse or [Arc/Center]:</source>
         <translation>Achsenendpunkt der Ellipse angeben oder [Bogen/Mittelpunkt]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1174"/>
+        <location filename="../EditingCommands.cpp" line="1182"/>
         <source>Specify axis endpoint of elliptical arc or [Center]:</source>
         <translation>Achsenendpunkt des elliptischen Bogens angeben oder [Mittelpunkt]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1180"/>
+        <location filename="../EditingCommands.cpp" line="1188"/>
         <source>Specify center of ellipse:</source>
         <translation>Mittelpunkt der Ellipse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1184"/>
+        <location filename="../EditingCommands.cpp" line="1192"/>
         <source>Specify endpoint of axis:</source>
         <translation>Endpunkt der Achse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1190"/>
+        <location filename="../EditingCommands.cpp" line="1198"/>
         <source>Specify other endpoint of axis:</source>
         <translation>Anderen Endpunkt der Achse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1206"/>
+        <location filename="../EditingCommands.cpp" line="1214"/>
         <source>Specify distance to other axis:</source>
         <translation>Abstand zur anderen Achse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1220"/>
+        <location filename="../EditingCommands.cpp" line="1228"/>
         <source>The other axis needs a length greater than zero.</source>
         <translation>Die andere Achse braucht eine Länge größer als null.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1231"/>
+        <location filename="../EditingCommands.cpp" line="1239"/>
         <source>Specify start angle:</source>
         <translation>Startwinkel angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1232"/>
+        <location filename="../EditingCommands.cpp" line="1240"/>
         <source>Specify end angle:</source>
         <translation>Endwinkel angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1248"/>
+        <location filename="../EditingCommands.cpp" line="1256"/>
         <source>Select objects to stretch by crossing-window:</source>
         <translation>Zu streckende Objekte mit einem kreuzenden Fenster wählen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1267"/>
+        <location filename="../EditingCommands.cpp" line="1275"/>
         <source>Specify second point:</source>
         <translation>Zweiten Punkt angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1294"/>
+        <source>Specify start point of text:</source>
+        <translation>Startpunkt des Textes angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1300"/>
+        <source>Specify height &lt;%1&gt;:</source>
+        <translation>Höhe angeben &lt;%1&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1313"/>
+        <source>The height must be greater than zero.</source>
+        <translation>Die Höhe muss größer als null sein.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1318"/>
+        <source>Specify rotation angle of text &lt;0&gt;:</source>
+        <translation>Drehwinkel des Textes angeben &lt;0&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1329"/>
+        <location filename="../EditingCommands.cpp" line="1330"/>
+        <source>Enter text:</source>
+        <translation>Text eingeben:</translation>
     </message>
 </context>
 <context>
@@ -1292,13 +1319,13 @@
     <name>Keywords</name>
     <message>
         <location filename="../DrawingCommands.cpp" line="18"/>
-        <location filename="../EditingCommands.cpp" line="42"/>
+        <location filename="../EditingCommands.cpp" line="43"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
         <location filename="../DrawingCommands.cpp" line="19"/>
-        <location filename="../EditingCommands.cpp" line="24"/>
+        <location filename="../EditingCommands.cpp" line="25"/>
         <source>Undo</source>
         <translation>Zurück</translation>
     </message>
@@ -1328,104 +1355,104 @@
         <translation>AUS</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="22"/>
+        <location filename="../EditingCommands.cpp" line="23"/>
         <source>Displacement</source>
         <translation>Verschiebung</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="23"/>
+        <location filename="../EditingCommands.cpp" line="24"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="25"/>
+        <location filename="../EditingCommands.cpp" line="26"/>
         <source>Copy</source>
         <translation>Kopie</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="26"/>
+        <location filename="../EditingCommands.cpp" line="27"/>
         <source>Reference</source>
         <translation>Bezug</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="27"/>
+        <location filename="../EditingCommands.cpp" line="28"/>
         <location filename="../FileCommands.cpp" line="38"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="28"/>
+        <location filename="../EditingCommands.cpp" line="29"/>
         <location filename="../FileCommands.cpp" line="39"/>
         <source>No</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="29"/>
+        <location filename="../EditingCommands.cpp" line="30"/>
         <source>Through</source>
         <translation>Durch</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="30"/>
+        <location filename="../EditingCommands.cpp" line="31"/>
         <source>Extend</source>
         <translation>Dehnen</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="31"/>
+        <location filename="../EditingCommands.cpp" line="32"/>
         <source>Trim</source>
         <translation>Stutzen</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="32"/>
+        <location filename="../EditingCommands.cpp" line="33"/>
         <source>Radius</source>
         <translation>Radius</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="33"/>
+        <location filename="../EditingCommands.cpp" line="34"/>
         <source>Distance</source>
         <translation>Abstand</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="34"/>
+        <location filename="../EditingCommands.cpp" line="35"/>
         <source>Angle</source>
         <translation>Winkel</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="35"/>
+        <location filename="../EditingCommands.cpp" line="36"/>
         <source>Center</source>
         <translation>Mittelpunkt</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="36"/>
+        <location filename="../EditingCommands.cpp" line="37"/>
         <source>Edge</source>
         <translation>Kante</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="37"/>
+        <location filename="../EditingCommands.cpp" line="38"/>
         <source>Inscribed</source>
         <translation>Innen</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="38"/>
+        <location filename="../EditingCommands.cpp" line="39"/>
         <source>Circumscribed</source>
         <translation>Außen</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="39"/>
+        <location filename="../EditingCommands.cpp" line="40"/>
         <source>First</source>
         <translation>Erster</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="40"/>
+        <location filename="../EditingCommands.cpp" line="41"/>
         <source>Arc</source>
         <translation>Bogen</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="41"/>
+        <location filename="../EditingCommands.cpp" line="42"/>
         <source>Line</source>
         <translation>Linie</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="43"/>
+        <location filename="../EditingCommands.cpp" line="44"/>
         <source>Width</source>
         <translation>Dicke</translation>
     </message>
@@ -1846,12 +1873,12 @@ Die Eingabe wird wie in Skripten gelesen: Ein Leerzeichen oder ein Zeilenende sc
 <context>
     <name>TypedPoint</name>
     <message>
-        <location filename="../TypedPoint.cpp" line="54"/>
+        <location filename="../TypedPoint.cpp" line="59"/>
         <source>A distance alone needs a direction: point the cursor from the last point.</source>
         <translation>Ein Abstand allein braucht eine Richtung: Führen Sie den Cursor vom letzten Punkt aus in diese Richtung.</translation>
     </message>
     <message>
-        <location filename="../TypedPoint.cpp" line="56"/>
+        <location filename="../TypedPoint.cpp" line="61"/>
         <source>Invalid point: &quot;%1&quot;. Type x,y, @dx,dy, @distance&lt;angle or a distance.</source>
         <translation>Ungültiger Punkt: „%1“. Geben Sie x,y, @dx,dy, @Abstand&lt;Winkel oder einen Abstand ein.</translation>
     </message>

@@ -72,6 +72,7 @@ private slots:
     void eachEditIsOneUndoStep();
     void aSelectionMadeBeforeTheCommandIsTaken();
     void undoCountsStepsAndRedoTakesThemBack();
+    void textTakesItsWholeLine();
 
 private:
     void run(const QStringList& lines) { m_interpreter->enter(lines.join(u'\n') + u'\n'); }
@@ -328,6 +329,21 @@ void tst_EditingCommands::undoCountsStepsAndRedoTakesThemBack()
     // A new change after an undo: what was undone is gone for good.
     run({ "UNDO", "", "LINE", "3,3", "4,4", "", "REDO" });
     QCOMPARE(drawing().size(), std::size_t(3));
+}
+
+void tst_EditingCommands::textTakesItsWholeLine()
+{
+    // On one line as on several: the blanks after the rotation are the text's.
+    m_interpreter->enter(QStringLiteral("TEXT 1,2 0.5 90 Room  101, north\nLINE 0,0 1,1\n\n"));
+    QVERIFY2(!m_interpreter->hadErrors(), qPrintable(m_transcript.join(u'\n')));
+    QCOMPARE(drawing().size(), std::size_t(2));
+    const auto& text = std::get<dr::Text>(drawing().entities().begin()->second.shape);
+    QCOMPARE(text.text, QStringLiteral("Room  101, north"));
+    QCOMPARE(text.position, QPointF(1, 2));
+    QCOMPARE(text.height, 0.5);
+    QCOMPARE(text.rotation, dr::kPi / 2);
+    run({ "TEXT", "0,0", "", "", "" }); // an empty text draws nothing
+    QCOMPARE(drawing().size(), std::size_t(2));
 }
 
 QTEST_MAIN(tst_EditingCommands)
