@@ -165,4 +165,80 @@ EditResult chamferByAngle(const CornerPick& first, const CornerPick& second, dou
     return bevel(*c, firstDistance, firstDistance * std::sin(angle) / across, trim);
 }
 
+namespace {
+
+// Each corner of the polyline between two straight segments: how far back along both the
+// corner gives way (radius * tan(turn / 2) for a fillet, the distance for a chamfer), and
+// the bulge of what stands in for it.
+EditResult cutCorners(const Polyline& polyline, bool rounded, double size)
+{
+    const std::size_t n = polyline.vertices.size();
+    if (segmentCount(polyline) < 2)
+        return EditResult::refused(EditRefusal::KindNotEdited);
+    if (!(size >= 0.0) || !std::isfinite(size))
+        return EditResult::refused(EditRefusal::NoSize);
+    struct Cut {
+        double back = 0.0; // along both segments, from the corner
+        double bulge = 0.0;
+    };
+    std::vector<Cut> cuts(n);
+    const auto vertex = [&](std::size_t i) { return polyline.vertices[i % n]; };
+    for (std::size_t i = 0; i < n; ++i) {
+        const bool inner = polyline.closed || (i > 0 && i + 1 < n);
+        const Vertex& before = vertex(i + n - 1);
+        const Vertex& at = vertex(i);
+        if (!inner || before.bulge != 0.0 || at.bulge != 0.0)
+            continue;
+        const QPointF a = at.point - before.point;
+        const QPointF b = vertex(i + 1).point - at.point;
+        const double la = distance(before.point, at.point);
+        const double lb = distance(at.point, vertex(i + 1).point);
+        const double turn = std::atan2(cross(a, b), dot(a, b));
+        if (la == 0.0 || lb == 0.0 || turn == 0.0)
+            continue;
+        // tan(turn / 2) as |a x b| / (|a||b| + a.b): exact for right angles.
+        cuts[i].back = rounded ? size * std::fabs(cross(a, b)) / (la * lb + dot(a, b)) : size;
+        cuts[i].bulge = rounded ? std::tan(turn / 4.0) : 0.0;
+    }
+    // What two corners take of one segment must fit in it.
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!polyline.closed && i + 1 >= n)
+            break;
+        const double length = distance(vertex(i).point, vertex(i + 1).point);
+        if (cuts[i].back + cuts[(i + 1) % n].back > length * (1.0 + 1e-12))
+            return EditResult::refused(EditRefusal::TooLarge);
+    }
+    Polyline out = polyline;
+    out.vertices.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vertex& at = vertex(i);
+        if (cuts[i].back == 0.0) {
+            out.vertices.push_back(at);
+            continue;
+        }
+        const QPointF from = vertex(i + n - 1).point;
+        const QPointF to = vertex(i + 1).point;
+        Vertex enter = at;
+        enter.point = at.point + (from - at.point) * (cuts[i].back / distance(from, at.point));
+        enter.bulge = cuts[i].bulge;
+        Vertex leave = at;
+        leave.point = at.point + (to - at.point) * (cuts[i].back / distance(at.point, to));
+        out.vertices.push_back(enter);
+        out.vertices.push_back(leave);
+    }
+    return { { out } };
+}
+
+} // namespace
+
+EditResult filletPolyline(const Polyline& polyline, double radius)
+{
+    return cutCorners(polyline, true, radius);
+}
+
+EditResult chamferPolyline(const Polyline& polyline, double distance)
+{
+    return cutCorners(polyline, false, distance);
+}
+
 } // namespace zu::drafting

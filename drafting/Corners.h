@@ -23,4 +23,11 @@ EditResult chamfer(const CornerPick& first, const CornerPick& second, double fir
 EditResult chamferByAngle(const CornerPick& first, const CornerPick& second, double firstDistance,
     double angle, bool trim = true);
 
+// Every corner of a polyline where two straight segments meet, rounded with `radius`
+// (the corner's vertex gives way to the arc's two ends) or bevelled by `distance` on both
+// sides. Corners next to an arc segment stay; a corner whose rounding would not fit
+// between its neighbours' refuses the whole polyline.
+EditResult filletPolyline(const Polyline& polyline, double radius);
+EditResult chamferPolyline(const Polyline& polyline, double distance);
+
 } // namespace zu::drafting

@@ -42,6 +42,9 @@ const char* const kArc = QT_TRANSLATE_NOOP("Keywords", "Arc");
 const char* const kLine = QT_TRANSLATE_NOOP("Keywords", "Line");
 const char* const kClose = QT_TRANSLATE_NOOP("Keywords", "Close");
 const char* const kWidth = QT_TRANSLATE_NOOP("Keywords", "Width");
+const char* const kChamfer = QT_TRANSLATE_NOOP("Keywords", "Chamfer");
+const char* const kFillet = QT_TRANSLATE_NOOP("Keywords", "Fillet");
+const char* const kPolyline = QT_TRANSLATE_NOOP("Keywords", "Polyline");
 
 QString word(const char* keyword)
 {
@@ -655,8 +658,12 @@ void EditingCommands::fillet()
         QPointF at;
         QString keyword;
         Reply reply = Reply::Empty;
-        const auto first = pickObject(tr("Select first object or [Radius/Trim]:"),
-            { word(kRadius), word(kTrim) }, at, keyword, reply);
+        const auto first = pickObject(tr("Select first object or [Polyline/Radius/Trim]:"),
+            { word(kPolyline), word(kRadius), word(kTrim) }, at, keyword, reply);
+        if (reply == Reply::Keyword && keyword == word(kPolyline)) {
+            filletWholePolyline();
+            return;
+        }
         if (reply == Reply::Keyword && keyword == word(kRadius)) {
             const auto r = askNumber(
                 tr("Specify fillet radius <%1>:").arg(m_filletRadius), m_filletRadius, false);
@@ -702,6 +709,25 @@ void EditingCommands::fillet()
         emit m_drawing.drawingChanged();
         return;
     }
+}
+
+void EditingCommands::filletWholePolyline()
+{
+    QPointF at;
+    QString keyword;
+    Reply reply = Reply::Empty;
+    const auto id = pickObject(tr("Select 2D polyline:"), {}, at, keyword, reply);
+    if (!id)
+        return;
+    const auto* polyline = std::get_if<dr::Polyline>(&m_drawing.m_drawing.find(*id)->shape);
+    if (!polyline) {
+        refuse(dr::EditRefusal::KindNotEdited);
+        return;
+    }
+    const dr::EditResult r = dr::filletPolyline(*polyline, m_filletRadius);
+    m_drawing.m_drawing.beginCommand();
+    replace(*id, r);
+    m_drawing.m_drawing.endCommand();
 }
 
 void EditingCommands::chamfer()
@@ -859,8 +885,29 @@ void EditingCommands::rectangle()
     QPointF b;
     QString keyword;
     m_drawing.setInput({ true, std::nullopt, std::nullopt, DrawingCommands::Input::Band::None });
-    if (m_drawing.askPoint(tr("Specify first corner point:"), {}, a, keyword) != Reply::Point)
-        return;
+    // The corners rounded or bevelled as chosen last, for the next rectangles too.
+    for (;;) {
+        const Reply r = m_drawing.askPoint(tr("Specify first corner point or [Chamfer/Fillet]:"),
+            { word(kChamfer), word(kFillet) }, a, keyword);
+        if (r == Reply::Point)
+            break;
+        if (r != Reply::Keyword)
+            return;
+        const bool rounding = keyword == word(kFillet);
+        const double shown = rounding ? m_rectangleRadius : m_rectangleChamfer;
+        const auto size
+            = askNumber(rounding ? tr("Specify fillet radius for rectangles <%1>:").arg(shown)
+                                 : tr("Specify chamfer distance for rectangles <%1>:").arg(shown),
+                shown, false);
+        if (!size)
+            return;
+        if (*size < 0 || !std::isfinite(*size)) {
+            m_drawing.m_prompter.fail(tr("The size must not be negative."));
+            continue;
+        }
+        m_rectangleRadius = rounding ? *size : 0.0;
+        m_rectangleChamfer = rounding ? 0.0 : *size;
+    }
     m_drawing.setInput({ true, a, std::nullopt, DrawingCommands::Input::Band::Line });
     for (;;) {
         if (m_drawing.askPoint(tr("Specify other corner point:"), {}, b, keyword) != Reply::Point)
@@ -872,6 +919,16 @@ void EditingCommands::rectangle()
     dr::Polyline p;
     p.closed = true;
     p.vertices = { { a }, { { b.x(), a.y() } }, { b }, { { a.x(), b.y() } } };
+    if (m_rectangleRadius > 0.0 || m_rectangleChamfer > 0.0) {
+        const dr::EditResult cut = m_rectangleRadius > 0.0
+            ? dr::filletPolyline(p, m_rectangleRadius)
+            : dr::chamferPolyline(p, m_rectangleChamfer);
+        if (!cut.ok()) {
+            refuse(cut.refusal);
+            return;
+        }
+        p = std::get<dr::Polyline>(cut.shapes.front());
+    }
     addFigure(p);
 }
 

@@ -74,6 +74,7 @@ private:
         const QStringList& keywords, QPointF& at, QString& keyword, Reply& reply);
     std::optional<double> askNumber(const QString& prompt, double fallback, bool angle);
     void trimOrExtend(bool extending);
+    void filletWholePolyline();
     void addFigure(const zu::drafting::Shape& shape);
 
     DrawingCommands& m_drawing;
@@ -83,4 +84,6 @@ private:
     double m_chamferFirst = 0.0;
     double m_chamferSecond = 0.0;
     double m_textHeight = 2.5;
+    double m_rectangleRadius = 0.0;
+    double m_rectangleChamfer = 0.0;
 };

@@ -153,6 +153,7 @@ private slots:
     void filletRefusals_data();
     void filletRefusals();
     void chamferByDistancesAndAngle();
+    void polylineCornersRoundedAndBevelled();
 
     void breakRemovesThePartBetween_data();
     void breakRemovesThePartBetween();
@@ -625,6 +626,34 @@ void tst_Editing::chamferByDistancesAndAngle()
     QVERIFY(samePoint(only<Line>(angled, 2).end, QPointF(0, 2)));
     QCOMPARE(
         int(chamfer({ a, { 5, 0 } }, { b, { 0, 5 } }, 20, 1).refusal), int(EditRefusal::TooLarge));
+}
+
+void tst_Editing::polylineCornersRoundedAndBevelled()
+{
+    Polyline square;
+    square.closed = true;
+    square.vertices = { { { 0, 0 } }, { { 10, 0 } }, { { 10, 10 } }, { { 0, 10 } } };
+    const Polyline rounded = only<Polyline>(filletPolyline(square, 2));
+    QCOMPARE(rounded.vertices.size(), std::size_t(8));
+    QCOMPARE(rounded.vertices[0].point, QPointF(0, 2));
+    QCOMPARE(rounded.vertices[1].point, QPointF(2, 0));
+    QCOMPARE(rounded.vertices[0].bulge, std::tan(kPi / 8)); // a quarter turn to the left
+    const Arc corner = std::get<Arc>(segment(rounded, 0));
+    QVERIFY(samePoint(corner.center, QPointF(2, 2)));
+    QVERIFY(std::fabs(corner.radius - 2) < 1e-12);
+
+    const Polyline bevelled = only<Polyline>(chamferPolyline(square, 1));
+    QCOMPARE(bevelled.vertices.size(), std::size_t(8));
+    QCOMPARE(bevelled.vertices[2].point, QPointF(9, 0));
+    QCOMPARE(bevelled.vertices[3].point, QPointF(10, 1));
+    QCOMPARE(bevelled.vertices[3].bulge, 0.0);
+
+    // An open polyline keeps its ends; a corner beside an arc stays.
+    Polyline open;
+    open.vertices = { { { 0, 0 } }, { { 4, 0 }, 0.5 }, { { 8, 0 } }, { { 8, 4 } } };
+    const Polyline o = only<Polyline>(filletPolyline(open, 1));
+    QCOMPARE(o.vertices.size(), std::size_t(4));
+    QCOMPARE(int(filletPolyline(square, 6).refusal), int(EditRefusal::TooLarge));
 }
 
 void tst_Editing::breakRemovesThePartBetween_data()

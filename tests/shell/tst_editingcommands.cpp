@@ -177,6 +177,18 @@ void tst_EditingCommands::eachCommandActsOnItsSelection_data()
         << "LINE 3.000000000000,-1.000000000000 3.000000000000,1.000000000000\n"
            "LINE 6.000000000000,-1.000000000000 6.000000000000,1.000000000000\n"
            "LINE 0.000000000000,0.000000000000 3.000000000000,0.000000000000";
+    QTest::newRow("rectangle with rounded corners, exploded")
+        << QStringList { "RECTANG", "F", "1", "0,0", "4,3", "EXPLODE", "L", "" }
+        << "LINE 1.000000000000,0.000000000000 3.000000000000,0.000000000000\n"
+           "LINE 4.000000000000,1.000000000000 4.000000000000,2.000000000000\n"
+           "LINE 3.000000000000,3.000000000000 1.000000000000,3.000000000000\n"
+           "LINE 0.000000000000,2.000000000000 0.000000000000,1.000000000000";
+    QTest::newRow("fillet every corner of a polyline")
+        << QStringList { "PLINE", "0,0", "4,0", "4,4", "", "FILLET", "R", "1", "P", "2,0" }
+        << "PLINE 0.000000000000,0.000000000000/0.000000000000 "
+           "3.000000000000,0.000000000000/0.414213562373 "
+           "4.000000000000,1.000000000000/0.000000000000 "
+           "4.000000000000,4.000000000000/0.000000000000";
     QTest::newRow("break") << QStringList { "LINE", "0,0", "10,0", "", "BREAK", "2,0", "5,0" }
                            << "LINE 0.000000000000,0.000000000000 2.000000000000,0.000000000000\n"
                               "LINE 5.000000000000,0.000000000000 10.000000000000,0.000000000000";
@@ -312,6 +324,10 @@ void tst_EditingCommands::aSelectionMadeBeforeTheCommandIsTaken()
         QStringLiteral("LINE 0.000000000000,2.000000000000 1.000000000000,2.000000000000\n"
                        "LINE 0.000000000000,5.000000000000 1.000000000000,5.000000000000"));
     QVERIFY(commands.selection().empty());
+
+    commands.setSelection({ commands.drawing().entities().begin()->first });
+    run({ "ERASE" });
+    QCOMPARE(drawing().size(), std::size_t(1));
 }
 
 void tst_EditingCommands::undoCountsStepsAndRedoTakesThemBack()
