@@ -109,8 +109,121 @@ EditResult bevel(const Corner& c, double firstDistance, double secondDistance, b
 
 } // namespace
 
+namespace {
+
+// A line's or an arc's carrier, and the carriers the centre of a rounding of `radius`
+// lies on: the lines beside a line, the circles around an arc's circle.
+std::optional<Carrier> curveCarrier(const Shape& shape)
+{
+    if (const auto* l = std::get_if<Line>(&shape))
+        return carrierOf(*l);
+    if (const auto* a = std::get_if<Arc>(&shape))
+        return carrierOf(*a);
+    if (const auto* c = std::get_if<Circle>(&shape))
+        return carrierOf(*c);
+    return std::nullopt;
+}
+
+std::vector<Carrier> centreCarriers(const Carrier& c, double radius)
+{
+    if (!c.isCircle) {
+        const QPointF normal(-c.direction.y(), c.direction.x());
+        return { { false, c.origin + normal * radius, c.direction, 0.0 },
+            { false, c.origin - normal * radius, c.direction, 0.0 } };
+    }
+    std::vector<Carrier> out { { true, c.origin, {}, c.radius + radius } };
+    if (std::fabs(c.radius - radius) > 0.0)
+        out.push_back({ true, c.origin, {}, std::fabs(c.radius - radius) });
+    return out;
+}
+
+// Where a circle about `center` touches the carrier.
+QPointF touching(const Carrier& c, const QPointF& center)
+{
+    if (!c.isCircle)
+        return projection(c, center);
+    const double d = distance(c.origin, center);
+    return c.origin + (center - c.origin) * (c.radius / d);
+}
+
+// The object shortened or lengthened to end at `at`, keeping the part on the side of the
+// pick; a circle stays whole.
+std::optional<Shape> endingAt(const Shape& shape, const QPointF& at, const QPointF& pick)
+{
+    if (const auto* l = std::get_if<Line>(&shape)) {
+        const QPointF d = l->end - l->start;
+        const double side = dot(pick - at, d);
+        Line out = *l;
+        // The end on the pick's side stays; the other moves to `at`.
+        const bool keepEnd = side > 0 ? dot(l->end - at, d) >= dot(l->start - at, d)
+                                      : dot(l->end - at, d) <= dot(l->start - at, d);
+        (keepEnd ? out.start : out.end) = at;
+        if (dot(out.end - out.start, d) <= 0.0)
+            return std::nullopt; // the kept part would turn round
+        return out;
+    }
+    if (const auto* a = std::get_if<Arc>(&shape)) {
+        const double angle = angleOf(a->center, at);
+        const double picked = angleOf(a->center, pick);
+        Arc fromHere = *a;
+        fromHere.startAngle = angle;
+        Arc toHere = *a;
+        toHere.endAngle = angle;
+        return arcContains(fromHere, picked) && !arcContains(toHere, picked) ? fromHere : toHere;
+    }
+    return shape;
+}
+
+EditResult filletCurves(const CornerPick& first, const CornerPick& second, double radius, bool trim)
+{
+    const auto ca = curveCarrier(first.shape);
+    const auto cb = curveCarrier(second.shape);
+    if (!ca || !cb)
+        return EditResult::refused(EditRefusal::KindNotEdited);
+    // Every circle of the radius touching both, the one whose touching points lie nearest
+    // to the picks; radius 0: the crossing nearest to them.
+    std::optional<QPointF> best;
+    double bestScore = 0.0;
+    const std::vector<Carrier> as = radius > 0 ? centreCarriers(*ca, radius) : std::vector { *ca };
+    const std::vector<Carrier> bs = radius > 0 ? centreCarriers(*cb, radius) : std::vector { *cb };
+    for (const Carrier& a : as) {
+        for (const Carrier& b : bs) {
+            for (const QPointF& centre : crossings(a, b)) {
+                const double score = distance(touching(*ca, centre), first.pick)
+                    + distance(touching(*cb, centre), second.pick);
+                if (!best || score < bestScore) {
+                    best = centre;
+                    bestScore = score;
+                }
+            }
+        }
+    }
+    if (!best)
+        return EditResult::refused(radius > 0 ? EditRefusal::TooLarge : EditRefusal::Parallel);
+    const QPointF ta = radius > 0 ? touching(*ca, *best) : *best;
+    const QPointF tb = radius > 0 ? touching(*cb, *best) : *best;
+    const auto kept = trim ? endingAt(first.shape, ta, first.pick) : first.shape;
+    const auto other = trim ? endingAt(second.shape, tb, second.pick) : second.shape;
+    if (!kept || !other)
+        return EditResult::refused(EditRefusal::TooLarge);
+    EditResult r { { *kept, *other } };
+    if (radius > 0) {
+        const bool fromFirst = cross(ta - *best, tb - *best) > 0;
+        r.shapes.push_back(Arc { *best, radius, angleOf(*best, fromFirst ? ta : tb),
+            angleOf(*best, fromFirst ? tb : ta) });
+    }
+    return r;
+}
+
+} // namespace
+
 EditResult fillet(const CornerPick& first, const CornerPick& second, double radius, bool trim)
 {
+    if (!std::holds_alternative<Line>(first.shape) || !std::holds_alternative<Line>(second.shape)) {
+        if (!(radius >= 0.0) || !std::isfinite(radius))
+            return EditResult::refused(EditRefusal::NoSize);
+        return filletCurves(first, second, radius, trim);
+    }
     EditRefusal why = EditRefusal::None;
     const auto c = cornerOf(first, second, why);
     if (!c)

@@ -4,7 +4,9 @@
 // picked, and is shortened or lengthened to where the rounding or the bevel starts. The
 // result holds the first line, the second, then the arc or bevel line (none for a fillet
 // of radius 0, which meets the lines at their corner). Without trimming, the lines are
-// given back as they were.
+// given back as they were. A fillet also rounds between a line and an arc or circle, or
+// two of them, with the circle of the radius that touches both nearest to the picks (a
+// circle itself is not trimmed).
 
 #include "EditResult.h"
 
