@@ -96,8 +96,13 @@ void batchShape(
     }
     std::visit(
         [&](const auto& single) {
-            if constexpr (!std::is_same_v<std::decay_t<decltype(single)>, dr::Polyline>)
-                add(single);
+            using Kind = std::decay_t<decltype(single)>;
+            if constexpr (std::is_constructible_v<dr::Piece, Kind>) {
+                add(single); // a shape that is its one piece
+            } else {
+                for (const dr::Piece& piece : dr::pieces(shape))
+                    std::visit(add, piece);
+            }
         },
         shape);
 }
