@@ -81,6 +81,11 @@ bool CommandInterpreter::isBusy() const
     return m_running || m_waiter;
 }
 
+bool CommandInterpreter::takesTransparent() const
+{
+    return m_asking && !m_transparent && m_mode == Mode::Interactive;
+}
+
 QString CommandInterpreter::prompt() const
 {
     return m_prompt;
@@ -106,6 +111,12 @@ void CommandInterpreter::enter(const QString& lines)
         runPending();
 }
 
+void CommandInterpreter::enterPicked(const QString& exact, const QString& shown)
+{
+    m_echoAs.insert(exact, shown);
+    enter(exact);
+}
+
 void CommandInterpreter::cancel()
 {
     if (!m_waiter)
@@ -118,6 +129,7 @@ void CommandInterpreter::close()
 {
     m_closed = true;
     m_pending.clear();
+    m_echoAs.clear();
     m_taken = 0;
     if (m_waiter)
         m_waiter->quit();
@@ -138,20 +150,20 @@ void CommandInterpreter::runPending()
 const CommandInterpreter::Builtin* CommandInterpreter::findBuiltin(const QString& name)
 {
     static const Builtin builtins[] = {
-        { "LOADMODULE", &CommandInterpreter::loadModuleCommand },
-        { "PREFERENCES", &CommandInterpreter::preferencesCommand },
-        { "HELP", &CommandInterpreter::helpCommand },
-        { "?", &CommandInterpreter::helpCommand },
-        { "LINE", &CommandInterpreter::lineCommand },
-        { "CIRCLE", &CommandInterpreter::circleCommand },
-        { "ERASE", &CommandInterpreter::eraseCommand },
-        { "U", &CommandInterpreter::undoCommand },
-        { "ZOOM", &CommandInterpreter::zoomCommand },
-        { "OPEN", &CommandInterpreter::openCommand },
-        { "SAVE", &CommandInterpreter::saveCommand },
-        { "SAVEAS", &CommandInterpreter::saveAsCommand },
-        { "NEW", &CommandInterpreter::newCommand },
-        { "QUIT", &CommandInterpreter::quitCommand },
+        { "LOADMODULE", &CommandInterpreter::loadModuleCommand, false },
+        { "PREFERENCES", &CommandInterpreter::preferencesCommand, true },
+        { "HELP", &CommandInterpreter::helpCommand, true },
+        { "?", &CommandInterpreter::helpCommand, true },
+        { "LINE", &CommandInterpreter::lineCommand, false },
+        { "CIRCLE", &CommandInterpreter::circleCommand, false },
+        { "ERASE", &CommandInterpreter::eraseCommand, false },
+        { "U", &CommandInterpreter::undoCommand, false },
+        { "ZOOM", &CommandInterpreter::zoomCommand, true },
+        { "OPEN", &CommandInterpreter::openCommand, false },
+        { "SAVE", &CommandInterpreter::saveCommand, false },
+        { "SAVEAS", &CommandInterpreter::saveAsCommand, false },
+        { "NEW", &CommandInterpreter::newCommand, false },
+        { "QUIT", &CommandInterpreter::quitCommand, false },
     };
     for (const Builtin& builtin : builtins) {
         if (name.compare(QLatin1String(builtin.name), Qt::CaseInsensitive) == 0)
@@ -162,21 +174,55 @@ const CommandInterpreter::Builtin* CommandInterpreter::findBuiltin(const QString
 
 void CommandInterpreter::runInput(const QString& input)
 {
-    if (input.isEmpty())
+    // Enter at an empty prompt repeats the last command, as a person at the keyboard
+    // expects; a script's blank stays a blank.
+    const QString name = input.isEmpty() && m_mode == Mode::Interactive ? m_lastCommand : input;
+    if (name.isEmpty())
         return;
     setPrompt(commandPrompt()); // not the last answered prompt while the command runs
-    say(echo(commandPrompt(), input));
-    if (const Builtin* builtin = findBuiltin(input)) {
+    say(echo(commandPrompt(), name));
+    if (runNamed(name))
+        m_lastCommand = name;
+    else
+        fail(tr("Unknown command \"%1\".").arg(transcriptText(name, kNameShown)));
+    emit commandEnded();
+}
+
+bool CommandInterpreter::runNamed(const QString& name)
+{
+    if (const Builtin* builtin = findBuiltin(name)) {
         (this->*builtin->run)();
         m_host.saveSoon();
-    } else if (m_host.hasCommand(input)) {
-        m_host.runCommand(input);
-    } else if (m_host.vars().contains(input)) {
-        runVariable(m_host.vars().info(input).name);
+    } else if (m_host.hasCommand(name)) {
+        m_host.runCommand(name);
+    } else if (m_host.vars().contains(name)) {
+        runVariable(m_host.vars().info(name).name);
     } else {
-        fail(tr("Unknown command \"%1\".").arg(transcriptText(input, kNameShown)));
+        return false;
     }
-    emit commandEnded();
+    return true;
+}
+
+bool CommandInterpreter::runTransparent(const QString& reply)
+{
+    if (m_transparent || !reply.startsWith(u'\''))
+        return false;
+    const QString name = reply.mid(1);
+    const Builtin* builtin = findBuiltin(name);
+    if (builtin && !builtin->transparent) {
+        fail(tr("%1 cannot run inside another command.").arg(QLatin1String(builtin->name)));
+        return true;
+    }
+    // The point prompt waits: clicks and the aids belong to the transparent command.
+    m_transparent = true;
+    m_drawing.pauseInput();
+    const bool known = runNamed(name);
+    m_drawing.resumeInput();
+    m_transparent = false;
+    if (!known)
+        fail(tr("Unknown command \"%1\".").arg(transcriptText(name, kNameShown)));
+    emit commandEnded(); // the views show what it changed
+    return true;
 }
 
 void CommandInterpreter::runVariable(const QString& name)
@@ -336,12 +382,19 @@ bool CommandInterpreter::awaitInput(QString& input)
 
 bool CommandInterpreter::ask(const QString& prompt, QString& reply)
 {
-    setPrompt(prompt);
-    const bool answered = awaitInput(reply);
-    say(echo(prompt, answered ? reply : tr("*Cancel*")));
-    // An answered prompt is not shown while its command goes on (a dialog it opens).
-    setPrompt(commandPrompt());
-    return answered;
+    for (;;) {
+        m_asking = true; // before the prompt shows, so that the menus see it open
+        setPrompt(prompt);
+        const bool answered = awaitInput(reply);
+        m_asking = false;
+        const QString shown = answered ? m_echoAs.value(reply, reply) : tr("*Cancel*");
+        m_echoAs.remove(reply);
+        say(echo(prompt, shown));
+        // An answered prompt is not shown while its command goes on (a dialog it opens).
+        setPrompt(commandPrompt());
+        if (!answered || !runTransparent(reply))
+            return answered;
+    }
 }
 
 void CommandInterpreter::setPrompt(const QString& prompt)

@@ -104,6 +104,12 @@ bool CommandLine::eventFilter(QObject* watched, QEvent* event)
             m_input->clear();
             emit cancelRequested();
             return true;
+        case Qt::Key_Space:
+            onReturn(); // a blank ends an input, as the interpreter reads it
+            return true;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return true; // the keyboard stays with the drawing and the command line
         default:
             break;
         }

@@ -9,7 +9,7 @@ class QPlainTextEdit;
 
 // The command line below the drawing: a read-only transcript above the prompt and the
 // input line. Up and Down step through the lines entered before; Escape cancels an open
-// prompt.
+// prompt; Space ends an input as Enter does; Tab never leaves it.
 class CommandLine : public QWidget {
     Q_OBJECT
 public:

@@ -60,6 +60,22 @@ void DrawingCommands::replaceDrawing(dr::Drawing drawing, Framing framing)
     emit drawingChanged();
     if (framing == Framing::Extents)
         emit zoomRequested(m_drawing.extents().value_or(defaultLimits()));
+    else if (framing == Framing::Start)
+        emit startViewRequested();
+}
+
+void DrawingCommands::pauseInput()
+{
+    m_paused = m_input;
+    endInput();
+}
+
+void DrawingCommands::resumeInput()
+{
+    if (!m_paused)
+        return;
+    setInput(*m_paused);
+    m_paused.reset();
 }
 
 void DrawingCommands::setInput(const Input& input)
@@ -227,7 +243,8 @@ void DrawingCommands::erase()
         QPointF point;
         QString keyword;
         std::optional<dr::EntityId> id;
-        const Reply reply = askPoint(tr("Select object or [Last] <Last>:"), { last }, point, keyword);
+        const Reply reply
+            = askPoint(tr("Select object or [Last] <Last>:"), { last }, point, keyword);
         if (reply == Reply::Cancelled)
             break;
         if (reply == Reply::Point) {

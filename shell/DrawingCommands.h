@@ -25,11 +25,11 @@ public:
     // What a point prompt asks, for the view's rubber band, snaps and tracking.
     struct Input {
         enum class Band { None, Line, Circle };
-        bool asking = false;          // a point prompt is open
-        std::optional<QPointF> base;  // the point the next one follows
+        bool asking = false; // a point prompt is open
+        std::optional<QPointF> base; // the point the next one follows
         std::optional<double> lastSegmentAngle;
-        Band band = Band::None;       // what the cursor drags from the base
-        bool picking = false;         // an object is picked: the aids stand aside
+        Band band = Band::None; // what the cursor drags from the base
+        bool picking = false; // an object is picked: the aids stand aside
     };
 
     // The pick radius a typed point has when no view gives one: the pick box at the
@@ -46,11 +46,16 @@ public:
     void setPickRadius(double radius);
     void setCursorPoint(const std::optional<QPointF>& point);
 
-    // What the view shows after replaceDrawing().
-    enum class Framing { Kept, Extents };
+    // What the view shows after replaceDrawing(): what it showed, the drawing's extents,
+    // or the view the host starts with.
+    enum class Framing { Kept, Extents, Start };
     // A new drawing or one read from a file in place of this one: what undo had goes
     // with the old drawing. Not while a command asks: the File menu waits for it.
     void replaceDrawing(zu::drafting::Drawing drawing, Framing framing);
+
+    // A transparent command runs: the open point prompt waits, and comes back after it.
+    void pauseInput();
+    void resumeInput();
 
     void line();
     void circle();
@@ -66,14 +71,15 @@ signals:
     void inputChanged();
     // ZOOM: the view shows this drawing rectangle.
     void zoomRequested(const QRectF& area);
+    void startViewRequested();
 
 private:
     enum class Reply { Point, Keyword, Empty, Cancelled };
     // Asks until the reply is a point, a keyword from `keywords` (by its first letter or
     // in full, any case), nothing (Enter) or a cancel (Escape). Any other reply is said
     // and asked again.
-    Reply askPoint(const QString& prompt, const QStringList& keywords, QPointF& point,
-        QString& keyword);
+    Reply askPoint(
+        const QString& prompt, const QStringList& keywords, QPointF& point, QString& keyword);
     void setInput(const Input& input);
     void endInput();
     void addInCommand(const zu::drafting::Shape& shape);
@@ -83,6 +89,7 @@ private:
     Prompter m_prompter;
     zu::drafting::Drawing m_drawing;
     Input m_input;
+    std::optional<Input> m_paused;
     QPointF m_lastPoint; // what @ is relative to, as CAD programs keep it
     std::optional<QPointF> m_cursor;
     double m_pickRadius = kDefaultPickRadius;

@@ -5,6 +5,7 @@
 #include "Host.h"
 #include "HostAidSettings.h"
 #include "PiecePainter.h"
+#include "TypedPoint.h"
 #include "UnitText.h"
 
 #include <zuedapi.h>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QLineF>
 #include <QList>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -243,6 +245,7 @@ void DrawingView::setCommands(DrawingCommands* commands)
     connect(commands, &DrawingCommands::drawingChanged, this, &DrawingView::invalidateScene);
     connect(commands, &DrawingCommands::inputChanged, this, &DrawingView::onInputChanged);
     connect(commands, &DrawingCommands::zoomRequested, this, &DrawingView::onZoomRequested);
+    connect(commands, &DrawingCommands::startViewRequested, this, &DrawingView::onStartView);
     transformChanged();
 }
 
@@ -365,6 +368,11 @@ void DrawingView::onZoomRequested(const QRectF& area)
     transformChanged();
 }
 
+void DrawingView::onStartView()
+{
+    setTransform(ViewTransform());
+}
+
 void DrawingView::paintEvent(QPaintEvent* /*event*/)
 {
     const QColor background = modelBackground();
@@ -438,7 +446,7 @@ void DrawingView::paintRubberBand(QPainter* painter, const QColor& colour) const
     painter->setBrush(Qt::NoBrush);
     switch (m_commands->input().band) {
     case DrawingCommands::Input::Band::Line:
-        PiecePainter { painter, m_transform, area }(zu::drafting::Line { base, m_point });
+        PiecePainter { painter, m_transform, area }(zu::drafting::Line { base, bandEnd() });
         break;
     case DrawingCommands::Input::Band::Circle:
         PiecePainter { painter, m_transform, area }(
@@ -495,7 +503,10 @@ void DrawingView::paintDynamicInput(QPainter* painter, QPointF& at) const
     };
     if (m_dynamicSettings.prompt && asking())
         next(m_prompt);
-    if (!m_dynamicSettings.pointer || dimensionInputActive())
+    // While the fields show, they hold a length typed; a point typed shows here.
+    const bool inFields
+        = dimensionInputActive() && (m_typed.isEmpty() || DynamicInput::isNumber(m_typed));
+    if (!m_dynamicSettings.pointer || inFields)
         return;
     const int shown = m_dynamicSettings.pointerShown;
     if (!m_typed.isEmpty())
@@ -506,26 +517,59 @@ void DrawingView::paintDynamicInput(QPainter* painter, QPointF& at) const
 }
 
 // The segment's length beside its middle and its angle beside the last point; the field
-// typing goes into is highlighted.
+// typing goes into is highlighted. A length typed at the command line shows in its field.
 void DrawingView::paintDimensionFields(QPainter* painter) const
 {
-    if (!dimensionInputActive())
+    if (!dimensionInputActive() || (!m_typed.isEmpty() && !DynamicInput::isNumber(m_typed)))
         return;
     const QRectF area = pixelArea();
     const QPointF base = *m_commands->input().base;
+    const QPointF end = bandEnd();
     const UnitText units(m_vars);
-    const QString length = m_dynamic.text(
-        DynamicInput::Length, units.distance(zu::drafting::distance(base, m_point)));
+    const bool fromCommandLine = !m_typed.isEmpty();
+    const QString length = fromCommandLine
+        ? m_typed
+        : m_dynamic.text(DynamicInput::Length, units.distance(zu::drafting::distance(base, end)));
     const QString angle = m_dynamic.text(DynamicInput::Angle,
-        m_point == base ? units.angle(0.0) : units.angle(zu::drafting::angleOf(base, m_point)));
-    const QPointF middle = m_transform.toScreen((base + m_point) / 2.0, area);
+        end == base ? units.angle(0.0) : units.angle(zu::drafting::angleOf(base, end)));
+    const QPointF middle = m_transform.toScreen((base + end) / 2.0, area);
     const QPointF from = m_transform.toScreen(base, area);
     const bool both = m_dynamicSettings.bothFields;
-    const DynamicInput::Field current = m_dynamic.current();
+    const DynamicInput::Field current
+        = fromCommandLine ? DynamicInput::Length : m_dynamic.current();
     if (both || current == DynamicInput::Length)
-        AidOverlay::paintTooltip(painter, length, middle, area, m_tooltip, current == DynamicInput::Length);
+        AidOverlay::paintTooltip(
+            painter, length, middle, area, m_tooltip, current == DynamicInput::Length);
     if (both || current == DynamicInput::Angle)
-        AidOverlay::paintTooltip(painter, angle, from, area, m_tooltip, current == DynamicInput::Angle);
+        AidOverlay::paintTooltip(
+            painter, angle, from, area, m_tooltip, current == DynamicInput::Angle);
+}
+
+std::optional<QString> DrawingView::fieldsEntry(bool shown) const
+{
+    const QPointF base = *m_commands->input().base;
+    const double length = zu::drafting::distance(base, m_point);
+    const double angle = m_point == base ? 0.0 : zu::drafting::angleOf(base, m_point);
+    if (!shown)
+        return m_dynamic.entry(UnitText::exactDistance(length), UnitText::exactAngle(angle));
+    const UnitText units(m_vars);
+    return m_dynamic.entry(units.distance(length), units.angle(angle));
+}
+
+QPointF DrawingView::bandEnd() const
+{
+    if (!dimensionInputActive())
+        return m_point;
+    const QString typed = m_typed.isEmpty() ? fieldsEntry(false).value_or(QString()) : m_typed;
+    if (typed.isEmpty())
+        return m_point;
+    const QPointF base = *m_commands->input().base;
+    TypedPoint::Context context;
+    context.last = base;
+    if (m_point != base)
+        context.direction = zu::drafting::angleOf(base, m_point);
+    QString why;
+    return TypedPoint::read(typed, context, why).value_or(m_point);
 }
 
 void DrawingView::paintCrosshair(QPainter* painter, const QColor& background) const
@@ -615,6 +659,8 @@ void DrawingView::keyPressEvent(QKeyEvent* event)
         m_transform.pan(QPointF(0, step.y()));
         break;
     case Qt::Key_Down:
+        if (showOptions())
+            return;
         m_transform.pan(QPointF(0, -step.y()));
         break;
     default:
@@ -640,43 +686,79 @@ bool DrawingView::dimensionKey(QKeyEvent* event)
     // Once typing started at the command line, all of it goes there.
     if (!dimensionInputActive() || !m_typed.isEmpty())
         return false;
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        const QPointF base = *m_commands->input().base;
-        const std::optional<QString> entry = m_dynamic.entry(
-            UnitText::exactDistance(zu::drafting::distance(base, m_point)),
-            UnitText::exactAngle(m_point == base ? 0.0 : zu::drafting::angleOf(base, m_point)));
-        if (!entry)
-            return false;
-        m_dynamic.clear();
-        emit entered(*entry);
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter && m_dynamic.takeKey(*event, m_dynamicSettings)) {
         update();
         return true;
     }
-    if (!m_dynamic.takeKey(*event))
+    if (enter || event->key() == Qt::Key_Space)
+        return enterFields();
+    const QString text = event->text();
+    if (text != QLatin1String(",") && text != QLatin1String("<"))
         return false;
+    // A comma or '<' makes what was typed a point: it goes whole to the command line.
+    const QString typed = m_dynamic.typed(m_dynamic.current());
+    if (typed.isEmpty() || m_dynamic.current() != DynamicInput::Length || !m_keyTarget)
+        return false;
+    m_dynamic.clear();
+    m_keyTarget->setFocus(Qt::OtherFocusReason);
+    m_keyTarget->setText(typed + text);
     update();
     return true;
 }
 
-bool DrawingView::focusNextPrevChild(bool next)
+// Enter in the fields: the point they give goes to the command; false when nothing was typed.
+bool DrawingView::enterFields()
 {
-    // Tab moves between the dimension fields, not to the next widget.
-    return dimensionInputActive() ? false : QWidget::focusNextPrevChild(next);
+    const std::optional<QString> entry = fieldsEntry(false);
+    if (!entry)
+        return false;
+    const QString shown = *fieldsEntry(true);
+    m_dynamic.clear();
+    emit entered(*entry, shown);
+    update();
+    return true;
+}
+
+bool DrawingView::showOptions()
+{
+    const QStringList options = DynamicInput::options(m_prompt);
+    if (!asking() || !m_dynamicSettings.prompt || options.isEmpty())
+        return false;
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const QString& option : options) {
+        connect(menu->addAction(option), &QAction::triggered, this,
+            [this, option] { emit entered(option, option); });
+    }
+    menu->setActiveAction(menu->actions().constFirst());
+    const QPointF at = m_cursorPixel.value_or(QPointF(rect().center()));
+    menu->popup(mapToGlobal(at.toPoint()));
+    return true;
+}
+
+bool DrawingView::focusNextPrevChild(bool /*next*/)
+{
+    // Tab moves between the dimension fields, never out of the drawing.
+    return false;
 }
 
 bool DrawingView::eventFilter(QObject* watched, QEvent* event)
 {
-    // Tab at the command line while the fields show: what was typed there goes into the
-    // current field, and typing goes on in the fields.
-    if (watched != m_keyTarget || event->type() != QEvent::KeyPress || !dimensionInputActive())
+    if (watched != m_keyTarget || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+    // Down at an empty command line, at a prompt with options: the options' menu.
+    if (key->key() == Qt::Key_Down && m_keyTarget->text().isEmpty())
+        return showOptions();
+    // Tab at the command line while the fields show: what was typed there goes into the
+    // current field, and typing goes on in the fields.
+    if ((key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) || !dimensionInputActive())
         return false;
     if (!m_dynamic.takeText(m_keyTarget->text()))
         return false;
     m_keyTarget->clear();
-    m_dynamic.takeKey(*key);
+    m_dynamic.takeKey(*key, m_dynamicSettings);
     setFocus(Qt::TabFocusReason);
     update();
     return true;

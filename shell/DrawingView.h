@@ -85,8 +85,9 @@ signals:
     void pointClicked(const QPointF& point);
     // A right click: Enter, as CAD users end a command.
     void enterRequested();
-    // Enter in the dimension input's fields: the point they give, as the command line reads it.
-    void entered(const QString& input);
+    // Enter in the dimension input's fields, or an option chosen from the prompt's menu:
+    // the input as the command line reads it, and as the history shows it.
+    void entered(const QString& input, const QString& shown);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -107,6 +108,7 @@ private slots:
     void onInputChanged();
     void onAcquire();
     void onZoomRequested(const QRectF& area);
+    void onStartView();
 
 private:
     QRectF pixelArea() const;
@@ -120,6 +122,14 @@ private:
     void paintDimensionFields(QPainter* painter) const;
     bool dimensionInputActive() const;
     bool dimensionKey(QKeyEvent* event);
+    bool enterFields();
+    // What the fields give, the untyped one as the cursor has it: in full, or as the
+    // drawing shows it (for the history). None while nothing is typed in them.
+    std::optional<QString> fieldsEntry(bool shown) const;
+    // Where the rubber band ends: where a typed length or point locks it, else the cursor.
+    QPointF bandEnd() const;
+    // Down at a dynamic prompt with options: they open as a menu at the cursor.
+    bool showOptions();
     void paintCrosshair(QPainter* painter, const QColor& background) const;
     void snapCursor();
     void transformChanged();

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -26,9 +27,13 @@ public:
         bool dimension = false;
         bool prompt = false;
         bool cartesian = false; // DYNPIFORMAT 1; else polar
-        bool absolute = false;  // DYNPICOORDS 1; else relative to the last point
-        int pointerShown = 1;   // DYNPIVIS: 0 once typing starts, 1 at point prompts, 2 always
+        bool absolute = false; // DYNPICOORDS 1; else relative to the last point
+        int pointerShown = 1; // DYNPIVIS: 0 once typing starts, 1 at point prompts, 2 always
         bool bothFields = true; // DYNDIVIS 1 or 2; 0 shows only the field being typed in
+        // Units whose texts hold blanks ("3 1/2", "N 45d E"): there a blank typed after a
+        // number is part of it, elsewhere it ends the input.
+        bool blankInDistance = false;
+        bool blankInAngle = false;
 
         static Settings fromVars(const zu::SysVars& vars);
     };
@@ -36,14 +41,19 @@ public:
     enum Field { Length, Angle, FieldCount };
 
     // The pointer input's text for the cursor at `point`, the last point being `base`.
-    static QString pointerText(
-        const Settings& settings, const UnitText& units, const QPointF& point,
-        const std::optional<QPointF>& base);
+    static QString pointerText(const Settings& settings, const UnitText& units,
+        const QPointF& point, const std::optional<QPointF>& base);
+
+    // The options a prompt offers in brackets ("[Close/Undo]"), as it shows them.
+    static QStringList options(const QString& prompt);
+    // Whether a text is a distance or an angle as typed, not yet a point.
+    static bool isNumber(const QString& text);
 
     // Typing into the dimension fields. A key that is no part of a distance or an angle,
     // or any key while both fields are empty and it starts a typed point ('@', ','), is
-    // not taken: it goes to the command line.
-    bool takeKey(const QKeyEvent& event);
+    // not taken: it goes to the command line. A blank is taken only where the units
+    // write numbers with blanks.
+    bool takeKey(const QKeyEvent& event, const Settings& settings);
     // Text typed elsewhere, taken into the current field whole or not at all.
     bool takeText(const QString& text);
     // Enter: the point the fields give, relative to the last point, with the untyped field
@@ -53,6 +63,7 @@ public:
     void clear();
 
     Field current() const { return m_current; }
+    QString typed(Field field) const { return m_typed[field]; }
     // What a field shows: what was typed into it, else the cursor's value.
     QString text(Field field, const QString& shown) const;
 

@@ -466,7 +466,7 @@ void tst_DrawingView::pointerInputShowsTheChosenFormat_data()
     QTest::addColumn<QString>("text");
 
     // The cursor at (4, 5): 3, 4 from the last point, 5 units at 53.13 degrees.
-    QTest::newRow("polar, relative") << 0 << 0 << true << "5.0000 < 53";
+    QTest::newRow("polar, relative") << 0 << 0 << true << "@5.0000 < 53";
     QTest::newRow("cartesian, relative") << 1 << 0 << true << "@3.0000, 4.0000";
     QTest::newRow("cartesian, absolute") << 1 << 1 << true << "4.0000, 5.0000";
     QTest::newRow("polar, absolute") << 0 << 1 << true << "6.4031 < 51";
@@ -492,13 +492,18 @@ void tst_DrawingView::pointerInputShowsTheChosenFormat()
 void tst_DrawingView::typedFieldsBecomeOneInput()
 {
     DynamicInput input;
+    DynamicInput::Settings settings;
     const auto key = [&](Qt::Key code, const QString& text = QString()) {
-        return input.takeKey(QKeyEvent(QEvent::KeyPress, code, Qt::NoModifier, text));
+        return input.takeKey(QKeyEvent(QEvent::KeyPress, code, Qt::NoModifier, text), settings);
     };
     QVERIFY(!input.entry("2", "0"));
     QVERIFY(!key(Qt::Key_At, "@")); // a typed point: the command line's
     QVERIFY(!key(Qt::Key_Space, " "));
-    QVERIFY(key(Qt::Key_3, "3") && key(Qt::Key_Space, " ") && key(Qt::Key_1, "1"));
+    // In decimal units a blank after a number ends the input; in feet and inches it is
+    // part of it.
+    QVERIFY(key(Qt::Key_3, "3") && !key(Qt::Key_Space, " "));
+    settings.blankInDistance = true;
+    QVERIFY(key(Qt::Key_Space, " ") && key(Qt::Key_1, "1"));
     QVERIFY(key(Qt::Key_Slash, "/") && key(Qt::Key_2, "2") && key(Qt::Key_QuoteDbl, "\""));
     // The angle not typed is the cursor's, in full.
     QCOMPARE(input.entry("9", "N 45d12'30\" E"), QString("@3-1/2\"<N45d12'30\"E"));
