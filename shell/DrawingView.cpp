@@ -274,6 +274,11 @@ void DrawingView::transformChanged()
     snapCursor();
 }
 
+const std::vector<QRectF>& DrawingView::tooltipBoxes() const
+{
+    return m_tooltipBoxes;
+}
+
 const std::optional<zu::drafting::SnapResult>& DrawingView::snapResult() const
 {
     return m_snap;
@@ -460,30 +465,28 @@ void DrawingView::paintRubberBand(QPainter* painter, const QColor& colour) const
 
 void DrawingView::paintAids(QPainter* painter) const
 {
-    if (!m_snap) {
-        QPointF at = m_cursorPixel.value_or(QPointF())
-            + QPointF(AidOverlay::kTooltipGap, AidOverlay::kTooltipGap);
-        if (m_cursorPixel)
-            paintDynamicInput(painter, at); // pointer input shown always
-        return;
-    }
     const QRectF area = pixelArea();
-    AidOverlay::paintGuides(painter, m_snap->guides, m_transform, area);
-    AidOverlay::paintAcquired(painter, m_engine.acquired(), m_transform, area);
-    const std::optional<int> kind = AidOverlay::markerKind(m_snap->mode);
-    if (kind && m_snap->showMarker) {
-        AidOverlay::paintMarker(painter, *kind, m_transform.toScreen(m_snap->marker, area),
-            AidOverlay::kMarkerHalfSize);
+    AidOverlay::TooltipLayout tooltips(area);
+    if (m_snap) {
+        AidOverlay::paintGuides(painter, m_snap->guides, m_transform, area);
+        AidOverlay::paintAcquired(painter, m_engine.acquired(), m_transform, area);
+        const std::optional<int> kind = AidOverlay::markerKind(m_snap->mode);
+        if (kind && m_snap->showMarker) {
+            AidOverlay::paintMarker(painter, *kind, m_transform.toScreen(m_snap->marker, area),
+                AidOverlay::kMarkerHalfSize);
+        }
+        paintDimensionFields(painter, tooltips);
     }
-    paintDimensionFields(painter);
-    if (!m_cursorPixel)
-        return;
-    // The tooltips stand one under the other beside the cursor.
-    QPointF at = *m_cursorPixel + QPointF(AidOverlay::kTooltipGap, AidOverlay::kTooltipGap);
-    paintDynamicInput(painter, at);
-    const QString tip = AidOverlay::tooltipText(*m_snap, UnitText(m_vars), m_settings);
-    if (!tip.isEmpty())
-        AidOverlay::paintTooltip(painter, tip, at, area, m_aidTooltip);
+    if (m_cursorPixel) {
+        // The tooltips stand one under the other beside the cursor, clear of the fields.
+        QPointF at = *m_cursorPixel + QPointF(AidOverlay::kTooltipGap, AidOverlay::kTooltipGap);
+        paintDynamicInput(painter, at, tooltips); // pointer input shown always
+        const QString tip
+            = m_snap ? AidOverlay::tooltipText(*m_snap, UnitText(m_vars), m_settings) : QString();
+        if (!tip.isEmpty())
+            AidOverlay::paintTooltip(painter, tip, at, tooltips, m_aidTooltip);
+    }
+    m_tooltipBoxes = tooltips.placed();
 }
 
 bool DrawingView::dimensionInputActive() const
@@ -495,11 +498,11 @@ bool DrawingView::dimensionInputActive() const
 
 // The prompt near the cursor, then the pointer input's coordinates (what is typed at the
 // command line, once typing starts).
-void DrawingView::paintDynamicInput(QPainter* painter, QPointF& at) const
+void DrawingView::paintDynamicInput(
+    QPainter* painter, QPointF& at, AidOverlay::TooltipLayout& tooltips) const
 {
-    const QRectF area = pixelArea();
     const auto next = [&](const QString& text) {
-        at.setY(AidOverlay::paintTooltip(painter, text, at, area, m_tooltip).bottom() + 2);
+        at.setY(AidOverlay::paintTooltip(painter, text, at, tooltips, m_tooltip).bottom() + 2);
     };
     if (m_dynamicSettings.prompt && asking())
         next(m_prompt);
@@ -518,7 +521,7 @@ void DrawingView::paintDynamicInput(QPainter* painter, QPointF& at) const
 
 // The segment's length beside its middle and its angle beside the last point; the field
 // typing goes into is highlighted. A length typed at the command line shows in its field.
-void DrawingView::paintDimensionFields(QPainter* painter) const
+void DrawingView::paintDimensionFields(QPainter* painter, AidOverlay::TooltipLayout& tooltips) const
 {
     if (!dimensionInputActive() || (!m_typed.isEmpty() && !DynamicInput::isNumber(m_typed)))
         return;
@@ -539,10 +542,10 @@ void DrawingView::paintDimensionFields(QPainter* painter) const
         = fromCommandLine ? DynamicInput::Length : m_dynamic.current();
     if (both || current == DynamicInput::Length)
         AidOverlay::paintTooltip(
-            painter, length, middle, area, m_tooltip, current == DynamicInput::Length);
+            painter, length, middle, tooltips, m_tooltip, current == DynamicInput::Length);
     if (both || current == DynamicInput::Angle)
         AidOverlay::paintTooltip(
-            painter, angle, from, area, m_tooltip, current == DynamicInput::Angle);
+            painter, angle, from, tooltips, m_tooltip, current == DynamicInput::Angle);
 }
 
 std::optional<QString> DrawingView::fieldsEntry(bool shown) const

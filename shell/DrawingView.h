@@ -66,6 +66,8 @@ public:
     // The aids' last answer, while a command asks for a point.
     const std::optional<zu::drafting::SnapResult>& snapResult() const;
     const zu::drafting::SnapEngine& snapEngine() const;
+    // Where the last picture put the tooltips: the fields, then those beside the cursor.
+    const std::vector<QRectF>& tooltipBoxes() const;
 
     const ViewTransform& transform() const;
     void setTransform(const ViewTransform& transform);
@@ -118,8 +120,9 @@ private:
     void paintDrawing(QPainter* painter, const QColor& colour) const;
     void paintRubberBand(QPainter* painter, const QColor& colour) const;
     void paintAids(QPainter* painter) const;
-    void paintDynamicInput(QPainter* painter, QPointF& at) const;
-    void paintDimensionFields(QPainter* painter) const;
+    void paintDynamicInput(
+        QPainter* painter, QPointF& at, AidOverlay::TooltipLayout& tooltips) const;
+    void paintDimensionFields(QPainter* painter, AidOverlay::TooltipLayout& tooltips) const;
     bool dimensionInputActive() const;
     bool dimensionKey(QKeyEvent* event);
     bool enterFields();
@@ -155,4 +158,5 @@ private:
     bool m_sceneValid = false;
     QTimer m_acquireTimer;
     std::optional<QPointF> m_resting; // the snap point the timer waits on
+    mutable std::vector<QRectF> m_tooltipBoxes;
 };

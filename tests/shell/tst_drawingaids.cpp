@@ -95,6 +95,9 @@ private slots:
     void spaceEndsAnInputAndRepeatsTheLastCommand();
     void aRightClickAtCommandRepeatsTheLastCommand();
     void downOpensThePromptsOptions();
+    void transparencyFadesTheBoxesNotTheText();
+    void theCursorsTooltipsCoverNoneOfEachOther_data();
+    void theCursorsTooltipsCoverNoneOfEachOther();
 
 private:
     DrawingView* view() const;
@@ -804,6 +807,85 @@ void tst_DrawingAids::downOpensThePromptsOptions()
     QCOMPARE(offered, QStringList({ "Close", "Undo" }));
     QCOMPARE(linesOf(drawing()), QList<QLineF>({ QLineF(0, 0, 1, 0) }));
     QVERIFY(m_window->commandLine()->transcript().contains("[Close/Undo]: Undo"));
+}
+
+// At 80 the prompt was dark grey on grey; the preview keeps its grey box and black text.
+void tst_DrawingAids::transparencyFadesTheBoxesNotTheText()
+{
+    m_host->plant("DYNMODE", 3);
+    m_host->plant("DYNPROMPT", 1);
+    m_host->plant("TOOLTIPTRANSPARENCY", 80);
+    m_host->plant("OSMODE", 0x4000);
+    m_host->plant("AUTOSNAP", 0);
+    view()->refresh();
+    QImage picture;
+    std::vector<QRectF> boxes;
+    Steps steps(*m_interpreter);
+    steps.add("Specify first point:", [&] {
+        QTest::mouseMove(view(), pixelOf(QPointF(3.3, 3.1)));
+        picture = view()->grab().toImage();
+        boxes = view()->tooltipBoxes();
+        QTest::keyClick(view(), Qt::Key_Escape);
+    });
+    type("LINE");
+    QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
+
+    QVERIFY(!boxes.empty());
+    const QRect prompt = boxes.front().toRect();
+    // 20 % of the preview's grey over the black drawing area.
+    QCOMPARE(picture.pixelColor(prompt.topLeft() + QPoint(2, 2)), QColor(38, 38, 38));
+    int black = 0;
+    for (int y = prompt.top() + 1; y < prompt.bottom(); ++y) {
+        for (int x = prompt.left() + 1; x < prompt.right(); ++x)
+            black += picture.pixelColor(x, y) == QColor(Qt::black);
+    }
+    QVERIFY(black > 20); // the prompt's letters
+}
+
+void tst_DrawingAids::theCursorsTooltipsCoverNoneOfEachOther_data()
+{
+    QTest::addColumn<QPointF>("cursor"); // the first point is (4, 4)
+    QTest::addColumn<int>("osmode");
+    QTest::addColumn<int>("tooltips"); // at least this many shown
+    // The polar tooltip stood on the length field.
+    QTest::newRow("polar, a short segment") << QPointF(4.6, 4.02) << 0x4000 << 4;
+    // The length and the angle field both stood at the first point.
+    QTest::newRow("zero length") << QPointF(4, 4) << 0x4000 << 3;
+    // Flipped above the cursor, the snap tooltip stood on the prompt.
+    QTest::newRow("a snap near the bottom") << QPointF(6.05, 0.2) << 1 << 4;
+}
+
+void tst_DrawingAids::theCursorsTooltipsCoverNoneOfEachOther()
+{
+    QFETCH(QPointF, cursor);
+    QFETCH(int, osmode);
+    QFETCH(int, tooltips);
+    m_host->plant("DYNMODE", 3);
+    m_host->plant("DYNPROMPT", 1);
+    m_host->plant("OSMODE", osmode);
+    m_host->plant("AUTOSNAP", 8 | 1 | 2);
+    m_host->plant("POLARANG", M_PI / 4);
+    view()->refresh();
+    m_interpreter->drawingCommands().drawing().add(dr::Line { QPointF(2, 0.2), QPointF(6, 0.2) });
+    std::vector<QRectF> boxes;
+    Steps steps(*m_interpreter);
+    steps.add("Specify first point:", [&] { type("4,4"); });
+    steps.add("Specify next point", [&] {
+        QTest::mouseMove(view(), pixelOf(cursor));
+        view()->grab();
+        boxes = view()->tooltipBoxes();
+        QTest::keyClick(view(), Qt::Key_Escape);
+    });
+    type("LINE");
+    QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
+
+    QVERIFY2(int(boxes.size()) >= tooltips, qPrintable(QString::number(boxes.size())));
+    const QRectF area = ViewTransform::pixelArea(view()->rect());
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        QVERIFY(area.contains(boxes[i]));
+        for (std::size_t j = 0; j < i; ++j)
+            QVERIFY2(!boxes[i].intersects(boxes[j]), qPrintable(QString("%1 and %2").arg(i).arg(j)));
+    }
 }
 
 QTEST_MAIN(tst_DrawingAids)

@@ -23,12 +23,12 @@ void tst_WindowGeometry::theWindowOpensWithinTheScreen()
 
     QVERIFY2(available.contains(frame),
         qPrintable(QStringLiteral("%1x%2+%3+%4 in %5x%6")
-                .arg(frame.width())
-                .arg(frame.height())
-                .arg(frame.x())
-                .arg(frame.y())
-                .arg(available.width())
-                .arg(available.height())));
+                       .arg(frame.width())
+                       .arg(frame.height())
+                       .arg(frame.x())
+                       .arg(frame.y())
+                       .arg(available.width())
+                       .arg(available.height())));
     QVERIFY(m_window->statusBar()->isVisible());
     // Where the screen has room, the window keeps the size it asks for.
     if (available.width() >= 1200 && available.height() >= 900)
