@@ -496,6 +496,31 @@ bool DrawingView::dimensionInputActive() const
         && m_commands->input().base;
 }
 
+DrawingView::Fields DrawingView::activeFields() const
+{
+    if (dimensionInputActive())
+        return Fields::Dimension;
+    if (!asking())
+        return Fields::None;
+    // The pointer input's X and Y, where it shows them: the first point, or Cartesian.
+    const DrawingCommands::Input& input = m_commands->input();
+    const bool xy = m_dynamicSettings.cartesian || !input.base;
+    return m_dynamicSettings.pointer && xy && !input.picking ? Fields::Pointer : Fields::None;
+}
+
+DynamicInput::Settings DrawingView::fieldSettings() const
+{
+    DynamicInput::Settings settings = m_dynamicSettings;
+    if (activeFields() == Fields::Pointer)
+        settings.blankInAngle = settings.blankInDistance; // X and Y are both distances
+    return settings;
+}
+
+bool DrawingView::pointerRelative() const
+{
+    return m_commands->input().base && !m_dynamicSettings.absolute;
+}
+
 // The prompt near the cursor, then the pointer input's coordinates (what is typed at the
 // command line, once typing starts).
 void DrawingView::paintDynamicInput(
@@ -514,9 +539,32 @@ void DrawingView::paintDynamicInput(
     const int shown = m_dynamicSettings.pointerShown;
     if (!m_typed.isEmpty())
         next(m_typed);
+    else if (activeFields() == Fields::Pointer)
+        paintPointerFields(painter, at, tooltips);
     else if (shown == 2 || (shown == 1 && asking()))
         next(DynamicInput::pointerText(m_dynamicSettings, UnitText(m_vars), m_point,
             asking() ? m_commands->input().base : std::nullopt));
+}
+
+// X and Y side by side, the field typing goes into highlighted; with DYNPIVIS 0 once
+// typing starts.
+void DrawingView::paintPointerFields(
+    QPainter* painter, QPointF& at, AidOverlay::TooltipLayout& tooltips) const
+{
+    const bool typed = !m_dynamic.typed(DynamicInput::X).isEmpty()
+        || !m_dynamic.typed(DynamicInput::Y).isEmpty();
+    if (m_dynamicSettings.pointerShown == 0 && !typed)
+        return;
+    const QPointF offset = pointerRelative() ? m_point - *m_commands->input().base : m_point;
+    const UnitText units(m_vars);
+    const DynamicInput::Field current = m_dynamic.current();
+    const QString x = m_dynamic.text(DynamicInput::X, units.distance(offset.x()));
+    const QString y = m_dynamic.text(DynamicInput::Y, units.distance(offset.y()));
+    const QRectF first = AidOverlay::paintTooltip(painter, pointerRelative() ? u'@' + x : x, at,
+        tooltips, m_tooltip, current == DynamicInput::X);
+    AidOverlay::paintTooltip(painter, y, QPointF(first.right() + 2, first.top()), tooltips,
+        m_tooltip, current == DynamicInput::Y);
+    at.setY(first.bottom() + 2);
 }
 
 // The segment's length beside its middle and its angle beside the last point; the field
@@ -550,6 +598,17 @@ void DrawingView::paintDimensionFields(QPainter* painter, AidOverlay::TooltipLay
 
 std::optional<QString> DrawingView::fieldsEntry(bool shown) const
 {
+    if (activeFields() == Fields::Pointer) {
+        const bool relative = pointerRelative();
+        const QPointF offset = relative ? m_point - *m_commands->input().base : m_point;
+        if (!shown) {
+            return m_dynamic.pointEntry(
+                UnitText::exactDistance(offset.x()), UnitText::exactDistance(offset.y()), relative);
+        }
+        const UnitText units(m_vars);
+        return m_dynamic.pointEntry(
+            units.distance(offset.x()), units.distance(offset.y()), relative);
+    }
     const QPointF base = *m_commands->input().base;
     const double length = zu::drafting::distance(base, m_point);
     const double angle = m_point == base ? 0.0 : zu::drafting::angleOf(base, m_point);
@@ -561,7 +620,7 @@ std::optional<QString> DrawingView::fieldsEntry(bool shown) const
 
 QPointF DrawingView::bandEnd() const
 {
-    if (!dimensionInputActive())
+    if (activeFields() == Fields::None || !m_commands->input().base)
         return m_point;
     const QString typed = m_typed.isEmpty() ? fieldsEntry(false).value_or(QString()) : m_typed;
     if (typed.isEmpty())
@@ -667,7 +726,7 @@ void DrawingView::keyPressEvent(QKeyEvent* event)
         m_transform.pan(QPointF(0, -step.y()));
         break;
     default:
-        if (dimensionKey(event))
+        if (fieldKey(event))
             return;
         if (!m_keyTarget) {
             QWidget::keyPressEvent(event);
@@ -682,15 +741,15 @@ void DrawingView::keyPressEvent(QKeyEvent* event)
         emit cursorMoved(m_point);
 }
 
-// Keys for the dimension fields while a segment is drawn; false for those that go on to
-// the command line.
-bool DrawingView::dimensionKey(QKeyEvent* event)
+// Keys for the dimension or pointer fields; false for those that go on to the command line.
+bool DrawingView::fieldKey(QKeyEvent* event)
 {
     // Once typing started at the command line, all of it goes there.
-    if (!dimensionInputActive() || !m_typed.isEmpty())
+    const Fields fields = activeFields();
+    if (fields == Fields::None || !m_typed.isEmpty())
         return false;
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (!enter && m_dynamic.takeKey(*event, m_dynamicSettings)) {
+    if (!enter && m_dynamic.takeKey(*event, fieldSettings())) {
         update();
         return true;
     }
@@ -699,10 +758,16 @@ bool DrawingView::dimensionKey(QKeyEvent* event)
     const QString text = event->text();
     if (text != QLatin1String(",") && text != QLatin1String("<"))
         return false;
-    // A comma or '<' makes what was typed a point: it goes whole to the command line.
     const QString typed = m_dynamic.typed(m_dynamic.current());
     if (typed.isEmpty() || m_dynamic.current() != DynamicInput::Length || !m_keyTarget)
         return false;
+    // The comma after X leads to Y; else a comma or '<' makes what was typed a point of
+    // another form, which goes whole to the command line.
+    if (fields == Fields::Pointer && text == QLatin1String(",")) {
+        m_dynamic.switchField();
+        update();
+        return true;
+    }
     m_dynamic.clear();
     m_keyTarget->setFocus(Qt::OtherFocusReason);
     m_keyTarget->setText(typed + text);
@@ -754,14 +819,18 @@ bool DrawingView::eventFilter(QObject* watched, QEvent* event)
     // Down at an empty command line, at a prompt with options: the options' menu.
     if (key->key() == Qt::Key_Down && m_keyTarget->text().isEmpty())
         return showOptions();
+    // While the fields show, what begins in them goes there from the command line too.
+    if (m_keyTarget->text().isEmpty() && fieldKey(key))
+        return true;
     // Tab at the command line while the fields show: what was typed there goes into the
     // current field, and typing goes on in the fields.
-    if ((key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) || !dimensionInputActive())
+    if ((key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+        || activeFields() == Fields::None)
         return false;
     if (!m_dynamic.takeText(m_keyTarget->text()))
         return false;
     m_keyTarget->clear();
-    m_dynamic.takeKey(*key, m_dynamicSettings);
+    m_dynamic.takeKey(*key, fieldSettings());
     setFocus(Qt::TabFocusReason);
     update();
     return true;

@@ -124,7 +124,15 @@ private:
         QPainter* painter, QPointF& at, AidOverlay::TooltipLayout& tooltips) const;
     void paintDimensionFields(QPainter* painter, AidOverlay::TooltipLayout& tooltips) const;
     bool dimensionInputActive() const;
-    bool dimensionKey(QKeyEvent* event);
+    // Which fields typing in the drawing fills: the dimension input's, where a segment is
+    // drawn, else the pointer input's X and Y, where it shows them.
+    enum class Fields { None, Dimension, Pointer };
+    Fields activeFields() const;
+    DynamicInput::Settings fieldSettings() const;
+    bool pointerRelative() const; // the pointer fields are offsets from the last point
+    void paintPointerFields(
+        QPainter* painter, QPointF& at, AidOverlay::TooltipLayout& tooltips) const;
+    bool fieldKey(QKeyEvent* event);
     bool enterFields();
     // What the fields give, the untyped one as the cursor has it: in full, or as the
     // drawing shows it (for the history). None while nothing is typed in them.

@@ -75,7 +75,7 @@ bool DynamicInput::takeKey(const QKeyEvent& event, const Settings& settings)
     switch (event.key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        m_current = m_current == Length ? Angle : Length;
+        switchField();
         return true;
     case Qt::Key_Backspace:
         if (empty)
@@ -87,6 +87,9 @@ bool DynamicInput::takeKey(const QKeyEvent& event, const Settings& settings)
     }
     const QString text = event.text();
     if (text.size() != 1 || !partOfANumber(text.front()))
+        return false;
+    // Feet and inch marks follow a number; first, an apostrophe starts a transparent command.
+    if (m_typed[m_current].isEmpty() && (text.front() == u'\'' || text.front() == u'"'))
         return false;
     if (text.front() == u' '
         && (m_typed[m_current].isEmpty()
@@ -104,16 +107,40 @@ bool DynamicInput::takeText(const QString& text)
     return true;
 }
 
+namespace {
+
+// "3 1/2" reads as "3-1/2".
+QString typedDistance(const QString& text)
+{
+    QString distance = text.simplified();
+    distance.replace(u' ', u'-');
+    return distance;
+}
+
+} // namespace
+
 std::optional<QString> DynamicInput::entry(const QString& length, const QString& angle) const
 {
     if (m_typed[Length].isEmpty() && m_typed[Angle].isEmpty())
         return std::nullopt;
-    // "3 1/2" reads as "3-1/2", "N 45d E" as "N45dE".
-    QString distance = text(Length, length).simplified();
-    distance.replace(u' ', u'-');
+    // "N 45d E" reads as "N45dE".
     QString direction = text(Angle, angle);
     direction.remove(u' ');
-    return u'@' + distance + u'<' + direction;
+    return u'@' + typedDistance(text(Length, length)) + u'<' + direction;
+}
+
+std::optional<QString> DynamicInput::pointEntry(
+    const QString& x, const QString& y, bool relative) const
+{
+    if (m_typed[X].isEmpty() && m_typed[Y].isEmpty())
+        return std::nullopt;
+    const QString point = typedDistance(text(X, x)) + u',' + typedDistance(text(Y, y));
+    return relative ? u'@' + point : point;
+}
+
+void DynamicInput::switchField()
+{
+    m_current = m_current == Length ? Angle : Length;
 }
 
 void DynamicInput::clear()

@@ -15,8 +15,8 @@ class SysVars;
 }
 
 // Dynamic input: the cursor's coordinates beside it (pointer input), the length and
-// angle of the segment being drawn as fields that typing fills (dimension input, Tab moves
-// between them), and the command's prompt near the cursor.
+// angle of the segment being drawn (dimension input), as two fields that typing fills and
+// Tab moves between, and the command's prompt near the cursor.
 class DynamicInput {
     Q_DECLARE_TR_FUNCTIONS(DynamicInput)
 public:
@@ -38,7 +38,8 @@ public:
         static Settings fromVars(const zu::SysVars& vars);
     };
 
-    enum Field { Length, Angle, FieldCount };
+    // The dimension input's length and angle, or the pointer input's X and Y.
+    enum Field { Length, Angle, FieldCount, X = Length, Y = Angle };
 
     // The pointer input's text for the cursor at `point`, the last point being `base`.
     static QString pointerText(const Settings& settings, const UnitText& units,
@@ -60,6 +61,9 @@ public:
     // as the cursor has it (texts in full precision); none when nothing was typed (Enter
     // then ends as usual). Blanks become what the command line reads as one input.
     std::optional<QString> entry(const QString& length, const QString& angle) const;
+    // The same for the pointer input's fields: x,y, or @x,y relative to the last point.
+    std::optional<QString> pointEntry(const QString& x, const QString& y, bool relative) const;
+    void switchField();
     void clear();
 
     Field current() const { return m_current; }

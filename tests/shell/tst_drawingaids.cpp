@@ -84,6 +84,8 @@ private slots:
 
     void tabNeverLeavesTheDrawingAndTheCommandLine_data();
     void tabNeverLeavesTheDrawingAndTheCommandLine();
+    void tabMovesBetweenThePointerInputsXAndY_data();
+    void tabMovesBetweenThePointerInputsXAndY();
     void aPointTypedAfterAClickGoesWholeToTheCommandLine_data();
     void aPointTypedAfterAClickGoesWholeToTheCommandLine();
     void aLengthTypedAtTheCommandLineShowsInItsFieldAndLocksTheBand();
@@ -533,6 +535,67 @@ void tst_DrawingAids::tabNeverLeavesTheDrawingAndTheCommandLine()
     QVERIFY(m_window->commandLine()->transcript().contains("Specify first point: *Cancel*"));
 }
 
+void tst_DrawingAids::tabMovesBetweenThePointerInputsXAndY_data()
+{
+    QTest::addColumn<int>("format"); // DYNPIFORMAT: 1 Cartesian for the second point too
+    QTest::addColumn<QString>("first"); // typed in the drawing; \t is Tab
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QLineF>("line");
+    QTest::addColumn<bool>("atCommandLine"); // the keys go to the command line
+    // The field left alone is the cursor's, at (6, 5).
+    QTest::newRow("X, Tab, Y") << 0 << "3\t4"
+                               << "@2,0" << QLineF(3, 4, 5, 4) << false;
+    QTest::newRow("a comma leads to Y") << 0 << "3,4"
+                                        << "@2,0" << QLineF(3, 4, 5, 4) << false;
+    QTest::newRow("Y alone") << 0 << "\t2"
+                             << "@2,0" << QLineF(6, 2, 8, 2) << false;
+    QTest::newRow("relative X and Y") << 1 << "1,1"
+                                      << "2\t3" << QLineF(1, 1, 3, 4) << false;
+    QTest::newRow("typed at the command line") << 0 << "3\t4"
+                                               << "@2,0" << QLineF(3, 4, 5, 4) << true;
+}
+
+// Pointer input shows X and Y: typing fills them and Tab moves between them.
+void tst_DrawingAids::tabMovesBetweenThePointerInputsXAndY()
+{
+    QFETCH(int, format);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QLineF, line);
+    QFETCH(bool, atCommandLine);
+    m_host->plant("DYNMODE", 1);
+    m_host->plant("DYNPIFORMAT", format);
+    m_host->plant("OSMODE", 0x4000);
+    m_host->plant("AUTOSNAP", 0);
+    view()->refresh();
+    const auto typeInView = [&](const QString& keys) {
+        QTest::mouseMove(view(), pixelOf(QPointF(7, 7))); // a move to where it is is dropped
+        QTest::mouseMove(view(), pixelOf(QPointF(6, 5)));
+        QWidget* target
+            = atCommandLine ? static_cast<QWidget*>(m_window->commandLine()->input()) : view();
+        for (const QChar c : keys) {
+            if (c == u'\t')
+                QTest::keyClick(target, Qt::Key_Tab);
+            else
+                QTest::keyClicks(target, QString(c));
+        }
+        QTest::keyClick(target, Qt::Key_Return);
+    };
+    QWidget* focused = nullptr;
+    Steps steps(*m_interpreter);
+    steps.add("Specify first point:", [&] { typeInView(first); });
+    steps.add("Specify next point", [&] {
+        typeInView(second);
+        focused = QApplication::focusWidget();
+    });
+    steps.add("Specify next point", [&] { QTest::keyClick(view(), Qt::Key_Escape); });
+    type("LINE");
+
+    QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
+    QCOMPARE(linesOf(drawing()), QList<QLineF>({ line }));
+    QVERIFY(focused == view() || focused == m_window->commandLine()->input());
+}
+
 void tst_DrawingAids::aPointTypedAfterAClickGoesWholeToTheCommandLine_data()
 {
     QTest::addColumn<QString>("typed");
@@ -884,7 +947,8 @@ void tst_DrawingAids::theCursorsTooltipsCoverNoneOfEachOther()
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         QVERIFY(area.contains(boxes[i]));
         for (std::size_t j = 0; j < i; ++j)
-            QVERIFY2(!boxes[i].intersects(boxes[j]), qPrintable(QString("%1 and %2").arg(i).arg(j)));
+            QVERIFY2(
+                !boxes[i].intersects(boxes[j]), qPrintable(QString("%1 and %2").arg(i).arg(j)));
     }
 }
 
