@@ -41,7 +41,7 @@ CommandInterpreter::CommandInterpreter(zu::Host& host, Mode mode, QObject* paren
     , m_mode(mode)
     , m_text(host.vars())
     , m_prompt(commandPrompt())
-    , m_drawing(prompter())
+    , m_drawing(prompter(), host.vars())
     , m_files(prompter(), m_drawing, host.vars())
 {
     m_host.setPromptProvider([this](const QString& prompt, QString& reply) {
@@ -89,6 +89,11 @@ bool CommandInterpreter::takesTransparent() const
 QString CommandInterpreter::prompt() const
 {
     return m_prompt;
+}
+
+QString CommandInterpreter::runningCommand() const
+{
+    return m_command;
 }
 
 bool CommandInterpreter::hadErrors() const
@@ -159,6 +164,7 @@ const CommandInterpreter::Builtin* CommandInterpreter::findBuiltin(const QString
         { "ERASE", &CommandInterpreter::eraseCommand, false },
         { "U", &CommandInterpreter::undoCommand, false },
         { "ZOOM", &CommandInterpreter::zoomCommand, true },
+        { "LIMITS", &CommandInterpreter::limitsCommand, true },
         { "OPEN", &CommandInterpreter::openCommand, false },
         { "SAVE", &CommandInterpreter::saveCommand, false },
         { "SAVEAS", &CommandInterpreter::saveAsCommand, false },
@@ -181,10 +187,12 @@ void CommandInterpreter::runInput(const QString& input)
         return;
     setPrompt(commandPrompt()); // not the last answered prompt while the command runs
     say(echo(commandPrompt(), name));
+    m_command = name;
     if (runNamed(name))
         m_lastCommand = name;
     else
         fail(tr("Unknown command \"%1\".").arg(transcriptText(name, kNameShown)));
+    m_command.clear();
     emit commandEnded();
 }
 
@@ -215,9 +223,12 @@ bool CommandInterpreter::runTransparent(const QString& reply)
     }
     // The point prompt waits: clicks and the aids belong to the transparent command.
     m_transparent = true;
+    const QString outer = m_command;
+    m_command = name;
     m_drawing.pauseInput();
     const bool known = runNamed(name);
     m_drawing.resumeInput();
+    m_command = outer;
     m_transparent = false;
     if (!known)
         fail(tr("Unknown command \"%1\".").arg(transcriptText(name, kNameShown)));
@@ -315,6 +326,11 @@ void CommandInterpreter::undoCommand()
 void CommandInterpreter::zoomCommand()
 {
     m_drawing.zoom();
+}
+
+void CommandInterpreter::limitsCommand()
+{
+    m_drawing.limits();
 }
 
 void CommandInterpreter::openCommand()

@@ -33,6 +33,8 @@ public:
     // inside the command, which then asks again.
     bool takesTransparent() const;
     QString prompt() const; // what the next input answers
+    // The command or variable whose prompt is open; empty at the command prompt.
+    QString runningCommand() const;
     // True once an input named an unknown command or gave a value that was refused.
     bool hadErrors() const;
     static QString commandPrompt();
@@ -83,6 +85,7 @@ private:
     void eraseCommand();
     void undoCommand();
     void zoomCommand();
+    void limitsCommand();
     void openCommand();
     void saveCommand();
     void saveAsCommand();
@@ -107,6 +110,7 @@ private:
     qsizetype m_taken = 0;
     bool m_lineEnded = false; // the input taken last was the last of its line
     QString m_prompt;
+    QString m_command; // what runs, as typed
     QEventLoop* m_waiter = nullptr; // the nested loop of an open interactive prompt
     bool m_running = false;
     bool m_cancelled = false;
