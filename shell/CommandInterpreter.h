@@ -7,6 +7,9 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 class QEventLoop;
 
@@ -38,6 +41,8 @@ public:
     // True once an input named an unknown command or gave a value that was refused.
     bool hadErrors() const;
     static QString commandPrompt();
+    // The names of the commands built into the interpreter, as the command line takes them.
+    static QStringList builtinCommands();
     // The drawing and its commands, for the views.
     DrawingCommands& drawingCommands();
     // The drawing's file, for the window's menu and title.
@@ -67,6 +72,7 @@ private:
         void (CommandInterpreter::*run)();
         bool transparent; // may run inside another command's prompt
     };
+    static const std::vector<Builtin>& builtins();
     static const Builtin* findBuiltin(const QString& name);
 
     void runPending();

@@ -97,43 +97,43 @@
         <translation>Befehl:</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="194"/>
-        <location filename="../CommandInterpreter.cpp" line="234"/>
+        <location filename="../CommandInterpreter.cpp" line="207"/>
+        <location filename="../CommandInterpreter.cpp" line="247"/>
         <source>Unknown command &quot;%1&quot;.</source>
         <translation>Unbekannter Befehl „%1“.</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="221"/>
+        <location filename="../CommandInterpreter.cpp" line="234"/>
         <source>%1 cannot run inside another command.</source>
         <translation>%1 kann nicht innerhalb eines anderen Befehls laufen.</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="245"/>
+        <location filename="../CommandInterpreter.cpp" line="258"/>
         <source>%1 &lt;%2&gt; (read only)</source>
         <translation>%1 &lt;%2&gt; (schreibgeschützt)</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="249"/>
+        <location filename="../CommandInterpreter.cpp" line="262"/>
         <source>Enter new value for %1 &lt;%2&gt;:</source>
         <translation>Neuen Wert für %1 eingeben &lt;%2&gt;:</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="268"/>
+        <location filename="../CommandInterpreter.cpp" line="281"/>
         <source>Module file name:</source>
         <translation>Dateiname des Moduls:</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="271"/>
+        <location filename="../CommandInterpreter.cpp" line="284"/>
         <source>Module %1 loaded.</source>
         <translation>Modul %1 geladen.</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="286"/>
+        <location filename="../CommandInterpreter.cpp" line="299"/>
         <source>The preferences are not available.</source>
         <translation>Die Voreinstellungen sind nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="406"/>
+        <location filename="../CommandInterpreter.cpp" line="419"/>
         <source>*Cancel*</source>
         <translation>*Abbruch*</translation>
     </message>
@@ -588,102 +588,102 @@
 <context>
     <name>HelpWindow</name>
     <message>
-        <location filename="../HelpWindow.cpp" line="162"/>
+        <location filename="../HelpWindow.cpp" line="175"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="199"/>
+        <location filename="../HelpWindow.cpp" line="212"/>
         <source>&amp;Back</source>
         <translation>&amp;Zurück</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="200"/>
+        <location filename="../HelpWindow.cpp" line="213"/>
         <source>&amp;Forward</source>
         <translation>&amp;Vorwärts</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="201"/>
+        <location filename="../HelpWindow.cpp" line="214"/>
         <source>&amp;Start Page</source>
         <translation>&amp;Startseite</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="219"/>
+        <location filename="../HelpWindow.cpp" line="232"/>
         <source>The help file is not available.</source>
         <translation>Die Hilfedatei ist nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="229"/>
+        <location filename="../HelpWindow.cpp" line="242"/>
         <source>Help page</source>
         <translation>Hilfeseite</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="248"/>
+        <location filename="../HelpWindow.cpp" line="261"/>
         <source>&amp;Contents</source>
         <translation>&amp;Inhalt</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="249"/>
+        <location filename="../HelpWindow.cpp" line="262"/>
         <source>Contents entries</source>
         <translation>Einträge des Inhalts</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="255"/>
+        <location filename="../HelpWindow.cpp" line="268"/>
         <source>Look for</source>
         <translation>Suchen nach</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="256"/>
+        <location filename="../HelpWindow.cpp" line="269"/>
         <source>Look for in the index</source>
         <translation>Im Index suchen nach</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="259"/>
+        <location filename="../HelpWindow.cpp" line="272"/>
         <source>Index entries</source>
         <translation>Einträge des Index</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="261"/>
+        <location filename="../HelpWindow.cpp" line="274"/>
         <source>&amp;Index</source>
         <translation>In&amp;dex</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="269"/>
+        <location filename="../HelpWindow.cpp" line="282"/>
         <source>Search for</source>
         <translation>Suchbegriff</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="271"/>
+        <location filename="../HelpWindow.cpp" line="284"/>
         <source>Search results</source>
         <translation>Suchergebnisse</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="275"/>
+        <location filename="../HelpWindow.cpp" line="288"/>
         <source>First page of results</source>
         <translation>Erste Seite der Ergebnisse</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="275"/>
+        <location filename="../HelpWindow.cpp" line="288"/>
         <source>Previous page of results</source>
         <translation>Vorige Seite der Ergebnisse</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="275"/>
+        <location filename="../HelpWindow.cpp" line="288"/>
         <source>Next page of results</source>
         <translation>Nächste Seite der Ergebnisse</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="276"/>
+        <location filename="../HelpWindow.cpp" line="289"/>
         <source>Last page of results</source>
         <translation>Letzte Seite der Ergebnisse</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="277"/>
+        <location filename="../HelpWindow.cpp" line="290"/>
         <source>S&amp;earch</source>
         <translation>Su&amp;che</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="333"/>
+        <location filename="../HelpWindow.cpp" line="346"/>
         <source>There is no help page for the topic &quot;%1&quot;. This is the start page.</source>
         <translation>Zum Thema „%1“ gibt es keine Hilfeseite. Dies ist die Startseite.</translation>
     </message>
