@@ -452,10 +452,12 @@ DrawingView::Fields DrawingView::activeFields() const
         return Fields::Dimension;
     if (!asking())
         return Fields::None;
-    // The pointer input's X and Y, where it shows them: the first point, or Cartesian.
+    // The pointer input's X and Y, where it shows them: the first point, or Cartesian. A
+    // radius is typed as a distance.
     const DrawingCommands::Input& input = m_commands->input();
     const bool xy = m_dynamicSettings.cartesian || !input.base;
-    return m_dynamicSettings.pointer && xy && !input.picking ? Fields::Pointer : Fields::None;
+    const bool point = !input.picking && input.band != DrawingCommands::Input::Band::Circle;
+    return m_dynamicSettings.pointer && xy && point ? Fields::Pointer : Fields::None;
 }
 
 DynamicInput::Settings DrawingView::fieldSettings() const

@@ -102,6 +102,7 @@ private slots:
     void tabNeverLeavesTheDrawingAndTheCommandLine();
     void tabMovesBetweenThePointerInputsXAndY_data();
     void tabMovesBetweenThePointerInputsXAndY();
+    void aRadiusIsTypedAsADistanceWhateverThePointerFormat();
     void aPointTypedAfterAClickGoesWholeToTheCommandLine_data();
     void aPointTypedAfterAClickGoesWholeToTheCommandLine();
     void aLengthTypedAtTheCommandLineShowsInItsFieldAndLocksTheBand();
@@ -985,6 +986,31 @@ void tst_DrawingAids::tabMovesBetweenThePointerInputsXAndY()
     QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
     QCOMPARE(linesOf(drawing()), QList<QLineF>({ line }));
     QVERIFY(focused == view() || focused == m_window->commandLine()->input());
+}
+
+// Cartesian pointer input shows X and Y, but CIRCLE's radius is a distance.
+void tst_DrawingAids::aRadiusIsTypedAsADistanceWhateverThePointerFormat()
+{
+    m_host->plant("DYNMODE", 3);
+    m_host->plant("DYNPIFORMAT", 1);
+    m_host->plant("OSMODE", 0x4000);
+    m_host->plant("AUTOSNAP", 0);
+    view()->refresh();
+    Steps steps(*m_interpreter);
+    steps.add("Specify center point", [&] { type("5,5"); });
+    steps.add("Specify radius", [&] {
+        QTest::mouseMove(view(), pixelOf(QPointF(9, 8)));
+        QTest::keyClicks(view(), "2");
+        QTest::keyClick(view(), Qt::Key_Return);
+    });
+    type("CIRCLE");
+
+    QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
+    const auto& entities = drawing().entities();
+    QCOMPARE(entities.size(), std::size_t(1));
+    const auto* circle = std::get_if<dr::Circle>(&entities.begin()->second.shape);
+    QVERIFY(circle);
+    QCOMPARE(circle->radius, 2.0);
 }
 
 void tst_DrawingAids::aPointTypedAfterAClickGoesWholeToTheCommandLine_data()
