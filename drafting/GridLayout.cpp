@@ -139,7 +139,8 @@ GridStep gridStep(double spacing, int major, int display, double pixelsPerUnit)
     return { shown, 1 };
 }
 
-GridLayout layoutGrid(const GridGeometry& grid, const QRectF& visible, double pixelsPerUnit, bool dots)
+GridLayout layoutGrid(
+    const GridGeometry& grid, const QRectF& visible, double pixelsPerUnit, bool dots)
 {
     GridLayout out;
     QRectF area = visible.normalized();

@@ -50,7 +50,8 @@ constexpr double kSubdivideGap = 16.0; // pixels
 
 // The grid over `visible` (drawing units) at `pixelsPerUnit`: its lines, or with `dots`
 // its points where the lines cross (in isometric style the lattice's points).
-GridLayout layoutGrid(const GridGeometry& grid, const QRectF& visible, double pixelsPerUnit, bool dots);
+GridLayout layoutGrid(
+    const GridGeometry& grid, const QRectF& visible, double pixelsPerUnit, bool dots);
 
 // The spacing the grid shows along one direction: `spacing` widened or narrowed as the
 // display bits say; 0 when nothing is shown. The second value is 1, or the major
