@@ -118,8 +118,10 @@ void FileCommands::save()
     if (!m_prompter.ask(
             tr("Save over %1 anyway, or save under another name? [Yes/No/Saveas] <Saveas>:")
                 .arg(shown(m_path)),
-            reply))
+            reply)) {
+        unanswered();
         return;
+    }
     if (isYes(reply))
         saveTo(m_path);
     else if (isSaveAs(reply))
@@ -132,7 +134,11 @@ void FileCommands::saveAs()
 {
     QString name;
     bool confirmed = false;
-    if (!askName(tr("Save drawing as:"), name, confirmed) || name.isEmpty())
+    if (!askName(tr("Save drawing as:"), name, confirmed)) {
+        unanswered();
+        return;
+    }
+    if (name.isEmpty())
         return;
     const QString path = absolute(name);
     const bool over = sameFile(path, m_path);
@@ -149,6 +155,13 @@ void FileCommands::saveAs()
         && !askYes(tr("%1 already exists. Replace it? [Yes/No] <No>:").arg(shown(path))))
         return;
     saveTo(path);
+}
+
+// A script that leaves a question of SAVE or SAVEAS open has not had its drawing saved:
+// a failure, so that the run ends with a failure status.
+void FileCommands::unanswered()
+{
+    m_prompter.fail(tr("The question was not answered: nothing was saved."));
 }
 
 void FileCommands::newDrawing()
@@ -188,6 +201,9 @@ bool FileCommands::openFile(const QString& name)
     m_savedHeader = DrawingHeader::snapshot(m_vars); // the file's own, as far as taken
     emit stateChanged();
     m_prompter.say(tr("Opened %1 (objects shown: %2).").arg(shown(path)).arg(count));
+    if (!read.content.skipped.empty())
+        m_prompter.say(
+            tr("Left out, since they draw nothing: %1.").arg(kindList(read.content.skipped)));
     if (!read.content.kept.empty())
         m_prompter.say(tr("Not shown, but kept for SAVE: %1.").arg(kindList(read.content.kept)));
     if (!m_unshown.empty())
@@ -236,7 +252,11 @@ bool FileCommands::askName(const QString& prompt, QString& name, bool& confirmed
 bool FileCommands::askYes(const QString& question)
 {
     QString reply;
-    return m_prompter.ask(question, reply) && isYes(reply);
+    if (!m_prompter.ask(question, reply)) {
+        unanswered();
+        return false;
+    }
+    return isYes(reply);
 }
 
 bool FileCommands::saveTo(const QString& path)
@@ -244,6 +264,9 @@ bool FileCommands::saveTo(const QString& path)
     QString error;
     if (!dr::DxfWriter::write(
             path, m_commands.drawing(), DrawingHeader::fromVars(m_vars), m_kept.get(), &error)) {
+        const QFileInfo folder(QFileInfo(path).absolutePath());
+        if (folder.isDir() && !folder.isWritable())
+            error = tr("the folder %1 does not allow writing in it").arg(shown(folder.filePath()));
         m_prompter.fail(tr("Cannot save %1: %2.").arg(shown(path), error));
         return false;
     }

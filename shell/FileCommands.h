@@ -66,10 +66,11 @@ signals:
 
 private:
     bool askName(const QString& prompt, QString& name, bool& confirmed);
-    bool askYes(const QString& question);
+    bool askYes(const QString& question); // false too when not answered, which it says
+    void unanswered();
     bool saveTo(const QString& name);
-    void replaceDrawing(zu::drafting::Drawing drawing, const QString& path,
-        DrawingCommands::Framing framing);
+    void replaceDrawing(
+        zu::drafting::Drawing drawing, const QString& path, DrawingCommands::Framing framing);
     static QString kindList(const std::map<QString, int>& kinds);
 
     DrawingCommands::Prompter m_prompter;

@@ -82,6 +82,8 @@ struct DxfContent {
     // and those it drops.
     std::map<QString, int> kept;
     std::map<QString, int> unshown;
+    // Objects left out because they draw nothing (a circle of radius 0), by what they are.
+    std::map<QString, int> skipped;
     std::shared_ptr<const KeptObjects> keptObjects; // never null after a read
 };
 

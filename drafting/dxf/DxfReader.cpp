@@ -1,17 +1,16 @@
 #include "DxfReader.h"
 
+#include "DxfCheck.h"
 #include "DxfKept.h"
 #include "DxfText.h"
 
 #include "dl_creationadapter.h"
 #include "dl_dxf.h"
 
-#include <QFile>
-
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <cmath>
+#include <functional>
+#include <istream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,140 +22,44 @@ namespace {
 constexpr int kClosedFlag = 1;
 constexpr int kMeshFlags = 16 | 64;
 
-// The number's characters: without the blanks some writers pad values with, and without
-// a leading '+', which from_chars does not take.
-std::pair<const char*, const char*> numberText(const std::string& text)
-{
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    while (begin != end && (*begin == ' ' || *begin == '\t'))
-        ++begin;
-    while (end != begin && (end[-1] == ' ' || end[-1] == '\t'))
-        --end;
-    if (begin != end && *begin == '+')
-        ++begin;
-    return { begin, end };
-}
-
-bool isRealCode(unsigned code)
-{
-    return (code >= 10 && code <= 59) || (code >= 110 && code <= 149)
-        || (code >= 210 && code <= 239) || (code >= 460 && code <= 469)
-        || (code >= 1010 && code <= 1059);
-}
-
-bool isIntegerCode(unsigned code)
-{
-    return (code >= 60 && code <= 79) || (code >= 90 && code <= 99) || (code >= 160 && code <= 179)
-        || (code >= 270 && code <= 299) || (code >= 370 && code <= 389)
-        || (code >= 400 && code <= 409) || (code >= 420 && code <= 429)
-        || (code >= 440 && code <= 459) || (code >= 1060 && code <= 1071);
-}
-
-bool isInteger(const std::string& text)
-{
-    auto [begin, end] = numberText(text);
-    long long value = 0;
-    const auto [stop, error] = std::from_chars(begin, end, value);
-    return begin != end && stop == end && error == std::errc();
-}
-
-bool isCoordinateCode(unsigned code)
-{
-    return code >= 10 && code <= 39;
-}
-
-enum class Real { Number, NotANumber, TooLarge };
-
-Real parseReal(const std::string& text, double& value)
-{
-    auto [begin, end] = numberText(text);
-    const auto [stop, error] = std::from_chars(begin, end, value);
-    if (begin == end || stop != end
-        || (error != std::errc() && error != std::errc::result_out_of_range))
-        return Real::NotANumber;
-    if (error == std::errc::result_out_of_range) { // too small reads as 0, too large is not read
-        const bool tiny
-            = text.find("e-") != std::string::npos || text.find("E-") != std::string::npos;
-        value = 0.0;
-        return tiny ? Real::Number : Real::TooLarge;
+// The checked bytes as the stream dxflib reads, without a copy; where it has read to
+// gives the line of what it reports.
+class ByteStream : public std::streambuf {
+public:
+    explicit ByteStream(QByteArray& bytes)
+    {
+        char* data = bytes.data();
+        setg(data, data, data + bytes.size());
     }
-    return std::isfinite(value) ? Real::Number : Real::NotANumber;
-}
+    qsizetype position() const { return gptr() - eback(); }
 
-// dxflib sizes its buffers by the counts a file gives (a polyline's vertices, a spline's
-// knots, a hatch's edges) before it reads what they count.
-struct CountCode {
-    const char* kind;
-    int code;
+protected:
+    pos_type seekoff(off_type offset, std::ios_base::seekdir dir, std::ios_base::openmode) override
+    {
+        char* base = dir == std::ios_base::beg ? eback()
+            : dir == std::ios_base::cur        ? gptr()
+                                               : egptr();
+        if (offset < eback() - base || offset > egptr() - base)
+            return pos_type(off_type(-1));
+        setg(eback(), base + offset, egptr());
+        return pos_type(gptr() - eback());
+    }
+    pos_type seekpos(pos_type position, std::ios_base::openmode mode) override
+    {
+        return seekoff(off_type(position), std::ios_base::beg, mode);
+    }
 };
-const CountCode kCountCodes[] = { { "LWPOLYLINE", 90 }, { "SPLINE", 72 }, { "SPLINE", 73 },
-    { "SPLINE", 74 }, { "LEADER", 76 }, { "HATCH", 91 }, { "HATCH", 93 }, { "HATCH", 95 },
-    { "HATCH", 96 }, { "HATCH", 97 }, { "HATCH", 98 } };
 
-bool isCount(const std::string& kind, int code)
+// Counts the model's objects of kinds the host neither shows nor keeps.
+void countUnshown(const std::map<std::string, int>& kinds, std::map<QString, int>& unshown)
 {
-    return std::any_of(std::begin(kCountCodes), std::end(kCountCodes),
-        [&](const CountCode& c) { return c.code == code && kind == c.kind; });
-}
-
-std::string trimmed(const char* begin, const char* end)
-{
-    while (begin != end && std::isspace(static_cast<unsigned char>(*begin)))
-        ++begin;
-    while (end != begin && std::isspace(static_cast<unsigned char>(end[-1])))
-        --end;
-    return std::string(begin, end);
-}
-
-// Looks at the lines as dxflib will take them, in code and value pairs, for what it does
-// not check: a line longer than it reads whole (it splits it, which misaligns every pair
-// after it), a group code that is not a number (it reads one anyway), and a count larger
-// than the file could hold, which it would allocate for.
-// Empty when the lines may go to the library.
-QString checkLines(const QByteArray& bytes)
-{
-    const qsizetype lines = bytes.count('\n') + 1;
-    std::string kind;
-    int code = -1;
-    qsizetype line = 0;
-    for (qsizetype start = 0; start <= bytes.size(); ++line) {
-        qsizetype end = bytes.indexOf('\n', start);
-        if (end < 0)
-            end = bytes.size();
-        const qsizetype length = end - start;
-        const std::string text = trimmed(bytes.constData() + start, bytes.constData() + end);
-        start = end + 1;
-        if (length > kLongestDxfLine)
-            return DxfReader::tr("line %1 is longer than %2 characters")
-                .arg(line + 1)
-                .arg(kLongestDxfLine);
-        if (line % 2 == 0) {
-            if (start > bytes.size() && text.empty())
-                break; // the end of the last line
-            const auto [stop, error]
-                = std::from_chars(text.data(), text.data() + text.size(), code);
-            const bool bad
-                = error != std::errc() || stop != text.data() + text.size() || text.empty();
-            if (bad && line == 0)
-                return DxfReader::tr("it is not a DXF file (it does not start with a group code)");
-            if (bad)
-                return DxfReader::tr("line %1: \"%2\" is not a group code")
-                    .arg(line + 1)
-                    .arg(QString::fromLatin1(text.substr(0, 40)));
-        } else if (code == 0) {
-            // dxflib reads on past an EOF group, so what follows it is checked too.
-            kind = text;
-        } else if (isCount(kind, code)) {
-            long long count = -1;
-            std::from_chars(text.data(), text.data() + text.size(), count);
-            if (count < 0 || count > lines)
-                return DxfReader::tr("line %1: %2 is not a count the file could hold")
-                    .arg(line + 1)
-                    .arg(QString::fromStdString(text.substr(0, 40)));
-        }
+    static const char* const shownOrParts[] = { "LINE", "CIRCLE", "ARC", "POINT", "LWPOLYLINE",
+        "POLYLINE", "VERTEX", "SEQEND", "ATTRIB", "TEXT" };
+    for (const auto& [kind, count] : kinds) {
+        if (std::find(std::begin(shownOrParts), std::end(shownOrParts), kind)
+            == std::end(shownOrParts))
+            unshown[QString::fromStdString(kind)] += count;
     }
-    return {};
 }
 
 // Builds the content from dxflib's calls and watches every code and value it reads.
@@ -165,39 +68,12 @@ class ContentBuilder : public DL_CreationAdapter {
 public:
     DxfContent content;
     QString error; // the first fault found
-    bool sawSection = false;
-    bool sawEnd = false;
-    QString openSection;
+    std::function<qsizetype()> lineRead; // the line dxflib has read to
 
     void finish()
     {
         closePolyline();
         content.keptObjects = m_kept;
-        if (!error.isEmpty())
-            return;
-        if (!sawSection)
-            error = tr("it is not a DXF file (no section found)");
-        else if (!openSection.isEmpty())
-            error = tr("it is truncated: the %1 section is not closed").arg(openSection);
-        else if (!sawEnd)
-            error = tr("it is truncated: the end-of-file marker is missing");
-    }
-
-    void processCodeValuePair(unsigned code, const std::string& value) override
-    {
-        ++m_pairs;
-        if (!error.isEmpty() || sawEnd)
-            return;
-        const bool sectionName = code == 2 && m_expectSectionName;
-        m_expectSectionName = false;
-        if (code == 0)
-            takeStructure(value);
-        else if (sectionName)
-            openSection = QString::fromStdString(value);
-        if (isRealCode(code))
-            checkReal(code, value);
-        else if (isIntegerCode(code) && !isInteger(value))
-            error = notANumber(value);
     }
 
     void setVariableString(const std::string& key, const std::string& value, int) override
@@ -252,12 +128,12 @@ public:
     void addPoint(const DL_PointData& d) override { add(PointEntity { { d.x, d.y } }); }
     void addCircle(const DL_CircleData& d) override
     {
-        if (checkRadius(d.radius))
+        if (checkRadius(d.radius, "CIRCLE"))
             add(Circle { toWorld({ d.cx, d.cy }), d.radius });
     }
     void addArc(const DL_ArcData& d) override
     {
-        if (!checkRadius(d.radius))
+        if (!checkRadius(d.radius, "ARC"))
             return;
         double start = radiansFromDxf(d.angle1);
         double end = radiansFromDxf(d.angle2);
@@ -293,76 +169,27 @@ public:
     }
 
 private:
-    void takeStructure(const std::string& value)
-    {
-        if (value == "SECTION") {
-            if (!openSection.isEmpty())
-                error = tr("near line %1: a section starts inside the %2 section")
-                            .arg(valueLine())
-                            .arg(openSection);
-            sawSection = true;
-            m_expectSectionName = true;
-            openSection = tr("unnamed");
-        } else if (value == "ENDSEC") {
-            closePolyline();
-            openSection.clear();
-        } else if (value == "EOF") {
-            sawEnd = true;
-        } else if (openSection == QLatin1String("ENTITIES")) {
-            countUnshown(value);
-        }
-    }
-
-    void countUnshown(const std::string& kind)
-    {
-        static const char* const shownOrParts[] = { "LINE", "CIRCLE", "ARC", "POINT", "LWPOLYLINE",
-            "POLYLINE", "VERTEX", "SEQEND", "ATTRIB", "TEXT" };
-        for (const char* known : shownOrParts) {
-            if (kind == known)
-                return;
-        }
-        ++content.unshown[QString::fromStdString(kind)];
-    }
-
-    void checkReal(unsigned code, const std::string& value)
-    {
-        double number = 0.0;
-        const Real real = parseReal(value, number);
-        if (real == Real::NotANumber) {
-            error = notANumber(value);
-        } else if (real == Real::TooLarge
-            || (isCoordinateCode(code) && openSection == QLatin1String("ENTITIES")
-                && std::abs(number) > kLargestDxfCoordinate)) {
-            error = tr("line %1: the coordinate %2 is too large to draw")
-                        .arg(valueLine())
-                        .arg(QString::fromStdString(value));
-        }
-    }
-
     QString tooLarge() const
     {
         return tr("near line %1: a coordinate is too large to draw").arg(valueLine());
     }
 
-    // dxflib reads what is not a number as some number: the file is refused instead.
-    QString notANumber(const std::string& value) const
-    {
-        return tr("line %1: \"%2\" is not a number")
-            .arg(valueLine())
-            .arg(QString::fromStdString(value.substr(0, 40)));
-    }
-
-    bool checkRadius(double radius)
+    // A radius of 0 draws nothing: such an object is left out and counted, as other
+    // readers do, where any other radius out of range refuses the file.
+    bool checkRadius(double radius, const char* kind)
     {
         if (radius > 0.0 && radius <= kLargestDxfCoordinate)
             return true;
-        if (error.isEmpty() && usable())
+        if (!usable() || countedInPaperSpace())
+            return false;
+        if (radius == 0.0)
+            ++content.skipped[tr("%1 of radius 0").arg(QLatin1String(kind))];
+        else
             error = tr("near line %1: a radius of %2 cannot be drawn").arg(valueLine()).arg(radius);
         return false;
     }
 
-    // The line of the value last read: every pair is a code line and a value line.
-    qsizetype valueLine() const { return 2 * m_pairs; }
+    qsizetype valueLine() const { return lineRead(); }
 
     // Only the model's own entities; a block's are drawn through the insert that uses it.
     bool usable() const { return error.isEmpty() && !m_inBlock; }
@@ -419,8 +246,6 @@ private:
         m_polyline.reset();
     }
 
-    qsizetype m_pairs = 0;
-    bool m_expectSectionName = false;
     bool m_unicode = false;
     bool m_inBlock = false;
     std::optional<Polyline> m_polyline;
@@ -429,39 +254,34 @@ private:
     std::shared_ptr<KeptObjects> m_kept = std::make_shared<KeptObjects>();
 };
 
-// Checks what dxflib cannot: the file opens, is not empty, is text, and its lines are
-// safe to read. Empty when the file may go to the library.
-QString precheck(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return DxfReader::tr("it cannot be opened (%1)").arg(file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return DxfReader::tr("it cannot be read (%1)").arg(file.errorString());
-    if (bytes.trimmed().isEmpty())
-        return DxfReader::tr("it is empty");
-    if (bytes.left(4096).contains('\0'))
-        return DxfReader::tr("it is a binary file, not an ASCII DXF file");
-    return checkLines(bytes);
-}
-
 } // namespace
 
 DxfReadResult DxfReader::read(const QString& path)
 {
-    DxfReadResult result;
-    result.error = precheck(path);
-    if (!result.error.isEmpty())
-        return result;
+    QByteArray bytes;
+    const QString error = readDxfFile(path, &bytes);
+    if (!error.isEmpty())
+        return { false, error, {} };
+    return readBytes(std::move(bytes));
+}
 
-    ContentBuilder builder;
-    DL_Dxf dxf;
-    if (!dxf.in(QFile::encodeName(path).toStdString(), &builder)) {
-        result.error = tr("it cannot be opened");
+DxfReadResult DxfReader::readBytes(QByteArray bytes)
+{
+    DxfReadResult result;
+    const DxfCheck check = checkDxfBytes(bytes);
+    if (!check.error.isEmpty()) {
+        result.error = check.error;
         return result;
     }
+
+    ContentBuilder builder;
+    ByteStream buffer(bytes);
+    std::istream stream(&buffer);
+    builder.lineRead = [&] { return dxfLineAt(bytes, buffer.position()); };
+    DL_Dxf dxf;
+    dxf.in(stream, &builder); // it refuses only a stream that is not good
     builder.finish();
+    countUnshown(check.entityKinds, builder.content.unshown);
     result.error = builder.error;
     result.ok = result.error.isEmpty();
     if (result.ok)

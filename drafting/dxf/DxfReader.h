@@ -2,6 +2,7 @@
 
 #include "DxfFile.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 
 namespace zu::drafting {
@@ -17,7 +18,11 @@ namespace zu::drafting {
 class DxfReader {
     Q_DECLARE_TR_FUNCTIONS(DxfReader)
 public:
+    // Reads the file once (DxfCheck.h says what is refused before it is read) and parses
+    // the bytes it checked.
     static DxfReadResult read(const QString& path);
+    // The same for bytes already in memory.
+    static DxfReadResult readBytes(QByteArray bytes);
 };
 
 } // namespace zu::drafting

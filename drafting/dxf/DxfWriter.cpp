@@ -243,7 +243,13 @@ bool DxfWriter::write(const QString& path, const Drawing& drawing,
         *error = tr("it cannot be written (%1)").arg(file.errorString());
         return false;
     }
-    if (file.write(text) != text.size() || !file.commit()) {
+    // A write cut short without an error is one the disk had no room for.
+    const qint64 written = file.write(text);
+    if (written >= 0 && written < text.size()) {
+        *error = tr("the disk is full (%1 of %2 bytes were written)").arg(written).arg(text.size());
+        return false;
+    }
+    if (written < 0 || !file.commit()) {
         *error = tr("it cannot be written (%1)").arg(file.errorString());
         return false;
     }

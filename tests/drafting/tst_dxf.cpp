@@ -1,3 +1,4 @@
+#include "DxfCheck.h"
 #include "DxfReader.h"
 #include "DxfTesting.h"
 #include "DxfWriter.h"
@@ -7,6 +8,11 @@
 #include <QtTest>
 
 #include <cmath>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace zu::drafting;
 using dxftest::readFile;
@@ -104,6 +110,11 @@ private slots:
     void lineEndsAndPaddingAreRead();
     void aBadFileIsRefusedWithItsReason_data();
     void aBadFileIsRefusedWithItsReason();
+    void aSpecialFileIsRefusedWithoutBeingRead_data();
+    void aSpecialFileIsRefusedWithoutBeingRead();
+    void aFileIsReadOnce_data();
+    void aFileIsReadOnce();
+    void anObjectThatDrawsNothingIsLeftOutAndCounted();
     void aFailedWriteLeavesTheOldFileWhole();
 };
 
@@ -200,6 +211,8 @@ void tst_Dxf::lineEndsAndPaddingAreRead_data()
     QTest::newRow("no last line end") << valid.chopped(1);
     QTest::newRow("longest line the library reads")
         << QByteArray("999\n" + QByteArray(1022, 'x') + "\n" + valid);
+    QTest::newRow("CR only") << QByteArray(valid).replace("\n", "\r");
+    QTest::newRow("blank lines after the end-of-file marker") << valid + "\n  \n\n";
 }
 
 void tst_Dxf::lineEndsAndPaddingAreRead()
@@ -315,6 +328,30 @@ void tst_Dxf::aBadFileIsRefusedWithItsReason_data()
     QTest::newRow("line too long for the library")
         << QByteArray("999\n" + QByteArray(2000, 'x') + "\n" + valid)
         << "line 2 is longer than 1022 characters";
+    QTest::newRow("ends after a group code") << QByteArray(kValidHead + kValidLine + "  0\n")
+                                             << "it is truncated: it ends after the "
+                                                "group code on line 17";
+    QTest::newRow("ends after a group code without a line end")
+        << QByteArray(kValidHead + kValidLine + "  0") << "it ends after the group code on line 17";
+    QTest::newRow("fewer vertices than counted")
+        << QByteArray(kValidTail)
+               .prepend("  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n  8\n0\n"
+                        " 90\n3\n 10\n0\n 20\n0\n 10\n1\n 20\n1\n")
+        << "line 6: the LWPOLYLINE gives 3 as its number of vertices, but 2 follow";
+    QTest::newRow("more vertices than counted")
+        << QByteArray(kValidTail)
+               .prepend("  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n  8\n0\n"
+                        " 90\n1\n 10\n0\n 20\n0\n 10\n1\n 20\n1\n")
+        << "gives 1 as its number of vertices, but 2 follow";
+    QTest::newRow("flag beyond 16 bits")
+        << QByteArray(kValidHead + " 70\n65537\n" + kValidLine + kValidTail)
+        << "line 10: 65537 is beyond the range of a group 70 integer (-32768 to 32767)";
+    QTest::newRow("integer beyond 32 bits")
+        << QByteArray(kValidHead + " 91\n4294967297\n" + kValidLine + kValidTail)
+        << "4294967297 is beyond the range of a group 91 integer";
+    QTest::newRow("integer beyond 64 bits")
+        << QByteArray(kValidHead + " 160\n99999999999999999999\n" + kValidLine + kValidTail)
+        << "is beyond the range of a group 160 integer";
     QTest::newRow("line a byte too long for the library")
         << QByteArray("999\r\n" + QByteArray(1022, 'x') + "\r\n" + valid)
         << "line 2 is longer than 1022 characters";
@@ -333,6 +370,112 @@ void tst_Dxf::aBadFileIsRefusedWithItsReason()
     QVERIFY(!read.ok);
     QVERIFY2(read.error.contains(reason), qPrintable(read.error));
     QVERIFY(read.content.entities.empty());
+}
+
+void tst_Dxf::aSpecialFileIsRefusedWithoutBeingRead_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("endless zeros") << "/dev/zero"
+                                   << "it is a device or another special file";
+    QTest::newRow("endless noise") << "/dev/urandom"
+                                   << "it is a device or another special file";
+    QTest::newRow("folder") << "/"
+                            << "it is a folder";
+    QTest::newRow("missing") << "/nonexistent/drawing.dxf"
+                             << "it does not exist";
+    QTest::newRow("FIFO without a writer") << "fifo"
+                                           << "it is empty";
+    QTest::newRow("larger than a drawing may be") << "large"
+                                                  << "larger than the 1 GiB";
+}
+
+void tst_Dxf::aSpecialFileIsRefusedWithoutBeingRead()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    if (path == "fifo") {
+        path = dir.filePath("fifo.dxf");
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (path == "large") { // sparse: nothing of it is written
+        path = dir.filePath("large.dxf");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(kLargestDxfFile + 1));
+    }
+
+    const DxfReadResult read = DxfReader::read(path);
+
+    QVERIFY(!read.ok);
+    QVERIFY2(read.error.contains(reason), qPrintable(read.error));
+}
+
+// Whoever swaps the file while it is read: the bytes parsed are the bytes checked, read
+// once, so a FIFO that the test feeds (and that cannot be read twice) opens whole, and a
+// bad one fed the same way is refused.
+void tst_Dxf::aFileIsReadOnce_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    const QByteArray valid = kValidHead + kValidLine + kValidTail;
+    QTest::newRow("whole") << valid << QString();
+    QTest::newRow("count the file cannot hold")
+        << QByteArray(valid + "  0\nLWPOLYLINE\n 90\n3666666666666666666\n")
+        << "3666666666666666666 is not a count the file could hold";
+}
+
+void tst_Dxf::aFileIsReadOnce()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("fed.dxf");
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    // Opened for writing before the read starts, as a writer that feeds it during OPEN.
+    const int writer = ::open(QFile::encodeName(path).constData(), O_RDWR);
+    QVERIFY(writer >= 0);
+    std::thread feeder([&] {
+        for (qsizetype at = 0; at < bytes.size(); at += 7) { // in pieces, slowly
+            QThread::msleep(1);
+            if (::write(writer, bytes.constData() + at,
+                    std::size_t(std::min<qsizetype>(7, bytes.size() - at)))
+                < 0)
+                break;
+        }
+        ::close(writer);
+    });
+
+    const DxfReadResult read = DxfReader::read(path);
+    feeder.join();
+
+    if (reason.isEmpty()) {
+        QVERIFY2(read.ok, qPrintable(read.error));
+        QCOMPARE(read.content.entities.size(), std::size_t(1));
+    } else {
+        QVERIFY(!read.ok);
+        QVERIFY2(read.error.contains(reason), qPrintable(read.error));
+    }
+}
+
+void tst_Dxf::anObjectThatDrawsNothingIsLeftOutAndCounted()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("degenerate.dxf");
+    writeFile(path,
+        kValidHead + kValidLine
+            + "  0\nCIRCLE\n  8\n0\n 10\n1\n 20\n1\n 40\n0\n"
+              "  0\nARC\n  8\n0\n 10\n1\n 20\n1\n 40\n0.0\n 50\n0\n 51\n90\n"
+              "  0\nCIRCLE\n  8\n0\n 10\n1\n 20\n1\n 40\n0\n"
+              "  0\nCIRCLE\n  8\n0\n 10\n1\n 20\n1\n 40\n2\n"
+            + kValidTail);
+
+    const DxfReadResult read = DxfReader::read(path);
+
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QCOMPARE(read.content.entities.size(), std::size_t(2));
+    QVERIFY(same(read.content.entities[1].shape, Circle { { 1, 1 }, 2 }));
+    const std::map<QString, int> skipped { { "ARC of radius 0", 1 }, { "CIRCLE of radius 0", 2 } };
+    QCOMPARE(read.content.skipped, skipped);
 }
 
 void tst_Dxf::aFailedWriteLeavesTheOldFileWhole()

@@ -202,25 +202,35 @@ void tst_FileCommands::aDrawingOpenedOrNewLeavesNothingToUndo()
 void tst_FileCommands::aFileThatCannotBeReadChangesNothing_data()
 {
     QTest::addColumn<QByteArray>("bytes"); // empty: no such file
+    QTest::addColumn<QString>("file"); // one not written by the test, or bad.dxf
     QTest::addColumn<QString>("reason");
 
     const QByteArray whole = kForeignDrawing;
-    QTest::newRow("missing") << QByteArray() << "it cannot be opened";
-    QTest::newRow("empty") << QByteArray("\n") << "it is empty";
-    QTest::newRow("not DXF") << QByteArray("PNG or so\n") << "it is not a DXF file";
-    QTest::newRow("truncated") << whole.left(whole.indexOf("TEXT"))
+    QTest::newRow("missing") << QByteArray() << QString() << "it does not exist";
+    QTest::newRow("endless") << QByteArray() << "/dev/zero"
+                             << "it is a device or another special file, not a drawing file";
+    QTest::newRow("empty") << QByteArray("\n") << QString() << "it is empty";
+    QTest::newRow("not DXF") << QByteArray("PNG or so\n") << QString() << "it is not a DXF file";
+    QTest::newRow("truncated") << whole.left(whole.indexOf("  0\nTEXT")) << QString()
                                << "the ENTITIES section is not closed";
+    QTest::newRow("truncated after a group code")
+        << whole.left(whole.indexOf("TEXT")) << QString()
+        << "it is truncated: it ends after the group code on line 39";
     QTest::newRow("not a number") << QByteArray(whole).replace(" 10\n1.5\n", " 10\n1.5.0\n")
-                                  << "\"1.5.0\" is not a number";
-    QTest::newRow("huge") << QByteArray(whole).replace(" 10\n1.5\n", " 10\n1.5e20\n")
+                                  << QString() << "\"1.5.0\" is not a number";
+    QTest::newRow("huge") << QByteArray(whole).replace(" 10\n1.5\n", " 10\n1.5e20\n") << QString()
                           << "the coordinate 1.5e20 is too large to draw";
+    QTest::newRow("flag out of range")
+        << QByteArray(whole).replace("  8\nwalls\n", "  8\nwalls\n 62\n99999\n") << QString()
+        << "99999 is beyond the range of a group 62 integer";
 }
 
 void tst_FileCommands::aFileThatCannotBeReadChangesNothing()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, file);
     QFETCH(QString, reason);
-    const QString bad = path("bad.dxf");
+    const QString bad = file.isEmpty() ? path("bad.dxf") : file;
     if (!bytes.isEmpty())
         writeFile(bad, bytes);
     run("LINE 0,0 1,1\n");
@@ -280,8 +290,11 @@ void tst_FileCommands::savingOverAFileWithUnshownObjectsAsksFirst()
     run("SAVE N");
     QCOMPARE(readFile(foreign), kForeignDrawing);
     QVERIFY(m_transcript.contains("Saving drops what this host does not show: SOLID (1)."));
+    QVERIFY(!m_interpreter->hadErrors());
     run("SAVE");
-    QCOMPARE(readFile(foreign), kForeignDrawing); // no answer: nothing saved
+    QCOMPARE(readFile(foreign), kForeignDrawing); // no answer: nothing saved, a failure
+    QCOMPARE(m_transcript.last(), "The question was not answered: nothing was saved.");
+    QVERIFY(m_interpreter->hadErrors());
 
     run("SAVE S " + path("copy.dxf"));
     QCOMPARE(readFile(foreign), kForeignDrawing);
@@ -292,7 +305,7 @@ void tst_FileCommands::savingOverAFileWithUnshownObjectsAsksFirst()
     run("SAVE");
     QVERIFY(!files().isModified()); // the copy holds no unshown objects: saved unasked
     QVERIFY(!m_transcript.mid(asked).join('\n').contains("Save over"));
-    QVERIFY2(!m_interpreter->hadErrors(), qPrintable(m_transcript.join('\n')));
+    QCOMPARE(m_transcript.last(), "Saved " + QDir::toNativeSeparators(path("copy.dxf")) + ".");
 
     run("OPEN " + foreign);
     run("SAVE Y");
