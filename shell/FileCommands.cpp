@@ -5,6 +5,7 @@
 #include "DrawingHeader.h"
 #include "DxfReader.h"
 #include "DxfWriter.h"
+#include "Host.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -168,6 +169,7 @@ void FileCommands::newDrawing()
 {
     if (!mayDiscard(QStringLiteral("NEW")))
         return;
+    m_vars.setDrawingHasFile(false); // the profile's settings for a drawing without a file
     replaceDrawing(dr::Drawing(), QString(), DrawingCommands::Framing::Kept);
     m_unshown.clear();
     m_kept.reset();
@@ -196,6 +198,7 @@ bool FileCommands::openFile(const QString& name)
     replaceDrawing(std::move(drawing), path, DrawingCommands::Framing::Extents);
     m_unshown = std::move(read.content.unshown);
     m_kept = std::move(read.content.keptObjects);
+    m_vars.setDrawingHasFile(true); // its settings are its own: the profile keeps the user's
     for (const QString& refusal : DrawingHeader::apply(m_vars, read.content.header))
         m_prompter.say(refusal);
     m_savedHeader = DrawingHeader::snapshot(m_vars); // the file's own, as far as taken
@@ -271,6 +274,7 @@ bool FileCommands::saveTo(const QString& path)
         return false;
     }
     m_path = path;
+    m_vars.setDrawingHasFile(true); // from now on its settings go with the file
     m_savedChange = m_commands.drawing().changeCount();
     m_savedHeader = DrawingHeader::snapshot(m_vars);
     m_unshown.clear(); // the file now holds what the drawing holds

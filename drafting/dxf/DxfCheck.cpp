@@ -246,6 +246,7 @@ private:
             checkInteger(text, *range);
         if (m_kind == "LWPOLYLINE" && m_code == 10)
             ++m_vertices;
+        takeViewport(text);
         return m_result.error.isEmpty();
     }
 
@@ -271,6 +272,28 @@ private:
             m_vertexCount = 0;
             m_vertices = 0;
             m_polylineLine = m_valueLine;
+        }
+    }
+
+    // The first VPORT entry named *ACTIVE, whose numbers follow its name.
+    void takeViewport(const std::string& text)
+    {
+        if (m_code == 0) {
+            m_inViewport = false;
+            return;
+        }
+        if (m_kind != "VPORT" || m_section != QLatin1String("TABLES"))
+            return;
+        double value = 0.0;
+        if (m_inViewport) {
+            if ((isRealCode(m_code) || integerRange(m_code))
+                && parseReal(text, value) == Real::Number)
+                m_result.activeViewport.emplace_back(m_code, value);
+        } else if (m_code == 2 && !m_sawViewport
+            && QString::fromStdString(text).compare(QLatin1String("*ACTIVE"), Qt::CaseInsensitive)
+                == 0) {
+            m_inViewport = true;
+            m_sawViewport = true;
         }
     }
 
@@ -370,6 +393,8 @@ private:
     bool m_expectSectionName = false;
     bool m_sawSection = false;
     bool m_sawEnd = false;
+    bool m_inViewport = false;
+    bool m_sawViewport = false;
     qsizetype m_polylineLine = 0; // of the LWPOLYLINE being read, or 0
     long long m_vertexCount = 0;
     long long m_vertices = 0;
@@ -482,10 +507,10 @@ QString readDxfFile(const QString& path, QByteArray* bytes)
 DxfCheck checkDxfBytes(QByteArray& bytes)
 {
     if (isBlank(bytes.cbegin(), bytes.cend()))
-        return { Text::tr("it is empty"), {} };
+        return { Text::tr("it is empty"), {}, {} };
     const QByteArray head = bytes.left(kHeadSize);
     if (const QString error = checkHead(head); !error.isEmpty())
-        return { error, {} };
+        return { error, {}, {} };
     if (hasCrOnlyLineEnds(head))
         std::replace(bytes.begin(), bytes.end(), '\r', '\n');
     return PairCheck(bytes).run();

@@ -10,6 +10,8 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zu::drafting {
 
@@ -26,6 +28,9 @@ struct DxfCheck {
     QString error; // empty when the bytes may go to the library
     // The kinds of the ENTITIES section's objects, with their count.
     std::map<std::string, int> entityKinds;
+    // The numeric groups of the active viewport (the VPORT table's first *ACTIVE entry),
+    // which dxflib does not read: code and value.
+    std::vector<std::pair<int, double>> activeViewport;
 };
 
 // Checks the bytes in one pass, as code and value pairs, the way dxflib will take them:

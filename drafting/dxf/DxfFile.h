@@ -65,12 +65,14 @@ inline double degreesForDxf(double radians)
     return degrees;
 }
 
-// A numeric header variable: its DXF name ("$LUNITS"), group code and value. Angles are
-// as the file has them (degrees).
+// A numeric header variable: its DXF name ("$LUNITS"), group code and value (a point
+// gives one for each of its codes). Angles are as the file has them (degrees). A value of
+// the active viewport (VPORT *ACTIVE) has its group code there and no name.
 struct HeaderValue {
     QString name;
     int code = 0;
     double value = 0.0;
+    bool viewport = false;
 };
 
 struct KeptObjects; // DxfKept.h: the reader fills it, the writer writes it

@@ -76,10 +76,12 @@ public:
         content.keptObjects = m_kept;
     }
 
-    void setVariableString(const std::string& key, const std::string& value, int) override
+    void setVariableString(const std::string& key, const std::string& value, int code) override
     {
         if (key == "$ACADVER")
             m_unicode = value >= "AC1021"; // from 2007 on, text is UTF-8
+        else if (code >= 270 && code <= 299) // dxflib passes these integers on as text
+            setVariableInt(key, std::stoi(value), code); // checked: an integer of 16 bits
     }
     void setVariableInt(const std::string& key, int value, int code) override
     {
@@ -88,6 +90,11 @@ public:
     void setVariableDouble(const std::string& key, double value, int code) override
     {
         content.header.push_back({ QString::fromStdString(key), code, value });
+    }
+    void setVariableVector(const std::string& key, double x, double y, double, int code) override
+    {
+        content.header.push_back({ QString::fromStdString(key), code, x });
+        content.header.push_back({ QString::fromStdString(key), code + 10, y });
     }
 
     void addTextStyle(const DL_StyleData& d) override
@@ -282,6 +289,8 @@ DxfReadResult DxfReader::readBytes(QByteArray bytes)
     dxf.in(stream, &builder); // it refuses only a stream that is not good
     builder.finish();
     countUnshown(check.entityKinds, builder.content.unshown);
+    for (const auto& [code, value] : check.activeViewport)
+        builder.content.header.push_back({ QString(), code, value, true });
     result.error = builder.error;
     result.ok = result.error.isEmpty();
     if (result.ok)

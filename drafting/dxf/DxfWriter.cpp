@@ -119,19 +119,59 @@ private:
     DL_Attributes m_attributes;
 };
 
+bool isIntegerGroup(int code)
+{
+    return (code >= 60 && code <= 99) || (code >= 270 && code <= 299);
+}
+
+void writeGroup(MemorySink& sink, int code, double value)
+{
+    if (isIntegerGroup(code))
+        sink.dxfInt(code, int(value));
+    else
+        sink.dxfReal(code, value);
+}
+
 void writeHeader(DL_Dxf& dxf, MemorySink& sink, const std::vector<HeaderValue>& header)
 {
     dxf.writeHeader(sink); // opens the section and names the version
     sink.dxfString(9, "$DWGCODEPAGE");
     sink.dxfString(3, "ANSI_1252");
+    const QString* last = nullptr;
     for (const HeaderValue& value : header) {
-        sink.dxfString(9, encodeDxfText(value.name));
-        if (value.code >= 60 && value.code <= 99)
-            sink.dxfInt(value.code, int(value.value));
-        else
-            sink.dxfReal(value.code, value.value);
+        if (value.viewport)
+            continue;
+        if (!last || *last != value.name) // a point's codes follow one name
+            sink.dxfString(9, encodeDxfText(value.name));
+        last = &value.name;
+        writeGroup(sink, value.code, value.value);
     }
     sink.sectionEnd();
+}
+
+// dxflib's own viewport writer writes fixed snap and grid settings: these are its groups,
+// with the drawing's own values in place of its.
+void writeActiveViewport(MemorySink& sink, const std::vector<HeaderValue>& header)
+{
+    std::pair<int, double> groups[] = { { 10, 0.0 }, { 20, 0.0 }, { 11, 1.0 }, { 21, 1.0 },
+        { 12, 286.3055555555555 }, { 22, 148.5 }, { 13, 0.0 }, { 23, 0.0 }, { 14, 10.0 },
+        { 24, 10.0 }, { 15, 10.0 }, { 25, 10.0 }, { 16, 0.0 }, { 26, 0.0 }, { 36, 1.0 },
+        { 17, 0.0 }, { 27, 0.0 }, { 37, 0.0 }, { 40, 297.0 }, { 41, 1.92798353909465 },
+        { 42, 50.0 }, { 43, 0.0 }, { 44, 0.0 }, { 50, 0.0 }, { 51, 0.0 }, { 71, 0 }, { 72, 100 },
+        { 73, 1 }, { 74, 3 }, { 75, 1 }, { 76, 1 }, { 77, 0 }, { 78, 0 } };
+    for (const HeaderValue& value : header) {
+        for (auto& [code, group] : groups) {
+            if (value.viewport && value.code == code)
+                group = value.value;
+        }
+    }
+    sink.table("VPORT", 1);
+    sink.dxfString(0, "VPORT");
+    sink.dxfString(2, "*Active");
+    sink.dxfInt(70, 0);
+    for (const auto& [code, value] : groups)
+        writeGroup(sink, code, value);
+    sink.tableEnd();
 }
 
 const char kStandardStyle[] = "Standard";
@@ -152,11 +192,11 @@ std::vector<DL_StyleData> stylesFor(const KeptObjects* kept)
     return styles;
 }
 
-void writeTables(DL_Dxf& dxf, MemorySink& sink, const std::set<QString>& layers,
-    const std::vector<DL_StyleData>& styles)
+void writeTables(DL_Dxf& dxf, MemorySink& sink, const std::vector<HeaderValue>& header,
+    const std::set<QString>& layers, const std::vector<DL_StyleData>& styles)
 {
     sink.sectionTables();
-    dxf.writeVPort(sink);
+    writeActiveViewport(sink, header);
 
     sink.tableLinetypes(1);
     dxf.writeLinetype(sink, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
@@ -222,7 +262,7 @@ bool DxfWriter::write(const QString& path, const Drawing& drawing,
         std::unique_ptr<DL_WriterA>(dxf.out("", DL_VERSION_R12));
         MemorySink sink(text);
         writeHeader(dxf, sink, header);
-        writeTables(dxf, sink, layers, stylesFor(kept));
+        writeTables(dxf, sink, header, layers, stylesFor(kept));
         sink.sectionEntities();
         EntityWriter entities(dxf, sink);
         for (const auto& [id, entity] : drawing.entities())

@@ -18,19 +18,24 @@ class QWidget;
 namespace zu {
 
 struct HostOptions {
-    QString profileDir;     // empty: the per-user configuration folder
-    QString moduleDir;      // empty: the folder of the running executable
+    QString profileDir; // empty: the per-user configuration folder
+    QString moduleDir; // empty: the folder of the running executable
     QString translationDir; // empty: <moduleDir>/translations
-    bool reduced = false;   // the reduced edition (Zux::isQK)
+    bool reduced = false; // the reduced edition (Zux::isQK)
 };
+
+// Where a system variable's value is kept: with the user (in the profile), with the drawing
+// (in its file; a drawing without a file keeps it in the profile), or for the session.
+enum class VarHome { User, Drawing, Session };
 
 // One system variable as the store describes it.
 struct VarInfo {
     QString name;
-    short type = 0;        // RTREAL, RTPOINT, RTSHORT, RTSTR
+    short type = 0; // RTREAL, RTPOINT, RTSHORT, RTSTR
     bool readOnly = false;
     QVariant defaultValue; // double, QPointF, int (short range) or QString
-    QString range;         // what it accepts, for messages: "1 to 100", "> 0", ...
+    QString range; // what it accepts, for messages: "1 to 100", "> 0", ...
+    VarHome home = VarHome::User;
 };
 
 class ZUHOST_EXPORT SysVars {
@@ -50,13 +55,19 @@ public:
     virtual void setReadFails(const QString& name, bool fails) = 0;
     virtual void setWriteFails(const QString& name, bool fails) = 0;
     // Called after every successful zuedSetVar, with the name and the new value.
-    virtual void setWriteObserver(std::function<void(const QString&, const QVariant&)> observer) = 0;
+    virtual void setWriteObserver(std::function<void(const QString&, const QVariant&)> observer)
+        = 0;
+    // Whether the drawing has a file of its own. While it has, the drawing's variables
+    // are its own: what is written to them stays out of the profile, which keeps their
+    // values for the drawing without a file. Once it has none again (NEW), they take the
+    // profile's values back.
+    virtual void setDrawingHasFile(bool hasFile) = 0;
 };
 
 class ZUHOST_EXPORT Host {
 public:
     explicit Host(const HostOptions& options); // at most one at a time
-    ~Host();                                   // unloads modules, saves
+    ~Host(); // unloads modules, saves
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
@@ -74,8 +85,9 @@ public:
     // Answers zuedGetString: returns RTNORM with the reply, or RTCAN.
     void setPromptProvider(std::function<int(const QString& prompt, QString& reply)> provider);
     void setHelpHandler(std::function<void(const QString& helpFile, const QString& topic)> handler);
-    void setAssertHandler(std::function<void(const QString& condition, const QString& source,
-                                             int line, const QString& message)> handler);
+    void setAssertHandler(std::function<void(
+            const QString& condition, const QString& source, int line, const QString& message)>
+            handler);
     void setMainWindow(QWidget* window);
     QWidget* mainWindow() const;
 
