@@ -78,9 +78,10 @@ public:
 
     void setVariableString(const std::string& key, const std::string& value, int code) override
     {
-        if (key == "$ACADVER")
-            m_unicode = value >= "AC1021"; // from 2007 on, text is UTF-8
-        else if (code >= 270 && code <= 299) // dxflib passes these integers on as text
+        if (key == "$ACADVER" || key == "$DWGCODEPAGE") {
+            (key == "$ACADVER" ? m_version : m_codePage) = value;
+            m_encoding = DxfEncoding::forFile(m_version, m_codePage);
+        } else if (code >= 270 && code <= 299) // dxflib passes these integers on as text
             setVariableInt(key, std::stoi(value), code); // checked: an integer of 16 bits
     }
     void setVariableInt(const std::string& key, int value, int code) override
@@ -101,6 +102,8 @@ public:
     {
         DL_StyleData style = d;
         style.name = reencoded(d.name);
+        style.primaryFontFile = reencoded(d.primaryFontFile);
+        style.bigFontFile = reencoded(d.bigFontFile);
         m_kept->styles.push_back(style);
     }
     // A text of the model is kept as dxflib read it, unless it is seen from below, which
@@ -207,14 +210,14 @@ private:
 
     QString layer() const
     {
-        const QString name = decodeDxfText(attributes.getLayer(), m_unicode);
+        const QString name = m_encoding.decode(attributes.getLayer());
         return name.isEmpty() ? QStringLiteral("0") : name;
     }
 
-    // The file's text in the form the writer writes.
+    // The file's text as the host holds it.
     std::string reencoded(const std::string& raw) const
     {
-        return encodeDxfText(decodeDxfText(raw, m_unicode));
+        return m_encoding.decode(raw).toStdString();
     }
 
     void add(Shape shape)
@@ -253,7 +256,9 @@ private:
         m_polyline.reset();
     }
 
-    bool m_unicode = false;
+    std::string m_version;
+    std::string m_codePage;
+    DxfEncoding m_encoding;
     bool m_inBlock = false;
     std::optional<Polyline> m_polyline;
     QString m_polylineLayer;

@@ -24,10 +24,18 @@ namespace {
 // overflows its buffer on large ones).
 class MemorySink : public DL_WriterA {
 public:
-    explicit MemorySink(QByteArray& out)
+    MemorySink(QByteArray& out, const DxfEncoding& encoding)
         : DL_WriterA("", DL_VERSION_R12) // no file of its own: every write lands in `out`
         , m_out(out)
+        , m_encoding(encoding)
     {
+    }
+
+    // A text of the host (UTF-8) as the file holds it.
+    std::string encoded(const QString& text) const { return m_encoding.encode(text); }
+    std::string encoded(const std::string& text) const
+    {
+        return encoded(QString::fromStdString(text));
     }
 
     void dxfReal(int code, double value) const override
@@ -48,6 +56,10 @@ public:
     }
     void dxfString(int code, const char* value) const override
     {
+        // Texts in UTF-8 need the version that says so.
+        if (code == 1 && m_afterVersionName && m_encoding.isUtf8())
+            value = kUtf8Version;
+        m_afterVersionName = code == 9 && std::strcmp(value, "$ACADVER") == 0;
         m_tooLong = m_tooLong || std::strlen(value) > std::size_t(kLongestDxfLine);
         char head[16];
         const int length = std::snprintf(head, sizeof head, "%3d\n", code);
@@ -64,8 +76,12 @@ public:
     bool tooLong() const { return m_tooLong; }
 
 private:
+    static constexpr char kUtf8Version[] = "AC1021";
+
     QByteArray& m_out;
+    const DxfEncoding& m_encoding;
     mutable bool m_tooLong = false;
+    mutable bool m_afterVersionName = false;
 };
 
 class EntityWriter {
@@ -78,7 +94,8 @@ public:
 
     void write(const Entity& entity)
     {
-        m_attributes = DL_Attributes(encodeDxfText(entity.layer), 256, 0, "BYLAYER", 1.0);
+        const QString layer = entity.layer.isEmpty() ? QStringLiteral("0") : entity.layer;
+        m_attributes = DL_Attributes(m_sink.encoded(layer), 256, 0, "BYLAYER", 1.0);
         std::visit([this](const auto& shape) { put(shape); }, entity.shape);
     }
 
@@ -132,17 +149,18 @@ void writeGroup(MemorySink& sink, int code, double value)
         sink.dxfReal(code, value);
 }
 
-void writeHeader(DL_Dxf& dxf, MemorySink& sink, const std::vector<HeaderValue>& header)
+void writeHeader(DL_Dxf& dxf, MemorySink& sink, const DxfEncoding& encoding,
+    const std::vector<HeaderValue>& header)
 {
     dxf.writeHeader(sink); // opens the section and names the version
     sink.dxfString(9, "$DWGCODEPAGE");
-    sink.dxfString(3, "ANSI_1252");
+    sink.dxfString(3, encoding.codePage());
     const QString* last = nullptr;
     for (const HeaderValue& value : header) {
         if (value.viewport)
             continue;
         if (!last || *last != value.name) // a point's codes follow one name
-            sink.dxfString(9, encodeDxfText(value.name));
+            sink.dxfString(9, sink.encoded(value.name));
         last = &value.name;
         writeGroup(sink, value.code, value.value);
     }
@@ -204,14 +222,18 @@ void writeTables(DL_Dxf& dxf, MemorySink& sink, const std::vector<HeaderValue>& 
 
     sink.tableLayers(int(layers.size()));
     for (const QString& layer : layers) {
-        dxf.writeLayer(sink, DL_LayerData(encodeDxfText(layer), 0),
-            DL_Attributes("", 7, 0, "CONTINUOUS", 1.0));
+        dxf.writeLayer(
+            sink, DL_LayerData(sink.encoded(layer), 0), DL_Attributes("", 7, 0, "CONTINUOUS", 1.0));
     }
     sink.tableEnd();
 
     sink.tableStyle(int(styles.size()));
-    for (const DL_StyleData& style : styles)
+    for (DL_StyleData style : styles) {
+        style.name = sink.encoded(style.name);
+        style.primaryFontFile = sink.encoded(style.primaryFontFile);
+        style.bigFontFile = sink.encoded(style.bigFontFile);
         dxf.writeStyle(sink, style);
+    }
     sink.tableEnd();
     sink.sectionEnd();
 }
@@ -229,9 +251,29 @@ void writeKeptTexts(DL_Dxf& dxf, MemorySink& sink, const KeptObjects& kept)
             data.apy = data.ipy;
             data.apz = data.ipz;
         }
+        data.text = sink.encoded(data.text);
+        data.style = sink.encoded(data.style);
         dxf.writeText(
-            sink, data, DL_Attributes(encodeDxfText(text.layer), text.color, 0, "BYLAYER", 1.0));
+            sink, data, DL_Attributes(sink.encoded(text.layer), text.color, 0, "BYLAYER", 1.0));
     }
+}
+
+// Every name and text the file holds, which its encoding must hold.
+std::vector<QString> textsOf(const std::set<QString>& layers,
+    const std::vector<DL_StyleData>& styles, const KeptObjects* kept)
+{
+    std::vector<QString> texts(layers.begin(), layers.end());
+    for (const DL_StyleData& style : styles) {
+        for (const std::string* text : { &style.name, &style.primaryFontFile, &style.bigFontFile })
+            texts.push_back(QString::fromStdString(*text));
+    }
+    if (kept) {
+        for (const KeptObjects::Text& text : kept->texts) {
+            texts.push_back(QString::fromStdString(text.data.text));
+            texts.push_back(QString::fromStdString(text.data.style));
+        }
+    }
+    return texts;
 }
 
 } // namespace
@@ -254,15 +296,17 @@ bool DxfWriter::write(const QString& path, const Drawing& drawing,
             layers.insert(text.layer);
     }
 
+    const std::vector<DL_StyleData> styles = stylesFor(kept);
+    const DxfEncoding encoding = DxfEncoding::holding(textsOf(layers, styles, kept));
     QByteArray text;
     {
         DL_Dxf dxf;
         // dxflib takes the version only when it opens a file of its own: an empty name
         // opens none.
         std::unique_ptr<DL_WriterA>(dxf.out("", DL_VERSION_R12));
-        MemorySink sink(text);
-        writeHeader(dxf, sink, header);
-        writeTables(dxf, sink, header, layers, stylesFor(kept));
+        MemorySink sink(text, encoding);
+        writeHeader(dxf, sink, encoding, header);
+        writeTables(dxf, sink, header, layers, styles);
         sink.sectionEntities();
         EntityWriter entities(dxf, sink);
         for (const auto& [id, entity] : drawing.entities())

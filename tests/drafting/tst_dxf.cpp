@@ -115,6 +115,8 @@ private slots:
     void aFileIsReadOnce_data();
     void aFileIsReadOnce();
     void anObjectThatDrawsNothingIsLeftOutAndCounted();
+    void textsAndNamesComeBackInTheirScript_data();
+    void textsAndNamesComeBackInTheirScript();
     void aFailedWriteLeavesTheOldFileWhole();
 };
 
@@ -478,6 +480,81 @@ void tst_Dxf::anObjectThatDrawsNothingIsLeftOutAndCounted()
     QCOMPARE(read.content.skipped, skipped);
 }
 
+void tst_Dxf::textsAndNamesComeBackInTheirScript_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("encoding"); // of a file before 2007
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Western") << "R2000"
+                             << "cp1252" << QString("M\u00f6bel") << QString("\u20ac 5");
+    QTest::newRow("Cyrillic") << "R2000"
+                              << "cp1251" << QString("\u0421\u043b\u043e\u0439")
+                              << QString("\u041f\u0440\u0438\u0432\u0435\u0442");
+    QTest::newRow("Japanese") << "R2000"
+                              << "cp932" << QString("\u56f3\u9762")
+                              << QString("\u3053\u3093\u306b\u3061\u306f");
+    QTest::newRow("a long Cyrillic name")
+        << "R2000"
+        << "cp1251" << QString(300, QChar(0x0416)) << QString(600, QChar(0x0436));
+    QTest::newRow("scripts no code page holds together")
+        << "R2018" << QString() << QString("M\u00f6bel \u041f \u4e2d\u6587")
+        << QString("\u00e9 \u0436 \u3053 \U0001F600");
+}
+
+// As read by the host and by another reader, before and after the host saved the file.
+void tst_Dxf::textsAndNamesComeBackInTheirScript()
+{
+    QFETCH(QString, version);
+    QFETCH(QString, encoding);
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    const char* const fixture = R"(
+import sys, ezdxf
+doc = ezdxf.new(sys.argv[2])
+if sys.argv[3]: doc.encoding = sys.argv[3]
+doc.layers.add(sys.argv[4])
+msp = doc.modelspace()
+msp.add_line((0, 0), (1, 1), dxfattribs={'layer': sys.argv[4]})
+msp.add_text(sys.argv[5], dxfattribs={'layer': sys.argv[4]})
+doc.saveas(sys.argv[1])
+)";
+    const char* const dump = R"(
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+for e in doc.modelspace():
+    print(e.dxftype(), e.dxf.layer, e.dxf.text if e.dxftype() == 'TEXT' else '')
+)";
+    QTemporaryDir dir;
+    QString failure;
+    QVERIFY2(dxftest::runEzdxf(
+                 fixture, { dir.filePath("theirs.dxf"), version, encoding, name, text }, failure),
+        qPrintable(failure));
+    const QStringList expected { "LINE " + name + " ", "TEXT " + name + " " + text };
+
+    const DxfReadResult read = DxfReader::read(dir.filePath("theirs.dxf"));
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QCOMPARE(read.content.entities.at(0).layer, name);
+    QString error;
+    Drawing drawing;
+    drawing.addAll(read.content.entities);
+    QVERIFY2(DxfWriter::write(
+                 dir.filePath("mine.dxf"), drawing, {}, read.content.keptObjects.get(), &error),
+        qPrintable(error));
+
+    const std::optional<QString> seen
+        = dxftest::runEzdxf(dump, { dir.filePath("mine.dxf") }, failure);
+    QVERIFY2(seen, qPrintable(failure));
+    QCOMPARE(seen->split('\n', Qt::SkipEmptyParts), expected);
+    const DxfReadResult back = DxfReader::read(dir.filePath("mine.dxf"));
+    QVERIFY2(back.ok, qPrintable(back.error));
+    QCOMPARE(back.content.entities.at(0).layer, name);
+    QString again;
+    QVERIFY(DxfWriter::write(
+        dir.filePath("again.dxf"), drawing, {}, back.content.keptObjects.get(), &again));
+    QCOMPARE(readFile(dir.filePath("again.dxf")), readFile(dir.filePath("mine.dxf")));
+}
+
 void tst_Dxf::aFailedWriteLeavesTheOldFileWhole()
 {
     QTemporaryDir dir;
@@ -499,7 +576,7 @@ void tst_Dxf::aFailedWriteLeavesTheOldFileWhole()
     QCOMPARE(readFile(path), old);
 
     Drawing named;
-    named.add(Line { { 0, 0 }, { 1, 1 } }, QString(200, QChar(0x4e2d))); // 7 bytes each, escaped
+    named.add(Line { { 0, 0 }, { 1, 1 } }, QString(1100, QChar(u'n')));
     QVERIFY(!DxfWriter::write(path, named, {}, nullptr, &error));
     QVERIFY2(error.contains("longer than a DXF line may be (1022 characters)"), qPrintable(error));
     QCOMPARE(readFile(path), old);
