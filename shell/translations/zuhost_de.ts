@@ -135,82 +135,82 @@
 <context>
     <name>DrawingCommands</name>
     <message>
-        <location filename="../DrawingCommands.cpp" line="139"/>
+        <location filename="../DrawingCommands.cpp" line="116"/>
         <source>Specify first point:</source>
         <translation>Ersten Punkt angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="154"/>
+        <location filename="../DrawingCommands.cpp" line="131"/>
         <source>Specify next point or [Close/Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Schließen/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="155"/>
+        <location filename="../DrawingCommands.cpp" line="132"/>
         <source>Specify next point or [Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Zurück]:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="160"/>
+        <location filename="../DrawingCommands.cpp" line="137"/>
         <source>All segments are already undone.</source>
         <translation>Alle Segmente sind bereits zurückgenommen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="172"/>
+        <location filename="../DrawingCommands.cpp" line="149"/>
         <source>The point is the last point again: no segment drawn.</source>
         <translation>Der Punkt ist wieder der letzte Punkt: kein Segment gezeichnet.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="186"/>
+        <location filename="../DrawingCommands.cpp" line="163"/>
         <source>Specify radius of circle or a point on it:</source>
         <translation>Radius des Kreises oder einen Punkt darauf angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="202"/>
+        <location filename="../DrawingCommands.cpp" line="179"/>
         <source>The radius must be greater than zero.</source>
         <translation>Der Radius muss größer als null sein.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="211"/>
+        <location filename="../DrawingCommands.cpp" line="188"/>
         <source>Specify center point for circle:</source>
         <translation>Mittelpunkt des Kreises angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="244"/>
+        <location filename="../DrawingCommands.cpp" line="221"/>
         <source>Nothing to erase.</source>
         <translation>Nichts zu löschen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="253"/>
+        <location filename="../DrawingCommands.cpp" line="230"/>
         <source>Select object or [Last] &lt;Last&gt;:</source>
         <translation>Objekt wählen oder [Letztes] &lt;Letztes&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="259"/>
+        <location filename="../DrawingCommands.cpp" line="236"/>
         <source>No object at that point.</source>
         <translation>An diesem Punkt ist kein Objekt.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="268"/>
+        <location filename="../DrawingCommands.cpp" line="245"/>
         <source>1 object erased.</source>
         <translation>1 Objekt gelöscht.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="278"/>
+        <location filename="../DrawingCommands.cpp" line="255"/>
         <source>Nothing to undo.</source>
         <translation>Nichts zurückzunehmen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="281"/>
+        <location filename="../DrawingCommands.cpp" line="258"/>
         <source>The last command is undone.</source>
         <translation>Der letzte Befehl ist zurückgenommen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="289"/>
+        <location filename="../DrawingCommands.cpp" line="266"/>
         <source>Enter an option [All/Extents] &lt;Extents&gt;:</source>
         <translation>Option eingeben [Alles/Grenzen] &lt;Grenzen&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="300"/>
+        <location filename="../DrawingCommands.cpp" line="277"/>
         <source>Invalid option &quot;%1&quot;: type A or E.</source>
         <translation>Ungültige Option „%1“: Geben Sie A oder G ein.</translation>
     </message>
@@ -218,136 +218,192 @@
 <context>
     <name>DrawingHeader</name>
     <message>
-        <location filename="../DrawingHeader.cpp" line="67"/>
+        <location filename="../DrawingHeader.cpp" line="103"/>
+        <source>An angle must lie within -%1 and %1 degrees.</source>
+        <translation>Ein Winkel muss zwischen -%1 und %1 Grad liegen.</translation>
+    </message>
+    <message>
+        <location filename="../DrawingHeader.cpp" line="126"/>
         <source>The drawing&apos;s %1 (%2) is not taken: %3</source>
         <translation>%1 der Zeichnung (%2) wird nicht übernommen: %3</translation>
+    </message>
+    <message>
+        <location filename="../DrawingHeader.cpp" line="129"/>
+        <source>its default</source>
+        <translation>seine Vorgabe</translation>
     </message>
 </context>
 <context>
     <name>DxfReader</name>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="131"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="189"/>
         <source>line %1 is longer than %2 characters</source>
         <translation>Zeile %1 ist länger als %2 Zeichen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="142"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="159"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="222"/>
         <source>it is not a DXF file (it does not start with a group code)</source>
         <translation>es ist keine DXF-Datei (sie beginnt nicht mit einem Gruppencode)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="144"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="206"/>
+        <source>it is truncated: it ends after the group code on line %1</source>
+        <translation>sie ist abgeschnitten: sie endet nach dem Gruppencode in Zeile %1</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="225"/>
         <source>line %1: &quot;%2&quot; is not a group code</source>
         <translation>Zeile %1: „%2“ ist kein Gruppencode</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="155"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="307"/>
+        <source>line %1: the LWPOLYLINE gives %2 as its number of vertices, but %3 follow</source>
+        <translation>Zeile %1: die LWPOLYLINE gibt %2 als Zahl ihrer Scheitelpunkte an, es folgen aber %3</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="321"/>
         <source>line %1: %2 is not a count the file could hold</source>
         <translation>Zeile %1: %2 ist keine Anzahl, die die Datei enthalten könnte</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="180"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="354"/>
+        <source>line %1: %2 is beyond the range of a group %3 integer (%4 to %5)</source>
+        <translation>Zeile %1: %2 liegt außerhalb des Bereichs einer ganzen Zahl der Gruppe %3 (%4 bis %5)</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="365"/>
         <source>it is not a DXF file (no section found)</source>
         <translation>es ist keine DXF-Datei (kein Abschnitt gefunden)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="182"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="367"/>
         <source>it is truncated: the %1 section is not closed</source>
         <translation>sie ist abgeschnitten: der Abschnitt %1 ist nicht geschlossen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="184"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="369"/>
         <source>it is truncated: the end-of-file marker is missing</source>
         <translation>sie ist abgeschnitten: die Dateiende-Marke fehlt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="279"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="407"/>
+        <source>it does not exist</source>
+        <translation>sie existiert nicht</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="409"/>
+        <source>reading it is not permitted</source>
+        <translation>sie zu lesen ist nicht erlaubt</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="411"/>
+        <source>it is a folder</source>
+        <translation>sie ist ein Ordner</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="413"/>
+        <source>the system refuses it (%1)</source>
+        <translation>das System verweigert sie (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="420"/>
+        <source>it is larger than the %1 GiB a drawing file may hold</source>
+        <translation>sie ist größer als die %1 GiB, die eine Zeichnungsdatei haben darf</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="483"/>
+        <source>it is a device or another special file, not a drawing file</source>
+        <translation>sie ist ein Gerät oder eine andere besondere Datei, keine Zeichnungsdatei</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="164"/>
         <source>POLYLINE (mesh)</source>
         <translation>POLYLINE (Netz)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="301"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="258"/>
         <source>near line %1: a section starts inside the %2 section</source>
         <translation>bei Zeile %1: ein Abschnitt beginnt im Abschnitt %2</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="306"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="263"/>
         <source>unnamed</source>
         <translation>unbenannt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="337"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="339"/>
         <source>line %1: the coordinate %2 is too large to draw</source>
         <translation>Zeile %1: die Koordinate %2 ist zu groß zum Zeichnen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="345"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="184"/>
         <source>near line %1: a coordinate is too large to draw</source>
         <translation>bei Zeile %1: eine Koordinate ist zu groß zum Zeichnen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="351"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="375"/>
         <source>line %1: &quot;%2&quot; is not a number</source>
         <translation>Zeile %1: „%2“ ist keine Zahl</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="361"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="196"/>
+        <source>%1 of radius 0</source>
+        <translation>%1 mit Radius 0</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="198"/>
         <source>near line %1: a radius of %2 cannot be drawn</source>
         <translation>bei Zeile %1: ein Radius von %2 kann nicht gezeichnet werden</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="408"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="244"/>
         <source>objects in paper space</source>
         <translation>Objekte im Papierbereich</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="417"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="253"/>
         <source>POLYLINE (no vertices)</source>
         <translation>POLYLINE (ohne Scheitelpunkte)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="439"/>
-        <source>it cannot be opened (%1)</source>
-        <translation>sie kann nicht geöffnet werden (%1)</translation>
-    </message>
-    <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="442"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="499"/>
         <source>it cannot be read (%1)</source>
         <translation>sie kann nicht gelesen werden (%1)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="444"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="510"/>
         <source>it is empty</source>
         <translation>sie ist leer</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="446"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="150"/>
         <source>it is a binary file, not an ASCII DXF file</source>
         <translation>sie ist eine Binärdatei, keine ASCII-DXF-Datei</translation>
-    </message>
-    <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="462"/>
-        <source>it cannot be opened</source>
-        <translation>sie kann nicht geöffnet werden</translation>
     </message>
 </context>
 <context>
     <name>DxfWriter</name>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="205"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="287"/>
         <source>an object lies farther than %1 units from the origin, which no drawing may</source>
         <translation>ein Objekt liegt weiter als %1 Einheiten vom Ursprung entfernt, was keine Zeichnung darf</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="235"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="319"/>
         <source>a name or text is longer than a DXF line may be (%1 characters)</source>
         <translation>ein Name oder Text ist länger, als eine DXF-Zeile sein darf (%1 Zeichen)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="243"/>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="247"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="327"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="337"/>
         <source>it cannot be written (%1)</source>
         <translation>sie kann nicht geschrieben werden (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="333"/>
+        <source>the disk is full (%1 of %2 bytes were written)</source>
+        <translation>der Datenträger ist voll (%1 von %2 Bytes wurden geschrieben)</translation>
     </message>
 </context>
 <context>
@@ -361,87 +417,102 @@
 <context>
     <name>FileCommands</name>
     <message>
-        <location filename="../FileCommands.cpp" line="72"/>
+        <location filename="../FileCommands.cpp" line="73"/>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="102"/>
+        <location filename="../FileCommands.cpp" line="103"/>
         <source>Drawing file to open:</source>
         <translation>Zu öffnende Zeichnungsdatei:</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="116"/>
+        <location filename="../FileCommands.cpp" line="117"/>
         <source>Saving drops what this host does not show: %1.</source>
         <translation>Beim Speichern entfällt, was dieser Host nicht anzeigt: %1.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="119"/>
+        <location filename="../FileCommands.cpp" line="120"/>
         <source>Save over %1 anyway, or save under another name? [Yes/No/Saveas] &lt;Saveas&gt;:</source>
         <translation>%1 trotzdem überschreiben oder unter anderem Namen speichern? [Ja/Nein/Speichernunter] &lt;Speichernunter&gt;:</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="128"/>
+        <location filename="../FileCommands.cpp" line="131"/>
         <source>Answer Yes, No or Saveas: nothing was saved.</source>
         <translation>Antworten Sie Ja, Nein oder Speichernunter: nichts wurde gespeichert.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="135"/>
+        <location filename="../FileCommands.cpp" line="138"/>
         <source>Save drawing as:</source>
         <translation>Zeichnung speichern unter:</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="141"/>
+        <location filename="../FileCommands.cpp" line="148"/>
         <source>Saving drops what this host does not show: %1; %2 keeps them.</source>
         <translation>Beim Speichern entfällt, was dieser Host nicht anzeigt: %1; %2 behält es.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="143"/>
+        <location filename="../FileCommands.cpp" line="150"/>
         <source>Saving drops what this host does not show: %1. Save over %2 anyway? [Yes/No] &lt;No&gt;:</source>
         <translation>Beim Speichern entfällt, was dieser Host nicht anzeigt: %1. %2 trotzdem überschreiben? [Ja/Nein] &lt;Nein&gt;:</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="149"/>
+        <location filename="../FileCommands.cpp" line="156"/>
         <source>%1 already exists. Replace it? [Yes/No] &lt;No&gt;:</source>
         <translation>%1 existiert bereits. Ersetzen? [Ja/Nein] &lt;Nein&gt;:</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="176"/>
+        <location filename="../FileCommands.cpp" line="165"/>
+        <source>The question was not answered: nothing was saved.</source>
+        <translation>Die Frage wurde nicht beantwortet: nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../FileCommands.cpp" line="191"/>
         <source>Cannot open %1: %2.</source>
         <translation>%1 kann nicht geöffnet werden: %2.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="191"/>
+        <location filename="../FileCommands.cpp" line="206"/>
         <source>Opened %1 (objects shown: %2).</source>
         <translation>%1 geöffnet (angezeigte Objekte: %2).</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="193"/>
+        <location filename="../FileCommands.cpp" line="209"/>
+        <source>Left out, since they draw nothing: %1.</source>
+        <translation>Ausgelassen, da sie nichts zeichnen: %1.</translation>
+    </message>
+    <message>
+        <location filename="../FileCommands.cpp" line="211"/>
         <source>Not shown, but kept for SAVE: %1.</source>
         <translation>Nicht angezeigt, aber für SAVE behalten: %1.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="195"/>
+        <location filename="../FileCommands.cpp" line="213"/>
         <source>Read but not shown, of kinds this host does not show (SAVE drops them): %1.</source>
         <translation>Gelesen, aber nicht angezeigt, von Arten, die dieser Host nicht anzeigt (SAVE lässt sie weg): %1.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="208"/>
+        <location filename="../FileCommands.cpp" line="224"/>
         <source>%1 has unsaved changes, which %2 does not discard in batch mode: SAVE or SAVEAS them first.</source>
         <translation>%1 hat ungespeicherte Änderungen, die %2 im Stapelbetrieb nicht verwirft: zuerst mit SAVE oder SAVEAS speichern.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="250"/>
+        <location filename="../FileCommands.cpp" line="272"/>
+        <source>the folder %1 does not allow writing in it</source>
+        <translation>der Ordner %1 erlaubt nicht, darin zu schreiben</translation>
+    </message>
+    <message>
+        <location filename="../FileCommands.cpp" line="273"/>
         <source>Cannot save %1: %2.</source>
         <translation>%1 kann nicht gespeichert werden: %2.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="257"/>
+        <location filename="../FileCommands.cpp" line="281"/>
         <source>Saved %1.</source>
         <translation>%1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="276"/>
+        <location filename="../FileCommands.cpp" line="300"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -494,7 +565,7 @@
         <translation>Die Zeichnung %1 hat ungespeicherte Änderungen. Speichern?</translation>
     </message>
     <message>
-        <location filename="../FileMenu.cpp" line="131"/>
+        <location filename="../FileMenu.cpp" line="130"/>
         <source>Save Drawing As</source>
         <translation>Zeichnung speichern unter</translation>
     </message>
@@ -547,7 +618,7 @@
         <translation>Su&amp;che</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="253"/>
+        <location filename="../HelpWindow.cpp" line="256"/>
         <source>There is no help page for the topic &quot;%1&quot;. This is the start page.</source>
         <translation>Zum Thema &quot;%1&quot; gibt es keine Hilfeseite. Dies ist die Startseite.</translation>
     </message>
@@ -555,42 +626,42 @@
 <context>
     <name>Keywords</name>
     <message>
-        <location filename="../DrawingCommands.cpp" line="43"/>
+        <location filename="../DrawingCommands.cpp" line="12"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="44"/>
+        <location filename="../DrawingCommands.cpp" line="13"/>
         <source>Undo</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="45"/>
+        <location filename="../DrawingCommands.cpp" line="14"/>
         <source>Last</source>
         <translation>Letztes</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="46"/>
+        <location filename="../DrawingCommands.cpp" line="15"/>
         <source>All</source>
         <translation>Alles</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="47"/>
+        <location filename="../DrawingCommands.cpp" line="16"/>
         <source>Extents</source>
         <translation>Grenzen</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="38"/>
+        <location filename="../FileCommands.cpp" line="39"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="39"/>
+        <location filename="../FileCommands.cpp" line="40"/>
         <source>No</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="40"/>
+        <location filename="../FileCommands.cpp" line="41"/>
         <source>Saveas</source>
         <translation>Speichernunter</translation>
     </message>
@@ -781,44 +852,82 @@ Die Eingabe wird wie in Skripten gelesen: Ein Leerzeichen oder ein Zeilenende be
     </message>
 </context>
 <context>
+    <name>SysVarRange</name>
+    <message>
+        <location filename="../SysVarText.cpp" line="24"/>
+        <source>X and Y &gt; 0</source>
+        <translation>X und Y &gt; 0</translation>
+    </message>
+    <message>
+        <location filename="../SysVarText.cpp" line="25"/>
+        <source>&gt;= 0</source>
+        <translation>&gt;= 0</translation>
+    </message>
+    <message>
+        <location filename="../SysVarText.cpp" line="25"/>
+        <source>&gt; 0</source>
+        <translation>&gt; 0</translation>
+    </message>
+    <message>
+        <location filename="../SysVarText.cpp" line="26"/>
+        <source>any value</source>
+        <translation>jeder Wert</translation>
+    </message>
+    <message>
+        <location filename="../SysVarText.cpp" line="26"/>
+        <source>any point</source>
+        <translation>jeder Punkt</translation>
+    </message>
+    <message>
+        <location filename="../SysVarText.cpp" line="27"/>
+        <source>at most 1023 characters</source>
+        <translation>höchstens 1023 Zeichen</translation>
+    </message>
+    <message>
+        <location filename="../SysVarText.cpp" line="28"/>
+        <source>0 to 4, plus 32, 64 or 96</source>
+        <translation>0 bis 4, dazu 32, 64 oder 96</translation>
+    </message>
+</context>
+<context>
     <name>SysVarText</name>
     <message>
-        <location filename="../SysVarText.cpp" line="124"/>
+        <location filename="../SysVarText.cpp" line="132"/>
         <source>Requires an integer between -32768 and 32767.</source>
         <translation>Erfordert eine ganze Zahl zwischen -32768 und 32767.</translation>
     </message>
     <message>
-        <location filename="../SysVarText.cpp" line="139"/>
+        <location filename="../SysVarText.cpp" line="147"/>
         <source>Requires a point x,y.</source>
         <translation>Erfordert einen Punkt x,y.</translation>
     </message>
     <message>
-        <location filename="../SysVarText.cpp" line="148"/>
+        <location filename="../SysVarText.cpp" line="156"/>
         <source>Requires a distance.</source>
         <translation>Erfordert einen Abstand.</translation>
     </message>
     <message>
-        <location filename="../SysVarText.cpp" line="149"/>
+        <location filename="../SysVarText.cpp" line="157"/>
         <source>Requires an angle.</source>
         <translation>Erfordert einen Winkel.</translation>
     </message>
     <message>
-        <location filename="../SysVarText.cpp" line="150"/>
+        <location filename="../SysVarText.cpp" line="158"/>
         <source>Requires a number.</source>
         <translation>Erfordert eine Zahl.</translation>
     </message>
     <message>
-        <location filename="../SysVarText.cpp" line="165"/>
+        <location filename="../SysVarText.cpp" line="173"/>
         <source>Value must be between %1 and %2.</source>
         <translation>Der Wert muss zwischen %1 und %2 liegen.</translation>
     </message>
     <message>
-        <location filename="../SysVarText.cpp" line="166"/>
+        <location filename="../SysVarText.cpp" line="177"/>
         <source>Value out of range: %1.</source>
         <translation>Wert außerhalb des Bereichs: %1.</translation>
     </message>
     <message>
-        <location filename="../SysVarText.cpp" line="168"/>
+        <location filename="../SysVarText.cpp" line="181"/>
         <source>Unable to set %1.</source>
         <translation>%1 kann nicht gesetzt werden.</translation>
     </message>

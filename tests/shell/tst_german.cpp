@@ -170,7 +170,8 @@ QSet<QString> tst_German::walkTheHost(const QLocale& locale)
     TextCollector collector;
     zutest::ModalWatcher watcher;
 
-    interpreter.enter("FOO\nGRIDMAJOR 0\nDIASTAT\nLOADMODULE ../x.bundle\nHELP");
+    interpreter.enter("FOO\nGRIDMAJOR 0\nPDMODE 5\nGRIDUNIT 0,0\nOPEN /dev/zero\nDIASTAT\n"
+                      "LOADMODULE ../x.bundle\nHELP");
     collector.addWindow(window.helpWindow());
     for (const char* topic : { "DrawingSettingsDialog", "DraftingSettingsDialog_SnapAndGridTab",
              "DraftingSettingsDialog_PolarTrackingTab", "DraftingSettingsDialog_ObjectSnapTab",
@@ -227,10 +228,13 @@ void tst_German::theGermanHostShowsNoEnglishText()
 
     // The walk reached every window: menus, the command line, the help, the Preferences,
     // the module's pages, secondary dialogs and message boxes, the page tooltips.
-    for (const char* seen : { "Exit", "Unknown command \"FOO\".",
-             "Enter new value for GRIDMAJOR <5>: 0", "Look for", "Decimal Degrees",
-             "Snap Y Spacing:", "Transparency", "Polar format", "Arc Radius", "Angle:",
-             "Error: Unable to set system variable: OSMODE.", "Snap and Grid", "Object snap" })
+    for (const char* seen :
+        { "Exit", "Unknown command \"FOO\".", "Enter new value for GRIDMAJOR <5>: 0", "Look for",
+            "Value out of range: 0 to 4, plus 32, 64 or 96.",
+            "Cannot open /dev/zero: it is a device or another special file, not a drawing file.",
+            "Decimal Degrees", "Snap Y Spacing:", "Transparency", "Polar format", "Arc Radius",
+            "Angle:", "Error: Unable to set system variable: OSMODE.", "Snap and Grid",
+            "Object snap" })
         QVERIFY2(english.contains(seen), seen);
     QVERIFY(german.contains("Unbekannter Befehl \"FOO\"."));
     QStringList untranslated;
