@@ -80,6 +80,7 @@ private slots:
     void unsavedChangesAreNeverDiscardedInBatchMode_data();
     void unsavedChangesAreNeverDiscardedInBatchMode();
     void savingOverAFileWithUnshownObjectsAsksFirst();
+    void objectsThatDrawNothingAreLeftOutAndSaidOnce();
     void aDrawingsOwnSettingsComeBackWithIt();
     void aSettingTheHostCannotHoldIsSaidAndLeftOut_data();
     void aSettingTheHostCannotHoldIsSaidAndLeftOut();
@@ -350,6 +351,21 @@ void tst_FileCommands::savingOverAFileWithUnshownObjectsAsksFirst()
     QCOMPARE(saved.content.entities.size(), std::size_t(1));
     QCOMPARE(saved.content.kept, (std::map<QString, int> { { "TEXT", 1 } }));
     QVERIFY(saved.content.unshown.empty());
+}
+
+void tst_FileCommands::objectsThatDrawNothingAreLeftOutAndSaidOnce()
+{
+    QByteArray degenerate = kForeignDrawing;
+    const QByteArray circle = "  0\nCIRCLE\n  8\n0\n 10\n1\n 20\n1\n 40\n0\n";
+    degenerate.replace("  0\nTEXT\n", circle + circle + "  0\nTEXT\n");
+    writeFile(path("degenerate.dxf"), degenerate);
+
+    run("OPEN " + path("degenerate.dxf"));
+
+    QVERIFY2(!m_interpreter->hadErrors(), qPrintable(m_transcript.join('\n')));
+    QCOMPARE(drawing().size(), std::size_t(1));
+    QCOMPARE(m_transcript.filter("Left out").join('\n'),
+        QString("Left out, since they draw nothing: CIRCLE of radius 0 (2)."));
 }
 
 // Each of the drawing's own variables goes into its file and comes back from it, where
