@@ -86,6 +86,11 @@ QString CommandInterpreter::prompt() const
     return m_prompt;
 }
 
+QString CommandInterpreter::runningCommand() const
+{
+    return m_command;
+}
+
 bool CommandInterpreter::hadErrors() const
 {
     return m_errors;
@@ -166,6 +171,7 @@ void CommandInterpreter::runInput(const QString& input)
         return;
     setPrompt(commandPrompt()); // not the last answered prompt while the command runs
     say(echo(commandPrompt(), input));
+    m_command = input;
     if (const Builtin* builtin = findBuiltin(input)) {
         (this->*builtin->run)();
         m_host.saveSoon();
@@ -176,6 +182,7 @@ void CommandInterpreter::runInput(const QString& input)
     } else {
         fail(tr("Unknown command \"%1\".").arg(transcriptText(input, kNameShown)));
     }
+    m_command.clear();
     emit commandEnded();
 }
 

@@ -267,9 +267,6 @@ bool FileCommands::saveTo(const QString& path)
     QString error;
     if (!dr::DxfWriter::write(
             path, m_commands.drawing(), DrawingHeader::fromVars(m_vars), m_kept.get(), &error)) {
-        const QFileInfo folder(QFileInfo(path).absolutePath());
-        if (folder.isDir() && !folder.isWritable())
-            error = tr("the folder %1 does not allow writing in it").arg(shown(folder.filePath()));
         m_prompter.fail(tr("Cannot save %1: %2.").arg(shown(path), error));
         return false;
     }

@@ -32,8 +32,8 @@ ShellOptions ShellOptions::fromArguments(const QStringList& arguments)
         tr("No window: the transcript goes to standard output and "
            "the host exits after the input."));
     parser.addOptions({ profile, reduced, moduleDir, run, batch });
-    parser.addPositionalArgument(QStringLiteral("drawing"),
-        tr("A DXF drawing to open at start."), tr("[drawing.dxf]"));
+    parser.addPositionalArgument(
+        tr("drawing"), tr("A DXF drawing to open at start."), tr("[drawing.dxf]"));
     parser.process(arguments);
     if (parser.positionalArguments().size() > 1) {
         std::fprintf(stderr, "%s\n", qPrintable(tr("Give at most one drawing to open.")));

@@ -118,7 +118,8 @@ QToolButton* StatusAids::addAid(Aid aid, const QString& text, const QString& too
 {
     auto* action = new QAction(text, this);
     action->setCheckable(true);
-    action->setToolTip(toolTip);
+    action->setToolTip(tr("%1 (%2)").arg(
+        toolTip, QKeySequence(kSwitches[aid].key).toString(QKeySequence::NativeText)));
     action->setData(int(aid));
     action->setShortcut(QKeySequence(kSwitches[aid].key));
     action->setShortcutContext(Qt::WindowShortcut);

@@ -76,6 +76,9 @@ void DynamicInputTab::createAndLayoutControls()
     m_pointerSettings = pointerButtons->addButton(tr("&Settings..."), QDialogButtonBox::ActionRole);
     m_dimensionSettings
         = dimensionButtons->addButton(tr("S&ettings..."), QDialogButtonBox::ActionRole);
+    // Both read "Settings": a screen reader says whose.
+    m_pointerSettings->setAccessibleName(tr("Pointer Input Settings"));
+    m_dimensionSettings->setAccessibleName(tr("Dimension Input Settings"));
     m_tooltipAppearance = appearanceButtons->addButton(
         tr("Drafting Tooltip &Appearance..."), QDialogButtonBox::ActionRole);
 

@@ -70,8 +70,6 @@ void PointerInputDialog::createAndLayoutControls()
     formatLayout->addItem(spacer(10, m_polar->height()));
     formatLayout->addWidget(m_relative);
     formatLayout->addWidget(m_absolute);
-    m_relative->setAutoExclusive(false);
-    m_absolute->setAutoExclusive(false);
     formatFrame->setLayout(formatLayout);
 
     auto* visibilityLayout = new QVBoxLayout;

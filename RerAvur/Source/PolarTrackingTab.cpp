@@ -87,6 +87,7 @@ void PolarTrackingTab::createAndLayoutControls()
     incrementLabel->setBuddy(m_incrementAngle);
     m_additionalAngles = new ZuxUiCheckBox(tr("A&dditional angles"), this);
     m_angleList = new ZuxUiListWidget(this);
+    m_angleList->setAccessibleName(tr("List of additional angles"));
     m_angleList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_angleList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_angleList->setSortingEnabled(false);

@@ -113,6 +113,11 @@ void TooltipAppearanceDialog::createAndLayoutControls()
     m_transparencySlider->setRange(0, 100);
     m_transparencySlider->setPageStep(2);
     m_transparencySlider->setValue(0);
+    // Each pair is named by its frame: a screen reader tells the field from the slider.
+    m_sizeField->setAccessibleName(tr("Size value"));
+    m_sizeSlider->setAccessibleName(tr("Size"));
+    m_transparencyField->setAccessibleName(tr("Transparency value"));
+    m_transparencySlider->setAccessibleName(tr("Transparency"));
 
     m_allTooltips
         = new ZuxUiRadioButton(tr("Override OS settings for all drafting tooltips"), this);

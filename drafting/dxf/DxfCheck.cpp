@@ -404,9 +404,9 @@ QString systemReason(int error)
 {
     switch (error) {
     case ENOENT:
-        return Text::tr("it does not exist");
+        return Text::tr("there is no such file");
     case EACCES:
-        return Text::tr("reading it is not permitted");
+        return Text::tr("there is no permission to read it");
     case EISDIR:
         return Text::tr("it is a folder");
     default:
@@ -496,7 +496,7 @@ QString readDxfFile(const QString& path, QByteArray* bytes)
         error = readOn(fd.get(), *bytes, kLargestDxfFile + 1 - kHeadSize);
     }
     if (error != 0)
-        return Text::tr("it cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(error)));
+        return Text::tr("reading it failed (%1)").arg(QString::fromLocal8Bit(std::strerror(error)));
     if (bytes->size() > kLargestDxfFile) {
         bytes->clear();
         return tooLargeFile();

@@ -97,39 +97,52 @@
         <translation>Befehl:</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="177"/>
+        <location filename="../CommandInterpreter.cpp" line="183"/>
         <source>Unknown command &quot;%1&quot;.</source>
-        <translation>Unbekannter Befehl &quot;%1&quot;.</translation>
+        <translation>Unbekannter Befehl „%1“.</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="188"/>
+        <location filename="../CommandInterpreter.cpp" line="195"/>
         <source>%1 &lt;%2&gt; (read only)</source>
-        <translation>%1 &lt;%2&gt; (nur lesbar)</translation>
+        <translation>%1 &lt;%2&gt; (schreibgeschützt)</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="192"/>
+        <location filename="../CommandInterpreter.cpp" line="199"/>
         <source>Enter new value for %1 &lt;%2&gt;:</source>
         <translation>Neuen Wert für %1 eingeben &lt;%2&gt;:</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="211"/>
+        <location filename="../CommandInterpreter.cpp" line="218"/>
         <source>Module file name:</source>
         <translation>Dateiname des Moduls:</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="214"/>
+        <location filename="../CommandInterpreter.cpp" line="221"/>
         <source>Module %1 loaded.</source>
         <translation>Modul %1 geladen.</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="229"/>
+        <location filename="../CommandInterpreter.cpp" line="236"/>
         <source>The preferences are not available.</source>
         <translation>Die Voreinstellungen sind nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="341"/>
+        <location filename="../CommandInterpreter.cpp" line="348"/>
         <source>*Cancel*</source>
         <translation>*Abbruch*</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../CommandLine.cpp" line="32"/>
+        <source>Command history</source>
+        <translation>Befehlsverlauf</translation>
+    </message>
+    <message>
+        <location filename="../CommandLine.cpp" line="35"/>
+        <source>Type a command and press Enter, for example LINE, DSETTINGS or HELP.</source>
+        <translation>Geben Sie einen Befehl ein und drücken Sie die Eingabetaste, zum Beispiel LINE, DSETTINGS oder HELP.</translation>
     </message>
 </context>
 <context>
@@ -157,7 +170,7 @@
     <message>
         <location filename="../DrawingCommands.cpp" line="149"/>
         <source>The point is the last point again: no segment drawn.</source>
-        <translation>Der Punkt ist wieder der letzte Punkt: kein Segment gezeichnet.</translation>
+        <translation>Der Punkt ist derselbe wie der letzte: Es wurde kein Segment gezeichnet.</translation>
     </message>
     <message>
         <location filename="../DrawingCommands.cpp" line="163"/>
@@ -177,7 +190,7 @@
     <message>
         <location filename="../DrawingCommands.cpp" line="221"/>
         <source>Nothing to erase.</source>
-        <translation>Nichts zu löschen.</translation>
+        <translation>Es gibt nichts zu löschen.</translation>
     </message>
     <message>
         <location filename="../DrawingCommands.cpp" line="230"/>
@@ -197,7 +210,7 @@
     <message>
         <location filename="../DrawingCommands.cpp" line="255"/>
         <source>Nothing to undo.</source>
-        <translation>Nichts zurückzunehmen.</translation>
+        <translation>Es gibt nichts zurückzunehmen.</translation>
     </message>
     <message>
         <location filename="../DrawingCommands.cpp" line="258"/>
@@ -244,7 +257,7 @@
         <location filename="../../drafting/dxf/DxfCheck.cpp" line="159"/>
         <location filename="../../drafting/dxf/DxfCheck.cpp" line="222"/>
         <source>it is not a DXF file (it does not start with a group code)</source>
-        <translation>es ist keine DXF-Datei (sie beginnt nicht mit einem Gruppencode)</translation>
+        <translation>sie ist keine DXF-Datei (sie beginnt nicht mit einem Gruppencode)</translation>
     </message>
     <message>
         <location filename="../../drafting/dxf/DxfCheck.cpp" line="206"/>
@@ -264,7 +277,7 @@
     <message>
         <location filename="../../drafting/dxf/DxfCheck.cpp" line="321"/>
         <source>line %1: %2 is not a count the file could hold</source>
-        <translation>Zeile %1: %2 ist keine Anzahl, die die Datei enthalten könnte</translation>
+        <translation>Zeile %1: %2 ist keine mögliche Anzahl für diese Datei</translation>
     </message>
     <message>
         <location filename="../../drafting/dxf/DxfCheck.cpp" line="354"/>
@@ -274,7 +287,7 @@
     <message>
         <location filename="../../drafting/dxf/DxfCheck.cpp" line="365"/>
         <source>it is not a DXF file (no section found)</source>
-        <translation>es ist keine DXF-Datei (kein Abschnitt gefunden)</translation>
+        <translation>sie ist keine DXF-Datei (sie hat keinen Abschnitt)</translation>
     </message>
     <message>
         <location filename="../../drafting/dxf/DxfCheck.cpp" line="367"/>
@@ -285,36 +298,6 @@
         <location filename="../../drafting/dxf/DxfCheck.cpp" line="369"/>
         <source>it is truncated: the end-of-file marker is missing</source>
         <translation>sie ist abgeschnitten: die Dateiende-Marke fehlt</translation>
-    </message>
-    <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="407"/>
-        <source>it does not exist</source>
-        <translation>sie existiert nicht</translation>
-    </message>
-    <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="409"/>
-        <source>reading it is not permitted</source>
-        <translation>sie zu lesen ist nicht erlaubt</translation>
-    </message>
-    <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="411"/>
-        <source>it is a folder</source>
-        <translation>sie ist ein Ordner</translation>
-    </message>
-    <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="413"/>
-        <source>the system refuses it (%1)</source>
-        <translation>das System verweigert sie (%1)</translation>
-    </message>
-    <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="420"/>
-        <source>it is larger than the %1 GiB a drawing file may hold</source>
-        <translation>sie ist größer als die %1 GiB, die eine Zeichnungsdatei haben darf</translation>
-    </message>
-    <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="483"/>
-        <source>it is a device or another special file, not a drawing file</source>
-        <translation>sie ist ein Gerät oder eine andere besondere Datei, keine Zeichnungsdatei</translation>
     </message>
     <message>
         <location filename="../../drafting/dxf/DxfReader.cpp" line="164"/>
@@ -367,9 +350,39 @@
         <translation>POLYLINE (ohne Scheitelpunkte)</translation>
     </message>
     <message>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="407"/>
+        <source>there is no such file</source>
+        <translation>die Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="411"/>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="409"/>
+        <source>there is no permission to read it</source>
+        <translation>die Berechtigung zum Lesen fehlt</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="413"/>
+        <source>the system refuses it (%1)</source>
+        <translation>das System verweigert sie (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="420"/>
+        <source>it is larger than the %1 GiB a drawing file may hold</source>
+        <translation>sie ist größer als die %1 GiB, die eine Zeichnungsdatei haben darf</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="483"/>
+        <source>it is a device or another special file, not a drawing file</source>
+        <translation>sie ist ein Gerät oder eine andere besondere Datei, keine Zeichnungsdatei</translation>
+    </message>
+    <message>
         <location filename="../../drafting/dxf/DxfCheck.cpp" line="499"/>
-        <source>it cannot be read (%1)</source>
-        <translation>sie kann nicht gelesen werden (%1)</translation>
+        <source>reading it failed (%1)</source>
+        <translation>das Lesen ist gescheitert (%1)</translation>
     </message>
     <message>
         <location filename="../../drafting/dxf/DxfCheck.cpp" line="510"/>
@@ -385,25 +398,39 @@
 <context>
     <name>DxfWriter</name>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="287"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="289"/>
         <source>an object lies farther than %1 units from the origin, which no drawing may</source>
-        <translation>ein Objekt liegt weiter als %1 Einheiten vom Ursprung entfernt, was keine Zeichnung darf</translation>
+        <translation>ein Objekt liegt weiter als %1 Einheiten vom Ursprung entfernt; das ist in keiner Zeichnung zulässig</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="319"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="321"/>
         <source>a name or text is longer than a DXF line may be (%1 characters)</source>
         <translation>ein Name oder Text ist länger, als eine DXF-Zeile sein darf (%1 Zeichen)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="327"/>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="337"/>
-        <source>it cannot be written (%1)</source>
-        <translation>sie kann nicht geschrieben werden (%1)</translation>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="332"/>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="333"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="334"/>
+        <source>there is no folder %1</source>
+        <translation>den Ordner %1 gibt es nicht</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="336"/>
+        <source>there is no permission to write in its folder</source>
+        <translation>die Berechtigung zum Schreiben in ihren Ordner fehlt</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="344"/>
         <source>the disk is full (%1 of %2 bytes were written)</source>
         <translation>der Datenträger ist voll (%1 von %2 Bytes wurden geschrieben)</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="348"/>
+        <source>writing it failed (%1)</source>
+        <translation>das Schreiben ist gescheitert (%1)</translation>
     </message>
 </context>
 <context>
@@ -439,7 +466,7 @@
     <message>
         <location filename="../FileCommands.cpp" line="131"/>
         <source>Answer Yes, No or Saveas: nothing was saved.</source>
-        <translation>Antworten Sie Ja, Nein oder Speichernunter: nichts wurde gespeichert.</translation>
+        <translation>Antworten Sie mit Ja, Nein oder Speichernunter; es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <location filename="../FileCommands.cpp" line="138"/>
@@ -489,30 +516,25 @@
     <message>
         <location filename="../FileCommands.cpp" line="213"/>
         <source>Read but not shown, of kinds this host does not show (SAVE drops them): %1.</source>
-        <translation>Gelesen, aber nicht angezeigt, von Arten, die dieser Host nicht anzeigt (SAVE lässt sie weg): %1.</translation>
+        <translation>Gelesen, aber nicht angezeigt, weil dieser Host solche Objekte nicht anzeigt (SAVE lässt sie weg): %1.</translation>
     </message>
     <message>
         <location filename="../FileCommands.cpp" line="224"/>
         <source>%1 has unsaved changes, which %2 does not discard in batch mode: SAVE or SAVEAS them first.</source>
-        <translation>%1 hat ungespeicherte Änderungen, die %2 im Stapelbetrieb nicht verwirft: zuerst mit SAVE oder SAVEAS speichern.</translation>
+        <translation>%1 hat ungespeicherte Änderungen, die %2 im Stapelbetrieb nicht verwirft: Speichern Sie sie zuerst mit SAVE oder SAVEAS.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="272"/>
-        <source>the folder %1 does not allow writing in it</source>
-        <translation>der Ordner %1 erlaubt nicht, darin zu schreiben</translation>
-    </message>
-    <message>
-        <location filename="../FileCommands.cpp" line="273"/>
+        <location filename="../FileCommands.cpp" line="270"/>
         <source>Cannot save %1: %2.</source>
         <translation>%1 kann nicht gespeichert werden: %2.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="281"/>
+        <location filename="../FileCommands.cpp" line="278"/>
         <source>Saved %1.</source>
         <translation>%1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="300"/>
+        <location filename="../FileCommands.cpp" line="297"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -571,56 +593,114 @@
     </message>
 </context>
 <context>
+    <name>HelpLibrary</name>
+    <message>
+        <location filename="../HelpLibrary.cpp" line="114"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
-        <location filename="../HelpWindow.cpp" line="130"/>
+        <location filename="../HelpWindow.cpp" line="162"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="150"/>
+        <location filename="../HelpWindow.cpp" line="199"/>
         <source>&amp;Back</source>
         <translation>&amp;Zurück</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="151"/>
+        <location filename="../HelpWindow.cpp" line="200"/>
         <source>&amp;Forward</source>
         <translation>&amp;Vorwärts</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="152"/>
+        <location filename="../HelpWindow.cpp" line="201"/>
         <source>&amp;Start Page</source>
         <translation>&amp;Startseite</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="170"/>
+        <location filename="../HelpWindow.cpp" line="219"/>
         <source>The help file is not available.</source>
         <translation>Die Hilfedatei ist nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="198"/>
+        <location filename="../HelpWindow.cpp" line="229"/>
+        <source>Help page</source>
+        <translation>Hilfeseite</translation>
+    </message>
+    <message>
+        <location filename="../HelpWindow.cpp" line="248"/>
         <source>&amp;Contents</source>
         <translation>&amp;Inhalt</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="203"/>
+        <location filename="../HelpWindow.cpp" line="249"/>
+        <source>Contents entries</source>
+        <translation>Einträge des Inhalts</translation>
+    </message>
+    <message>
+        <location filename="../HelpWindow.cpp" line="255"/>
         <source>Look for</source>
         <translation>Suchen nach</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="207"/>
+        <location filename="../HelpWindow.cpp" line="256"/>
+        <source>Look for in the index</source>
+        <translation>Im Index suchen nach</translation>
+    </message>
+    <message>
+        <location filename="../HelpWindow.cpp" line="259"/>
+        <source>Index entries</source>
+        <translation>Einträge des Index</translation>
+    </message>
+    <message>
+        <location filename="../HelpWindow.cpp" line="261"/>
         <source>&amp;Index</source>
         <translation>In&amp;dex</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="214"/>
+        <location filename="../HelpWindow.cpp" line="269"/>
+        <source>Search for</source>
+        <translation>Suchbegriff</translation>
+    </message>
+    <message>
+        <location filename="../HelpWindow.cpp" line="271"/>
+        <source>Search results</source>
+        <translation>Suchergebnisse</translation>
+    </message>
+    <message>
+        <location filename="../HelpWindow.cpp" line="275"/>
+        <source>First page of results</source>
+        <translation>Erste Seite der Ergebnisse</translation>
+    </message>
+    <message>
+        <location filename="../HelpWindow.cpp" line="275"/>
+        <source>Previous page of results</source>
+        <translation>Vorige Seite der Ergebnisse</translation>
+    </message>
+    <message>
+        <location filename="../HelpWindow.cpp" line="275"/>
+        <source>Next page of results</source>
+        <translation>Nächste Seite der Ergebnisse</translation>
+    </message>
+    <message>
+        <location filename="../HelpWindow.cpp" line="276"/>
+        <source>Last page of results</source>
+        <translation>Letzte Seite der Ergebnisse</translation>
+    </message>
+    <message>
+        <location filename="../HelpWindow.cpp" line="277"/>
         <source>S&amp;earch</source>
         <translation>Su&amp;che</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="256"/>
+        <location filename="../HelpWindow.cpp" line="333"/>
         <source>There is no help page for the topic &quot;%1&quot;. This is the start page.</source>
-        <translation>Zum Thema &quot;%1&quot; gibt es keine Hilfeseite. Dies ist die Startseite.</translation>
+        <translation>Zum Thema „%1“ gibt es keine Hilfeseite. Dies ist die Startseite.</translation>
     </message>
 </context>
 <context>
@@ -669,34 +749,78 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../MainWindow.cpp" line="32"/>
+        <location filename="../MainWindow.cpp" line="35"/>
         <source>zuhost</source>
         <translation>zuhost</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="84"/>
+        <location filename="../MainWindow.cpp" line="44"/>
+        <source>Drawing</source>
+        <translation>Zeichnung</translation>
+    </message>
+    <message>
+        <location filename="../MainWindow.cpp" line="88"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="86"/>
+        <location filename="../MainWindow.cpp" line="90"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="90"/>
+        <location filename="../MainWindow.cpp" line="94"/>
         <source>&amp;Tools</source>
         <translation>&amp;Extras</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="91"/>
+        <location filename="../MainWindow.cpp" line="95"/>
         <source>Preferences</source>
         <translation>Voreinstellungen</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="93"/>
+        <location filename="../MainWindow.cpp" line="97"/>
         <source>Drafting Settings...</source>
         <translation>Zeichnungshilfen...</translation>
+    </message>
+    <message>
+        <location filename="../MainWindow.cpp" line="101"/>
+        <location filename="../MainWindow.cpp" line="102"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../MainWindow.cpp" line="105"/>
+        <source>&amp;System Variables</source>
+        <translation>&amp;Systemvariablen</translation>
+    </message>
+    <message>
+        <location filename="../MainWindow.cpp" line="106"/>
+        <source>&amp;Keys</source>
+        <translation>&amp;Tasten</translation>
+    </message>
+    <message>
+        <location filename="../MainWindow.cpp" line="108"/>
+        <source>&amp;About zuhost</source>
+        <translation>&amp;Über zuhost</translation>
+    </message>
+    <message>
+        <location filename="../MainWindow.cpp" line="214"/>
+        <source>About zuhost</source>
+        <translation>Über zuhost</translation>
+    </message>
+    <message>
+        <location filename="../MainWindow.cpp" line="215"/>
+        <source>zuhost %1
+
+A drawing host with a command line, drawing aids and the Drafting Settings module.
+
+Free software under the GNU General Public License, version 2 or later (GPL-2.0-or-later).</source>
+        <translation>zuhost %1
+
+Ein Zeichenprogramm mit Befehlszeile, Zeichnungshilfen und dem Modul „Zeichnungshilfen“.
+
+Freie Software unter der GNU General Public License, Version 2 oder später (GPL-2.0-or-later).</translation>
     </message>
 </context>
 <context>
@@ -705,13 +829,13 @@
         <location filename="../ShellOptions.cpp" line="16"/>
         <source>The drawing host: a drawing area, its drawing aids and a command line.
 Input reads as in scripts: a blank or a line end ends one input, so that &quot;OSMODE 1025&quot; sets a variable; a single &quot;.&quot; sets a text variable empty.</source>
-        <translation>Das Zeichenprogramm: eine Zeichenfläche, ihre Zeichenhilfen und eine Befehlszeile.
-Die Eingabe wird wie in Skripten gelesen: Ein Leerzeichen oder ein Zeilenende beendet eine Eingabe, sodass &quot;OSMODE 1025&quot; eine Variable setzt; ein einzelner &quot;.&quot; setzt eine Textvariable leer.</translation>
+        <translation>Das Zeichenprogramm: eine Zeichenfläche, ihre Zeichnungshilfen und eine Befehlszeile.
+Die Eingabe wird wie in Skripten gelesen: Ein Leerzeichen oder ein Zeilenende schließt eine Eingabe ab, sodass „OSMODE 1025“ eine Variable setzt; ein einzelner „.“ leert eine Textvariable.</translation>
     </message>
     <message>
         <location filename="../ShellOptions.cpp" line="21"/>
         <source>Keeps settings in &lt;dir&gt; instead of the per-user configuration folder.</source>
-        <translation>Hält die Einstellungen in &lt;Ordner&gt; statt im Konfigurationsordner des Benutzers.</translation>
+        <translation>Speichert die Einstellungen in &lt;Ordner&gt; statt im Konfigurationsordner des Benutzers.</translation>
     </message>
     <message>
         <location filename="../ShellOptions.cpp" line="23"/>
@@ -722,7 +846,7 @@ Die Eingabe wird wie in Skripten gelesen: Ein Leerzeichen oder ein Zeilenende be
     <message>
         <location filename="../ShellOptions.cpp" line="24"/>
         <source>Runs as the reduced edition.</source>
-        <translation>Läuft als reduzierte Ausgabe.</translation>
+        <translation>Startet als reduzierte Ausgabe.</translation>
     </message>
     <message>
         <location filename="../ShellOptions.cpp" line="26"/>
@@ -742,7 +866,12 @@ Die Eingabe wird wie in Skripten gelesen: Ein Leerzeichen oder ein Zeilenende be
     <message>
         <location filename="../ShellOptions.cpp" line="32"/>
         <source>No window: the transcript goes to standard output and the host exits after the input.</source>
-        <translation>Kein Fenster: Das Protokoll geht an die Standardausgabe, und das Programm endet nach der Eingabe.</translation>
+        <translation>Ohne Fenster: Das Protokoll wird auf die Standardausgabe geschrieben, und das Programm endet nach der Eingabe.</translation>
+    </message>
+    <message>
+        <location filename="../ShellOptions.cpp" line="36"/>
+        <source>drawing</source>
+        <translation>Zeichnung</translation>
     </message>
     <message>
         <location filename="../ShellOptions.cpp" line="36"/>
@@ -752,7 +881,7 @@ Die Eingabe wird wie in Skripten gelesen: Ein Leerzeichen oder ein Zeilenende be
     <message>
         <location filename="../ShellOptions.cpp" line="36"/>
         <source>[drawing.dxf]</source>
-        <translation>[zeichnung.dxf]</translation>
+        <translation>[Zeichnung.dxf]</translation>
     </message>
     <message>
         <location filename="../ShellOptions.cpp" line="39"/>
@@ -763,19 +892,25 @@ Die Eingabe wird wie in Skripten gelesen: Ein Leerzeichen oder ein Zeilenende be
 <context>
     <name>ShellSession</name>
     <message>
-        <location filename="../ShellSession.cpp" line="106"/>
+        <location filename="../ShellSession.cpp" line="110"/>
         <source>No display to show the dialog &quot;%1&quot; on: it was cancelled.</source>
-        <translation>Keine Anzeige, auf der der Dialog „%1“ erscheinen könnte: er wurde abgebrochen.</translation>
+        <translation>Kein Bildschirm, auf dem das Dialogfeld „%1“ erscheinen kann: Es wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../ShellSession.cpp" line="162"/>
+        <location filename="../ShellSession.cpp" line="168"/>
         <source>Help: start page</source>
         <translation>Hilfe: Startseite</translation>
     </message>
     <message>
-        <location filename="../ShellSession.cpp" line="162"/>
+        <location filename="../ShellSession.cpp" line="168"/>
+        <location filename="../ShellSession.cpp" line="175"/>
         <source>Help: %1</source>
         <translation>Hilfe: %1</translation>
+    </message>
+    <message>
+        <location filename="../ShellSession.cpp" line="177"/>
+        <source>Help: %1 (there is no page for &quot;%2&quot;)</source>
+        <translation>Hilfe: %1 (zu „%2“ gibt es keine Seite)</translation>
     </message>
 </context>
 <context>
@@ -808,7 +943,7 @@ Die Eingabe wird wie in Skripten gelesen: Ein Leerzeichen oder ein Zeilenende be
     <message>
         <location filename="../StatusAids.cpp" line="110"/>
         <source>Polar tracking</source>
-        <translation>Polarverfolgung</translation>
+        <translation>Polarspur</translation>
     </message>
     <message>
         <location filename="../StatusAids.cpp" line="111"/>
@@ -841,12 +976,17 @@ Die Eingabe wird wie in Skripten gelesen: Ein Leerzeichen oder ein Zeilenende be
         <translation>Dynamische Eingabe</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="174"/>
-        <source>%1 could not be read; it is left as it is.</source>
-        <translation>%1 konnte nicht gelesen werden; es bleibt unverändert.</translation>
+        <location filename="../StatusAids.cpp" line="121"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="194"/>
+        <location filename="../StatusAids.cpp" line="175"/>
+        <source>%1 could not be read; it is left as it is.</source>
+        <translation>%1 konnte nicht gelesen werden und bleibt unverändert.</translation>
+    </message>
+    <message>
+        <location filename="../StatusAids.cpp" line="195"/>
         <source>Settings...</source>
         <translation>Einstellungen...</translation>
     </message>
@@ -937,7 +1077,7 @@ Die Eingabe wird wie in Skripten gelesen: Ein Leerzeichen oder ein Zeilenende be
     <message>
         <location filename="../TypedPoint.cpp" line="44"/>
         <source>A distance alone needs a direction: point the cursor from the last point.</source>
-        <translation>Eine Entfernung allein braucht eine Richtung: Zeigen Sie mit dem Cursor vom letzten Punkt aus.</translation>
+        <translation>Ein Abstand allein braucht eine Richtung: Führen Sie den Cursor vom letzten Punkt aus in diese Richtung.</translation>
     </message>
     <message>
         <location filename="../TypedPoint.cpp" line="46"/>

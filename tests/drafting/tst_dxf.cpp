@@ -385,7 +385,7 @@ void tst_Dxf::aSpecialFileIsRefusedWithoutBeingRead_data()
     QTest::newRow("folder") << "/"
                             << "it is a folder";
     QTest::newRow("missing") << "/nonexistent/drawing.dxf"
-                             << "it does not exist";
+                             << "there is no such file";
     QTest::newRow("FIFO without a writer") << "fifo"
                                            << "it is empty";
     QTest::newRow("larger than a drawing may be") << "large"
@@ -566,7 +566,7 @@ void tst_Dxf::aFailedWriteLeavesTheOldFileWhole()
 
     QString error;
     QVERIFY(!DxfWriter::write(path, everyKind(), {}, nullptr, &error));
-    QVERIFY2(error.contains("cannot be written"), qPrintable(error));
+    QVERIFY2(error.startsWith("writing it failed ("), qPrintable(error));
     QCOMPARE(readFile(path), old);
 
     Drawing far;
@@ -583,7 +583,7 @@ void tst_Dxf::aFailedWriteLeavesTheOldFileWhole()
 
     QVERIFY(
         !DxfWriter::write(dir.path(), everyKind(), {}, nullptr, &error)); // a folder of that name
-    QVERIFY2(error.contains("cannot be written"), qPrintable(error));
+    QCOMPARE(error, QString("it is a folder"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }
 

@@ -243,7 +243,7 @@ void tst_FileCommands::aFileThatCannotBeReadChangesNothing_data()
     QTest::addColumn<QString>("reason");
 
     const QByteArray whole = kForeignDrawing;
-    QTest::newRow("missing") << QByteArray() << QString() << "it does not exist";
+    QTest::newRow("missing") << QByteArray() << QString() << "there is no such file";
     QTest::newRow("endless") << QByteArray() << "/dev/zero"
                              << "it is a device or another special file, not a drawing file";
     QTest::newRow("empty") << QByteArray("\n") << QString() << "it is empty";

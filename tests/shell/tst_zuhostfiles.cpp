@@ -107,7 +107,7 @@ void tst_ZuhostFiles::aFailedSaveNamesItsCause_data()
                                << "the disk is full";
     QTest::newRow("folder without write permission")
         << "locked/out.dxf"
-        << "the folder <locked> does not allow writing in it";
+        << "there is no permission to write in its folder";
 }
 
 void tst_ZuhostFiles::aFailedSaveNamesItsCause()
@@ -149,9 +149,7 @@ void tst_ZuhostFiles::aFailedSaveNamesItsCause()
     QVERIFY(process.waitForFinished(120000));
     const QString out = QString::fromUtf8(process.readAllStandardOutput());
 
-    QVERIFY2(out.contains("Cannot save " + dir.filePath(target) + ": "
-                 + QString(cause).replace("<locked>", dir.filePath("locked"))),
-        qPrintable(out));
+    QVERIFY2(out.contains("Cannot save " + dir.filePath(target) + ": " + cause), qPrintable(out));
     QCOMPARE(process.exitCode(), 1);
     QVERIFY(!QFile::exists(dir.filePath(target)));
 }
