@@ -205,8 +205,7 @@ bool FileCommands::openFile(const QString& name)
     emit stateChanged();
     m_prompter.say(tr("Opened %1 (objects shown: %2).").arg(shown(path)).arg(count));
     if (!read.content.skipped.empty())
-        m_prompter.say(
-            tr("Left out, since they draw nothing: %1.").arg(kindList(read.content.skipped)));
+        m_prompter.say(tr("Left out: %1.").arg(kindList(read.content.skipped)));
     if (!read.content.kept.empty())
         m_prompter.say(tr("Not shown, but kept for SAVE: %1.").arg(kindList(read.content.kept)));
     if (!m_unshown.empty())

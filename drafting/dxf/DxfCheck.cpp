@@ -207,7 +207,7 @@ private:
                          .arg(isCode ? line + 1 : line));
                 return;
             }
-            if (!isCode && !takeValue(text, line))
+            if (!isCode && !takeValue(text, line, std::min(end + 1, m_bytes.size())))
                 return;
             start = end + 1;
         }
@@ -226,9 +226,10 @@ private:
         return false;
     }
 
-    bool takeValue(const std::string& text, qsizetype line)
+    bool takeValue(const std::string& text, qsizetype line, qsizetype end)
     {
         m_valueLine = line + 1;
+        m_valueEnd = end;
         const bool sectionName = m_code == 2 && m_expectSectionName;
         m_expectSectionName = false;
         if (m_code == 0) {
@@ -271,7 +272,7 @@ private:
         if (m_kind == "LWPOLYLINE") {
             m_vertexCount = 0;
             m_vertices = 0;
-            m_polylineLine = m_valueLine;
+            m_inPolyline = true;
         }
     }
 
@@ -298,18 +299,14 @@ private:
     }
 
     // dxflib keeps as many vertices as the count says, the last one taking the place of
-    // those past it: a count other than the vertices that follow loses some.
+    // those past it; with fewer vertices than counted, it keeps those there are. The one
+    // that counts too few is noted where dxflib hands it over: once it has read the pair
+    // that starts the next object.
     void checkVertexCount()
     {
-        if (m_polylineLine == 0)
-            return;
-        if (m_vertexCount != m_vertices)
-            fail(Text::tr("line %1: the LWPOLYLINE gives %2 as its number of vertices, but %3 "
-                          "follow")
-                     .arg(m_polylineLine)
-                     .arg(m_vertexCount)
-                     .arg(m_vertices));
-        m_polylineLine = 0;
+        if (m_inPolyline && m_vertexCount < m_vertices)
+            m_result.shortCountPolylines.push_back(m_valueEnd);
+        m_inPolyline = false;
     }
 
     void checkCount(const std::string& text)
@@ -389,13 +386,14 @@ private:
     int m_code = -1;
     std::string m_kind;
     qsizetype m_valueLine = 0;
+    qsizetype m_valueEnd = 0; // the offset past the value line
     QString m_section;
     bool m_expectSectionName = false;
     bool m_sawSection = false;
     bool m_sawEnd = false;
     bool m_inViewport = false;
     bool m_sawViewport = false;
-    qsizetype m_polylineLine = 0; // of the LWPOLYLINE being read, or 0
+    bool m_inPolyline = false; // an LWPOLYLINE's groups are being read
     long long m_vertexCount = 0;
     long long m_vertices = 0;
 };
@@ -463,6 +461,13 @@ private:
     int m_fd;
 };
 
+DxfCheck refused(const QString& error)
+{
+    DxfCheck check;
+    check.error = error;
+    return check;
+}
+
 } // namespace
 
 QString readDxfFile(const QString& path, QByteArray* bytes)
@@ -507,10 +512,10 @@ QString readDxfFile(const QString& path, QByteArray* bytes)
 DxfCheck checkDxfBytes(QByteArray& bytes)
 {
     if (isBlank(bytes.cbegin(), bytes.cend()))
-        return { Text::tr("it is empty"), {}, {} };
+        return refused(Text::tr("it is empty"));
     const QByteArray head = bytes.left(kHeadSize);
     if (const QString error = checkHead(head); !error.isEmpty())
-        return { error, {}, {} };
+        return refused(error);
     if (hasCrOnlyLineEnds(head))
         std::replace(bytes.begin(), bytes.end(), '\r', '\n');
     return PairCheck(bytes).run();

@@ -28,6 +28,9 @@ struct DxfCheck {
     QString error; // empty when the bytes may go to the library
     // The kinds of the ENTITIES section's objects, with their count.
     std::map<std::string, int> entityKinds;
+    // Where dxflib has read to when it hands over an LWPOLYLINE that counts fewer vertices
+    // than follow it, which it would read with some of them lost; in file order.
+    std::vector<qsizetype> shortCountPolylines;
     // The numeric groups of the active viewport (the VPORT table's first *ACTIVE entry),
     // which dxflib does not read: code and value.
     std::vector<std::pair<int, double>> activeViewport;

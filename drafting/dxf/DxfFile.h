@@ -84,7 +84,8 @@ struct DxfContent {
     // and those it drops.
     std::map<QString, int> kept;
     std::map<QString, int> unshown;
-    // Objects left out because they draw nothing (a circle of radius 0), by what they are.
+    // Objects left out, by what they are: those that draw nothing (a circle of radius 0), and
+    // those the library would read with a part lost.
     std::map<QString, int> skipped;
     std::shared_ptr<const KeptObjects> keptObjects; // never null after a read
 };

@@ -68,7 +68,9 @@ class ContentBuilder : public DL_CreationAdapter {
 public:
     DxfContent content;
     QString error; // the first fault found
-    std::function<qsizetype()> lineRead; // the line dxflib has read to
+    std::function<qsizetype()> readTo; // the offset dxflib has read to
+    std::function<qsizetype()> lineRead; // the line it has read to
+    std::vector<qsizetype> shortCountPolylines; // DxfCheck's
 
     void finish()
     {
@@ -162,6 +164,10 @@ public:
             return;
         if (d.flags & kMeshFlags) {
             ++content.unshown[tr("POLYLINE (mesh)")];
+            return;
+        }
+        if (std::binary_search(shortCountPolylines.begin(), shortCountPolylines.end(), readTo())) {
+            ++content.skipped[tr("LWPOLYLINE with more vertices than it counts")];
             return;
         }
         m_polyline = Polyline {};
@@ -289,7 +295,9 @@ DxfReadResult DxfReader::readBytes(QByteArray bytes)
     ContentBuilder builder;
     ByteStream buffer(bytes);
     std::istream stream(&buffer);
+    builder.readTo = [&] { return buffer.position(); };
     builder.lineRead = [&] { return dxfLineAt(bytes, buffer.position()); };
+    builder.shortCountPolylines = check.shortCountPolylines;
     DL_Dxf dxf;
     dxf.in(stream, &builder); // it refuses only a stream that is not good
     builder.finish();

@@ -270,122 +270,122 @@
         <translation>Zeile %1: „%2“ ist kein Gruppencode</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="307"/>
-        <source>line %1: the LWPOLYLINE gives %2 as its number of vertices, but %3 follow</source>
-        <translation>Zeile %1: die LWPOLYLINE gibt %2 als Zahl ihrer Scheitelpunkte an, es folgen aber %3</translation>
-    </message>
-    <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="321"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="318"/>
         <source>line %1: %2 is not a count the file could hold</source>
         <translation>Zeile %1: %2 ist keine mögliche Anzahl für diese Datei</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="354"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="351"/>
         <source>line %1: %2 is beyond the range of a group %3 integer (%4 to %5)</source>
         <translation>Zeile %1: %2 liegt außerhalb des Bereichs einer ganzen Zahl der Gruppe %3 (%4 bis %5)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="365"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="362"/>
         <source>it is not a DXF file (no section found)</source>
         <translation>sie ist keine DXF-Datei (sie hat keinen Abschnitt)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="367"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="364"/>
         <source>it is truncated: the %1 section is not closed</source>
         <translation>sie ist abgeschnitten: der Abschnitt %1 ist nicht geschlossen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="369"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="366"/>
         <source>it is truncated: the end-of-file marker is missing</source>
         <translation>sie ist abgeschnitten: die Dateiende-Marke fehlt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="164"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="166"/>
         <source>POLYLINE (mesh)</source>
         <translation>POLYLINE (Netz)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="258"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="259"/>
         <source>near line %1: a section starts inside the %2 section</source>
         <translation>bei Zeile %1: ein Abschnitt beginnt im Abschnitt %2</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="263"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="264"/>
         <source>unnamed</source>
         <translation>unbenannt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="339"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="336"/>
         <source>line %1: the coordinate %2 is too large to draw</source>
         <translation>Zeile %1: die Koordinate %2 ist zu groß zum Zeichnen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="184"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="190"/>
         <source>near line %1: a coordinate is too large to draw</source>
         <translation>bei Zeile %1: eine Koordinate ist zu groß zum Zeichnen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="375"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="372"/>
         <source>line %1: &quot;%2&quot; is not a number</source>
         <translation>Zeile %1: „%2“ ist keine Zahl</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="196"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="170"/>
+        <source>LWPOLYLINE with more vertices than it counts</source>
+        <translation>LWPOLYLINE mit mehr Scheitelpunkten, als sie zählt</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="202"/>
         <source>%1 of radius 0</source>
         <translation>%1 mit Radius 0</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="198"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="204"/>
         <source>near line %1: a radius of %2 cannot be drawn</source>
         <translation>bei Zeile %1: ein Radius von %2 kann nicht gezeichnet werden</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="244"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="250"/>
         <source>objects in paper space</source>
         <translation>Objekte im Papierbereich</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="253"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="259"/>
         <source>POLYLINE (no vertices)</source>
         <translation>POLYLINE (ohne Scheitelpunkte)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="407"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="405"/>
         <source>there is no such file</source>
         <translation>die Datei gibt es nicht</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="411"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="409"/>
         <source>it is a folder</source>
         <translation>es ist ein Ordner</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="409"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="407"/>
         <source>there is no permission to read it</source>
         <translation>die Berechtigung zum Lesen fehlt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="413"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="411"/>
         <source>the system refuses it (%1)</source>
         <translation>das System verweigert sie (%1)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="420"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="418"/>
         <source>it is larger than the %1 GiB a drawing file may hold</source>
         <translation>sie ist größer als die %1 GiB, die eine Zeichnungsdatei haben darf</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="483"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="488"/>
         <source>it is a device or another special file, not a drawing file</source>
         <translation>sie ist ein Gerät oder eine andere besondere Datei, keine Zeichnungsdatei</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="499"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="504"/>
         <source>reading it failed (%1)</source>
         <translation>das Lesen ist gescheitert (%1)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="510"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="515"/>
         <source>it is empty</source>
         <translation>sie ist leer</translation>
     </message>
@@ -504,37 +504,37 @@
         <translation>%1 geöffnet (angezeigte Objekte: %2).</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="209"/>
-        <source>Left out, since they draw nothing: %1.</source>
-        <translation>Ausgelassen, da sie nichts zeichnen: %1.</translation>
+        <location filename="../FileCommands.cpp" line="208"/>
+        <source>Left out: %1.</source>
+        <translation>Ausgelassen: %1.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="211"/>
+        <location filename="../FileCommands.cpp" line="210"/>
         <source>Not shown, but kept for SAVE: %1.</source>
         <translation>Nicht angezeigt, aber für SAVE behalten: %1.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="213"/>
+        <location filename="../FileCommands.cpp" line="212"/>
         <source>Read but not shown, of kinds this host does not show (SAVE drops them): %1.</source>
         <translation>Gelesen, aber nicht angezeigt, weil dieser Host solche Objekte nicht anzeigt (SAVE lässt sie weg): %1.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="224"/>
+        <location filename="../FileCommands.cpp" line="223"/>
         <source>%1 has unsaved changes, which %2 does not discard in batch mode: SAVE or SAVEAS them first.</source>
         <translation>%1 hat ungespeicherte Änderungen, die %2 im Stapelbetrieb nicht verwirft: Speichern Sie sie zuerst mit SAVE oder SAVEAS.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="270"/>
+        <location filename="../FileCommands.cpp" line="269"/>
         <source>Cannot save %1: %2.</source>
         <translation>%1 kann nicht gespeichert werden: %2.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="278"/>
+        <location filename="../FileCommands.cpp" line="277"/>
         <source>Saved %1.</source>
         <translation>%1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="297"/>
+        <location filename="../FileCommands.cpp" line="296"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>

@@ -114,7 +114,7 @@ private slots:
     void aSpecialFileIsRefusedWithoutBeingRead();
     void aFileIsReadOnce_data();
     void aFileIsReadOnce();
-    void anObjectThatDrawsNothingIsLeftOutAndCounted();
+    void anObjectThatCannotBeReadWholeIsLeftOutAndCounted();
     void textsAndNamesComeBackInTheirScript_data();
     void textsAndNamesComeBackInTheirScript();
     void aFailedWriteLeavesTheOldFileWhole();
@@ -335,16 +335,6 @@ void tst_Dxf::aBadFileIsRefusedWithItsReason_data()
                                                 "group code on line 17";
     QTest::newRow("ends after a group code without a line end")
         << QByteArray(kValidHead + kValidLine + "  0") << "it ends after the group code on line 17";
-    QTest::newRow("fewer vertices than counted")
-        << QByteArray(kValidTail)
-               .prepend("  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n  8\n0\n"
-                        " 90\n3\n 10\n0\n 20\n0\n 10\n1\n 20\n1\n")
-        << "line 6: the LWPOLYLINE gives 3 as its number of vertices, but 2 follow";
-    QTest::newRow("more vertices than counted")
-        << QByteArray(kValidTail)
-               .prepend("  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n  8\n0\n"
-                        " 90\n1\n 10\n0\n 20\n0\n 10\n1\n 20\n1\n")
-        << "gives 1 as its number of vertices, but 2 follow";
     QTest::newRow("flag beyond 16 bits")
         << QByteArray(kValidHead + " 70\n65537\n" + kValidLine + kValidTail)
         << "line 10: 65537 is beyond the range of a group 70 integer (-32768 to 32767)";
@@ -459,7 +449,7 @@ void tst_Dxf::aFileIsReadOnce()
     }
 }
 
-void tst_Dxf::anObjectThatDrawsNothingIsLeftOutAndCounted()
+void tst_Dxf::anObjectThatCannotBeReadWholeIsLeftOutAndCounted()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("degenerate.dxf");
@@ -469,14 +459,20 @@ void tst_Dxf::anObjectThatDrawsNothingIsLeftOutAndCounted()
               "  0\nARC\n  8\n0\n 10\n1\n 20\n1\n 40\n0.0\n 50\n0\n 51\n90\n"
               "  0\nCIRCLE\n  8\n0\n 10\n1\n 20\n1\n 40\n0\n"
               "  0\nCIRCLE\n  8\n0\n 10\n1\n 20\n1\n 40\n2\n"
+              "  0\nLWPOLYLINE\n  8\n0\n 90\n1\n 10\n0\n 20\n0\n 10\n1\n 20\n1\n"
+              "  0\nLWPOLYLINE\n  8\n0\n 90\n3\n 10\n5\n 20\n5\n 10\n6\n 20\n6\n"
             + kValidTail);
 
     const DxfReadResult read = DxfReader::read(path);
 
     QVERIFY2(read.ok, qPrintable(read.error));
-    QCOMPARE(read.content.entities.size(), std::size_t(2));
+    QCOMPARE(read.content.entities.size(), std::size_t(3));
     QVERIFY(same(read.content.entities[1].shape, Circle { { 1, 1 }, 2 }));
-    const std::map<QString, int> skipped { { "ARC of radius 0", 1 }, { "CIRCLE of radius 0", 2 } };
+    // Fewer vertices than counted: those there are.
+    QVERIFY(
+        same(read.content.entities[2].shape, Polyline { { { { 5, 5 }, 0 }, { { 6, 6 }, 0 } } }));
+    const std::map<QString, int> skipped { { "ARC of radius 0", 1 }, { "CIRCLE of radius 0", 2 },
+        { "LWPOLYLINE with more vertices than it counts", 1 } };
     QCOMPARE(read.content.skipped, skipped);
 }
 

@@ -80,7 +80,7 @@ private slots:
     void unsavedChangesAreNeverDiscardedInBatchMode_data();
     void unsavedChangesAreNeverDiscardedInBatchMode();
     void savingOverAFileWithUnshownObjectsAsksFirst();
-    void objectsThatDrawNothingAreLeftOutAndSaidOnce();
+    void objectsLeftOutAreSaidOnce();
     void aDrawingsOwnSettingsComeBackWithIt();
     void aSettingTheHostCannotHoldIsSaidAndLeftOut_data();
     void aSettingTheHostCannotHoldIsSaidAndLeftOut();
@@ -353,7 +353,7 @@ void tst_FileCommands::savingOverAFileWithUnshownObjectsAsksFirst()
     QVERIFY(saved.content.unshown.empty());
 }
 
-void tst_FileCommands::objectsThatDrawNothingAreLeftOutAndSaidOnce()
+void tst_FileCommands::objectsLeftOutAreSaidOnce()
 {
     QByteArray degenerate = kForeignDrawing;
     const QByteArray circle = "  0\nCIRCLE\n  8\n0\n 10\n1\n 20\n1\n 40\n0\n";
@@ -364,8 +364,8 @@ void tst_FileCommands::objectsThatDrawNothingAreLeftOutAndSaidOnce()
 
     QVERIFY2(!m_interpreter->hadErrors(), qPrintable(m_transcript.join('\n')));
     QCOMPARE(drawing().size(), std::size_t(1));
-    QCOMPARE(m_transcript.filter("Left out").join('\n'),
-        QString("Left out, since they draw nothing: CIRCLE of radius 0 (2)."));
+    QCOMPARE(
+        m_transcript.filter("Left out").join('\n'), QString("Left out: CIRCLE of radius 0 (2)."));
 }
 
 // Each of the drawing's own variables goes into its file and comes back from it, where
