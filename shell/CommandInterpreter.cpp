@@ -41,7 +41,7 @@ CommandInterpreter::CommandInterpreter(zu::Host& host, Mode mode, QObject* paren
     , m_mode(mode)
     , m_text(host.vars())
     , m_prompt(commandPrompt())
-    , m_drawing(prompter())
+    , m_drawing(prompter(), host.vars())
     , m_files(prompter(), m_drawing, host.vars())
 {
     m_host.setPromptProvider([this](const QString& prompt, QString& reply) {
@@ -152,6 +152,7 @@ const CommandInterpreter::Builtin* CommandInterpreter::findBuiltin(const QString
         { "ERASE", &CommandInterpreter::eraseCommand },
         { "U", &CommandInterpreter::undoCommand },
         { "ZOOM", &CommandInterpreter::zoomCommand },
+        { "LIMITS", &CommandInterpreter::limitsCommand },
         { "OPEN", &CommandInterpreter::openCommand },
         { "SAVE", &CommandInterpreter::saveCommand },
         { "SAVEAS", &CommandInterpreter::saveAsCommand },
@@ -276,6 +277,11 @@ void CommandInterpreter::undoCommand()
 void CommandInterpreter::zoomCommand()
 {
     m_drawing.zoom();
+}
+
+void CommandInterpreter::limitsCommand()
+{
+    m_drawing.limits();
 }
 
 void CommandInterpreter::openCommand()

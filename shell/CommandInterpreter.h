@@ -73,6 +73,7 @@ private:
     void eraseCommand();
     void undoCommand();
     void zoomCommand();
+    void limitsCommand();
     void openCommand();
     void saveCommand();
     void saveAsCommand();

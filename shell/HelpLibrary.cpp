@@ -1,8 +1,8 @@
 #include "HelpLibrary.h"
 
 #include "Host.h"
+#include "ProgramFolders.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHelpEngine>
@@ -37,7 +37,8 @@ QString HelpLibrary::helpFile(const QString& folder, const QStringList& language
 QString HelpLibrary::defaultHelpFile()
 {
     const zu::Host* host = zu::Host::instance();
-    const QString folder = host ? host->moduleDir() : QCoreApplication::applicationDirPath();
+    const QString folder
+        = host ? host->options().helpDir : zu::ProgramFolders::ofThisProgram().help;
     return helpFile(folder, QLocale().uiLanguages());
 }
 

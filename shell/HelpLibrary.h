@@ -13,7 +13,7 @@
 
 class QHelpEngine;
 
-// The host's compiled help (zuhost_<language>.qch beside the host) behind Qt's help
+// The host's compiled help (zuhost_<language>.qch in its help folder) behind Qt's help
 // engine: finds the page of a help topic, a command or a variable, and the tooltip
 // summaries that the dialog pages carry.
 class HelpLibrary {
@@ -21,7 +21,7 @@ class HelpLibrary {
 public:
     // The help file in the first of the languages that has one, else the English one.
     static QString helpFile(const QString& folder, const QStringList& languages);
-    // The help file for the process's UI languages in the host's module folder.
+    // The help file for the process's UI languages in the host's help folder.
     static QString defaultHelpFile();
 
     explicit HelpLibrary(const QString& helpFile = defaultHelpFile());

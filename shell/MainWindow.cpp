@@ -72,9 +72,12 @@ MainWindow::MainWindow(zu::Host& host, CommandInterpreter& interpreter, QWidget*
         Qt::QueuedConnection);
     connect(m_drawing, &DrawingView::entered, &m_interpreter, &CommandInterpreter::enter,
         Qt::QueuedConnection);
+    connect(m_drawing, &DrawingView::snapRequested, &m_interpreter, &CommandInterpreter::enter,
+        Qt::QueuedConnection);
     connect(m_commandLine->input(), &QLineEdit::textChanged, m_drawing, &DrawingView::setTypedText);
     connect(m_aids, &StatusAids::changed, this, &MainWindow::onAidChanged);
     connect(m_aids, &StatusAids::failed, this, &MainWindow::appendTranscript);
+    connect(m_aids, &StatusAids::said, this, &MainWindow::appendTranscript);
     connect(m_aids, &StatusAids::settingsRequested, this, &MainWindow::onAidSettings);
 }
 

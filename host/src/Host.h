@@ -18,10 +18,11 @@ class QWidget;
 namespace zu {
 
 struct HostOptions {
-    QString profileDir; // empty: the per-user configuration folder
-    QString moduleDir; // empty: the folder of the running executable
-    QString translationDir; // empty: <moduleDir>/translations
-    bool reduced = false; // the reduced edition (Zux::isQK)
+    QString profileDir;     // empty: the per-user configuration folder
+    QString moduleDir;      // empty: the program's module folder (ProgramFolders)
+    QString translationDir; // empty: <moduleDir>/translations if there, else the program's
+    QString helpDir;        // empty: the program's help folder
+    bool reduced = false;   // the reduced edition (Zux::isQK)
 };
 
 // Where a system variable's value is kept: with the user (in the profile), with the drawing
@@ -31,10 +32,10 @@ enum class VarHome { User, Drawing, Session };
 // One system variable as the store describes it.
 struct VarInfo {
     QString name;
-    short type = 0; // RTREAL, RTPOINT, RTSHORT, RTSTR
+    short type = 0;        // RTREAL, RTPOINT, RTSHORT, RTSTR
     bool readOnly = false;
     QVariant defaultValue; // double, QPointF, int (short range) or QString
-    QString range; // what it accepts, for messages: "1 to 100", "> 0", ...
+    QString range;         // what it accepts, for messages: "1 to 100", "> 0", ...
     VarHome home = VarHome::User;
 };
 
@@ -55,8 +56,7 @@ public:
     virtual void setReadFails(const QString& name, bool fails) = 0;
     virtual void setWriteFails(const QString& name, bool fails) = 0;
     // Called after every successful zuedSetVar, with the name and the new value.
-    virtual void setWriteObserver(std::function<void(const QString&, const QVariant&)> observer)
-        = 0;
+    virtual void setWriteObserver(std::function<void(const QString&, const QVariant&)> observer) = 0;
     // Whether the drawing has a file of its own. While it has, the drawing's variables
     // are its own: what is written to them stays out of the profile, which keeps their
     // values for the drawing without a file. Once it has none again (NEW), they take the
@@ -67,7 +67,7 @@ public:
 class ZUHOST_EXPORT Host {
 public:
     explicit Host(const HostOptions& options); // at most one at a time
-    ~Host(); // unloads modules, saves
+    ~Host();                                   // unloads modules, saves
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
@@ -85,9 +85,8 @@ public:
     // Answers zuedGetString: returns RTNORM with the reply, or RTCAN.
     void setPromptProvider(std::function<int(const QString& prompt, QString& reply)> provider);
     void setHelpHandler(std::function<void(const QString& helpFile, const QString& topic)> handler);
-    void setAssertHandler(std::function<void(
-            const QString& condition, const QString& source, int line, const QString& message)>
-            handler);
+    void setAssertHandler(std::function<void(const QString& condition, const QString& source,
+                                             int line, const QString& message)> handler);
     void setMainWindow(QWidget* window);
     QWidget* mainWindow() const;
 

@@ -123,14 +123,20 @@ bool textAtMost(const QVariant& v, const QVariant& bounds)
     return v.toString().toUcs4().size() <= bounds.toInt();
 }
 
-// Exact, where QPointF's own comparison is fuzzy.
+// Exact, where QPointF's own comparison is fuzzy; -0 is not 0.
+bool sameReal(double a, double b)
+{
+    return a == b && std::signbit(a) == std::signbit(b);
+}
+
 bool sameValue(short type, const QVariant& a, const QVariant& b)
 {
     switch (type) {
     case RTPOINT:
-        return a.toPointF().x() == b.toPointF().x() && a.toPointF().y() == b.toPointF().y();
+        return sameReal(a.toPointF().x(), b.toPointF().x())
+            && sameReal(a.toPointF().y(), b.toPointF().y());
     case RTREAL:
-        return a.toDouble() == b.toDouble();
+        return sameReal(a.toDouble(), b.toDouble());
     case RTSHORT:
         return a.toInt() == b.toInt();
     default:
@@ -203,7 +209,7 @@ struct SysVarStore::Var {
     bool readOnly = false;
     VarHome home = VarHome::User;
     QVariant current = defaultValue;
-    QVariant profile; // a drawing variable's value in the profile while the drawing has a file
+    QVariant profile {}; // a drawing variable's value in the profile while the drawing has a file
     bool readFails = false;
     bool writeFails = false;
 };
@@ -238,6 +244,9 @@ SysVarStore::SysVarStore()
         shortVar("GRIDMAJOR", 5, 1, 100),
         shortVar("GRIDDISPLAY", 2, 0, 15),
         shortVar("GRIDSTYLE", 0, 0, 7),
+        shortVar("LIMCHECK", 0, 0, 1),
+        shortVar("ORTHOMODE", 0, 0, 1),
+        shortVar("ISOPLANE", 0, 0, 2),
         shortVar("AUTOSNAP", 63, 0, 63),
         shortVar("POLARMODE", 0, 0, 15),
         { QStringLiteral("POLARANG"), RTREAL, pi / 2, realAbove, 0.0, QStringLiteral("> 0") },
@@ -351,7 +360,10 @@ int SysVarStore::setValue(const QString& name, const QVariant& value)
     }
     if (!var->check(stored, var->bounds))
         return RTINVALID;
-    assign(*var, stored);
+    // A write of the live value changes nothing: what the profile kept aside for the
+    // variable stays, and there is nothing to save.
+    if (!sameValue(var->type, var->current, stored))
+        assign(*var, stored);
     if (m_observer)
         m_observer(var->name, stored);
     return RTNORM;

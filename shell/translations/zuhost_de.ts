@@ -97,37 +97,37 @@
         <translation>Befehl:</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="183"/>
+        <location filename="../CommandInterpreter.cpp" line="184"/>
         <source>Unknown command &quot;%1&quot;.</source>
         <translation>Unbekannter Befehl „%1“.</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="195"/>
+        <location filename="../CommandInterpreter.cpp" line="196"/>
         <source>%1 &lt;%2&gt; (read only)</source>
         <translation>%1 &lt;%2&gt; (schreibgeschützt)</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="199"/>
+        <location filename="../CommandInterpreter.cpp" line="200"/>
         <source>Enter new value for %1 &lt;%2&gt;:</source>
         <translation>Neuen Wert für %1 eingeben &lt;%2&gt;:</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="218"/>
+        <location filename="../CommandInterpreter.cpp" line="219"/>
         <source>Module file name:</source>
         <translation>Dateiname des Moduls:</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="221"/>
+        <location filename="../CommandInterpreter.cpp" line="222"/>
         <source>Module %1 loaded.</source>
         <translation>Modul %1 geladen.</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="236"/>
+        <location filename="../CommandInterpreter.cpp" line="237"/>
         <source>The preferences are not available.</source>
         <translation>Die Voreinstellungen sind nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="348"/>
+        <location filename="../CommandInterpreter.cpp" line="354"/>
         <source>*Cancel*</source>
         <translation>*Abbruch*</translation>
     </message>
@@ -148,84 +148,124 @@
 <context>
     <name>DrawingCommands</name>
     <message>
-        <location filename="../DrawingCommands.cpp" line="116"/>
+        <location filename="../DrawingCommands.cpp" line="158"/>
+        <source>**Outside limits</source>
+        <translation>**Außerhalb der Limiten</translation>
+    </message>
+    <message>
+        <location filename="../DrawingCommands.cpp" line="197"/>
+        <source>Base point:</source>
+        <translation>Basispunkt:</translation>
+    </message>
+    <message>
+        <location filename="../DrawingCommands.cpp" line="197"/>
+        <source>&lt;Offset&gt;:</source>
+        <translation>&lt;Abstand&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../DrawingCommands.cpp" line="205"/>
+        <source>First point of mid:</source>
+        <translation>Erster Punkt der Mitte:</translation>
+    </message>
+    <message>
+        <location filename="../DrawingCommands.cpp" line="205"/>
+        <source>Second point of mid:</source>
+        <translation>Zweiter Punkt der Mitte:</translation>
+    </message>
+    <message>
+        <location filename="../DrawingCommands.cpp" line="222"/>
         <source>Specify first point:</source>
         <translation>Ersten Punkt angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="131"/>
+        <location filename="../DrawingCommands.cpp" line="237"/>
         <source>Specify next point or [Close/Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Schließen/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="132"/>
+        <location filename="../DrawingCommands.cpp" line="238"/>
         <source>Specify next point or [Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Zurück]:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="137"/>
+        <location filename="../DrawingCommands.cpp" line="243"/>
         <source>All segments are already undone.</source>
         <translation>Alle Segmente sind bereits zurückgenommen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="149"/>
+        <location filename="../DrawingCommands.cpp" line="255"/>
         <source>The point is the last point again: no segment drawn.</source>
         <translation>Der Punkt ist derselbe wie der letzte: Es wurde kein Segment gezeichnet.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="163"/>
+        <location filename="../DrawingCommands.cpp" line="269"/>
         <source>Specify radius of circle or a point on it:</source>
         <translation>Radius des Kreises oder einen Punkt darauf angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="179"/>
+        <location filename="../DrawingCommands.cpp" line="285"/>
         <source>The radius must be greater than zero.</source>
         <translation>Der Radius muss größer als null sein.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="188"/>
+        <location filename="../DrawingCommands.cpp" line="294"/>
         <source>Specify center point for circle:</source>
         <translation>Mittelpunkt des Kreises angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="221"/>
+        <location filename="../DrawingCommands.cpp" line="327"/>
         <source>Nothing to erase.</source>
         <translation>Es gibt nichts zu löschen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="230"/>
+        <location filename="../DrawingCommands.cpp" line="337"/>
         <source>Select object or [Last] &lt;Last&gt;:</source>
         <translation>Objekt wählen oder [Letztes] &lt;Letztes&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="236"/>
+        <location filename="../DrawingCommands.cpp" line="343"/>
         <source>No object at that point.</source>
         <translation>An diesem Punkt ist kein Objekt.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="245"/>
+        <location filename="../DrawingCommands.cpp" line="352"/>
         <source>1 object erased.</source>
         <translation>1 Objekt gelöscht.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="255"/>
+        <location filename="../DrawingCommands.cpp" line="362"/>
         <source>Nothing to undo.</source>
         <translation>Es gibt nichts zurückzunehmen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="258"/>
+        <location filename="../DrawingCommands.cpp" line="365"/>
         <source>The last command is undone.</source>
         <translation>Der letzte Befehl ist zurückgenommen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="266"/>
+        <location filename="../DrawingCommands.cpp" line="373"/>
         <source>Enter an option [All/Extents] &lt;Extents&gt;:</source>
         <translation>Option eingeben [Alles/Grenzen] &lt;Grenzen&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="277"/>
+        <location filename="../DrawingCommands.cpp" line="385"/>
         <source>Invalid option &quot;%1&quot;: type A or E.</source>
         <translation>Ungültige Option „%1“: Geben Sie A oder G ein.</translation>
+    </message>
+    <message>
+        <location filename="../DrawingCommands.cpp" line="406"/>
+        <source>Specify lower left corner or [ON/OFF] &lt;%1&gt;:</source>
+        <translation>Untere linke Ecke angeben oder [EIN/AUS] &lt;%1&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../DrawingCommands.cpp" line="407"/>
+        <source>Specify upper right corner &lt;%1&gt;:</source>
+        <translation>Obere rechte Ecke angeben &lt;%1&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../DrawingCommands.cpp" line="437"/>
+        <source>Invalid limits: the upper right corner must lie above and to the right of the lower left one.</source>
+        <translation>Ungültige Limiten: Die obere rechte Ecke muss über und rechts der unteren linken liegen.</translation>
     </message>
 </context>
 <context>
@@ -595,7 +635,7 @@
 <context>
     <name>HelpLibrary</name>
     <message>
-        <location filename="../HelpLibrary.cpp" line="114"/>
+        <location filename="../HelpLibrary.cpp" line="115"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -706,29 +746,39 @@
 <context>
     <name>Keywords</name>
     <message>
-        <location filename="../DrawingCommands.cpp" line="12"/>
+        <location filename="../DrawingCommands.cpp" line="18"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="13"/>
+        <location filename="../DrawingCommands.cpp" line="19"/>
         <source>Undo</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="14"/>
+        <location filename="../DrawingCommands.cpp" line="20"/>
         <source>Last</source>
         <translation>Letztes</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="15"/>
+        <location filename="../DrawingCommands.cpp" line="21"/>
         <source>All</source>
         <translation>Alles</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="16"/>
+        <location filename="../DrawingCommands.cpp" line="22"/>
         <source>Extents</source>
         <translation>Grenzen</translation>
+    </message>
+    <message>
+        <location filename="../DrawingCommands.cpp" line="23"/>
+        <source>ON</source>
+        <translation>EIN</translation>
+    </message>
+    <message>
+        <location filename="../DrawingCommands.cpp" line="24"/>
+        <source>OFF</source>
+        <translation>AUS</translation>
     </message>
     <message>
         <location filename="../FileCommands.cpp" line="39"/>
@@ -759,58 +809,58 @@
         <translation>Zeichnung</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="88"/>
+        <location filename="../MainWindow.cpp" line="91"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="90"/>
+        <location filename="../MainWindow.cpp" line="93"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="94"/>
+        <location filename="../MainWindow.cpp" line="97"/>
         <source>&amp;Tools</source>
         <translation>&amp;Extras</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="95"/>
+        <location filename="../MainWindow.cpp" line="98"/>
         <source>Preferences</source>
         <translation>Voreinstellungen</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="97"/>
+        <location filename="../MainWindow.cpp" line="100"/>
         <source>Drafting Settings...</source>
         <translation>Zeichnungshilfen...</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="101"/>
-        <location filename="../MainWindow.cpp" line="102"/>
+        <location filename="../MainWindow.cpp" line="104"/>
+        <location filename="../MainWindow.cpp" line="105"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="105"/>
+        <location filename="../MainWindow.cpp" line="108"/>
         <source>&amp;System Variables</source>
         <translation>&amp;Systemvariablen</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="106"/>
+        <location filename="../MainWindow.cpp" line="109"/>
         <source>&amp;Keys</source>
         <translation>&amp;Tasten</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="108"/>
+        <location filename="../MainWindow.cpp" line="111"/>
         <source>&amp;About zuhost</source>
         <translation>&amp;Über zuhost</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="214"/>
+        <location filename="../MainWindow.cpp" line="217"/>
         <source>About zuhost</source>
         <translation>Über zuhost</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="215"/>
+        <location filename="../MainWindow.cpp" line="218"/>
         <source>zuhost %1
 
 A drawing host with a command line, drawing aids and the Drafting Settings module.
@@ -824,6 +874,94 @@ Freie Software unter der GNU General Public License, Version 2 oder später (GPL
     </message>
 </context>
 <context>
+    <name>OsnapModes</name>
+    <message>
+        <location filename="../OsnapModes.cpp" line="10"/>
+        <source>&amp;Endpoint</source>
+        <translation>&amp;Endpunkt</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="11"/>
+        <source>&amp;Midpoint</source>
+        <translation>&amp;Mittelpunkt</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="12"/>
+        <source>&amp;Center</source>
+        <translation>&amp;Zentrum</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="13"/>
+        <source>&amp;Geometric Center</source>
+        <translation>&amp;Geometrisches Zentrum</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="14"/>
+        <source>No&amp;de</source>
+        <translation>&amp;Punkt</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="15"/>
+        <source>&amp;Quadrant</source>
+        <translation>&amp;Quadrant</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="16"/>
+        <source>&amp;Intersection</source>
+        <translation>&amp;Schnittpunkt</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="17"/>
+        <source>&amp;Apparent intersection</source>
+        <translation>&amp;Angenommener Schnittpunkt</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="18"/>
+        <source>E&amp;xtension</source>
+        <translation>&amp;Verlängerung</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="19"/>
+        <source>In&amp;sertion</source>
+        <translation>&amp;Basispunkt</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="20"/>
+        <source>&amp;Perpendicular</source>
+        <translation>&amp;Lot</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="21"/>
+        <source>&amp;Tangent</source>
+        <translation>&amp;Tangente</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="22"/>
+        <source>Nea&amp;rest</source>
+        <translation>&amp;Nächster</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="23"/>
+        <source>Para&amp;llel</source>
+        <translation>Pa&amp;rallel</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="24"/>
+        <source>N&amp;one</source>
+        <translation>&amp;Keiner</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="46"/>
+        <source>&amp;From</source>
+        <translation>V&amp;on</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="51"/>
+        <source>Mid &amp;Between 2 Points</source>
+        <translation>Mitte zwischen &amp;2 Punkten</translation>
+    </message>
+</context>
+<context>
     <name>ShellOptions</name>
     <message>
         <location filename="../ShellOptions.cpp" line="16"/>
@@ -833,58 +971,58 @@ Input reads as in scripts: a blank or a line end ends one input, so that &quot;O
 Die Eingabe wird wie in Skripten gelesen: Ein Leerzeichen oder ein Zeilenende schließt eine Eingabe ab, sodass „OSMODE 1025“ eine Variable setzt; ein einzelner „.“ leert eine Textvariable.</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="21"/>
+        <location filename="../ShellOptions.cpp" line="22"/>
         <source>Keeps settings in &lt;dir&gt; instead of the per-user configuration folder.</source>
         <translation>Speichert die Einstellungen in &lt;Ordner&gt; statt im Konfigurationsordner des Benutzers.</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="23"/>
-        <location filename="../ShellOptions.cpp" line="28"/>
+        <location filename="../ShellOptions.cpp" line="24"/>
+        <location filename="../ShellOptions.cpp" line="29"/>
         <source>dir</source>
         <translation>Ordner</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="24"/>
+        <location filename="../ShellOptions.cpp" line="25"/>
         <source>Runs as the reduced edition.</source>
         <translation>Startet als reduzierte Ausgabe.</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="26"/>
-        <source>Loads modules from &lt;dir&gt; instead of the folder of the program.</source>
-        <translation>Lädt Module aus &lt;Ordner&gt; statt aus dem Ordner des Programms.</translation>
+        <location filename="../ShellOptions.cpp" line="27"/>
+        <source>Loads modules from &lt;dir&gt; instead of the program&apos;s module folder.</source>
+        <translation>Lädt Module aus &lt;Ordner&gt; statt aus dem Modulordner des Programms.</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="30"/>
+        <location filename="../ShellOptions.cpp" line="31"/>
         <source>Runs &lt;line&gt; as input after the start; may be repeated.</source>
         <translation>Führt &lt;Zeile&gt; nach dem Start als Eingabe aus; kann wiederholt werden.</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="30"/>
+        <location filename="../ShellOptions.cpp" line="31"/>
         <source>line</source>
         <translation>Zeile</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="32"/>
+        <location filename="../ShellOptions.cpp" line="33"/>
         <source>No window: the transcript goes to standard output and the host exits after the input.</source>
         <translation>Ohne Fenster: Das Protokoll wird auf die Standardausgabe geschrieben, und das Programm endet nach der Eingabe.</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="36"/>
+        <location filename="../ShellOptions.cpp" line="37"/>
         <source>drawing</source>
         <translation>Zeichnung</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="36"/>
+        <location filename="../ShellOptions.cpp" line="37"/>
         <source>A DXF drawing to open at start.</source>
         <translation>Eine DXF-Zeichnung, die beim Start geöffnet wird.</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="36"/>
+        <location filename="../ShellOptions.cpp" line="37"/>
         <source>[drawing.dxf]</source>
         <translation>[Zeichnung.dxf]</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="39"/>
+        <location filename="../ShellOptions.cpp" line="40"/>
         <source>Give at most one drawing to open.</source>
         <translation>Geben Sie höchstens eine zu öffnende Zeichnung an.</translation>
     </message>
@@ -916,79 +1054,111 @@ Die Eingabe wird wie in Skripten gelesen: Ein Leerzeichen oder ein Zeilenende sc
 <context>
     <name>StatusAids</name>
     <message>
-        <location filename="../StatusAids.cpp" line="108"/>
+        <location filename="../StatusAids.cpp" line="110"/>
         <source>SNAP</source>
         <translation>FANG</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="108"/>
+        <location filename="../StatusAids.cpp" line="110"/>
         <source>Snap mode</source>
         <translation>Fangmodus</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="109"/>
+        <location filename="../StatusAids.cpp" line="111"/>
         <source>GRID</source>
         <translation>RASTER</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="109"/>
+        <location filename="../StatusAids.cpp" line="111"/>
         <source>Grid display</source>
         <translation>Rasteranzeige</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="110"/>
+        <location filename="../StatusAids.cpp" line="112"/>
+        <source>ORTHO</source>
+        <translation>ORTHO</translation>
+    </message>
+    <message>
+        <location filename="../StatusAids.cpp" line="112"/>
+        <source>Ortho mode</source>
+        <translation>Orthomodus</translation>
+    </message>
+    <message>
+        <location filename="../StatusAids.cpp" line="113"/>
         <source>POLAR</source>
         <translation>POLAR</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="110"/>
+        <location filename="../StatusAids.cpp" line="113"/>
         <source>Polar tracking</source>
         <translation>Polarspur</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="111"/>
+        <location filename="../StatusAids.cpp" line="114"/>
         <source>OSNAP</source>
         <translation>OFANG</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="111"/>
+        <location filename="../StatusAids.cpp" line="114"/>
         <source>Object snap</source>
         <translation>Objektfang</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="112"/>
+        <location filename="../StatusAids.cpp" line="115"/>
         <source>OTRACK</source>
         <translation>OSPUR</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="112"/>
+        <location filename="../StatusAids.cpp" line="115"/>
         <source>Object snap tracking</source>
         <translation>Objektfangspur</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="113"/>
+        <location filename="../StatusAids.cpp" line="116"/>
         <source>DYN</source>
         <translation>DYN</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="113"/>
+        <location filename="../StatusAids.cpp" line="116"/>
         <source>Dynamic input</source>
         <translation>Dynamische Eingabe</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="121"/>
+        <location filename="../StatusAids.cpp" line="117"/>
+        <source>Next isometric plane</source>
+        <translation>Nächste isometrische Ebene</translation>
+    </message>
+    <message>
+        <location filename="../StatusAids.cpp" line="129"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="175"/>
+        <location filename="../StatusAids.cpp" line="183"/>
+        <location filename="../StatusAids.cpp" line="256"/>
+        <location filename="../StatusAids.cpp" line="267"/>
         <source>%1 could not be read; it is left as it is.</source>
         <translation>%1 konnte nicht gelesen werden und bleibt unverändert.</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="195"/>
+        <location filename="../StatusAids.cpp" line="205"/>
         <source>Settings...</source>
         <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <location filename="../StatusAids.cpp" line="273"/>
+        <source>&lt;Isoplane Left&gt;</source>
+        <translation>&lt;Isoebene links&gt;</translation>
+    </message>
+    <message>
+        <location filename="../StatusAids.cpp" line="273"/>
+        <source>&lt;Isoplane Top&gt;</source>
+        <translation>&lt;Isoebene oben&gt;</translation>
+    </message>
+    <message>
+        <location filename="../StatusAids.cpp" line="273"/>
+        <source>&lt;Isoplane Right&gt;</source>
+        <translation>&lt;Isoebene rechts&gt;</translation>
     </message>
 </context>
 <context>

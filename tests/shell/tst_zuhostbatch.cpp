@@ -65,6 +65,7 @@ private slots:
     void theStartModuleComesFromTheModuleFolder();
     void aModuleThatFailsToLoadIsOnlyATranscriptLine();
     void helpListsTheOptions();
+    void versionIsTheProjects();
     void helpNamesTheArgumentsInGerman();
     void aModalDialogWithoutADisplayIsCancelled_data();
     void aModalDialogWithoutADisplayIsCancelled();
@@ -249,6 +250,16 @@ void tst_ZuhostBatch::helpListsTheOptions()
     for (const char* option :
         { "--profile <dir>", "--reduced", "--module-dir <dir>", "--run <line>", "--batch" })
         QVERIFY2(help.contains(QLatin1String(option)), option);
+    QCOMPARE(process.exitCode(), 0);
+}
+
+// The version is the project's, as Help > About reads it from the application.
+void tst_ZuhostBatch::versionIsTheProjects()
+{
+    QProcess process;
+    process.start(ZU_BIN_DIR "/zuhost", { "--version" });
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), "zuhost " ZU_VERSION "\n");
     QCOMPARE(process.exitCode(), 0);
 }
 
