@@ -8,9 +8,11 @@
 #include "dl_dxf.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <istream>
+#include <locale>
 #include <optional>
 #include <string>
 #include <utility>
@@ -22,32 +24,75 @@ namespace {
 constexpr int kClosedFlag = 1;
 constexpr int kMeshFlags = 16 | 64;
 
-// The checked bytes as the stream dxflib reads, without a copy; where it has read to
+// The checked bytes as the stream dxflib reads, without a copy, one line at a time: as
+// dxflib starts on a value line, the pair goes to the builder's processCodeValuePair, as
+// dxflib's file reader hands it over (its stream reader does not). Where it has read to
 // gives the line of what it reports.
 class ByteStream : public std::streambuf {
 public:
-    explicit ByteStream(QByteArray& bytes)
+    ByteStream(QByteArray& bytes, DL_CreationInterface& builder)
+        : m_begin(bytes.data())
+        , m_end(bytes.data() + bytes.size())
+        , m_builder(builder)
     {
-        char* data = bytes.data();
-        setg(data, data, data + bytes.size());
+        setg(m_begin, m_begin, m_begin);
     }
-    qsizetype position() const { return gptr() - eback(); }
+    qsizetype position() const { return gptr() - m_begin; }
 
 protected:
+    int_type underflow() override
+    {
+        char* start = egptr();
+        if (start == m_end)
+            return traits_type::eof();
+        char* end = std::find(start, m_end, '\n');
+        end = end == m_end ? end : end + 1;
+        if (m_line % 2 == 0)
+            m_code = start;
+        else
+            handOver(start, end);
+        ++m_line;
+        setg(start, start, end);
+        return traits_type::to_int_type(*start);
+    }
+
     pos_type seekoff(off_type offset, std::ios_base::seekdir dir, std::ios_base::openmode) override
     {
-        char* base = dir == std::ios_base::beg ? eback()
-            : dir == std::ios_base::cur        ? gptr()
-                                               : egptr();
-        if (offset < eback() - base || offset > egptr() - base)
+        const qsizetype size = m_end - m_begin;
+        const qsizetype base = dir == std::ios_base::beg ? 0
+            : dir == std::ios_base::cur                  ? position()
+                                                         : size;
+        if (offset < -base || offset > size - base)
             return pos_type(off_type(-1));
-        setg(eback(), base + offset, egptr());
-        return pos_type(gptr() - eback());
+        char* at = m_begin + base + offset;
+        m_line = std::count(m_begin, at, '\n');
+        setg(at, at, at); // the next read starts a line there
+        return pos_type(at - m_begin);
     }
     pos_type seekpos(pos_type position, std::ios_base::openmode mode) override
     {
         return seekoff(off_type(position), std::ios_base::beg, mode);
     }
+
+private:
+    // As dxflib strips them: the code of blanks and the line end, the value of its line end.
+    void handOver(const char* start, const char* end)
+    {
+        int code = 0;
+        const char* codeEnd = std::find(m_code, static_cast<const char*>(m_end), '\n');
+        while (m_code != codeEnd && (*m_code == ' ' || *m_code == '\t'))
+            ++m_code;
+        std::from_chars(m_code, codeEnd, code); // checked: a number
+        while (end != start && (end[-1] == '\n' || end[-1] == '\r'))
+            --end;
+        m_builder.processCodeValuePair(unsigned(code), std::string(start, end));
+    }
+
+    char* m_begin;
+    char* m_end;
+    DL_CreationInterface& m_builder;
+    qsizetype m_line = 0;
+    const char* m_code = nullptr; // the start of the last code line
 };
 
 // Counts the model's objects of kinds the host neither shows nor keeps.
@@ -293,13 +338,16 @@ DxfReadResult DxfReader::readBytes(QByteArray bytes)
     }
 
     ContentBuilder builder;
-    ByteStream buffer(bytes);
+    ByteStream buffer(bytes, builder);
     std::istream stream(&buffer);
     builder.readTo = [&] { return buffer.position(); };
     builder.lineRead = [&] { return dxfLineAt(bytes, buffer.position()); };
     builder.shortCountPolylines = check.shortCountPolylines;
     DL_Dxf dxf;
+    // dxflib reads numbers in the global locale: the C one, whatever the user's.
+    const std::locale before = std::locale::global(std::locale::classic());
     dxf.in(stream, &builder); // it refuses only a stream that is not good
+    std::locale::global(before);
     builder.finish();
     countUnshown(check.entityKinds, builder.content.unshown);
     for (const auto& [code, value] : check.activeViewport)
