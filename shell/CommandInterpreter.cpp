@@ -140,9 +140,9 @@ void CommandInterpreter::runPending()
     emit busyChanged(false);
 }
 
-const CommandInterpreter::Builtin* CommandInterpreter::findBuiltin(const QString& name)
+const std::vector<CommandInterpreter::Builtin>& CommandInterpreter::builtins()
 {
-    static const Builtin builtins[] = {
+    static const std::vector<Builtin> table = {
         { "LOADMODULE", &CommandInterpreter::loadModuleCommand },
         { "PREFERENCES", &CommandInterpreter::preferencesCommand },
         { "HELP", &CommandInterpreter::helpCommand },
@@ -159,7 +159,20 @@ const CommandInterpreter::Builtin* CommandInterpreter::findBuiltin(const QString
         { "NEW", &CommandInterpreter::newCommand },
         { "QUIT", &CommandInterpreter::quitCommand },
     };
-    for (const Builtin& builtin : builtins) {
+    return table;
+}
+
+QStringList CommandInterpreter::builtinCommands()
+{
+    QStringList names;
+    for (const Builtin& builtin : builtins())
+        names << QLatin1String(builtin.name);
+    return names;
+}
+
+const CommandInterpreter::Builtin* CommandInterpreter::findBuiltin(const QString& name)
+{
+    for (const Builtin& builtin : builtins()) {
         if (name.compare(QLatin1String(builtin.name), Qt::CaseInsensitive) == 0)
             return &builtin;
     }

@@ -6,6 +6,9 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 class QEventLoop;
 
@@ -34,6 +37,8 @@ public:
     // True once an input named an unknown command or gave a value that was refused.
     bool hadErrors() const;
     static QString commandPrompt();
+    // The names of the commands built into the interpreter, as the command line takes them.
+    static QStringList builtinCommands();
     // The drawing and its commands, for the views.
     DrawingCommands& drawingCommands();
     // The drawing's file, for the window's menu and title.
@@ -60,6 +65,7 @@ private:
         const char* name;
         void (CommandInterpreter::*run)();
     };
+    static const std::vector<Builtin>& builtins();
     static const Builtin* findBuiltin(const QString& name);
 
     void runPending();
