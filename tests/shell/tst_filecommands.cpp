@@ -14,6 +14,8 @@
 #include <cmath>
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace dr = zu::drafting;
 using dxftest::readFile;
 using dxftest::writeFile;
@@ -126,7 +128,7 @@ void tst_FileCommands::cleanup()
 {
     m_interpreter.reset();
     m_host.reset();
-    for (const QString& name : QDir(m_dir.path()).entryList(QDir::Files))
+    for (const QString& name : QDir(m_dir.path()).entryList(QDir::Files | QDir::System))
         QFile::remove(path(name));
 }
 
@@ -247,6 +249,8 @@ void tst_FileCommands::aFileThatCannotBeReadChangesNothing_data()
     QTest::newRow("endless") << QByteArray() << "/dev/zero"
                              << "it is a device or another special file, not a drawing file";
     QTest::newRow("empty") << QByteArray("\n") << QString() << "it is empty";
+    QTest::newRow("FIFO without a writer") << QByteArray() << "fifo"
+                                           << "it is empty";
     QTest::newRow("not DXF") << QByteArray("PNG or so\n") << QString() << "it is not a DXF file";
     QTest::newRow("truncated") << whole.left(whole.indexOf("  0\nTEXT")) << QString()
                                << "the ENTITIES section is not closed";
@@ -267,9 +271,11 @@ void tst_FileCommands::aFileThatCannotBeReadChangesNothing()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, file);
     QFETCH(QString, reason);
-    const QString bad = file.isEmpty() ? path("bad.dxf") : file;
+    const QString bad = file.isEmpty() || file == "fifo" ? path("bad.dxf") : file;
     if (!bytes.isEmpty())
         writeFile(bad, bytes);
+    if (file == "fifo") // OPEN must not wait for a writer
+        QCOMPARE(::mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
     run("LINE 0,0 1,1\n");
     run("SAVEAS " + path("mine.dxf"));
     const std::uint64_t change = drawing().changeCount();
