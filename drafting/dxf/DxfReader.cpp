@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <functional>
 #include <istream>
@@ -93,6 +94,28 @@ private:
     DL_CreationInterface& m_builder;
     qsizetype m_line = 0;
     const char* m_code = nullptr; // the start of the last code line
+};
+
+// dxflib reads numbers in the global locale: the C one while it reads, whatever the user's,
+// and the process's own again after (setting the global locale sets the C library's too).
+class ClassicLocale {
+public:
+    ClassicLocale()
+        : m_c(std::setlocale(LC_ALL, nullptr))
+        , m_before(std::locale::global(std::locale::classic()))
+    {
+    }
+    ~ClassicLocale()
+    {
+        std::locale::global(m_before);
+        std::setlocale(LC_ALL, m_c.c_str());
+    }
+    ClassicLocale(const ClassicLocale&) = delete;
+    ClassicLocale& operator=(const ClassicLocale&) = delete;
+
+private:
+    const std::string m_c;
+    const std::locale m_before;
 };
 
 // Counts the model's objects of kinds the host neither shows nor keeps.
@@ -344,10 +367,10 @@ DxfReadResult DxfReader::readBytes(QByteArray bytes)
     builder.lineRead = [&] { return dxfLineAt(bytes, buffer.position()); };
     builder.shortCountPolylines = check.shortCountPolylines;
     DL_Dxf dxf;
-    // dxflib reads numbers in the global locale: the C one, whatever the user's.
-    const std::locale before = std::locale::global(std::locale::classic());
-    dxf.in(stream, &builder); // it refuses only a stream that is not good
-    std::locale::global(before);
+    {
+        const ClassicLocale classic;
+        dxf.in(stream, &builder); // it refuses only a stream that is not good
+    }
     builder.finish();
     countUnshown(check.entityKinds, builder.content.unshown);
     for (const auto& [code, value] : check.activeViewport)

@@ -7,7 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <clocale>
 #include <cmath>
+#include <locale>
 #include <thread>
 
 #include <fcntl.h>
@@ -110,6 +112,7 @@ private slots:
     void lineEndsAndPaddingAreRead();
     void aBadFileIsRefusedWithItsReason_data();
     void aBadFileIsRefusedWithItsReason();
+    void readingLeavesTheProcessLocaleAsItWas();
     void aSpecialFileIsRefusedWithoutBeingRead_data();
     void aSpecialFileIsRefusedWithoutBeingRead();
     void aFileIsReadOnce_data();
@@ -362,6 +365,25 @@ void tst_Dxf::aBadFileIsRefusedWithItsReason()
     QVERIFY(!read.ok);
     QVERIFY2(read.error.contains(reason), qPrintable(read.error));
     QVERIFY(read.content.entities.empty());
+}
+
+// dxflib reads in the C locale; the user's is the process's again afterwards. As a Qt
+// program starts: the C library's locale is the user's, the C++ global one the classic.
+void tst_Dxf::readingLeavesTheProcessLocaleAsItWas()
+{
+    const std::string c = std::setlocale(LC_ALL, nullptr);
+    const std::locale before = std::locale::global(std::locale::classic());
+    QVERIFY(std::setlocale(LC_ALL, "C.UTF-8"));
+
+    const DxfReadResult read = DxfReader::readBytes(kValidHead + kValidLine + kValidTail);
+
+    const std::string after = std::setlocale(LC_ALL, nullptr);
+    const std::string global = std::locale().name();
+    std::locale::global(before);
+    std::setlocale(LC_ALL, c.c_str());
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QCOMPARE(after, std::string("C.UTF-8"));
+    QCOMPARE(global, std::string("C"));
 }
 
 void tst_Dxf::aSpecialFileIsRefusedWithoutBeingRead_data()
