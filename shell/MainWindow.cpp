@@ -6,12 +6,13 @@
 #include "FileMenu.h"
 #include "HelpWindow.h"
 #include "Host.h"
-#include "TypedPoint.h"
 #include "StatusAids.h"
+#include "TypedPoint.h"
 #include "UnitText.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -47,6 +48,8 @@ MainWindow::MainWindow(zu::Host& host, CommandInterpreter& interpreter, QWidget*
     m_commandLine->setFocus();
     winId(); // a native handle, so that QWidget::find turns pokw_mirlMainWnd into this window
     windowHandle()->installEventFilter(this);
+    // Before the line edit's own undo, which would take back typing only.
+    m_commandLine->input()->installEventFilter(this);
     m_host.setMainWindow(this);
     resize(1000, 720);
 
@@ -68,6 +71,9 @@ MainWindow::MainWindow(zu::Host& host, CommandInterpreter& interpreter, QWidget*
         Qt::QueuedConnection);
     connect(m_drawing, &DrawingView::entered, &m_interpreter, &CommandInterpreter::enter,
         Qt::QueuedConnection);
+    connect(m_drawing, &DrawingView::windowChosen, this, &MainWindow::onWindowChosen,
+        Qt::QueuedConnection);
+    connect(m_commandLine, &CommandLine::cancelRequested, this, &MainWindow::onCancelRequested);
     connect(m_commandLine->input(), &QLineEdit::textChanged, m_drawing, &DrawingView::setTypedText);
     connect(m_aids, &StatusAids::changed, this, &MainWindow::onAidChanged);
     connect(m_aids, &StatusAids::failed, this, &MainWindow::appendTranscript);
@@ -137,6 +143,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_commandLine->input() && event->type() == QEvent::KeyPress)
+        return undoKey(*static_cast<QKeyEvent*>(event));
     if (!m_exposed && watched == windowHandle() && event->type() == QEvent::Expose
         && windowHandle()->isExposed()) {
         m_exposed = true;
@@ -205,6 +213,39 @@ void MainWindow::onEnterRequested()
 {
     if (m_interpreter.isBusy())
         m_interpreter.enter(QString());
+}
+
+bool MainWindow::undoKey(const QKeyEvent& key)
+{
+    if (m_interpreter.isBusy() || !m_commandLine->input()->text().isEmpty())
+        return false;
+    const QKeyCombination pressed = key.keyCombination();
+    const QKeyCombination undo(Qt::ControlModifier, Qt::Key_Z);
+    const QKeyCombination redo(Qt::ControlModifier, Qt::Key_Y);
+    const QKeyCombination shiftRedo(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+    if (pressed == undo)
+        m_interpreter.enter(QStringLiteral("U"));
+    else if (pressed == redo || pressed == shiftRedo)
+        m_interpreter.enter(QStringLiteral("REDO"));
+    else
+        return false;
+    return true;
+}
+
+// A drag at a selection prompt answers it as typing W or C and the two corners would.
+void MainWindow::onWindowChosen(const QPointF& from, const QPointF& to, bool crossing)
+{
+    if (!m_interpreter.drawingCommands().input().picking)
+        return;
+    m_interpreter.enter(QStringLiteral("%1\n%2\n%3")
+                            .arg(crossing ? QStringLiteral("C") : QStringLiteral("W"),
+                                TypedPoint::text(from), TypedPoint::text(to)));
+}
+
+void MainWindow::onCancelRequested()
+{
+    if (!m_interpreter.isBusy())
+        m_drawing->clearSelection();
 }
 
 void MainWindow::onCursorMoved(const QPointF& point)

@@ -8,6 +8,7 @@ class DrawingView;
 class FileMenu;
 class HelpWindow;
 class QAction;
+class QKeyEvent;
 class QLabel;
 class StatusAids;
 
@@ -53,11 +54,15 @@ private slots:
     void onCursorMoved(const QPointF& point);
     void onPointClicked(const QPointF& point);
     void onEnterRequested();
+    void onWindowChosen(const QPointF& from, const QPointF& to, bool crossing);
+    void onCancelRequested();
 
 private:
     void createMenus();
     // Runs a line of input unless a command is running (it would answer its prompt).
     void runWhenIdle(const QString& input);
+    // Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z at "Command:" with nothing typed: U and REDO.
+    bool undoKey(const QKeyEvent& key);
 
     zu::Host& m_host;
     CommandInterpreter& m_interpreter;

@@ -27,34 +27,7 @@
 
 namespace dr = zu::drafting;
 using zutest::linesOf;
-
-namespace {
-
-// Answers prompts as a person does: each step runs once its prompt opens, inside the
-// prompt's nested event loop.
-class Steps : public QObject {
-public:
-    explicit Steps(CommandInterpreter& interpreter)
-    {
-        connect(&interpreter, &CommandInterpreter::promptChanged, this, [this](const QString& p) {
-            if (m_steps.empty() || !p.startsWith(m_steps.front().first))
-                return;
-            std::function<void()> action = m_steps.front().second;
-            m_steps.pop_front();
-            QTimer::singleShot(0, this, action);
-        });
-    }
-    void add(const QString& prompt, std::function<void()> action)
-    {
-        m_steps.emplace_back(prompt, std::move(action));
-    }
-    bool done() const { return m_steps.empty(); }
-
-private:
-    std::deque<std::pair<QString, std::function<void()>>> m_steps;
-};
-
-} // namespace
+using zutest::Steps;
 
 class tst_DrawingAids : public QObject, zutest::MainWindowFixture {
     Q_OBJECT
@@ -226,7 +199,8 @@ void tst_DrawingAids::dimensionInputTakesLengthAndAngle()
     QCOMPARE(lines.size(), 2);
     QVERIFY(QLineF(lines.at(0).p2(), QPointF(3.5, 1)).length() < 1e-9);
     QVERIFY(QLineF(lines.at(1).p2(), QPointF(3.5, 3)).length() < 1e-9);
-    QVERIFY(m_window->commandLine()->transcript().contains("Specify next point or [Undo]: @2.5<270"));
+    QVERIFY(
+        m_window->commandLine()->transcript().contains("Specify next point or [Undo]: @2.5<270"));
 }
 
 void tst_DrawingAids::tabAtTheCommandLineMovesIntoTheDimensionFields_data()
@@ -234,7 +208,8 @@ void tst_DrawingAids::tabAtTheCommandLineMovesIntoTheDimensionFields_data()
     QTest::addColumn<QString>("typed"); // at the command line before Tab
     QTest::addColumn<QString>("after"); // in the drawing after Tab
     QTest::newRow("nothing typed: Tab gives the angle field") << QString() << "0";
-    QTest::newRow("a length typed goes into its field") << "2.5" << "0";
+    QTest::newRow("a length typed goes into its field") << "2.5"
+                                                        << "0";
 }
 
 // The command line holds the focus after a command was typed there: Tab must reach the
@@ -305,7 +280,8 @@ void tst_DrawingAids::theMarkerIsTheModesFigureAndTheTooltipNamesIt()
     }
     QVERIFY(inside > 0);
     QCOMPARE(outside, 0);
-    QCOMPARE(AidOverlay::tooltipText(*snap, UnitText(m_host->host().vars()), {}), QString("Center"));
+    QCOMPARE(
+        AidOverlay::tooltipText(*snap, UnitText(m_host->host().vars()), {}), QString("Center"));
 }
 
 void tst_DrawingAids::restingOnASnapPointAcquiresIt()
@@ -319,7 +295,8 @@ void tst_DrawingAids::restingOnASnapPointAcquiresIt()
     Steps steps(*m_interpreter);
     steps.add("Specify first point:", [&] {
         QTest::mouseMove(view(), pixelOf(QPointF(3, 1)) + QPoint(2, 2));
-        const bool acquired = QTest::qWaitFor([&] { return !view()->snapEngine().acquired().empty(); });
+        const bool acquired
+            = QTest::qWaitFor([&] { return !view()->snapEngine().acquired().empty(); });
         whileResting = acquired ? view()->snapEngine().acquired().size() : 0;
         // Passing over it and off again starts no second wait.
         QTest::mouseMove(view(), pixelOf(QPointF(8, 8)));
@@ -445,7 +422,8 @@ void tst_DrawingAids::settingsInTheMenuOpensTheAidsPage()
     QToolButton* snap = m_window->statusAids()->button(StatusAids::Snap);
 
     QTest::mouseClick(snap, Qt::RightButton); // a press alone opens no context menu
-    QContextMenuEvent press(QContextMenuEvent::Mouse, QPoint(4, 4), snap->mapToGlobal(QPoint(4, 4)));
+    QContextMenuEvent press(
+        QContextMenuEvent::Mouse, QPoint(4, 4), snap->mapToGlobal(QPoint(4, 4)));
     QApplication::sendEvent(snap, &press);
     QMenu* menu = nullptr;
     QTRY_VERIFY((menu = m_window->statusAids()->findChild<QMenu*>()) && menu->isVisible());
