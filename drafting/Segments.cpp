@@ -133,6 +133,20 @@ QPointF leftNormal(const Segment& s, double t)
     return s.bulge > 0 ? -outward : outward;
 }
 
+std::optional<Circle> circleThrough(const QPointF& a, const QPointF& b, const QPointF& c)
+{
+    const QPointF ab = b - a;
+    const QPointF ac = c - a;
+    const double d = 2.0 * (ab.x() * ac.y() - ab.y() * ac.x());
+    if (d == 0.0)
+        return std::nullopt;
+    const double ab2 = dot(ab, ab);
+    const double ac2 = dot(ac, ac);
+    const QPointF center
+        = a + QPointF((ac.y() * ab2 - ab.y() * ac2) / d, (ab.x() * ac2 - ac.x() * ab2) / d);
+    return Circle { center, distance(center, a) };
+}
+
 Segment reversed(const Segment& s)
 {
     return { s.to, s.from, -s.bulge };

@@ -63,4 +63,7 @@ constexpr double kParameterSlack = 1e-12;
 
 Segment reversed(const Segment& segment);
 
+// The circle through three points; none when they lie on one line.
+std::optional<Circle> circleThrough(const QPointF& a, const QPointF& b, const QPointF& c);
+
 } // namespace zu::drafting

@@ -6,7 +6,9 @@
 #include "Keywords.h"
 #include "Offset.h"
 #include "PlaneMap.h"
+#include "Segments.h"
 #include "Selection.h"
+#include "Stretch.h"
 #include "TrimExtend.h"
 
 #include <algorithm>
@@ -35,6 +37,10 @@ const char* const kEdge = QT_TRANSLATE_NOOP("Keywords", "Edge");
 const char* const kInscribed = QT_TRANSLATE_NOOP("Keywords", "Inscribed");
 const char* const kCircumscribed = QT_TRANSLATE_NOOP("Keywords", "Circumscribed");
 const char* const kFirst = QT_TRANSLATE_NOOP("Keywords", "First");
+const char* const kArc = QT_TRANSLATE_NOOP("Keywords", "Arc");
+const char* const kLine = QT_TRANSLATE_NOOP("Keywords", "Line");
+const char* const kClose = QT_TRANSLATE_NOOP("Keywords", "Close");
+const char* const kWidth = QT_TRANSLATE_NOOP("Keywords", "Width");
 
 QString word(const char* keyword)
 {
@@ -44,21 +50,6 @@ QString word(const char* keyword)
 double cross(const QPointF& a, const QPointF& b)
 {
     return a.x() * b.y() - a.y() * b.x();
-}
-
-// The circle through three points; none when they lie on one line.
-std::optional<dr::Circle> circleThrough(const QPointF& a, const QPointF& b, const QPointF& c)
-{
-    const QPointF ab = b - a;
-    const QPointF ac = c - a;
-    const double d = 2.0 * cross(ab, ac);
-    if (d == 0.0)
-        return std::nullopt;
-    const double ab2 = ab.x() * ab.x() + ab.y() * ab.y();
-    const double ac2 = ac.x() * ac.x() + ac.y() * ac.y();
-    const QPointF center
-        = a + QPointF((ac.y() * ab2 - ab.y() * ac2) / d, (ab.x() * ac2 - ac.x() * ab2) / d);
-    return dr::Circle { center, dr::distance(center, a) };
 }
 
 } // namespace
@@ -96,6 +87,11 @@ const Command kCommands[] = {
     { "POINT", &EditingCommands::point },
     { "XLINE", &EditingCommands::constructionLine },
     { "RAY", &EditingCommands::ray },
+    { "PLINE", &EditingCommands::polyline },
+    { "ELLIPSE", &EditingCommands::ellipse },
+    { "STRETCH", &EditingCommands::stretch },
+    { "UNDO", &EditingCommands::undoSteps },
+    { "REDO", &EditingCommands::redo },
 };
 
 } // namespace
@@ -899,7 +895,7 @@ void EditingCommands::arc()
     m_drawing.setInput({ true, second, std::nullopt, DrawingCommands::Input::Band::Line });
     if (m_drawing.askPoint(tr("Specify end point of arc:"), {}, end, keyword) != Reply::Point)
         return;
-    const auto circle = circleThrough(start, second, end);
+    const auto circle = dr::circleThrough(start, second, end);
     if (!circle) {
         m_drawing.m_prompter.fail(
             tr("The three points lie on one line: no arc passes through them."));
@@ -1024,4 +1020,251 @@ void EditingCommands::ray()
         m_drawing.addInCommand(dr::Ray { { { base.x(), base.y(), 0 }, { d.x(), d.y(), 0 } } });
     }
     m_drawing.m_drawing.endCommand();
+}
+
+void EditingCommands::undoSteps()
+{
+    std::optional<double> count
+        = askNumber(tr("Enter the number of operations to undo <1>:"), 1, false);
+    while (count && (*count < 1 || *count != std::floor(*count) || *count > 1e6)) {
+        m_drawing.m_prompter.fail(tr("Type a whole number of operations, 1 or more."));
+        count = askNumber(tr("Enter the number of operations to undo <1>:"), 1, false);
+    }
+    if (!count)
+        return;
+    int undone = 0;
+    while (undone < *count && m_drawing.m_drawing.undoCommand())
+        ++undone;
+    if (undone == 0) {
+        m_drawing.m_prompter.fail(tr("Nothing to undo."));
+        return;
+    }
+    m_drawing.m_prompter.say(tr("%n operations undone.", nullptr, undone));
+    emit m_drawing.drawingChanged();
+}
+
+void EditingCommands::redo()
+{
+    if (!m_drawing.m_drawing.redoCommand()) {
+        m_drawing.m_prompter.fail(tr("Nothing to redo."));
+        return;
+    }
+    m_drawing.m_prompter.say(tr("The last undo is taken back."));
+    emit m_drawing.drawingChanged();
+}
+
+void EditingCommands::polyline()
+{
+    QPointF start;
+    QString keyword;
+    m_drawing.setInput({ true, std::nullopt, std::nullopt, DrawingCommands::Input::Band::None });
+    if (m_drawing.askPoint(tr("Specify start point:"), {}, start, keyword) != Reply::Point)
+        return;
+    dr::Polyline p;
+    p.vertices.push_back({ start });
+    bool arcs = false;
+    double startWidth = 0.0;
+    double endWidth = 0.0;
+    // The direction the outline runs in at its end, which the next arc starts along.
+    const auto tangentAtEnd = [&p]() {
+        const std::size_t n = p.vertices.size();
+        if (n < 2)
+            return 0.0;
+        const dr::Vertex& from = p.vertices[n - 2];
+        const double chord = dr::angleOf(from.point, p.vertices[n - 1].point);
+        return chord + 2.0 * std::atan(from.bulge); // half the included angle beyond the chord
+    };
+    for (;;) {
+        const QPointF last = p.vertices.back().point;
+        m_drawing.setInput({ true, last, std::nullopt, DrawingCommands::Input::Band::Line });
+        const bool closable = p.vertices.size() >= 3;
+        QStringList keywords;
+        QString prompt;
+        if (arcs) {
+            keywords = { word(kLine), word(kClose), word(kWidth), word(kUndo) };
+            prompt = closable ? tr("Specify end point of arc or [Line/Close/Width/Undo]:")
+                              : tr("Specify end point of arc or [Line/Width/Undo]:");
+        } else {
+            keywords = { word(kArc), word(kClose), word(kWidth), word(kUndo) };
+            prompt = closable ? tr("Specify next point or [Arc/Close/Width/Undo]:")
+                              : tr("Specify next point or [Arc/Width/Undo]:");
+        }
+        if (!closable)
+            keywords.removeAll(word(kClose));
+        QPointF next;
+        const Reply reply = m_drawing.askPoint(prompt, keywords, next, keyword);
+        if (reply == Reply::Cancelled || reply == Reply::Empty)
+            break;
+        if (reply == Reply::Keyword) {
+            if (keyword == word(kArc) || keyword == word(kLine)) {
+                arcs = keyword == word(kArc);
+            } else if (keyword == word(kUndo)) {
+                if (p.vertices.size() > 1)
+                    p.vertices.pop_back();
+                p.vertices.back().bulge = 0.0;
+            } else if (keyword == word(kWidth)) {
+                const auto w0 = askNumber(
+                    tr("Specify starting width <%1>:").arg(startWidth), startWidth, false);
+                const auto w1 = w0
+                    ? askNumber(tr("Specify ending width <%1>:").arg(*w0), *w0, false)
+                    : std::nullopt;
+                if (!w1)
+                    break;
+                if (*w0 < 0 || *w1 < 0) {
+                    m_drawing.m_prompter.fail(tr("A width cannot be negative."));
+                    continue;
+                }
+                startWidth = *w0;
+                endWidth = *w1;
+            } else { // Close: the last segment back to the start, as a line or an arc
+                dr::Vertex& end = p.vertices.back();
+                end.startWidth = startWidth;
+                end.endWidth = endWidth;
+                if (arcs) {
+                    const double turn = std::remainder(
+                        dr::angleOf(end.point, start) - tangentAtEnd(), dr::kTwoPi);
+                    end.bulge = std::tan(turn / 2.0);
+                }
+                p.closed = true;
+                break;
+            }
+            continue;
+        }
+        if (next == last) {
+            m_drawing.m_prompter.fail(tr("The point is the last point again: no segment drawn."));
+            continue;
+        }
+        dr::Vertex& from = p.vertices.back();
+        from.startWidth = startWidth;
+        from.endWidth = endWidth;
+        if (arcs) {
+            // Tangent to the way the outline runs: the included angle is twice the turn
+            // from that direction to the chord.
+            const double turn
+                = std::remainder(dr::angleOf(last, next) - tangentAtEnd(), dr::kTwoPi);
+            from.bulge = std::tan(turn / 2.0);
+        }
+        startWidth = endWidth;
+        p.vertices.push_back({ next });
+    }
+    if (dr::segmentCount(p) == 0)
+        return;
+    addFigure(p);
+}
+
+void EditingCommands::ellipse()
+{
+    QPointF a;
+    QString keyword;
+    m_drawing.setInput({ true, std::nullopt, std::nullopt, DrawingCommands::Input::Band::None });
+    Reply r = m_drawing.askPoint(tr("Specify axis endpoint of ellipse or [Arc/Center]:"),
+        { word(kArc), word(kCenter) }, a, keyword);
+    bool partial = false;
+    if (r == Reply::Keyword && keyword == word(kArc)) {
+        partial = true;
+        r = m_drawing.askPoint(tr("Specify axis endpoint of elliptical arc or [Center]:"),
+            { word(kCenter) }, a, keyword);
+    }
+    QPointF center;
+    QPointF axisEnd;
+    if (r == Reply::Keyword) {
+        if (m_drawing.askPoint(tr("Specify center of ellipse:"), {}, center, keyword)
+            != Reply::Point)
+            return;
+        m_drawing.setInput({ true, center, std::nullopt, DrawingCommands::Input::Band::Line });
+        if (m_drawing.askPoint(tr("Specify endpoint of axis:"), {}, axisEnd, keyword)
+            != Reply::Point)
+            return;
+    } else if (r == Reply::Point) {
+        QPointF b;
+        m_drawing.setInput({ true, a, std::nullopt, DrawingCommands::Input::Band::Line });
+        if (m_drawing.askPoint(tr("Specify other endpoint of axis:"), {}, b, keyword)
+            != Reply::Point)
+            return;
+        center = (a + b) / 2.0;
+        axisEnd = b;
+    } else {
+        return;
+    }
+    const QPointF axis = axisEnd - center;
+    const double half = std::sqrt(axis.x() * axis.x() + axis.y() * axis.y());
+    if (half == 0.0) {
+        refuse(dr::EditRefusal::NoSize);
+        return;
+    }
+    m_drawing.setInput({ true, center, std::nullopt, DrawingCommands::Input::Band::Line });
+    QString reply;
+    if (!m_drawing.m_prompter.ask(tr("Specify distance to other axis:"), reply) || reply.isEmpty())
+        return;
+    std::optional<double> other = TypedPoint::readDistance(reply);
+    if (!other) {
+        TypedPoint::Context context;
+        context.last = m_drawing.m_lastPoint;
+        QString why;
+        if (const auto at = TypedPoint::read(reply, context, why)) {
+            // The distance of the point from the first axis's line.
+            other = std::fabs((at->x() - center.x()) * axis.y() - (at->y() - center.y()) * axis.x())
+                / half;
+        }
+    }
+    if (!other || !(*other > 0.0) || !std::isfinite(*other)) {
+        m_drawing.m_prompter.fail(tr("The other axis needs a length greater than zero."));
+        return;
+    }
+    // The major axis is the longer one: a longer second axis takes its place, turned a
+    // quarter.
+    dr::Ellipse e { center, axis, *other / half, 0.0, dr::kTwoPi };
+    if (*other > half) {
+        e.majorAxis = QPointF(-axis.y(), axis.x()) * (*other / half);
+        e.ratio = half / *other;
+    }
+    if (partial) {
+        const auto from = askNumber(tr("Specify start angle:"), 0.0, true);
+        const auto to = from ? askNumber(tr("Specify end angle:"), *from, true) : std::nullopt;
+        if (!to)
+            return;
+        // The angles are the parameter's, measured from the major axis.
+        e.startParam = dr::normalizedAngle(*from);
+        e.endParam = dr::normalizedAngle(*to);
+        if (e.startParam == e.endParam) {
+            refuse(dr::EditRefusal::NoSize);
+            return;
+        }
+    }
+    addFigure(e);
+}
+
+void EditingCommands::stretch()
+{
+    m_drawing.m_prompter.say(tr("Select objects to stretch by crossing-window:"));
+    QPointF a;
+    QPointF b;
+    QString keyword;
+    if (m_drawing.askPoint(tr("Specify first corner:"), {}, a, keyword) != Reply::Point
+        || m_drawing.askPoint(tr("Specify opposite corner:"), {}, b, keyword) != Reply::Point)
+        return;
+    const QRectF window = QRectF(a, b).normalized();
+    const auto ids = dr::crossingWindow(m_drawing.m_drawing, window);
+    if (ids.empty()) {
+        m_drawing.m_prompter.fail(tr("Nothing selected."));
+        return;
+    }
+    m_drawing.m_prompter.say(tr("%n found", nullptr, int(ids.size())));
+    QPointF base;
+    QPointF to;
+    if (m_drawing.askPoint(tr("Specify base point:"), {}, base, keyword) != Reply::Point)
+        return;
+    m_drawing.setInput({ true, base, std::nullopt, DrawingCommands::Input::Band::Line });
+    if (m_drawing.askPoint(tr("Specify second point:"), {}, to, keyword) != Reply::Point)
+        return;
+    const QPointF by = to - base;
+    dr::Drawing& drawing = m_drawing.m_drawing;
+    drawing.beginCommand();
+    for (dr::EntityId id : ids) {
+        const dr::Entity was = *drawing.find(id);
+        drawing.remove(id);
+        drawing.add(dr::stretched(was.shape, window, by), was.layer, was.properties);
+    }
+    drawing.endCommand();
+    emit m_drawing.drawingChanged();
 }

@@ -13,8 +13,9 @@ class PlaneMap;
 }
 
 // The commands that select, edit and shape what is drawn (MOVE, COPY, ROTATE, SCALE,
-// MIRROR, OFFSET, TRIM, EXTEND, FILLET, CHAMFER, BREAK, JOIN, EXPLODE) and the drawing
-// commands of whole figures (RECTANG, ARC, POLYGON, POINT, XLINE, RAY). Each is a sequence
+// MIRROR, OFFSET, TRIM, EXTEND, FILLET, CHAMFER, BREAK, JOIN, EXPLODE), the drawing
+// commands of whole figures (PLINE, RECTANG, ARC, POLYGON, ELLIPSE, POINT, XLINE, RAY),
+// STRETCH, and UNDO with a count and REDO. Each is a sequence
 // of the drawing commands' prompts over one engine operation, undone as one step; what
 // it cannot do it says in one line and changes nothing.
 class EditingCommands : public QObject {
@@ -45,6 +46,11 @@ public:
     void point();
     void constructionLine();
     void ray();
+    void undoSteps();
+    void redo();
+    void polyline();
+    void ellipse();
+    void stretch();
 
 private:
     using Reply = DrawingCommands::Reply;

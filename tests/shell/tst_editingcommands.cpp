@@ -34,10 +34,21 @@ for e in ezdxf.readfile(sys.argv[1]).modelspace():
 QString dumpOf(const dr::Drawing& drawing)
 {
     const auto p = [](const QPointF& v) { return QString::asprintf("%.12f,%.12f", v.x(), v.y()); };
+    const auto n = [](double v) { return QString::asprintf("%.12f", v); };
     QStringList lines;
     for (const auto& [id, e] : drawing.entities()) {
-        if (const auto* l = std::get_if<dr::Line>(&e.shape))
+        if (const auto* l = std::get_if<dr::Line>(&e.shape)) {
             lines << QStringLiteral("LINE %1 %2").arg(p(l->start), p(l->end));
+        } else if (const auto* pl = std::get_if<dr::Polyline>(&e.shape)) {
+            QStringList vertices;
+            for (const dr::Vertex& v : pl->vertices)
+                vertices << p(v.point) + u'/' + n(v.bulge);
+            lines << QStringLiteral("PLINE %1%2")
+                         .arg(vertices.join(u' '), pl->closed ? " closed" : "");
+        } else if (const auto* el = std::get_if<dr::Ellipse>(&e.shape)) {
+            lines << QStringLiteral("ELLIPSE %1 %2 %3")
+                         .arg(p(el->center), p(el->majorAxis), n(el->ratio));
+        }
     }
     return lines.join(u'\n');
 }
@@ -60,6 +71,7 @@ private slots:
     void selectionKeywordsChooseObjects();
     void eachEditIsOneUndoStep();
     void aSelectionMadeBeforeTheCommandIsTaken();
+    void undoCountsStepsAndRedoTakesThemBack();
 
 private:
     void run(const QStringList& lines) { m_interpreter->enter(lines.join(u'\n') + u'\n'); }
@@ -170,6 +182,27 @@ void tst_EditingCommands::eachCommandActsOnItsSelection_data()
            "LINE 2.000000000000,0.000000000000 2.000000000000,1.000000000000\n"
            "LINE 2.000000000000,1.000000000000 0.000000000000,1.000000000000\n"
            "LINE 0.000000000000,1.000000000000 0.000000000000,0.000000000000";
+    QTest::newRow("pline with an arc, closed")
+        << QStringList { "PLINE", "0,0", "4,0", "A", "4,4", "L", "0,4", "C" }
+        << "PLINE 0.000000000000,0.000000000000/0.000000000000 "
+           "4.000000000000,0.000000000000/1.000000000000 "
+           "4.000000000000,4.000000000000/0.000000000000 "
+           "0.000000000000,4.000000000000/0.000000000000 closed";
+    QTest::newRow("pline's undo") << QStringList { "PLINE", "0,0", "4,0", "5,5", "U", "4,2", "" }
+                                  << "PLINE 0.000000000000,0.000000000000/0.000000000000 "
+                                     "4.000000000000,0.000000000000/0.000000000000 "
+                                     "4.000000000000,2.000000000000/0.000000000000";
+    QTest::newRow("ellipse by its axis") << QStringList { "ELLIPSE", "0,0", "10,0", "2" }
+                                         << "ELLIPSE 5.000000000000,0.000000000000 "
+                                            "5.000000000000,0.000000000000 0.400000000000";
+    QTest::newRow("ellipse whose second axis is longer")
+        << QStringList { "ELLIPSE", "C", "0,0", "2,0", "4" }
+        << "ELLIPSE 0.000000000000,0.000000000000 0.000000000000,4.000000000000 0.500000000000";
+    QTest::newRow("stretch moves the end inside the window")
+        << QStringList { "LINE", "0,0", "10,0", "", "LINE", "9,5", "11,5", "", "STRETCH", "8,-1",
+               "12,6", "0,0", "5,0" }
+        << "LINE 0.000000000000,0.000000000000 15.000000000000,0.000000000000\n"
+           "LINE 14.000000000000,5.000000000000 16.000000000000,5.000000000000";
     QTest::newRow("polygon by its edge, exploded")
         << QStringList { "POLYGON", "4", "E", "0,0", "2,0", "EXPLODE", "L", "" }
         << "LINE 0.000000000000,0.000000000000 2.000000000000,0.000000000000\n"
@@ -272,6 +305,23 @@ void tst_EditingCommands::aSelectionMadeBeforeTheCommandIsTaken()
         QStringLiteral("LINE 0.000000000000,2.000000000000 1.000000000000,2.000000000000\n"
                        "LINE 0.000000000000,5.000000000000 1.000000000000,5.000000000000"));
     QVERIFY(commands.selection().empty());
+}
+
+void tst_EditingCommands::undoCountsStepsAndRedoTakesThemBack()
+{
+    run({ "LINE", "0,0", "1,0", "", "LINE", "0,1", "1,1", "", "MOVE", "ALL", "", "0,0", "5,0" });
+    const QString moved = dumpOf(drawing());
+    run({ "UNDO", "2" }); // the move and the second line
+    QCOMPARE(dumpOf(drawing()),
+        QStringLiteral("LINE 0.000000000000,0.000000000000 1.000000000000,0.000000000000"));
+    run({ "REDO", "REDO" });
+    QCOMPARE(dumpOf(drawing()), moved);
+    QVERIFY(!m_interpreter->hadErrors());
+    run({ "REDO" });
+    QVERIFY(m_transcript.join(u'\n').contains(QStringLiteral("Nothing to redo.")));
+    // A new change after an undo: what was undone is gone for good.
+    run({ "UNDO", "", "LINE", "3,3", "4,4", "", "REDO" });
+    QCOMPARE(drawing().size(), std::size_t(3));
 }
 
 QTEST_MAIN(tst_EditingCommands)
