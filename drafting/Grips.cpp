@@ -2,6 +2,7 @@
 
 #include "Geometry.h"
 #include "PlaneMap.h"
+#include "Segments.h"
 
 #include <cmath>
 #include <type_traits>
@@ -29,6 +30,9 @@ QPointF arcMiddle(const Arc& arc)
 std::optional<Shape> arcThrough(
     const Arc& was, const QPointF& a, const QPointF& b, const QPointF& c)
 {
+    // Points off a line by rounding alone give a circle of no meaning.
+    if (!(std::abs(cross(b - a, c - a)) > 1e-12 * length(b - a) * length(c - a)))
+        return std::nullopt;
     const std::optional<Circle> circle = circleThrough(a, b, c);
     if (!circle)
         return std::nullopt;
@@ -249,21 +253,6 @@ std::optional<Shape> gripMoved(const Shape& shape, int index, const QPointF& to)
             }
         },
         shape);
-}
-
-std::optional<Circle> circleThrough(const QPointF& a, const QPointF& b, const QPointF& c)
-{
-    const QPointF ab = b - a;
-    const QPointF ac = c - a;
-    const double d = 2.0 * cross(ab, ac);
-    // Points off a line by rounding alone give a circle of no meaning.
-    if (!(std::abs(d) > 1e-12 * length(ab) * length(ac)))
-        return std::nullopt;
-    const double ab2 = ab.x() * ab.x() + ab.y() * ab.y();
-    const double ac2 = ac.x() * ac.x() + ac.y() * ac.y();
-    const QPointF center
-        = a + QPointF((ac.y() * ab2 - ab.y() * ac2) / d, (ab.x() * ac2 - ac.x() * ab2) / d);
-    return Circle { center, distance(center, a) };
 }
 
 } // namespace zu::drafting

@@ -28,10 +28,7 @@ std::vector<Grip> gripsOf(const Shape& shape);
 // a line's midpoint, a centre or an insertion point moves the whole object, a quadrant
 // sets the radius, an arc's end or midpoint gives the arc through its three grips. None
 // when the result is no object (a line of no length, a radius of zero, an arc through
-// three points in a line) or the index is not a grip.
+// three points in a line, within rounding) or the index is not a grip.
 std::optional<Shape> gripMoved(const Shape& shape, int index, const QPointF& to);
-
-// The circle through three points; none when they lie on one line, within rounding.
-std::optional<Circle> circleThrough(const QPointF& a, const QPointF& b, const QPointF& c);
 
 } // namespace zu::drafting

@@ -36,7 +36,7 @@ private slots:
     void escapePutsAGripBackThenDropsTheSelection();
     void aDragAtSelectObjectsAnswersAsTypedCornersWould();
     void aCommandActsOnWhatWasChosenBeforeIt();
-    void ctrlZUndoesAtTheCommandPromptOnly();
+    void theUndoKeysRunUAndRedoAtTheCommandPromptOnly();
 
 private:
     DrawingView* view() const { return m_window->drawingView(); }
@@ -263,7 +263,7 @@ void tst_Selection::aCommandActsOnWhatWasChosenBeforeIt()
     QVERIFY(!m_window->commandLine()->transcript().contains("Select objects:"));
 }
 
-void tst_Selection::ctrlZUndoesAtTheCommandPromptOnly()
+void tst_Selection::theUndoKeysRunUAndRedoAtTheCommandPromptOnly()
 {
     QLineEdit* input = m_window->commandLine()->input();
     type("LINE 1,1 2,2");
@@ -290,6 +290,13 @@ void tst_Selection::ctrlZUndoesAtTheCommandPromptOnly()
     QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier);
     QTRY_COMPARE(drawing().size(), std::size_t(0));
     QVERIFY(m_window->commandLine()->transcript().contains("Command: U"));
+    QTest::keyClick(view(), Qt::Key_Y, Qt::ControlModifier); // in the drawing, too
+    QTRY_COMPARE(drawing().size(), std::size_t(1));
+    QVERIFY(m_window->commandLine()->transcript().contains("Command: REDO"));
+    QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(drawing().size(), std::size_t(0));
+    QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(drawing().size(), std::size_t(1));
 }
 
 QTEST_MAIN(tst_Selection)
