@@ -346,7 +346,7 @@ void tst_Dxf::aFailedWriteLeavesTheOldFileWhole()
 
     QString error;
     QVERIFY(!DxfWriter::write(path, everyKind(), {}, nullptr, &error));
-    QVERIFY2(error.contains("cannot be written"), qPrintable(error));
+    QVERIFY2(error.startsWith("writing it failed ("), qPrintable(error));
     QCOMPARE(readFile(path), old);
 
     Drawing far;
@@ -363,7 +363,7 @@ void tst_Dxf::aFailedWriteLeavesTheOldFileWhole()
 
     QVERIFY(
         !DxfWriter::write(dir.path(), everyKind(), {}, nullptr, &error)); // a folder of that name
-    QVERIFY2(error.contains("cannot be written"), qPrintable(error));
+    QCOMPARE(error, QString("it is a folder"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }
 
