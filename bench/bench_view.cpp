@@ -10,13 +10,13 @@
 #include "DrawingCommands.h"
 #include "DrawingView.h"
 #include "Host.h"
+#include "ViewTiming.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <random>
 #include <vector>
@@ -25,56 +25,14 @@ namespace dr = zu::drafting;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::time;
+using bench::Timing;
 
 constexpr int kLines = 10000;
 constexpr double kSide = 1000.0; // the drawing's extent, drawing units
 constexpr int kMoves = 400;
 constexpr double kGoalMilliseconds = 2.0;
 const QSize kViewSize(1000, 700);
-
-struct Timing {
-    double mean = 0.0;
-    double p99 = 0.0;
-};
-
-Timing summary(std::vector<double> each)
-{
-    Timing t;
-    for (const double e : each)
-        t.mean += e;
-    t.mean /= double(each.size());
-    std::sort(each.begin(), each.end());
-    t.p99 = each[each.size() * 99 / 100];
-    return t;
-}
-
-template <typename Step> Timing time(int count, Step step)
-{
-    std::vector<double> each;
-    each.reserve(std::size_t(count));
-    for (int i = 0; i < count; ++i) {
-        const auto start = Clock::now();
-        step(i);
-        each.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
-    return summary(std::move(each));
-}
-
-void fill(dr::Drawing& drawing)
-{
-    std::mt19937 random(11);
-    std::uniform_real_distribution<double> where(0.0, kSide);
-    std::uniform_real_distribution<double> reach(-30.0, 30.0);
-    std::vector<dr::Entity> lines;
-    lines.reserve(kLines);
-    for (int i = 0; i < kLines; ++i) {
-        const QPointF start(where(random), where(random));
-        lines.push_back(dr::Entity {
-            0, dr::Line { start, start + QPointF(reach(random), reach(random)) }, {} });
-    }
-    drawing.addAll(std::move(lines));
-}
 
 // One row: the view shows `shown` of the drawing; moves go over random pixels.
 bool report(const char* what, DrawingView& view, const QRectF& shown)
@@ -139,7 +97,7 @@ int main(int argc, char* argv[])
     };
     prompter.say = prompter.fail = [](const QString&) {};
     DrawingCommands commands(prompter, host.vars());
-    fill(commands.drawing());
+    bench::fillLines(commands.drawing(), kLines, kSide);
     view.setCommands(&commands);
     view.refresh();
     commands.line();
