@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Pictures of choosing objects with the mouse in zuhost, from the real window on a virtual
+# display: a window and a crossing while they are dragged, the chosen objects dashed with
+# their grips, and a grip dragged onto an endpoint.
+#
+#   tests/manual/selection-screenshots.sh OUTDIR [BINDIR]
+#
+# As aids-screenshots.sh: Xvfb, xdotool and import; the cursor placed by drawing
+# coordinates through the view's first scale (40 pixels a unit from the bottom left).
+set -euo pipefail
+
+tools=()
+source "$(dirname "$0")/virtual-display.sh"
+
+"$zuhost" --profile "$work/profile" --run "GRIDMODE 0" \
+    --run "LINE 2,2 8,2" --run "" --run "LINE 3,4 12,6" --run "" --run "CIRCLE 16,6 2" \
+    --run "LINE 18,1 21,3" --run "" > "$work/host.log" 2>&1 &
+host_pid=$!
+main=$(main_window)
+[[ -n $main ]] || { echo "$0: zuhost did not open" >&2; exit 1; }
+sleep 1.5
+eval "$(xdotool getwindowgeometry --shell "$main")"
+
+pixel() {
+    awk -v x="$1" -v y="$2" -v X="$X" -v Y="$Y" \
+        'BEGIN { printf "%d %d", X - 2 + 40 * x, Y + 511 - 40 * y }'
+}
+hover() {
+    # shellcheck disable=SC2046
+    xdotool mousemove $(pixel "$1" "$2")
+    sleep 0.2
+}
+shot() {
+    sleep 0.6
+    import -window "$main" "$out/$1.png"
+    echo "$out/$1.png"
+}
+
+hover 1 1
+xdotool mousedown 1
+hover 5 3
+hover 10 5
+shot selection-window
+xdotool mouseup 1
+hover 14 9
+xdotool mousedown 1
+hover 12 7
+hover 10 5
+shot selection-crossing
+xdotool mouseup 1
+hover 16 4.03 # on the circle: drawn bold
+shot selection-hover
+xdotool click 1
+shot selection-chosen
+hover 18 6 # the quadrant's grip, picked up
+xdotool click 1
+hover 17.5 1.5
+hover 18.05 1.05
+shot selection-grip
+xdotool key Escape
+sleep 0.3
+xdotool key Escape
