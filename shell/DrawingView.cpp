@@ -627,7 +627,7 @@ void DrawingView::mousePressEvent(QMouseEvent* event)
     case Qt::LeftButton:
         hover(event->position());
         if (m_hot) {
-            putGripDown();
+            putGripDown(m_point);
         } else if (!choosing()) {
             if (asking())
                 emit pointClicked(m_point);
@@ -730,14 +730,16 @@ void DrawingView::chooseWindow(const QPointF& from, const QPointF& to, bool remo
     m_commands->setSelection(std::move(chosen));
 }
 
-// The second click: the object takes the shape the grip gives it there, one undo step.
-void DrawingView::putGripDown()
+// The object takes the shape the grip gives it there, if any.
+void DrawingView::putGripDown(const QPointF& point)
 {
+    if (!m_hot)
+        return;
     const SelectedGrip grip = *m_hot;
     m_hot.reset();
     const zu::drafting::Entity* entity = m_commands->drawing().find(grip.id);
     const std::optional<zu::drafting::Shape> moved
-        = entity ? zu::drafting::gripMoved(entity->shape, grip.index, m_point) : std::nullopt;
+        = entity ? zu::drafting::gripMoved(entity->shape, grip.index, point) : std::nullopt;
     if (moved)
         m_commands->reshape(grip.id, *moved);
     m_engine.clearAcquired();

@@ -74,6 +74,10 @@ public:
     // The object under the cursor, drawn bold before a click; the grip the cursor drags.
     const std::optional<zu::drafting::EntityId>& hovered() const { return m_hovered; }
     const std::optional<SelectedGrip>& hotGrip() const { return m_hot; }
+    // Where a click would land now: the snapped point, or the cursor.
+    const QPointF& landing() const { return m_point; }
+    // Puts the grip picked up down there: its object reshaped, one undo step.
+    void putGripDown(const QPointF& point);
 
     const ViewTransform& transform() const;
     void setTransform(const ViewTransform& transform);
@@ -137,7 +141,6 @@ private:
     bool choosing() const;
     void pick(const QPointF& pixel, bool removing);
     void chooseWindow(const QPointF& from, const QPointF& to, bool removing);
-    void putGripDown();
     std::optional<QPointF> basePoint() const;
     void paintAids(QPainter* painter) const;
     void paintDynamicInput(QPainter* painter, QPointF& at) const;

@@ -59,7 +59,7 @@ MainWindow::MainWindow(zu::Host& host, CommandInterpreter& interpreter, QWidget*
 
     // Queued, so that a line runs from the event loop and not inside the key press that
     // entered it; an open prompt's nested loop delivers it all the same.
-    connect(m_commandLine, &CommandLine::lineEntered, &m_interpreter, &CommandInterpreter::enter,
+    connect(m_commandLine, &CommandLine::lineEntered, this, &MainWindow::onLineEntered,
         Qt::QueuedConnection);
     connect(
         m_commandLine, &CommandLine::cancelRequested, &m_interpreter, &CommandInterpreter::cancel);
@@ -273,6 +273,26 @@ void MainWindow::onWindowChosen(const QPointF& from, const QPointF& to, bool cro
     m_interpreter.enter(QStringLiteral("%1\n%2\n%3")
                             .arg(crossing ? QStringLiteral("C") : QStringLiteral("W"),
                                 TypedPoint::text(from), TypedPoint::text(to)));
+}
+
+// While a grip is picked up, a point typed puts it down, relative to the grip's place as
+// at a point prompt; any other line runs as at "Command:", and the grip goes back.
+void MainWindow::onLineEntered(const QString& line)
+{
+    const std::optional<SelectedGrip>& grip = m_drawing->hotGrip();
+    if (grip && !m_interpreter.isBusy()) {
+        TypedPoint::Context context;
+        context.last = grip->point;
+        if (m_drawing->landing() != grip->point)
+            context.direction = zu::drafting::angleOf(grip->point, m_drawing->landing());
+        QString why;
+        if (const auto at = TypedPoint::read(line.trimmed(), context, why)) {
+            m_drawing->putGripDown(*at);
+            return;
+        }
+        m_drawing->clearSelection(); // with a grip up, only the grip goes back
+    }
+    m_interpreter.enter(line);
 }
 
 void MainWindow::onCancelRequested()

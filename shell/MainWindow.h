@@ -58,6 +58,7 @@ private slots:
     void onEnterRequested();
     void onWindowChosen(const QPointF& from, const QPointF& to, bool crossing);
     void onCancelRequested();
+    void onLineEntered(const QString& line);
 
 private:
     void createMenus();

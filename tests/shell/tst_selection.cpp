@@ -34,6 +34,8 @@ private slots:
     void theChosenAreDrawnDashedWithTheirGrips();
     void aGripPutDownOnAnEndpointSnapStretchesTheLine();
     void escapePutsAGripBackThenDropsTheSelection();
+    void aPointTypedPutsTheGripDown_data();
+    void aPointTypedPutsTheGripDown();
     void aDragAtSelectObjectsAnswersAsTypedCornersWould();
     void aCommandActsOnWhatWasChosenBeforeIt();
     void theUndoKeysRunUAndRedoAtTheCommandPromptOnly();
@@ -227,6 +229,39 @@ void tst_Selection::escapePutsAGripBackThenDropsTheSelection()
 
     QTest::keyClick(m_window->commandLine()->input(), Qt::Key_Escape);
     QCOMPARE(selection(), Ids());
+}
+
+void tst_Selection::aPointTypedPutsTheGripDown_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QPointF>("end");
+    QTest::newRow("relative to the grip") << "@0,2" << QPointF(4, 3);
+    QTest::newRow("absolute") << "6,5" << QPointF(6, 5);
+    QTest::newRow("a distance along the cursor's direction") << "3" << QPointF(4, 4);
+    QTest::newRow("no point: the grip goes back") << "FOO" << QPointF(4, 1);
+}
+
+void tst_Selection::aPointTypedPutsTheGripDown()
+{
+    QFETCH(QString, typed);
+    QFETCH(QPointF, end);
+    m_host->plant("OSMODE", 0);
+    m_host->plant("AUTOSNAP", 0);
+    m_host->plant("POLARMODE", 0);
+    view()->refresh();
+    const dr::EntityId id = drawing().add(dr::Line { QPointF(1, 1), QPointF(4, 1) });
+    QTest::mouseClick(view(), Qt::LeftButton, {}, pixelOf(QPointF(2, 1)));
+    QCOMPARE(selection(), Ids({ id }));
+    QTest::mouseClick(view(), Qt::LeftButton, {}, pixelOf(QPointF(4, 1)));
+    QVERIFY(view()->hotGrip());
+    // North of the grip; a move to where the last row left the mouse would not be sent.
+    QTest::mouseMove(view(), pixelOf(QPointF(4, 2.5)));
+    QTest::mouseMove(view(), pixelOf(QPointF(4, 3)));
+    type(typed);
+
+    QTRY_VERIFY(!view()->hotGrip());
+    QTRY_VERIFY(!m_interpreter->isBusy());
+    QCOMPARE(linesOf(drawing()), QList<QLineF>({ QLineF(QPointF(1, 1), end) }));
 }
 
 void tst_Selection::aDragAtSelectObjectsAnswersAsTypedCornersWould()
