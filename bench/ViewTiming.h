@@ -4,9 +4,13 @@
 // alone, as a mean and a 99th percentile, over a drawing of random lines.
 
 #include "Drawing.h"
+#include "DrawingView.h"
+
+#include <QImage>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -55,6 +59,43 @@ inline void fillLines(zu::drafting::Drawing& drawing, int count, double side)
             zu::drafting::Line { start, start + QPointF(reach(random), reach(random)) }, {}, {} });
     }
     drawing.addAll(std::move(lines));
+}
+
+// A view's cursor moves to random pixels while it shows `shown`, each with its repaint
+// into an image; beside them a bare repaint and a full one (after a pan or zoom, the
+// drawing painted again). `ready` runs once the view shows the area.
+struct ViewFigures {
+    Timing move;
+    Timing bare;
+    Timing full;
+};
+
+inline ViewFigures timeMoves(
+    DrawingView& view, const QRectF& shown, int moves, const std::function<void()>& ready = {})
+{
+    ViewTransform transform;
+    transform.fit(shown, ViewTransform::pixelArea(view.rect()));
+    view.setTransform(transform);
+    if (ready)
+        ready();
+    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> x(0.0, view.width() - 1);
+    std::uniform_real_distribution<double> y(0.0, view.height() - 1);
+    std::vector<QPointF> pixels(static_cast<std::size_t>(moves));
+    std::generate(pixels.begin(), pixels.end(), [&] { return QPointF(x(random), y(random)); });
+
+    ViewFigures figures;
+    figures.bare = time(moves, [&](int) { view.render(&image); });
+    figures.full = time(moves / 4, [&](int) {
+        view.setTransform(view.transform());
+        view.render(&image);
+    });
+    figures.move = time(moves, [&](int i) {
+        view.hover(pixels[std::size_t(i)]);
+        view.render(&image);
+    });
+    return figures;
 }
 
 } // namespace bench

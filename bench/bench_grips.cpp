@@ -7,18 +7,16 @@
 //
 //   cmake --build <build> --target bench_grips && <build>/bench/bench_grips
 
+#include "BenchHost.h"
 #include "DrawingCommands.h"
 #include "DrawingView.h"
-#include "Host.h"
 #include "ViewTiming.h"
 
 #include <QApplication>
-#include <QImage>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 
 #include <cstdio>
-#include <random>
+#include <functional>
 #include <vector>
 
 namespace dr = zu::drafting;
@@ -41,31 +39,12 @@ void click(DrawingView& view, const QPointF& pixel)
 }
 
 bool report(const char* what, DrawingView& view, const QRectF& shown,
-    const std::function<void()>& before = {})
+    const std::function<void()>& ready = {})
 {
-    ViewTransform transform;
-    transform.fit(shown, ViewTransform::pixelArea(QRect(QPoint(), kViewSize)));
-    view.setTransform(transform);
-    if (before)
-        before();
-    QImage image(kViewSize, QImage::Format_ARGB32_Premultiplied);
-    std::mt19937 random(5);
-    std::uniform_real_distribution<double> x(0.0, kViewSize.width() - 1);
-    std::uniform_real_distribution<double> y(0.0, kViewSize.height() - 1);
-    std::vector<QPointF> pixels(kMoves);
-    std::generate(pixels.begin(), pixels.end(), [&] { return QPointF(x(random), y(random)); });
-
-    const bench::Timing full = bench::time(kMoves / 4, [&](int) {
-        view.setTransform(view.transform());
-        view.render(&image);
-    });
-    const bench::Timing move = bench::time(kMoves, [&](int i) {
-        view.hover(pixels[std::size_t(i)]);
-        view.render(&image);
-    });
-    const bool met = move.p99 <= kGoalMilliseconds;
+    const bench::ViewFigures f = bench::timeMoves(view, shown, kMoves, ready);
+    const bool met = f.move.p99 <= kGoalMilliseconds;
     std::printf("%-44s move %5.2f ms (p99 %5.2f)  full repaint %6.2f ms  (goal p99 %.0f ms)%s\n",
-        what, move.mean, move.p99, full.mean, kGoalMilliseconds, met ? "" : "  MISSED");
+        what, f.move.mean, f.move.p99, f.full.mean, kGoalMilliseconds, met ? "" : "  MISSED");
     return met;
 }
 
@@ -76,10 +55,8 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir profile;
-    zu::HostOptions options;
-    options.profileDir = profile.path();
-    zu::Host host(options);
+    bench::ScratchHost scratch;
+    zu::Host& host = scratch.host;
     host.vars().setValue(QStringLiteral("GRIDMODE"), 1);
 
     DrawingCommands::Prompter prompter;
