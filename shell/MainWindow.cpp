@@ -23,6 +23,8 @@
 #include <QStatusBar>
 #include <QWindow>
 
+#include <utility>
+
 MainWindow::MainWindow(zu::Host& host, CommandInterpreter& interpreter, QWidget* parent)
     : QMainWindow(parent)
     , m_host(host)
@@ -180,6 +182,15 @@ void MainWindow::onPromptChanged(const QString& prompt)
 {
     m_commandLine->setPrompt(prompt);
     m_drawing->setPrompt(prompt);
+    // Between two prompts the command line shows "Command:"; the next one tells whether
+    // W or C was taken (the corners are asked) or refused (the same prompt again).
+    if (m_corners && prompt != CommandInterpreter::commandPrompt()) {
+        const PendingCorners pending = *std::exchange(m_corners, std::nullopt);
+        if (prompt != pending.prompt)
+            QMetaObject::invokeMethod(
+                &m_interpreter, [this, pending] { m_interpreter.enter(pending.corners); },
+                Qt::QueuedConnection);
+    }
 }
 
 void MainWindow::onBusyChanged(bool busy)
@@ -188,6 +199,8 @@ void MainWindow::onBusyChanged(bool busy)
     m_preferences->setEnabled(!busy);
     m_draftingSettings->setEnabled(!busy);
     m_aids->setSettingsEnabled(!busy);
+    if (!busy)
+        m_corners.reset();
 }
 
 void MainWindow::runWhenIdle(const QString& input)
@@ -270,9 +283,9 @@ void MainWindow::onWindowChosen(const QPointF& from, const QPointF& to, bool cro
 {
     if (!m_interpreter.drawingCommands().input().picking)
         return;
-    m_interpreter.enter(QStringLiteral("%1\n%2\n%3")
-                            .arg(crossing ? QStringLiteral("C") : QStringLiteral("W"),
-                                TypedPoint::text(from), TypedPoint::text(to)));
+    m_corners = PendingCorners { m_interpreter.prompt(),
+        TypedPoint::text(from) + u'\n' + TypedPoint::text(to) };
+    m_interpreter.enter(crossing ? QStringLiteral("C") : QStringLiteral("W"));
 }
 
 // While a grip is picked up, a point typed puts it down, relative to the grip's place as

@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include <optional>
+
 class CommandInterpreter;
 class CommandLine;
 class DrawingView;
@@ -67,6 +69,13 @@ private:
     // Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z at "Command:" with nothing typed: U and REDO.
     bool undoKey(const QKeyEvent& key);
 
+    // A drag's corners, sent once W or C is taken: at a prompt that refuses them they would
+    // be points, and pick what lies there.
+    struct PendingCorners {
+        QString prompt; // where the drag answered
+        QString corners;
+    };
+    std::optional<PendingCorners> m_corners;
     zu::Host& m_host;
     CommandInterpreter& m_interpreter;
     DrawingView* m_drawing;

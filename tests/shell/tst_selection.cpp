@@ -37,6 +37,7 @@ private slots:
     void aPointTypedPutsTheGripDown_data();
     void aPointTypedPutsTheGripDown();
     void aDragAtSelectObjectsAnswersAsTypedCornersWould();
+    void aDragWherePromptTakesNoWindowPicksNothing();
     void aCommandActsOnWhatWasChosenBeforeIt();
     void theUndoKeysRunUAndRedoAtTheCommandPromptOnly();
 
@@ -281,6 +282,21 @@ void tst_Selection::aDragAtSelectObjectsAnswersAsTypedCornersWould()
     QVERIFY2(transcript.contains("Select objects: W\nSpecify first corner: 1,1\n"
                                  "Specify opposite corner: 6,4"),
         qPrintable(transcript));
+}
+
+void tst_Selection::aDragWherePromptTakesNoWindowPicksNothing()
+{
+    // Objects at both corners of the drag: taken as points, the corners would pick them.
+    drawing().add(dr::Line { QPointF(1, 1), QPointF(1, 3) });
+    drawing().add(dr::Line { QPointF(6, 4), QPointF(9, 4) });
+    Steps steps(*m_interpreter);
+    steps.add("Select object or [Last]", [&] { drag(QPointF(1, 1), QPointF(6, 4)); });
+    steps.add("Select object or [Last]", [&] { QTest::keyClick(view(), Qt::Key_Escape); });
+    type("ERASE");
+
+    QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
+    QCOMPARE(drawing().size(), std::size_t(2));
+    QVERIFY(!m_window->commandLine()->transcript().contains("1,1"));
 }
 
 void tst_Selection::aCommandActsOnWhatWasChosenBeforeIt()
