@@ -109,8 +109,121 @@ EditResult bevel(const Corner& c, double firstDistance, double secondDistance, b
 
 } // namespace
 
+namespace {
+
+// A line's or an arc's carrier, and the carriers the centre of a rounding of `radius`
+// lies on: the lines beside a line, the circles around an arc's circle.
+std::optional<Carrier> curveCarrier(const Shape& shape)
+{
+    if (const auto* l = std::get_if<Line>(&shape))
+        return carrierOf(*l);
+    if (const auto* a = std::get_if<Arc>(&shape))
+        return carrierOf(*a);
+    if (const auto* c = std::get_if<Circle>(&shape))
+        return carrierOf(*c);
+    return std::nullopt;
+}
+
+std::vector<Carrier> centreCarriers(const Carrier& c, double radius)
+{
+    if (!c.isCircle) {
+        const QPointF normal(-c.direction.y(), c.direction.x());
+        return { { false, c.origin + normal * radius, c.direction, 0.0 },
+            { false, c.origin - normal * radius, c.direction, 0.0 } };
+    }
+    std::vector<Carrier> out { { true, c.origin, {}, c.radius + radius } };
+    if (std::fabs(c.radius - radius) > 0.0)
+        out.push_back({ true, c.origin, {}, std::fabs(c.radius - radius) });
+    return out;
+}
+
+// Where a circle about `center` touches the carrier.
+QPointF touching(const Carrier& c, const QPointF& center)
+{
+    if (!c.isCircle)
+        return projection(c, center);
+    const double d = distance(c.origin, center);
+    return c.origin + (center - c.origin) * (c.radius / d);
+}
+
+// The object shortened or lengthened to end at `at`, keeping the part on the side of the
+// pick; a circle stays whole.
+std::optional<Shape> endingAt(const Shape& shape, const QPointF& at, const QPointF& pick)
+{
+    if (const auto* l = std::get_if<Line>(&shape)) {
+        const QPointF d = l->end - l->start;
+        const double side = dot(pick - at, d);
+        Line out = *l;
+        // The end on the pick's side stays; the other moves to `at`.
+        const bool keepEnd = side > 0 ? dot(l->end - at, d) >= dot(l->start - at, d)
+                                      : dot(l->end - at, d) <= dot(l->start - at, d);
+        (keepEnd ? out.start : out.end) = at;
+        if (dot(out.end - out.start, d) <= 0.0)
+            return std::nullopt; // the kept part would turn round
+        return out;
+    }
+    if (const auto* a = std::get_if<Arc>(&shape)) {
+        const double angle = angleOf(a->center, at);
+        const double picked = angleOf(a->center, pick);
+        Arc fromHere = *a;
+        fromHere.startAngle = angle;
+        Arc toHere = *a;
+        toHere.endAngle = angle;
+        return arcContains(fromHere, picked) && !arcContains(toHere, picked) ? fromHere : toHere;
+    }
+    return shape;
+}
+
+EditResult filletCurves(const CornerPick& first, const CornerPick& second, double radius, bool trim)
+{
+    const auto ca = curveCarrier(first.shape);
+    const auto cb = curveCarrier(second.shape);
+    if (!ca || !cb)
+        return EditResult::refused(EditRefusal::KindNotEdited);
+    // Every circle of the radius touching both, the one whose touching points lie nearest
+    // to the picks; radius 0: the crossing nearest to them.
+    std::optional<QPointF> best;
+    double bestScore = 0.0;
+    const std::vector<Carrier> as = radius > 0 ? centreCarriers(*ca, radius) : std::vector { *ca };
+    const std::vector<Carrier> bs = radius > 0 ? centreCarriers(*cb, radius) : std::vector { *cb };
+    for (const Carrier& a : as) {
+        for (const Carrier& b : bs) {
+            for (const QPointF& centre : crossings(a, b)) {
+                const double score = distance(touching(*ca, centre), first.pick)
+                    + distance(touching(*cb, centre), second.pick);
+                if (!best || score < bestScore) {
+                    best = centre;
+                    bestScore = score;
+                }
+            }
+        }
+    }
+    if (!best)
+        return EditResult::refused(radius > 0 ? EditRefusal::TooLarge : EditRefusal::Parallel);
+    const QPointF ta = radius > 0 ? touching(*ca, *best) : *best;
+    const QPointF tb = radius > 0 ? touching(*cb, *best) : *best;
+    const auto kept = trim ? endingAt(first.shape, ta, first.pick) : first.shape;
+    const auto other = trim ? endingAt(second.shape, tb, second.pick) : second.shape;
+    if (!kept || !other)
+        return EditResult::refused(EditRefusal::TooLarge);
+    EditResult r { { *kept, *other } };
+    if (radius > 0) {
+        const bool fromFirst = cross(ta - *best, tb - *best) > 0;
+        r.shapes.push_back(Arc { *best, radius, angleOf(*best, fromFirst ? ta : tb),
+            angleOf(*best, fromFirst ? tb : ta) });
+    }
+    return r;
+}
+
+} // namespace
+
 EditResult fillet(const CornerPick& first, const CornerPick& second, double radius, bool trim)
 {
+    if (!std::holds_alternative<Line>(first.shape) || !std::holds_alternative<Line>(second.shape)) {
+        if (!(radius >= 0.0) || !std::isfinite(radius))
+            return EditResult::refused(EditRefusal::NoSize);
+        return filletCurves(first, second, radius, trim);
+    }
     EditRefusal why = EditRefusal::None;
     const auto c = cornerOf(first, second, why);
     if (!c)
@@ -163,6 +276,82 @@ EditResult chamferByAngle(const CornerPick& first, const CornerPick& second, dou
     if (!(firstDistance >= 0.0) || !(angle > 0.0) || across <= 0.0)
         return EditResult::refused(EditRefusal::NoSize);
     return bevel(*c, firstDistance, firstDistance * std::sin(angle) / across, trim);
+}
+
+namespace {
+
+// Each corner of the polyline between two straight segments: how far back along both the
+// corner gives way (radius * tan(turn / 2) for a fillet, the distance for a chamfer), and
+// the bulge of what stands in for it.
+EditResult cutCorners(const Polyline& polyline, bool rounded, double size)
+{
+    const std::size_t n = polyline.vertices.size();
+    if (segmentCount(polyline) < 2)
+        return EditResult::refused(EditRefusal::KindNotEdited);
+    if (!(size >= 0.0) || !std::isfinite(size))
+        return EditResult::refused(EditRefusal::NoSize);
+    struct Cut {
+        double back = 0.0; // along both segments, from the corner
+        double bulge = 0.0;
+    };
+    std::vector<Cut> cuts(n);
+    const auto vertex = [&](std::size_t i) { return polyline.vertices[i % n]; };
+    for (std::size_t i = 0; i < n; ++i) {
+        const bool inner = polyline.closed || (i > 0 && i + 1 < n);
+        const Vertex& before = vertex(i + n - 1);
+        const Vertex& at = vertex(i);
+        if (!inner || before.bulge != 0.0 || at.bulge != 0.0)
+            continue;
+        const QPointF a = at.point - before.point;
+        const QPointF b = vertex(i + 1).point - at.point;
+        const double la = distance(before.point, at.point);
+        const double lb = distance(at.point, vertex(i + 1).point);
+        const double turn = std::atan2(cross(a, b), dot(a, b));
+        if (la == 0.0 || lb == 0.0 || turn == 0.0)
+            continue;
+        // tan(turn / 2) as |a x b| / (|a||b| + a.b): exact for right angles.
+        cuts[i].back = rounded ? size * std::fabs(cross(a, b)) / (la * lb + dot(a, b)) : size;
+        cuts[i].bulge = rounded ? std::tan(turn / 4.0) : 0.0;
+    }
+    // What two corners take of one segment must fit in it.
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!polyline.closed && i + 1 >= n)
+            break;
+        const double length = distance(vertex(i).point, vertex(i + 1).point);
+        if (cuts[i].back + cuts[(i + 1) % n].back > length * (1.0 + 1e-12))
+            return EditResult::refused(EditRefusal::TooLarge);
+    }
+    Polyline out = polyline;
+    out.vertices.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vertex& at = vertex(i);
+        if (cuts[i].back == 0.0) {
+            out.vertices.push_back(at);
+            continue;
+        }
+        const QPointF from = vertex(i + n - 1).point;
+        const QPointF to = vertex(i + 1).point;
+        Vertex enter = at;
+        enter.point = at.point + (from - at.point) * (cuts[i].back / distance(from, at.point));
+        enter.bulge = cuts[i].bulge;
+        Vertex leave = at;
+        leave.point = at.point + (to - at.point) * (cuts[i].back / distance(at.point, to));
+        out.vertices.push_back(enter);
+        out.vertices.push_back(leave);
+    }
+    return { { out } };
+}
+
+} // namespace
+
+EditResult filletPolyline(const Polyline& polyline, double radius)
+{
+    return cutCorners(polyline, true, radius);
+}
+
+EditResult chamferPolyline(const Polyline& polyline, double distance)
+{
+    return cutCorners(polyline, false, distance);
 }
 
 } // namespace zu::drafting

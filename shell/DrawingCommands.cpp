@@ -354,6 +354,22 @@ void DrawingCommands::erase()
         m_prompter.fail(tr("Nothing to erase."));
         return;
     }
+    // Noun before verb: what was chosen before ERASE goes at once.
+    std::vector<dr::EntityId> chosen;
+    for (dr::EntityId id : m_selection) {
+        if (m_drawing.find(id))
+            chosen.push_back(id);
+    }
+    if (!chosen.empty()) {
+        setSelection({});
+        m_drawing.beginCommand();
+        for (dr::EntityId id : chosen)
+            m_drawing.remove(id);
+        m_drawing.endCommand();
+        m_prompter.say(tr("%n objects erased.", nullptr, int(chosen.size())));
+        emit drawingChanged();
+        return;
+    }
     setInput({ true, std::nullopt, std::nullopt, Input::Band::None, true });
     const QString last = QString::fromLatin1(kLast);
     for (;;) {

@@ -27,6 +27,8 @@ public:
         std::function<bool(const QString& prompt, QString& reply)> ask; // false: cancelled
         std::function<void(const QString& line)> say;
         std::function<void(const QString& line)> fail; // bad input: said, nothing changes
+        // A text that may hold blanks: the rest of the line. None: ask() stands in.
+        std::function<bool(const QString& prompt, QString& reply)> askText;
     };
 
     // What a point prompt asks, for the view's rubber band, snaps and tracking.

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <unordered_set>
 
 namespace dr = zu::drafting;
 
@@ -41,6 +42,9 @@ const char* const kArc = QT_TRANSLATE_NOOP("Keywords", "Arc");
 const char* const kLine = QT_TRANSLATE_NOOP("Keywords", "Line");
 const char* const kClose = QT_TRANSLATE_NOOP("Keywords", "Close");
 const char* const kWidth = QT_TRANSLATE_NOOP("Keywords", "Width");
+const char* const kChamfer = QT_TRANSLATE_NOOP("Keywords", "Chamfer");
+const char* const kFillet = QT_TRANSLATE_NOOP("Keywords", "Fillet");
+const char* const kPolyline = QT_TRANSLATE_NOOP("Keywords", "Polyline");
 
 QString word(const char* keyword)
 {
@@ -90,6 +94,7 @@ const Command kCommands[] = {
     { "PLINE", &EditingCommands::polyline },
     { "ELLIPSE", &EditingCommands::ellipse },
     { "STRETCH", &EditingCommands::stretch },
+    { "TEXT", &EditingCommands::text },
     { "UNDO", &EditingCommands::undoSteps },
     { "REDO", &EditingCommands::redo },
 };
@@ -175,7 +180,7 @@ std::vector<dr::EntityId> EditingCommands::chooseFence()
     return dr::alongFence(m_drawing.m_drawing, fence);
 }
 
-std::vector<dr::EntityId> EditingCommands::selectObjects()
+std::vector<dr::EntityId> EditingCommands::selectObjects(const QString& first)
 {
     // Noun before verb: what was chosen before the command, as far as it is still drawn.
     std::vector<dr::EntityId> chosen;
@@ -190,26 +195,33 @@ std::vector<dr::EntityId> EditingCommands::selectObjects()
         return chosen;
     }
     bool removing = false;
+    // The chosen ids in the order they were chosen, and as a set: a window can take a
+    // hundred thousand.
+    std::unordered_set<dr::EntityId> taken;
     const auto take = [&](const std::vector<dr::EntityId>& ids) {
         int changed = 0;
         for (dr::EntityId id : ids) {
-            const auto at = std::find(chosen.begin(), chosen.end(), id);
-            if (removing && at != chosen.end()) {
-                chosen.erase(at);
-                ++changed;
-            } else if (!removing && at == chosen.end()) {
+            if (removing) {
+                changed += int(taken.erase(id));
+            } else if (taken.insert(id).second) {
                 chosen.push_back(id);
                 ++changed;
             }
+        }
+        if (removing && changed > 0) {
+            chosen.erase(std::remove_if(chosen.begin(), chosen.end(),
+                             [&](dr::EntityId id) { return taken.count(id) == 0; }),
+                chosen.end());
         }
         m_drawing.m_prompter.say(
             removing ? tr("%n removed", nullptr, changed) : tr("%n found", nullptr, changed));
     };
     m_drawing.setInput(
         { true, std::nullopt, std::nullopt, DrawingCommands::Input::Band::None, true });
-    for (;;) {
-        QString reply;
-        if (!m_drawing.m_prompter.ask(
+    for (QString given = first;; given.clear()) {
+        QString reply = given;
+        if (reply.isEmpty()
+            && !m_drawing.m_prompter.ask(
                 removing ? tr("Remove objects:") : tr("Select objects:"), reply))
             return {};
         if (reply.isEmpty())
@@ -310,6 +322,11 @@ bool EditingCommands::replace(dr::EntityId id, const dr::EditResult& result)
 std::optional<dr::EntityId> EditingCommands::pickObject(
     const QString& prompt, const QStringList& keywords, QPointF& at, QString& keyword, Reply& reply)
 {
+    // While an object is picked the aids stand aside, as at "Select objects:".
+    DrawingCommands::Input picking = m_drawing.input();
+    picking.asking = true;
+    picking.picking = true;
+    m_drawing.setInput(picking);
     for (;;) {
         reply = m_drawing.askPoint(prompt, keywords, at, keyword);
         if (reply != Reply::Point)
@@ -581,15 +598,16 @@ void EditingCommands::trimOrExtend(bool extending)
                                             : tr("Select cutting edges or <select all>:"),
             reply))
         return;
-    std::vector<dr::EntityId> edges;
-    if (!reply.isEmpty()) {
-        m_drawing.m_prompter.fail(tr("Press Enter to use every object as an edge, or pick them "
-                                     "at \"Select objects:\"."));
-        return;
+    // Enter: every object is an edge, and stays one as the drawing changes; else the
+    // objects chosen from this answer on.
+    const bool every = reply.isEmpty();
+    std::vector<dr::EntityId> chosen;
+    if (!every) {
+        chosen = selectObjects(reply);
+        if (chosen.empty())
+            return;
     }
     const dr::Drawing& drawing = m_drawing.m_drawing;
-    for (const auto& [id, entity] : drawing.entities())
-        edges.push_back(id);
     for (;;) {
         QPointF at;
         QString keyword;
@@ -604,20 +622,22 @@ void EditingCommands::trimOrExtend(bool extending)
         }
         if (!id)
             return;
-        std::vector<dr::Shape> others;
-        for (dr::EntityId e : edges) {
-            if (e != *id)
-                if (const dr::Entity* entity = drawing.find(e))
-                    others.push_back(entity->shape);
+        std::vector<dr::Shape> edges;
+        if (every) {
+            for (const auto& [e, entity] : drawing.entities()) {
+                if (e != *id)
+                    edges.push_back(entity.shape);
+            }
+        } else {
+            for (dr::EntityId e : chosen) {
+                if (const dr::Entity* entity = drawing.find(e); entity && e != *id)
+                    edges.push_back(entity->shape);
+            }
         }
         const dr::Shape target = drawing.find(*id)->shape;
         m_drawing.m_drawing.beginCommand();
-        replace(
-            *id, extending ? dr::extended(target, at, others) : dr::trimmed(target, at, others));
+        replace(*id, extending ? dr::extended(target, at, edges) : dr::trimmed(target, at, edges));
         m_drawing.m_drawing.endCommand();
-        edges = {};
-        for (const auto& [e, entity] : drawing.entities())
-            edges.push_back(e);
     }
 }
 
@@ -638,8 +658,12 @@ void EditingCommands::fillet()
         QPointF at;
         QString keyword;
         Reply reply = Reply::Empty;
-        const auto first = pickObject(tr("Select first object or [Radius/Trim]:"),
-            { word(kRadius), word(kTrim) }, at, keyword, reply);
+        const auto first = pickObject(tr("Select first object or [Polyline/Radius/Trim]:"),
+            { word(kPolyline), word(kRadius), word(kTrim) }, at, keyword, reply);
+        if (reply == Reply::Keyword && keyword == word(kPolyline)) {
+            filletWholePolyline();
+            return;
+        }
         if (reply == Reply::Keyword && keyword == word(kRadius)) {
             const auto r = askNumber(
                 tr("Specify fillet radius <%1>:").arg(m_filletRadius), m_filletRadius, false);
@@ -685,6 +709,25 @@ void EditingCommands::fillet()
         emit m_drawing.drawingChanged();
         return;
     }
+}
+
+void EditingCommands::filletWholePolyline()
+{
+    QPointF at;
+    QString keyword;
+    Reply reply = Reply::Empty;
+    const auto id = pickObject(tr("Select 2D polyline:"), {}, at, keyword, reply);
+    if (!id)
+        return;
+    const auto* polyline = std::get_if<dr::Polyline>(&m_drawing.m_drawing.find(*id)->shape);
+    if (!polyline) {
+        refuse(dr::EditRefusal::KindNotEdited);
+        return;
+    }
+    const dr::EditResult r = dr::filletPolyline(*polyline, m_filletRadius);
+    m_drawing.m_drawing.beginCommand();
+    replace(*id, r);
+    m_drawing.m_drawing.endCommand();
 }
 
 void EditingCommands::chamfer()
@@ -842,8 +885,29 @@ void EditingCommands::rectangle()
     QPointF b;
     QString keyword;
     m_drawing.setInput({ true, std::nullopt, std::nullopt, DrawingCommands::Input::Band::None });
-    if (m_drawing.askPoint(tr("Specify first corner point:"), {}, a, keyword) != Reply::Point)
-        return;
+    // The corners rounded or bevelled as chosen last, for the next rectangles too.
+    for (;;) {
+        const Reply r = m_drawing.askPoint(tr("Specify first corner point or [Chamfer/Fillet]:"),
+            { word(kChamfer), word(kFillet) }, a, keyword);
+        if (r == Reply::Point)
+            break;
+        if (r != Reply::Keyword)
+            return;
+        const bool rounding = keyword == word(kFillet);
+        const double shown = rounding ? m_rectangleRadius : m_rectangleChamfer;
+        const auto size
+            = askNumber(rounding ? tr("Specify fillet radius for rectangles <%1>:").arg(shown)
+                                 : tr("Specify chamfer distance for rectangles <%1>:").arg(shown),
+                shown, false);
+        if (!size)
+            return;
+        if (*size < 0 || !std::isfinite(*size)) {
+            m_drawing.m_prompter.fail(tr("The size must not be negative."));
+            continue;
+        }
+        m_rectangleRadius = rounding ? *size : 0.0;
+        m_rectangleChamfer = rounding ? 0.0 : *size;
+    }
     m_drawing.setInput({ true, a, std::nullopt, DrawingCommands::Input::Band::Line });
     for (;;) {
         if (m_drawing.askPoint(tr("Specify other corner point:"), {}, b, keyword) != Reply::Point)
@@ -855,6 +919,16 @@ void EditingCommands::rectangle()
     dr::Polyline p;
     p.closed = true;
     p.vertices = { { a }, { { b.x(), a.y() } }, { b }, { { a.x(), b.y() } } };
+    if (m_rectangleRadius > 0.0 || m_rectangleChamfer > 0.0) {
+        const dr::EditResult cut = m_rectangleRadius > 0.0
+            ? dr::filletPolyline(p, m_rectangleRadius)
+            : dr::chamferPolyline(p, m_rectangleChamfer);
+        if (!cut.ok()) {
+            refuse(cut.refusal);
+            return;
+        }
+        p = std::get<dr::Polyline>(cut.shapes.front());
+    }
     addFigure(p);
 }
 
@@ -1267,4 +1341,59 @@ void EditingCommands::stretch()
     }
     drawing.endCommand();
     emit m_drawing.drawingChanged();
+}
+
+void EditingCommands::text()
+{
+    QPointF start;
+    QString keyword;
+    m_drawing.setInput({ true, std::nullopt, std::nullopt, DrawingCommands::Input::Band::None });
+    if (m_drawing.askPoint(tr("Specify start point of text:"), {}, start, keyword) != Reply::Point)
+        return;
+    m_drawing.setInput({ true, start, std::nullopt, DrawingCommands::Input::Band::Line });
+    std::optional<double> height;
+    for (;;) {
+        QString reply;
+        if (!m_drawing.m_prompter.ask(tr("Specify height <%1>:").arg(m_textHeight), reply))
+            return;
+        height = reply.isEmpty() ? m_textHeight : TypedPoint::readDistance(reply);
+        if (!height) {
+            // A point: its distance from the start.
+            TypedPoint::Context context;
+            context.last = start;
+            QString why;
+            if (const auto at = TypedPoint::read(reply, context, why))
+                height = dr::distance(start, *at);
+        }
+        if (height && *height > 0.0 && std::isfinite(*height))
+            break;
+        m_drawing.m_prompter.fail(tr("The height must be greater than zero."));
+    }
+    std::optional<double> rotation;
+    for (;;) {
+        QString reply;
+        if (!m_drawing.m_prompter.ask(tr("Specify rotation angle of text <0>:"), reply))
+            return;
+        rotation = reply.isEmpty() ? TypedPoint::readDirection(QStringLiteral("0"))
+                                   : TypedPoint::readDirection(reply);
+        if (rotation)
+            break;
+        m_drawing.m_prompter.fail(tr("Invalid angle: \"%1\".").arg(reply));
+    }
+    m_drawing.endInput();
+    QString line;
+    const DrawingCommands::Prompter& prompter = m_drawing.m_prompter;
+    const bool answered = prompter.askText ? prompter.askText(tr("Enter text:"), line)
+                                           : prompter.ask(tr("Enter text:"), line);
+    if (!answered || line.isEmpty())
+        return;
+    m_textHeight = *height;
+    dr::Text t;
+    t.text = line;
+    t.position = start;
+    t.alignPoint = start;
+    t.height = *height;
+    t.rotation = *rotation;
+    t.style = QStringLiteral("Standard");
+    addFigure(t);
 }

@@ -14,7 +14,8 @@ class PlaneMap;
 
 // The commands that select, edit and shape what is drawn (MOVE, COPY, ROTATE, SCALE,
 // MIRROR, OFFSET, TRIM, EXTEND, FILLET, CHAMFER, BREAK, JOIN, EXPLODE), the drawing
-// commands of whole figures (PLINE, RECTANG, ARC, POLYGON, ELLIPSE, POINT, XLINE, RAY),
+// commands of whole figures (PLINE, RECTANG, ARC, POLYGON, ELLIPSE, POINT, XLINE, RAY,
+// TEXT),
 // STRETCH, and UNDO with a count and REDO. Each is a sequence
 // of the drawing commands' prompts over one engine operation, undone as one step; what
 // it cannot do it says in one line and changes nothing.
@@ -51,13 +52,15 @@ public:
     void polyline();
     void ellipse();
     void stretch();
+    void text();
 
 private:
     using Reply = DrawingCommands::Reply;
 
     // "Select objects:" until Enter: picks, and the keywords Last, ALL, Window, Crossing,
-    // Fence, Previous, Remove and Add. Empty when cancelled or nothing was chosen.
-    std::vector<zu::drafting::EntityId> selectObjects();
+    // Fence, Previous, Remove and Add. Empty when cancelled or nothing was chosen. `first`
+    // is an answer already given to the command's own prompt.
+    std::vector<zu::drafting::EntityId> selectObjects(const QString& first = QString());
     std::vector<zu::drafting::EntityId> chooseCorners(bool window);
     std::vector<zu::drafting::EntityId> chooseFence();
     // Replaces each object by its shape under the map, or adds the copies.
@@ -71,6 +74,7 @@ private:
         const QStringList& keywords, QPointF& at, QString& keyword, Reply& reply);
     std::optional<double> askNumber(const QString& prompt, double fallback, bool angle);
     void trimOrExtend(bool extending);
+    void filletWholePolyline();
     void addFigure(const zu::drafting::Shape& shape);
 
     DrawingCommands& m_drawing;
@@ -79,4 +83,7 @@ private:
     double m_filletRadius = 0.0;
     double m_chamferFirst = 0.0;
     double m_chamferSecond = 0.0;
+    double m_textHeight = 2.5;
+    double m_rectangleRadius = 0.0;
+    double m_rectangleChamfer = 0.0;
 };

@@ -32,6 +32,11 @@ std::optional<double> TypedPoint::readDistance(const QString& text)
     return value;
 }
 
+std::optional<double> TypedPoint::readDirection(const QString& text)
+{
+    return readAngle(text);
+}
+
 std::optional<double> TypedPoint::readTurn(const QString& text)
 {
     // The host reads a direction: the turn is its difference from the direction of 0.

@@ -21,6 +21,8 @@ public:
     static std::optional<QPointF> read(const QString& text, const Context& context, QString& why);
     // A distance alone, in the current linear units.
     static std::optional<double> readDistance(const QString& text);
+    // A direction, as the host reads angles: honouring ANGBASE and ANGDIR.
+    static std::optional<double> readDirection(const QString& text);
     // An angle to turn by: 0 is no turn whatever ANGBASE is, and a positive value turns the
     // way ANGDIR counts angles.
     static std::optional<double> readTurn(const QString& text);

@@ -150,9 +150,12 @@ private slots:
     void filletAtRightAngles();
     void filletArcIsTangentToBothLines_data();
     void filletArcIsTangentToBothLines();
+    void filletBetweenALineAndAnArc_data();
+    void filletBetweenALineAndAnArc();
     void filletRefusals_data();
     void filletRefusals();
     void chamferByDistancesAndAngle();
+    void polylineCornersRoundedAndBevelled();
 
     void breakRemovesThePartBetween_data();
     void breakRemovesThePartBetween();
@@ -587,6 +590,45 @@ void tst_Editing::filletArcIsTangentToBothLines()
     QVERIFY(cross(arcStart(arc) - arc.center, arcEnd(arc) - arc.center) > 0);
 }
 
+void tst_Editing::filletBetweenALineAndAnArc_data()
+{
+    QTest::addColumn<Shape>("curve");
+    QTest::addColumn<QPointF>("curvePick");
+    QTest::addColumn<double>("radius");
+    // A line along the X axis and a curve over it; the fillet lies between them.
+    QTest::newRow("arc above the line")
+        << Shape(Arc { { 5, 4 }, 2, 0, kPi }) << QPointF(3.1, 4.5) << 1.0;
+    QTest::newRow("circle beside it")
+        << Shape(Circle { { 8, 3 }, 2.5 }) << QPointF(5.6, 2.5) << 0.75;
+    QTest::newRow("arc crossing the line")
+        << Shape(Arc { { 5, 0 }, 3, 0, kPi }) << QPointF(2.2, 1.0) << 0.5;
+}
+
+void tst_Editing::filletBetweenALineAndAnArc()
+{
+    QFETCH(Shape, curve);
+    QFETCH(QPointF, curvePick);
+    QFETCH(double, radius);
+    const Shape line = Line { { -10, 0 }, { 20, 0 } };
+    const EditResult r = fillet({ line, { -5, 0 } }, { curve, curvePick }, radius);
+    QVERIFY2(r.ok(), qPrintable(QString::number(int(r.refusal))));
+    QCOMPARE(r.shapes.size(), std::size_t(3));
+    const Arc& round = only<Arc>(r, 2);
+    QVERIFY(std::fabs(round.radius - radius) < 1e-15);
+    // Tangent to the line: its centre one radius above it; to the curve: its centre one
+    // radius off the curve's circle.
+    QVERIFY(std::fabs(std::fabs(round.center.y()) - radius) < 1e-12);
+    const auto* arc = std::get_if<Arc>(&curve);
+    const QPointF centre = arc ? arc->center : std::get<Circle>(curve).center;
+    const double curveRadius = arc ? arc->radius : std::get<Circle>(curve).radius;
+    const double gap = std::fabs(distance(round.center, centre) - curveRadius);
+    QVERIFY2(std::fabs(gap - radius) < 1e-12, qPrintable(QString::number(gap)));
+    // The line now ends where the rounding starts.
+    const Line& kept = only<Line>(r, 0);
+    QVERIFY(samePoint(kept.end, arcStart(round)) || samePoint(kept.end, arcEnd(round)));
+    QCOMPARE(kept.start, QPointF(-10, 0));
+}
+
 void tst_Editing::filletRefusals_data()
 {
     QTest::addColumn<Shape>("first");
@@ -599,8 +641,8 @@ void tst_Editing::filletRefusals_data()
     QTest::newRow("parallel") << Shape(Line { { 0, 0 }, { 1, 0 } })
                               << Shape(Line { { 0, 1 }, { 1, 1 } }) << 0.5
                               << int(EditRefusal::Parallel);
-    QTest::newRow("a circle") << Shape(Circle { { 0, 0 }, 1 }) << Shape(Line { { 0, 0 }, { 0, 1 } })
-                              << 0.5 << int(EditRefusal::KindNotEdited);
+    QTest::newRow("a text") << Shape(Text {}) << Shape(Line { { 0, 0 }, { 0, 1 } }) << 0.5
+                            << int(EditRefusal::KindNotEdited);
 }
 
 void tst_Editing::filletRefusals()
@@ -625,6 +667,34 @@ void tst_Editing::chamferByDistancesAndAngle()
     QVERIFY(samePoint(only<Line>(angled, 2).end, QPointF(0, 2)));
     QCOMPARE(
         int(chamfer({ a, { 5, 0 } }, { b, { 0, 5 } }, 20, 1).refusal), int(EditRefusal::TooLarge));
+}
+
+void tst_Editing::polylineCornersRoundedAndBevelled()
+{
+    Polyline square;
+    square.closed = true;
+    square.vertices = { { { 0, 0 } }, { { 10, 0 } }, { { 10, 10 } }, { { 0, 10 } } };
+    const Polyline rounded = only<Polyline>(filletPolyline(square, 2));
+    QCOMPARE(rounded.vertices.size(), std::size_t(8));
+    QCOMPARE(rounded.vertices[0].point, QPointF(0, 2));
+    QCOMPARE(rounded.vertices[1].point, QPointF(2, 0));
+    QCOMPARE(rounded.vertices[0].bulge, std::tan(kPi / 8)); // a quarter turn to the left
+    const Arc corner = std::get<Arc>(segment(rounded, 0));
+    QVERIFY(samePoint(corner.center, QPointF(2, 2)));
+    QVERIFY(std::fabs(corner.radius - 2) < 1e-12);
+
+    const Polyline bevelled = only<Polyline>(chamferPolyline(square, 1));
+    QCOMPARE(bevelled.vertices.size(), std::size_t(8));
+    QCOMPARE(bevelled.vertices[2].point, QPointF(9, 0));
+    QCOMPARE(bevelled.vertices[3].point, QPointF(10, 1));
+    QCOMPARE(bevelled.vertices[3].bulge, 0.0);
+
+    // An open polyline keeps its ends; a corner beside an arc stays.
+    Polyline open;
+    open.vertices = { { { 0, 0 } }, { { 4, 0 }, 0.5 }, { { 8, 0 } }, { { 8, 4 } } };
+    const Polyline o = only<Polyline>(filletPolyline(open, 1));
+    QCOMPARE(o.vertices.size(), std::size_t(4));
+    QCOMPARE(int(filletPolyline(square, 6).refusal), int(EditRefusal::TooLarge));
 }
 
 void tst_Editing::breakRemovesThePartBetween_data()

@@ -72,6 +72,7 @@ private slots:
     void eachEditIsOneUndoStep();
     void aSelectionMadeBeforeTheCommandIsTaken();
     void undoCountsStepsAndRedoTakesThemBack();
+    void textTakesItsWholeLine();
 
 private:
     void run(const QStringList& lines) { m_interpreter->enter(lines.join(u'\n') + u'\n'); }
@@ -170,6 +171,24 @@ void tst_EditingCommands::eachCommandActsOnItsSelection_data()
                              << "LINE 1.000000000000,0.000000000000 4.000000000000,0.000000000000\n"
                                 "LINE 0.000000000000,2.000000000000 0.000000000000,3.000000000000\n"
                                 "LINE 1.000000000000,0.000000000000 0.000000000000,2.000000000000";
+    QTest::newRow("trim at chosen edges only")
+        << QStringList { "LINE", "0,0", "10,0", "", "LINE", "3,-1", "3,1", "", "LINE", "6,-1",
+               "6,1", "", "TRIM", "3,0.5", "", "8,0", "" }
+        << "LINE 3.000000000000,-1.000000000000 3.000000000000,1.000000000000\n"
+           "LINE 6.000000000000,-1.000000000000 6.000000000000,1.000000000000\n"
+           "LINE 0.000000000000,0.000000000000 3.000000000000,0.000000000000";
+    QTest::newRow("rectangle with rounded corners, exploded")
+        << QStringList { "RECTANG", "F", "1", "0,0", "4,3", "EXPLODE", "L", "" }
+        << "LINE 1.000000000000,0.000000000000 3.000000000000,0.000000000000\n"
+           "LINE 4.000000000000,1.000000000000 4.000000000000,2.000000000000\n"
+           "LINE 3.000000000000,3.000000000000 1.000000000000,3.000000000000\n"
+           "LINE 0.000000000000,2.000000000000 0.000000000000,1.000000000000";
+    QTest::newRow("fillet every corner of a polyline")
+        << QStringList { "PLINE", "0,0", "4,0", "4,4", "", "FILLET", "R", "1", "P", "2,0" }
+        << "PLINE 0.000000000000,0.000000000000/0.000000000000 "
+           "3.000000000000,0.000000000000/0.414213562373 "
+           "4.000000000000,1.000000000000/0.000000000000 "
+           "4.000000000000,4.000000000000/0.000000000000";
     QTest::newRow("break") << QStringList { "LINE", "0,0", "10,0", "", "BREAK", "2,0", "5,0" }
                            << "LINE 0.000000000000,0.000000000000 2.000000000000,0.000000000000\n"
                               "LINE 5.000000000000,0.000000000000 10.000000000000,0.000000000000";
@@ -305,6 +324,10 @@ void tst_EditingCommands::aSelectionMadeBeforeTheCommandIsTaken()
         QStringLiteral("LINE 0.000000000000,2.000000000000 1.000000000000,2.000000000000\n"
                        "LINE 0.000000000000,5.000000000000 1.000000000000,5.000000000000"));
     QVERIFY(commands.selection().empty());
+
+    commands.setSelection({ commands.drawing().entities().begin()->first });
+    run({ "ERASE" });
+    QCOMPARE(drawing().size(), std::size_t(1));
 }
 
 void tst_EditingCommands::undoCountsStepsAndRedoTakesThemBack()
@@ -322,6 +345,21 @@ void tst_EditingCommands::undoCountsStepsAndRedoTakesThemBack()
     // A new change after an undo: what was undone is gone for good.
     run({ "UNDO", "", "LINE", "3,3", "4,4", "", "REDO" });
     QCOMPARE(drawing().size(), std::size_t(3));
+}
+
+void tst_EditingCommands::textTakesItsWholeLine()
+{
+    // On one line as on several: the blanks after the rotation are the text's.
+    m_interpreter->enter(QStringLiteral("TEXT 1,2 0.5 90 Room  101, north\nLINE 0,0 1,1\n\n"));
+    QVERIFY2(!m_interpreter->hadErrors(), qPrintable(m_transcript.join(u'\n')));
+    QCOMPARE(drawing().size(), std::size_t(2));
+    const auto& text = std::get<dr::Text>(drawing().entities().begin()->second.shape);
+    QCOMPARE(text.text, QStringLiteral("Room  101, north"));
+    QCOMPARE(text.position, QPointF(1, 2));
+    QCOMPARE(text.height, 0.5);
+    QCOMPARE(text.rotation, dr::kPi / 2);
+    run({ "TEXT", "0,0", "", "", "" }); // an empty text draws nothing
+    QCOMPARE(drawing().size(), std::size_t(2));
 }
 
 QTEST_MAIN(tst_EditingCommands)
