@@ -49,6 +49,7 @@ private slots:
     void onCommandEnded();
     void onPromptChanged(const QString& prompt);
     void onBusyChanged(bool busy);
+    void updateCommandEntries();
     void onPreferences();
     void onDraftingSettings();
     void onContextHelp();
@@ -64,8 +65,9 @@ private slots:
 
 private:
     void createMenus();
-    // Runs a line of input unless a command is running (it would answer its prompt).
-    void runWhenIdle(const QString& input);
+    void fitToScreen();
+    // Runs a line of input; while a command asks, transparently inside it.
+    void runFromMenu(const QString& input);
     // Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z at "Command:" with nothing typed: U and REDO.
     bool undoKey(const QKeyEvent& key);
 
