@@ -132,8 +132,8 @@ bool DrawingCommands::reshape(dr::EntityId id, dr::Shape shape)
     m_drawing.endCommand();
     std::vector<dr::EntityId> chosen = m_selection;
     std::replace(chosen.begin(), chosen.end(), id, placed);
+    setSelection(std::move(chosen)); // before the change is told: the old id is gone
     emit drawingChanged();
-    setSelection(std::move(chosen));
     return true;
 }
 

@@ -34,6 +34,7 @@ private slots:
     void theChosenAreDrawnDashedWithTheirGrips();
     void aGripPutDownOnAnEndpointSnapStretchesTheLine();
     void escapePutsAGripBackThenDropsTheSelection();
+    void aGripPutDownWhereNoObjectCanBeChangesNothing();
     void aPointTypedPutsTheGripDown_data();
     void aPointTypedPutsTheGripDown();
     void aDragAtSelectObjectsAnswersAsTypedCornersWould();
@@ -230,6 +231,26 @@ void tst_Selection::escapePutsAGripBackThenDropsTheSelection()
 
     QTest::keyClick(m_window->commandLine()->input(), Qt::Key_Escape);
     QCOMPARE(selection(), Ids());
+}
+
+void tst_Selection::aGripPutDownWhereNoObjectCanBeChangesNothing()
+{
+    m_host->plant("OSMODE", 0);
+    view()->refresh();
+    const dr::EntityId id = drawing().add(dr::Circle { QPointF(4, 4), 1 });
+    const std::uint64_t changes = drawing().changeCount();
+    QTest::mouseClick(view(), Qt::LeftButton, {}, pixelOf(QPointF(3.3, 4.7)) + QPoint(0, 1));
+    QCOMPARE(selection(), Ids({ id }));
+    QTest::mouseClick(view(), Qt::LeftButton, {}, pixelOf(QPointF(5, 4))); // a quadrant
+    QVERIFY(view()->hotGrip());
+    // On the centre: a radius of nothing.
+    QTest::mouseMove(view(), pixelOf(QPointF(4.5, 4)));
+    QTest::mouseClick(view(), Qt::LeftButton, {}, pixelOf(QPointF(4, 4)));
+
+    QVERIFY(!view()->hotGrip());
+    QCOMPARE(drawing().changeCount(), changes);
+    QCOMPARE(std::get<dr::Circle>(drawing().find(id)->shape).radius, 1.0);
+    QCOMPARE(selection(), Ids({ id }));
 }
 
 void tst_Selection::aPointTypedPutsTheGripDown_data()
