@@ -6,7 +6,7 @@
 #   tests/manual/selection-screenshots.sh OUTDIR [BINDIR]
 #
 # As aids-screenshots.sh: Xvfb, xdotool and import; the cursor placed by drawing
-# coordinates through the view's first scale (40 pixels a unit from the bottom left).
+# coordinates (virtual-display.sh's hover).
 set -euo pipefail
 
 tools=()
@@ -21,41 +21,32 @@ main=$(main_window)
 sleep 1.5
 eval "$(xdotool getwindowgeometry --shell "$main")"
 
-pixel() {
-    awk -v x="$1" -v y="$2" -v X="$X" -v Y="$Y" \
-        'BEGIN { printf "%d %d", X - 2 + 40 * x, Y + 511 - 40 * y }'
-}
-hover() {
-    # shellcheck disable=SC2046
-    xdotool mousemove $(pixel "$1" "$2")
-    sleep 0.2
-}
 shot() {
     sleep 0.6
     import -window "$main" "$out/$1.png"
     echo "$out/$1.png"
 }
 
-hover 1 1
+hover 1 1 0 0
 xdotool mousedown 1
-hover 5 3
-hover 10 5
+hover 5 3 0 0
+hover 10 5 0 0
 shot selection-window
 xdotool mouseup 1
-hover 14 9
+hover 14 9 0 0
 xdotool mousedown 1
-hover 12 7
-hover 10 5
+hover 12 7 0 0
+hover 10 5 0 0
 shot selection-crossing
 xdotool mouseup 1
-hover 16 4.03 # on the circle: drawn bold
+hover 16 4.03 0 0 # on the circle: drawn bold
 shot selection-hover
 xdotool click 1
 shot selection-chosen
-hover 18 6 # the quadrant's grip, picked up
+hover 18 6 0 0 # the quadrant's grip, picked up
 xdotool click 1
-hover 17.5 1.5
-hover 18.05 1.05
+hover 17.5 1.5 0 0
+hover 18.05 1.05 0 0
 shot selection-grip
 xdotool key Escape
 sleep 0.3
