@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Pictures of choosing objects with the mouse in zuhost, from the real window on a virtual
-# display: a window and a crossing while they are dragged, the chosen objects dashed with
-# their grips, and a grip dragged onto an endpoint.
+# display: a window and a crossing while they are dragged, and a circle's grip dragged onto
+# an endpoint, the chosen objects dashed with their grips.
 #
 #   tests/manual/selection-screenshots.sh OUTDIR [BINDIR]
 #
@@ -39,10 +39,8 @@ hover 12 7 0 0
 hover 10 5 0 0
 shot selection-crossing
 xdotool mouseup 1
-hover 16 4.03 0 0 # on the circle: drawn bold
-shot selection-hover
+hover 16 4.03 0 0 # on the circle: drawn bold, then chosen
 xdotool click 1
-shot selection-chosen
 hover 18 6 0 0 # the quadrant's grip, picked up
 xdotool click 1
 hover 17.5 1.5 0 0
