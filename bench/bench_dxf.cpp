@@ -5,10 +5,12 @@
 //
 //   cmake --build <build> --target bench_dxf && <build>/bench/bench_dxf
 
+#include "BenchDrawing.h"
 #include "DrawingView.h"
 #include "DxfWriter.h"
 #include "FileCommands.h"
 #include "Host.h"
+#include "ViewTransform.h"
 
 #include "dl_creationadapter.h"
 #include "dl_dxf.h"
@@ -21,7 +23,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <random>
 #include <vector>
 
 namespace dr = zu::drafting;
@@ -55,18 +56,18 @@ double median(const std::vector<double>& sorted)
     return sorted[sorted.size() / 2];
 }
 
+// Lines as long as a part drawing's; their make-up is printed at the scale of the
+// whole drawing in view.
 bool writeDrawing(const QString& path)
 {
-    std::mt19937 random(17);
-    std::uniform_real_distribution<double> where(0.0, kSide);
-    std::uniform_real_distribution<double> reach(-40.0, 40.0);
+    const std::vector<QLineF> shapes = bench::partDrawingLines(kLines, kSide, 17);
+    ViewTransform whole;
+    whole.fit(QRectF(0, 0, kSide, kSide), ViewTransform::pixelArea(QRect(QPoint(), kViewSize)));
+    bench::printMakeUp(shapes, whole.scale());
     std::vector<dr::Entity> lines;
-    lines.reserve(kLines);
-    for (int i = 0; i < kLines; ++i) {
-        const QPointF start(where(random), where(random));
-        lines.push_back(
-            { 0, dr::Line { start, start + QPointF(reach(random), reach(random)) }, {} });
-    }
+    lines.reserve(shapes.size());
+    for (const QLineF& line : shapes)
+        lines.push_back({ 0, dr::Line { line.p1(), line.p2() }, {} });
     dr::Drawing drawing;
     drawing.addAll(std::move(lines));
     QString error;
