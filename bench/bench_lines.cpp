@@ -7,6 +7,7 @@
 //   cmake --build <build> --target bench_lines && taskset -c 7 <build>/bench/bench_lines
 
 #include "BenchDrawing.h"
+#include "BenchTiming.h"
 #include "DrawingCommands.h"
 #include "DrawingView.h"
 #include "Host.h"
@@ -19,7 +20,6 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -29,23 +29,9 @@ namespace dr = zu::drafting;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr double kSide = 1000.0; // the drawing's extent, drawing units
 const QSize kViewSize(1000, 700);
 constexpr int kRepaints = 15;
-
-template <typename Step> std::vector<double> times(int count, Step step)
-{
-    std::vector<double> each;
-    for (int i = 0; i < count; ++i) {
-        const auto start = Clock::now();
-        step();
-        each.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
-    std::sort(each.begin(), each.end());
-    return each;
-}
 
 // The same screen segments through the painter and straight into the pixels; both images
 // must come out the same.
@@ -60,13 +46,13 @@ bool compareWithPainter(const std::vector<QLineF>& lines, const ViewTransform& t
     const QRgb ink = 0xff000000;
     QImage byPainter(kViewSize, QImage::Format_ARGB32_Premultiplied);
     QImage straight(kViewSize, QImage::Format_ARGB32_Premultiplied);
-    const auto painter = times(kRepaints, [&] {
+    const auto painter = bench::millisecondsEach(kRepaints, [&] {
         byPainter.fill(Qt::white);
         QPainter p(&byPainter);
         p.setPen(QPen(QColor::fromRgba(ink), 1));
         p.drawLines(screen);
     });
-    const auto direct = times(kRepaints, [&] {
+    const auto direct = bench::millisecondsEach(kRepaints, [&] {
         straight.fill(Qt::white);
         PixelLines pixels(straight, ink);
         for (const QLineF& line : screen)
@@ -107,7 +93,7 @@ bool repaintAtExtents(
     const bool straightMet = compareWithPainter(lines, transform);
 
     QImage image(kViewSize, QImage::Format_ARGB32_Premultiplied);
-    const auto repaint = times(kRepaints, [&] {
+    const auto repaint = bench::millisecondsEach(kRepaints, [&] {
         view.setTransform(view.transform());
         view.render(&image);
     });
