@@ -69,14 +69,13 @@ bool compareWithPainter(const std::vector<QLineF>& lines, const ViewTransform& t
     return ratio > 1.0 && byPainter == straight;
 }
 
-bool repaintAtExtents(
-    const zu::SysVars& vars, const std::vector<QLineF>& lines, double goalMilliseconds)
+bool repaintAtExtents(zu::SysVars& vars, const std::vector<QLineF>& lines, double goalMilliseconds)
 {
     DrawingCommands::Prompter prompter;
     prompter.ask = [](const QString&, QString&) { return false; };
     prompter.say = [](const QString&) {};
     prompter.fail = [](const QString&) {};
-    DrawingCommands commands(prompter);
+    DrawingCommands commands(prompter, vars);
     std::vector<dr::Entity> entities;
     entities.reserve(lines.size());
     for (const QLineF& line : lines)

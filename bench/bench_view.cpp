@@ -51,8 +51,7 @@ Timing summary(std::vector<double> each)
     return t;
 }
 
-template <typename Step>
-Timing time(int count, Step step)
+template <typename Step> Timing time(int count, Step step)
 {
     std::vector<double> each;
     each.reserve(std::size_t(count));
@@ -141,7 +140,7 @@ int main(int argc, char* argv[])
         return false;
     };
     prompter.say = prompter.fail = [](const QString&) {};
-    DrawingCommands commands(prompter);
+    DrawingCommands commands(prompter, host.vars());
     fill(commands.drawing());
     view.setCommands(&commands);
     view.refresh();

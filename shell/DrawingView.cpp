@@ -4,7 +4,9 @@
 #include "DynamicInput.h"
 #include "Host.h"
 #include "HostAidSettings.h"
+#include "OsnapModes.h"
 #include "PiecePainter.h"
+#include "TypedPoint.h"
 #include "UnitText.h"
 
 #include <zuedapi.h>
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QLineF>
 #include <QList>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -44,38 +47,6 @@ QColor towardContrast(const QColor& background, double amount)
         mix(background.blue(), contrast.blue()));
 }
 
-// Grid positions along one axis, in pixels from the area's start, with whether each one
-// is on a major line. Empty when even the major lines would be too close.
-struct Step {
-    double offset;
-    bool major;
-};
-
-// Whether a count of grid lines from the origin fits a line index. Past 2^53 a double no
-// longer tells neighbouring lines apart, and past the index's range the cast is undefined.
-bool countable(double lines)
-{
-    return std::fabs(lines) < 9007199254740992.0;
-}
-
-// Lines at multiples of `spacing` from the drawing's origin; `start` is the drawing
-// coordinate at the area's start, `scale` the pixels per unit.
-std::vector<Step> gridSteps(double spacing, int major, double start, double scale, double length)
-{
-    std::vector<Step> steps;
-    const double pixels = spacing * scale;
-    if (!std::isfinite(pixels) || pixels <= 0.0 || !countable(start / spacing))
-        return steps;
-    const bool minorShown = pixels >= DrawingView::kMinimumGap;
-    if (!minorShown && pixels * major < DrawingView::kMinimumGap)
-        return steps;
-    const long long every = minorShown ? 1 : major;
-    const auto first = static_cast<long long>(std::ceil(start / spacing / double(every))) * every;
-    for (long long i = first; (i * spacing - start) * scale <= length; i += every)
-        steps.push_back({ (i * spacing - start) * scale, i % major == 0 });
-    return steps;
-}
-
 // A grid's lines gathered by their pen and drawn in two calls, the major lines over the
 // minor ones.
 class GridLines {
@@ -94,55 +65,10 @@ private:
     QList<QLineF> m_major;
 };
 
-// The isometric lattice: rows `row` apart, columns row * sqrt(3) apart, points where
-// column + row is even, so that the lines at 30 and 150 degrees run through them.
-void paintIsometricGrid(QPainter* painter, const QRectF& area, const GridSettings& grid,
-    const ViewTransform& view, const QColor& background)
+// On whole pixels, so that a line is one pixel wide and a dot one pixel.
+QPointF onPixel(const QPointF& at)
 {
-    const double row = grid.spacing.y();
-    const double column = row * std::sqrt(3.0);
-    const double scale = view.scale();
-    const QRectF seen = view.visible(area);
-    const std::vector<Step> columns
-        = gridSteps(column, grid.major, seen.left(), scale, area.width());
-    if (columns.empty() || !countable(seen.top() / row) || !countable(seen.bottom() / row))
-        return;
-    if (grid.dots) {
-        QPolygonF dots;
-        for (const Step& step : columns) {
-            const double x = seen.left() + step.offset / scale;
-            const auto i = std::llround(x / column);
-            for (auto j = static_cast<long long>(std::floor(seen.top() / row));
-                 j * row <= seen.bottom(); ++j) {
-                if ((i + j) % 2 == 0)
-                    dots << view.toScreen(QPointF(x, j * row), area);
-            }
-        }
-        painter->setPen(QPen(DrawingView::majorColor(background), 1));
-        painter->drawPoints(dots);
-        return;
-    }
-    GridLines lines;
-    for (const Step& step : columns) {
-        const double x = std::round(area.left() + step.offset);
-        lines.add(step.major, QLineF(x, area.top(), x, area.bottom()));
-    }
-    // Slanted lines y = +-x / sqrt(3) + 2 * row * n; their gaps equal the columns'.
-    const double slope = 1.0 / std::sqrt(3.0);
-    const double step = 2.0 * row;
-    for (const double sign : { 1.0, -1.0 }) {
-        const double x0 = seen.left();
-        const double x1 = seen.right();
-        const double low = seen.top() - std::max(sign * x0 * slope, sign * x1 * slope);
-        const double high = seen.bottom() - std::min(sign * x0 * slope, sign * x1 * slope);
-        for (auto n = static_cast<long long>(std::ceil(low / step)); n * step <= high; ++n) {
-            const double b = n * step;
-            lines.add(n % grid.major == 0,
-                QLineF(view.toScreen(QPointF(x0, sign * x0 * slope + b), area),
-                    view.toScreen(QPointF(x1, sign * x1 * slope + b), area)));
-        }
-    }
-    lines.draw(painter, background);
+    return QPointF(std::round(at.x()), std::round(at.y()));
 }
 
 // Whether the view shows so much of the drawing that walking all of it costs less than
@@ -171,8 +97,13 @@ void batchShape(
     }
     std::visit(
         [&](const auto& single) {
-            if constexpr (!std::is_same_v<std::decay_t<decltype(single)>, dr::Polyline>)
-                add(single);
+            using Kind = std::decay_t<decltype(single)>;
+            if constexpr (std::is_constructible_v<dr::Piece, Kind>) {
+                add(single); // a shape that is its one piece
+            } else {
+                for (const dr::Piece& piece : dr::pieces(shape))
+                    std::visit(add, piece);
+            }
         },
         shape);
 }
@@ -187,6 +118,10 @@ GridSettings GridSettings::fromVars(const zu::SysVars& vars)
     grid.major = std::max(1, vars.value(QStringLiteral("GRIDMAJOR")).toInt());
     grid.dots = (vars.value(QStringLiteral("GRIDSTYLE")).toInt() & 1) != 0;
     grid.isometric = vars.value(QStringLiteral("SNAPSTYL")).toInt() == 1;
+    grid.display = vars.value(QStringLiteral("GRIDDISPLAY")).toInt();
+    grid.limits = QRectF(vars.value(QStringLiteral("LIMMIN")).toPointF(),
+        vars.value(QStringLiteral("LIMMAX")).toPointF())
+                      .normalized();
     return grid;
 }
 
@@ -243,6 +178,7 @@ void DrawingView::setCommands(DrawingCommands* commands)
     connect(commands, &DrawingCommands::drawingChanged, this, &DrawingView::invalidateScene);
     connect(commands, &DrawingCommands::inputChanged, this, &DrawingView::onInputChanged);
     connect(commands, &DrawingCommands::zoomRequested, this, &DrawingView::onZoomRequested);
+    connect(commands, &DrawingCommands::startViewRequested, this, &DrawingView::onStartView);
     transformChanged();
 }
 
@@ -269,6 +205,11 @@ void DrawingView::transformChanged()
     if (m_commands)
         m_commands->setPickRadius(kPickBox * m_transform.unitsPerPixel());
     snapCursor();
+}
+
+const std::vector<QRectF>& DrawingView::tooltipBoxes() const
+{
+    return m_tooltipBoxes;
 }
 
 const std::optional<zu::drafting::SnapResult>& DrawingView::snapResult() const
@@ -320,7 +261,7 @@ void DrawingView::snapCursor()
         query.aperturePixels = kAperture;
         query.basePoint = input.base;
         query.lastSegmentAngle = input.lastSegmentAngle;
-        m_snap = m_engine.snap(m_commands->drawing(), m_settings, query);
+        m_snap = m_engine.snap(m_commands->drawing(), aidsNow(), query);
         m_point = m_snap->point;
         m_commands->setCursorPoint(m_point);
     } else {
@@ -329,8 +270,10 @@ void DrawingView::snapCursor()
     }
     // A new snap point starts the wait that acquires it; moving off it stops the wait.
     // Extension and parallel follow acquired objects as tracking follows acquired points.
-    const bool acquiring = m_settings.trackingOn() || m_settings.osnap(zu::drafting::OsExtension)
-        || m_settings.osnap(zu::drafting::OsParallel);
+    // Apparent intersection crosses the acquired objects' extensions.
+    const zu::drafting::AidSettings aids = aidsNow();
+    const bool acquiring = aids.trackingOn() || aids.osnap(zu::drafting::OsExtension)
+        || aids.osnap(zu::drafting::OsParallel) || aids.osnap(zu::drafting::OsApparentIntersection);
     const bool onSnapPoint = m_snap && m_snap->isObjectSnap() && acquiring;
     if (!onSnapPoint) {
         m_resting.reset();
@@ -339,6 +282,26 @@ void DrawingView::snapCursor()
         m_resting = m_snap->point;
         m_acquireTimer.start();
     }
+}
+
+zu::drafting::AidSettings DrawingView::aidsNow() const
+{
+    zu::drafting::AidSettings aids = m_settings;
+    if (m_shiftHeld)
+        aids.orthoMode = !aids.orthoMode;
+    // A one-off snap is the only mode, on whatever OSMODE holds; NON is none at all.
+    if (m_commands && m_commands->oneOffSnap())
+        aids.osMode = *m_commands->oneOffSnap();
+    return aids;
+}
+
+void DrawingView::setShiftHeld(bool held)
+{
+    if (held == m_shiftHeld)
+        return;
+    m_shiftHeld = held;
+    snapCursor();
+    update();
 }
 
 void DrawingView::onAcquire()
@@ -363,6 +326,11 @@ void DrawingView::onZoomRequested(const QRectF& area)
 {
     m_transform.fit(area, pixelArea());
     transformChanged();
+}
+
+void DrawingView::onStartView()
+{
+    setTransform(ViewTransform());
 }
 
 void DrawingView::paintEvent(QPaintEvent* /*event*/)
@@ -438,7 +406,7 @@ void DrawingView::paintRubberBand(QPainter* painter, const QColor& colour) const
     painter->setBrush(Qt::NoBrush);
     switch (m_commands->input().band) {
     case DrawingCommands::Input::Band::Line:
-        PiecePainter { painter, m_transform, area }(zu::drafting::Line { base, m_point });
+        PiecePainter { painter, m_transform, area }(zu::drafting::Line { base, bandEnd() });
         break;
     case DrawingCommands::Input::Band::Circle:
         PiecePainter { painter, m_transform, area }(
@@ -452,30 +420,28 @@ void DrawingView::paintRubberBand(QPainter* painter, const QColor& colour) const
 
 void DrawingView::paintAids(QPainter* painter) const
 {
-    if (!m_snap) {
-        QPointF at = m_cursorPixel.value_or(QPointF())
-            + QPointF(AidOverlay::kTooltipGap, AidOverlay::kTooltipGap);
-        if (m_cursorPixel)
-            paintDynamicInput(painter, at); // pointer input shown always
-        return;
-    }
     const QRectF area = pixelArea();
-    AidOverlay::paintGuides(painter, m_snap->guides, m_transform, area);
-    AidOverlay::paintAcquired(painter, m_engine.acquired(), m_transform, area);
-    const std::optional<int> kind = AidOverlay::markerKind(m_snap->mode);
-    if (kind && m_snap->showMarker) {
-        AidOverlay::paintMarker(painter, *kind, m_transform.toScreen(m_snap->marker, area),
-            AidOverlay::kMarkerHalfSize);
+    AidOverlay::TooltipLayout tooltips(area);
+    if (m_snap) {
+        AidOverlay::paintGuides(painter, m_snap->guides, m_transform, area);
+        AidOverlay::paintAcquired(painter, m_engine.acquired(), m_transform, area);
+        const std::optional<int> kind = AidOverlay::markerKind(m_snap->mode);
+        if (kind && m_snap->showMarker) {
+            AidOverlay::paintMarker(painter, *kind, m_transform.toScreen(m_snap->marker, area),
+                AidOverlay::kMarkerHalfSize);
+        }
+        paintDimensionFields(painter, tooltips);
     }
-    paintDimensionFields(painter);
-    if (!m_cursorPixel)
-        return;
-    // The tooltips stand one under the other beside the cursor.
-    QPointF at = *m_cursorPixel + QPointF(AidOverlay::kTooltipGap, AidOverlay::kTooltipGap);
-    paintDynamicInput(painter, at);
-    const QString tip = AidOverlay::tooltipText(*m_snap, UnitText(m_vars), m_settings);
-    if (!tip.isEmpty())
-        AidOverlay::paintTooltip(painter, tip, at, area, m_aidTooltip);
+    if (m_cursorPixel) {
+        // The tooltips stand one under the other beside the cursor, clear of the fields.
+        QPointF at = *m_cursorPixel + QPointF(AidOverlay::kTooltipGap, AidOverlay::kTooltipGap);
+        paintDynamicInput(painter, at, tooltips); // pointer input shown always
+        const QString tip
+            = m_snap ? AidOverlay::tooltipText(*m_snap, UnitText(m_vars), m_settings) : QString();
+        if (!tip.isEmpty())
+            AidOverlay::paintTooltip(painter, tip, at, tooltips, m_aidTooltip);
+    }
+    m_tooltipBoxes = tooltips.placed();
 }
 
 bool DrawingView::dimensionInputActive() const
@@ -485,47 +451,144 @@ bool DrawingView::dimensionInputActive() const
         && m_commands->input().base;
 }
 
+DrawingView::Fields DrawingView::activeFields() const
+{
+    if (dimensionInputActive())
+        return Fields::Dimension;
+    if (!asking())
+        return Fields::None;
+    // The pointer input's X and Y, where it shows them: the first point, or Cartesian. A
+    // radius is typed as a distance.
+    const DrawingCommands::Input& input = m_commands->input();
+    const bool xy = m_dynamicSettings.cartesian || !input.base;
+    const bool point = !input.picking && input.band != DrawingCommands::Input::Band::Circle;
+    return m_dynamicSettings.pointer && xy && point ? Fields::Pointer : Fields::None;
+}
+
+DynamicInput::Settings DrawingView::fieldSettings() const
+{
+    DynamicInput::Settings settings = m_dynamicSettings;
+    if (activeFields() == Fields::Pointer)
+        settings.blankInAngle = settings.blankInDistance; // X and Y are both distances
+    return settings;
+}
+
+bool DrawingView::pointerRelative() const
+{
+    return m_commands->input().base && !m_dynamicSettings.absolute;
+}
+
 // The prompt near the cursor, then the pointer input's coordinates (what is typed at the
 // command line, once typing starts).
-void DrawingView::paintDynamicInput(QPainter* painter, QPointF& at) const
+void DrawingView::paintDynamicInput(
+    QPainter* painter, QPointF& at, AidOverlay::TooltipLayout& tooltips) const
 {
-    const QRectF area = pixelArea();
     const auto next = [&](const QString& text) {
-        at.setY(AidOverlay::paintTooltip(painter, text, at, area, m_tooltip).bottom() + 2);
+        at.setY(AidOverlay::paintTooltip(painter, text, at, tooltips, m_tooltip).bottom() + 2);
     };
     if (m_dynamicSettings.prompt && asking())
         next(m_prompt);
-    if (!m_dynamicSettings.pointer || dimensionInputActive())
+    // While the fields show, they hold a length typed; a point typed shows here.
+    const bool inFields
+        = dimensionInputActive() && (m_typed.isEmpty() || DynamicInput::isNumber(m_typed));
+    if (!m_dynamicSettings.pointer || inFields)
         return;
     const int shown = m_dynamicSettings.pointerShown;
     if (!m_typed.isEmpty())
         next(m_typed);
+    else if (activeFields() == Fields::Pointer)
+        paintPointerFields(painter, at, tooltips);
     else if (shown == 2 || (shown == 1 && asking()))
         next(DynamicInput::pointerText(m_dynamicSettings, UnitText(m_vars), m_point,
             asking() ? m_commands->input().base : std::nullopt));
 }
 
-// The segment's length beside its middle and its angle beside the last point; the field
-// typing goes into is highlighted.
-void DrawingView::paintDimensionFields(QPainter* painter) const
+// X and Y side by side, the field typing goes into highlighted; with DYNPIVIS 0 once
+// typing starts.
+void DrawingView::paintPointerFields(
+    QPainter* painter, QPointF& at, AidOverlay::TooltipLayout& tooltips) const
 {
-    if (!dimensionInputActive())
+    const bool typed = !m_dynamic.typed(DynamicInput::X).isEmpty()
+        || !m_dynamic.typed(DynamicInput::Y).isEmpty();
+    if (m_dynamicSettings.pointerShown == 0 && !typed)
+        return;
+    const QPointF offset = pointerRelative() ? m_point - *m_commands->input().base : m_point;
+    const UnitText units(m_vars);
+    const DynamicInput::Field current = m_dynamic.current();
+    const QString x = m_dynamic.text(DynamicInput::X, units.distance(offset.x()));
+    const QString y = m_dynamic.text(DynamicInput::Y, units.distance(offset.y()));
+    const QRectF first = AidOverlay::paintTooltip(painter, pointerRelative() ? u'@' + x : x, at,
+        tooltips, m_tooltip, current == DynamicInput::X);
+    AidOverlay::paintTooltip(painter, y, QPointF(first.right() + 2, first.top()), tooltips,
+        m_tooltip, current == DynamicInput::Y);
+    at.setY(first.bottom() + 2);
+}
+
+// The segment's length beside its middle and its angle beside the last point; the field
+// typing goes into is highlighted. A length typed at the command line shows in its field.
+void DrawingView::paintDimensionFields(QPainter* painter, AidOverlay::TooltipLayout& tooltips) const
+{
+    if (!dimensionInputActive() || (!m_typed.isEmpty() && !DynamicInput::isNumber(m_typed)))
         return;
     const QRectF area = pixelArea();
     const QPointF base = *m_commands->input().base;
+    const QPointF end = bandEnd();
     const UnitText units(m_vars);
-    const QString length = m_dynamic.text(
-        DynamicInput::Length, units.distance(zu::drafting::distance(base, m_point)));
+    const bool fromCommandLine = !m_typed.isEmpty();
+    const QString length = fromCommandLine
+        ? m_typed
+        : m_dynamic.text(DynamicInput::Length, units.distance(zu::drafting::distance(base, end)));
     const QString angle = m_dynamic.text(DynamicInput::Angle,
-        m_point == base ? units.angle(0.0) : units.angle(zu::drafting::angleOf(base, m_point)));
-    const QPointF middle = m_transform.toScreen((base + m_point) / 2.0, area);
+        end == base ? units.angle(0.0) : units.angle(zu::drafting::angleOf(base, end)));
+    const QPointF middle = m_transform.toScreen((base + end) / 2.0, area);
     const QPointF from = m_transform.toScreen(base, area);
     const bool both = m_dynamicSettings.bothFields;
-    const DynamicInput::Field current = m_dynamic.current();
+    const DynamicInput::Field current
+        = fromCommandLine ? DynamicInput::Length : m_dynamic.current();
     if (both || current == DynamicInput::Length)
-        AidOverlay::paintTooltip(painter, length, middle, area, m_tooltip, current == DynamicInput::Length);
+        AidOverlay::paintTooltip(
+            painter, length, middle, tooltips, m_tooltip, current == DynamicInput::Length);
     if (both || current == DynamicInput::Angle)
-        AidOverlay::paintTooltip(painter, angle, from, area, m_tooltip, current == DynamicInput::Angle);
+        AidOverlay::paintTooltip(
+            painter, angle, from, tooltips, m_tooltip, current == DynamicInput::Angle);
+}
+
+std::optional<QString> DrawingView::fieldsEntry(bool shown) const
+{
+    if (activeFields() == Fields::Pointer) {
+        const bool relative = pointerRelative();
+        const QPointF offset = relative ? m_point - *m_commands->input().base : m_point;
+        if (!shown) {
+            return m_dynamic.pointEntry(
+                UnitText::exactDistance(offset.x()), UnitText::exactDistance(offset.y()), relative);
+        }
+        const UnitText units(m_vars);
+        return m_dynamic.pointEntry(
+            units.distance(offset.x()), units.distance(offset.y()), relative);
+    }
+    const QPointF base = *m_commands->input().base;
+    const double length = zu::drafting::distance(base, m_point);
+    const double angle = m_point == base ? 0.0 : zu::drafting::angleOf(base, m_point);
+    if (!shown)
+        return m_dynamic.entry(UnitText::exactDistance(length), UnitText::exactAngle(angle));
+    const UnitText units(m_vars);
+    return m_dynamic.entry(units.distance(length), units.angle(angle));
+}
+
+QPointF DrawingView::bandEnd() const
+{
+    if (activeFields() == Fields::None || !m_commands->input().base)
+        return m_point;
+    const QString typed = m_typed.isEmpty() ? fieldsEntry(false).value_or(QString()) : m_typed;
+    if (typed.isEmpty())
+        return m_point;
+    const QPointF base = *m_commands->input().base;
+    TypedPoint::Context context;
+    context.last = base;
+    if (m_point != base)
+        context.direction = zu::drafting::angleOf(base, m_point);
+    QString why;
+    return TypedPoint::read(typed, context, why).value_or(m_point);
 }
 
 void DrawingView::paintCrosshair(QPainter* painter, const QColor& background) const
@@ -537,8 +600,17 @@ void DrawingView::paintCrosshair(QPainter* painter, const QColor& background) co
         = m_snap ? m_transform.toScreen(m_snap->crosshair, pixelArea()) : *m_cursorPixel;
     const QPointF at(std::round(centre.x()), std::round(centre.y()));
     painter->setPen(QPen(drawingColor(background), 1));
-    painter->drawLine(QPointF(0, at.y()), QPointF(width() - 1, at.y()));
-    painter->drawLine(QPointF(at.x(), 0), QPointF(at.x(), height() - 1));
+    if (m_settings.snapIsometric) {
+        // Far enough to leave the view from anywhere in it; the screen's Y axis points down.
+        const double reach = 2.0 * (width() + height());
+        for (const double axis : zu::drafting::orthoAxes(m_settings)) {
+            const QPointF along(std::cos(axis) * reach, -std::sin(axis) * reach);
+            painter->drawLine(at - along, at + along);
+        }
+    } else {
+        painter->drawLine(QPointF(0, at.y()), QPointF(width() - 1, at.y()));
+        painter->drawLine(QPointF(at.x(), 0), QPointF(at.x(), height() - 1));
+    }
     // A marker stands where the pick box would: the box would hide its figure.
     if (m_snap && m_snap->showMarker && AidOverlay::markerKind(m_snap->mode))
         return;
@@ -556,6 +628,7 @@ void DrawingView::hover(const QPointF& pixel)
 
 void DrawingView::mousePressEvent(QMouseEvent* event)
 {
+    m_shiftHeld = event->modifiers().testFlag(Qt::ShiftModifier);
     switch (event->button()) {
     case Qt::MiddleButton:
         m_panFrom = event->position();
@@ -566,7 +639,10 @@ void DrawingView::mousePressEvent(QMouseEvent* event)
             emit pointClicked(m_point);
         break;
     case Qt::RightButton:
-        emit enterRequested();
+        if (m_shiftHeld && snapping())
+            showSnapMenu(event->globalPosition());
+        else
+            emit enterRequested();
         break;
     default:
         break;
@@ -575,6 +651,7 @@ void DrawingView::mousePressEvent(QMouseEvent* event)
 
 void DrawingView::mouseMoveEvent(QMouseEvent* event)
 {
+    m_shiftHeld = event->modifiers().testFlag(Qt::ShiftModifier);
     if (m_panFrom) {
         m_transform.pan(event->position() - *m_panFrom);
         m_panFrom = event->position();
@@ -600,8 +677,42 @@ void DrawingView::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
+// The menu's entries answer the prompt as their codes typed would.
+void DrawingView::showSnapMenu(const QPointF& at)
+{
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const auto add = [&](const QString& text, const QString& code) {
+        menu->addAction(text, this, &DrawingView::onSnapMenu)->setData(code);
+    };
+    add(OsnapModes::fromText(), OsnapModes::fromCode());
+    add(OsnapModes::midBetweenText(), OsnapModes::midBetweenCode());
+    menu->addSeparator();
+    for (const OsnapModes::Mode& mode : OsnapModes::all()) {
+        if (mode.bit == 0)
+            menu->addSeparator();
+        add(OsnapModes::text(mode), QLatin1String(mode.code));
+    }
+    menu->popup(at.toPoint());
+}
+
+void DrawingView::onSnapMenu()
+{
+    if (snapping())
+        emit snapRequested(qobject_cast<QAction*>(sender())->data().toString());
+}
+
+void DrawingView::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Shift)
+        setShiftHeld(false);
+    QWidget::keyReleaseEvent(event);
+}
+
 void DrawingView::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_Shift)
+        setShiftHeld(true);
     const QPointF step(width() * kArrowStep, height() * kArrowStep);
     // An arrow moves the view over the drawing: the drawing moves the other way.
     switch (event->key()) {
@@ -615,10 +726,12 @@ void DrawingView::keyPressEvent(QKeyEvent* event)
         m_transform.pan(QPointF(0, step.y()));
         break;
     case Qt::Key_Down:
+        if (showOptions())
+            return;
         m_transform.pan(QPointF(0, -step.y()));
         break;
     default:
-        if (dimensionKey(event))
+        if (fieldKey(event))
             return;
         if (!m_keyTarget) {
             QWidget::keyPressEvent(event);
@@ -633,50 +746,100 @@ void DrawingView::keyPressEvent(QKeyEvent* event)
         emit cursorMoved(m_point);
 }
 
-// Keys for the dimension fields while a segment is drawn; false for those that go on to
-// the command line.
-bool DrawingView::dimensionKey(QKeyEvent* event)
+// Keys for the dimension or pointer fields; false for those that go on to the command line.
+bool DrawingView::fieldKey(QKeyEvent* event)
 {
     // Once typing started at the command line, all of it goes there.
-    if (!dimensionInputActive() || !m_typed.isEmpty())
+    const Fields fields = activeFields();
+    if (fields == Fields::None || !m_typed.isEmpty())
         return false;
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        const QPointF base = *m_commands->input().base;
-        const std::optional<QString> entry = m_dynamic.entry(
-            UnitText::exactDistance(zu::drafting::distance(base, m_point)),
-            UnitText::exactAngle(m_point == base ? 0.0 : zu::drafting::angleOf(base, m_point)));
-        if (!entry)
-            return false;
-        m_dynamic.clear();
-        emit entered(*entry);
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter && m_dynamic.takeKey(*event, fieldSettings())) {
         update();
         return true;
     }
-    if (!m_dynamic.takeKey(*event))
+    if (enter || event->key() == Qt::Key_Space)
+        return enterFields();
+    const QString text = event->text();
+    if (text != QLatin1String(",") && text != QLatin1String("<"))
         return false;
+    const QString typed = m_dynamic.typed(m_dynamic.current());
+    if (typed.isEmpty() || m_dynamic.current() != DynamicInput::Length || !m_keyTarget)
+        return false;
+    // The comma after X leads to Y; else a comma or '<' makes what was typed a point of
+    // another form, which goes whole to the command line.
+    if (fields == Fields::Pointer && text == QLatin1String(",")) {
+        m_dynamic.switchField();
+        update();
+        return true;
+    }
+    m_dynamic.clear();
+    m_keyTarget->setFocus(Qt::OtherFocusReason);
+    m_keyTarget->setText(typed + text);
     update();
     return true;
 }
 
-bool DrawingView::focusNextPrevChild(bool next)
+// Enter in the fields: the point they give goes to the command; false when nothing was typed.
+bool DrawingView::enterFields()
 {
-    // Tab moves between the dimension fields, not to the next widget.
-    return dimensionInputActive() ? false : QWidget::focusNextPrevChild(next);
+    const std::optional<QString> entry = fieldsEntry(false);
+    if (!entry)
+        return false;
+    const QString shown = *fieldsEntry(true);
+    m_dynamic.clear();
+    emit entered(*entry, shown);
+    update();
+    return true;
+}
+
+bool DrawingView::showOptions()
+{
+    const QStringList options = DynamicInput::options(m_prompt);
+    if (!asking() || !m_dynamicSettings.prompt || options.isEmpty())
+        return false;
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const QString& option : options) {
+        connect(menu->addAction(option), &QAction::triggered, this,
+            [this, option] { emit entered(option, option); });
+    }
+    menu->setActiveAction(menu->actions().constFirst());
+    const QPointF at = m_cursorPixel.value_or(QPointF(rect().center()));
+    menu->popup(mapToGlobal(at.toPoint()));
+    return true;
+}
+
+bool DrawingView::focusNextPrevChild(bool /*next*/)
+{
+    // Tab moves between the dimension fields, never out of the drawing.
+    return false;
 }
 
 bool DrawingView::eventFilter(QObject* watched, QEvent* event)
 {
-    // Tab at the command line while the fields show: what was typed there goes into the
-    // current field, and typing goes on in the fields.
-    if (watched != m_keyTarget || event->type() != QEvent::KeyPress || !dimensionInputActive())
+    const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (watched == m_keyTarget && keyEvent
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Shift)
+        setShiftHeld(event->type() == QEvent::KeyPress); // typing goes on at the command line
+    if (watched != m_keyTarget || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+    // Down at an empty command line, at a prompt with options: the options' menu.
+    if (key->key() == Qt::Key_Down && m_keyTarget->text().isEmpty())
+        return showOptions();
+    // While the fields show, what begins in them goes there from the command line too.
+    if (m_keyTarget->text().isEmpty() && fieldKey(key))
+        return true;
+    // Tab at the command line while the fields show: what was typed there goes into the
+    // current field, and typing goes on in the fields.
+    if ((key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+        || activeFields() == Fields::None)
         return false;
     if (!m_dynamic.takeText(m_keyTarget->text()))
         return false;
     m_keyTarget->clear();
-    m_dynamic.takeKey(*key);
+    m_dynamic.takeKey(*key, fieldSettings());
     setFocus(Qt::TabFocusReason);
     update();
     return true;
@@ -713,36 +876,23 @@ void DrawingView::paintGrid(QPainter* painter, const QRect& area, const GridSett
     if (!grid.on)
         return;
     const QRectF pixels = ViewTransform::pixelArea(area);
+    const zu::drafting::GridLayout layout
+        = zu::drafting::layoutGrid(grid, view.visible(pixels), view.scale(), grid.dots);
     painter->save();
-    if (grid.isometric) {
-        paintIsometricGrid(painter, pixels, grid, view, background);
-        painter->restore();
-        return;
-    }
-    const QRectF seen = view.visible(pixels);
-    const std::vector<Step> columns
-        = gridSteps(grid.spacing.x(), grid.major, seen.left(), view.scale(), pixels.width());
-    const std::vector<Step> rows
-        = gridSteps(grid.spacing.y(), grid.major, seen.top(), view.scale(), pixels.height());
-    const auto x = [&pixels](const Step& step) { return std::round(pixels.left() + step.offset); };
-    // The drawing's Y axis points up.
-    const auto y
-        = [&pixels](const Step& step) { return std::round(pixels.bottom() - step.offset); };
-
     if (grid.dots) {
         QPolygonF dots;
-        for (const Step& column : columns) {
-            for (const Step& row : rows)
-                dots << QPointF(x(column), y(row));
-        }
+        dots.reserve(qsizetype(layout.dots.size()));
+        for (const QPointF& dot : layout.dots)
+            dots << onPixel(view.toScreen(dot, pixels));
         painter->setPen(QPen(majorColor(background), 1));
         painter->drawPoints(dots);
     } else {
         GridLines lines;
-        for (const Step& column : columns)
-            lines.add(column.major, QLineF(x(column), pixels.top(), x(column), pixels.bottom()));
-        for (const Step& row : rows)
-            lines.add(row.major, QLineF(pixels.left(), y(row), pixels.right(), y(row)));
+        for (const zu::drafting::GridLine& line : layout.lines) {
+            lines.add(line.major,
+                QLineF(onPixel(view.toScreen(line.line.p1(), pixels)),
+                    onPixel(view.toScreen(line.line.p2(), pixels))));
+        }
         lines.draw(painter, background);
     }
     painter->restore();

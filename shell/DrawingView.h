@@ -3,6 +3,7 @@
 #include "AidOverlay.h"
 #include "AidSettings.h"
 #include "DynamicInput.h"
+#include "GridLayout.h"
 #include "SnapEngine.h"
 #include "ViewTransform.h"
 
@@ -22,13 +23,11 @@ namespace zu {
 class SysVars;
 }
 
-// The grid as GRIDMODE, GRIDUNIT, GRIDMAJOR and GRIDSTYLE describe it.
-struct GridSettings {
+// The grid as GRIDMODE, GRIDUNIT, GRIDMAJOR, GRIDDISPLAY, GRIDSTYLE, SNAPSTYL, LIMMIN and
+// LIMMAX describe it.
+struct GridSettings : zu::drafting::GridSpec {
     bool on = false;
-    QPointF spacing; // drawing units
-    int major = 1; // a major line every `major` lines
     bool dots = false; // GRIDSTYLE bit value 1: a dot grid in model space
-    bool isometric = false; // SNAPSTYL 1: the lattice of the isometric snap
 
     static GridSettings fromVars(const zu::SysVars& vars);
 };
@@ -39,11 +38,12 @@ struct GridSettings {
 // gives that point. Resting on a snap point acquires it for tracking. The middle button
 // and the arrow keys pan, the wheel zooms about the cursor; other keys go to the key
 // target (the command line), as CAD users type while the cursor is in the drawing.
+// Holding Shift inverts ortho for the moment; Shift and a right click offer the one-off
+// object snaps as a menu. In isometric style the crosshair runs along the isometric
+// plane's axes.
 class DrawingView : public QWidget {
     Q_OBJECT
 public:
-    // Lines or dots closer than this are not drawn: they would only fill the area.
-    static constexpr double kMinimumGap = 4.0;
     static constexpr int kPickBox = 4; // half the side of the pick box, pixels
     static constexpr double kWheelStep = 1.25; // zoom factor per wheel notch
     static constexpr double kArrowStep = 0.1; // share of the view an arrow key pans
@@ -66,6 +66,8 @@ public:
     // The aids' last answer, while a command asks for a point.
     const std::optional<zu::drafting::SnapResult>& snapResult() const;
     const zu::drafting::SnapEngine& snapEngine() const;
+    // Where the last picture put the tooltips: the fields, then those beside the cursor.
+    const std::vector<QRectF>& tooltipBoxes() const;
 
     const ViewTransform& transform() const;
     void setTransform(const ViewTransform& transform);
@@ -83,10 +85,14 @@ signals:
     void cursorMoved(const QPointF& point);
     // A left click while a command asks for a point: the point the aids give.
     void pointClicked(const QPointF& point);
-    // A right click: Enter, as CAD users end a command.
+    // A right click: Enter, as CAD users end a command. With Shift, at a point prompt, it
+    // opens the menu of one-off object snaps instead.
     void enterRequested();
-    // Enter in the dimension input's fields: the point they give, as the command line reads it.
-    void entered(const QString& input);
+    // Enter in the dimension input's fields, or an option chosen from the prompt's menu:
+    // the input as the command line reads it, and as the history shows it.
+    void entered(const QString& input, const QString& shown);
+    // An entry of the Shift and right click menu: the code that asks for it, as typed.
+    void snapRequested(const QString& code);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -95,6 +101,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -107,6 +114,8 @@ private slots:
     void onInputChanged();
     void onAcquire();
     void onZoomRequested(const QRectF& area);
+    void onStartView();
+    void onSnapMenu();
 
 private:
     QRectF pixelArea() const;
@@ -116,12 +125,33 @@ private:
     void paintDrawing(QPainter* painter, const QColor& colour) const;
     void paintRubberBand(QPainter* painter, const QColor& colour) const;
     void paintAids(QPainter* painter) const;
-    void paintDynamicInput(QPainter* painter, QPointF& at) const;
-    void paintDimensionFields(QPainter* painter) const;
+    void paintDynamicInput(
+        QPainter* painter, QPointF& at, AidOverlay::TooltipLayout& tooltips) const;
+    void paintDimensionFields(QPainter* painter, AidOverlay::TooltipLayout& tooltips) const;
     bool dimensionInputActive() const;
-    bool dimensionKey(QKeyEvent* event);
+    // Which fields typing in the drawing fills: the dimension input's, where a segment is
+    // drawn, else the pointer input's X and Y, where it shows them.
+    enum class Fields { None, Dimension, Pointer };
+    Fields activeFields() const;
+    DynamicInput::Settings fieldSettings() const;
+    bool pointerRelative() const; // the pointer fields are offsets from the last point
+    void paintPointerFields(
+        QPainter* painter, QPointF& at, AidOverlay::TooltipLayout& tooltips) const;
+    bool fieldKey(QKeyEvent* event);
+    bool enterFields();
+    // What the fields give, the untyped one as the cursor has it: in full, or as the
+    // drawing shows it (for the history). None while nothing is typed in them.
+    std::optional<QString> fieldsEntry(bool shown) const;
+    // Where the rubber band ends: where a typed length or point locks it, else the cursor.
+    QPointF bandEnd() const;
+    // Down at a dynamic prompt with options: they open as a menu at the cursor.
+    bool showOptions();
     void paintCrosshair(QPainter* painter, const QColor& background) const;
     void snapCursor();
+    // The aids as they act now: the prompt's one-off snap, ortho inverted under Shift.
+    zu::drafting::AidSettings aidsNow() const;
+    void setShiftHeld(bool held);
+    void showSnapMenu(const QPointF& at);
     void transformChanged();
 
     const zu::SysVars& m_vars;
@@ -145,4 +175,6 @@ private:
     bool m_sceneValid = false;
     QTimer m_acquireTimer;
     std::optional<QPointF> m_resting; // the snap point the timer waits on
+    mutable std::vector<QRectF> m_tooltipBoxes;
+    bool m_shiftHeld = false;
 };

@@ -68,5 +68,10 @@ zu::drafting::AidSettings readAidSettings(const zu::SysVars& vars)
     settings.osMode = intValue(vars, "OSMODE");
     settings.angBase = realValue(vars, "ANGBASE");
     settings.angDirClockwise = intValue(vars, "ANGDIR") != 0;
+    settings.orthoMode = intValue(vars, "ORTHOMODE") != 0;
+    const int plane = intValue(vars, "ISOPLANE");
+    settings.isoPlane = plane == 1 ? zu::drafting::IsoPlane::Top
+        : plane == 2               ? zu::drafting::IsoPlane::Right
+                                   : zu::drafting::IsoPlane::Left;
     return settings;
 }

@@ -211,6 +211,10 @@ SysVarStore::SysVarStore()
         return Var { QString::fromLatin1(name), RTPOINT, QPointF(0.5, 0.5), pointAbove, 0.0,
             QStringLiteral("X and Y > 0") };
     };
+    const auto limit = [](const char* name, QPointF value) {
+        return Var { QString::fromLatin1(name), RTPOINT, value, anyValue, {},
+            QStringLiteral("any point") };
+    };
     // The unused bits of the object snap modes belong to the host: any 16-bit value.
     const int anyShortLo = std::numeric_limits<short>::min();
     const int anyShortHi = std::numeric_limits<short>::max();
@@ -226,6 +230,9 @@ SysVarStore::SysVarStore()
         shortVar("GRIDMAJOR", 5, 1, 100),
         shortVar("GRIDDISPLAY", 2, 0, 15),
         shortVar("GRIDSTYLE", 0, 0, 7),
+        shortVar("LIMCHECK", 0, 0, 1),
+        shortVar("ORTHOMODE", 0, 0, 1),
+        shortVar("ISOPLANE", 0, 0, 2),
         shortVar("AUTOSNAP", 63, 0, 63),
         shortVar("POLARMODE", 0, 0, 15),
         { QStringLiteral("POLARANG"), RTREAL, pi / 2, realAbove, 0.0, QStringLiteral("> 0") },
@@ -250,6 +257,8 @@ SysVarStore::SysVarStore()
         shortVar("LUPREC", 4, 0, 8),
         shortVar("AUNITS", 0, 0, 4),
         shortVar("AUPREC", 0, 0, 8),
+        limit("LIMMIN", QPointF(0, 0)),
+        limit("LIMMAX", QPointF(12, 9)),
         { QStringLiteral("DIASTAT"), RTSHORT, 0, anyValue, {}, QStringLiteral("read only"), true },
     };
     for (int i = 0; i < int(m_vars.size()); ++i)
