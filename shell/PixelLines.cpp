@@ -71,7 +71,9 @@ void PixelLines::draw(const QLineF& line)
         return;
     }
     double x1 = p1.x(), y1 = p1.y(), x2 = p2.x(), y2 = p2.y();
-    if (!clip(x1, y1, x2, y2))
+    // A line through infinity or with no number in it is not drawn, as the painter does not.
+    if (!clip(x1, y1, x2, y2) || !std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2)
+        || !std::isfinite(y2))
         return;
     const int fx1 = toFixed(x1), fy1 = toFixed(y1), fx2 = toFixed(x2), fy2 = toFixed(y2);
     if (std::abs(fx2 - fx1) < std::abs(fy2 - fy1))

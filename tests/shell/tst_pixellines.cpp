@@ -91,6 +91,8 @@ private slots:
         QTest::newRow("huge, outside") << QLineF(-huge, -huge, huge, -huge + 1);
         QTest::newRow("huge, one end in") << QLineF(20.5, 20.5, huge, huge * 0.3);
         QTest::newRow("infinite") << QLineF(-inf, 10, 5, 10);
+        QTest::newRow("infinite, steep") << QLineF(3, -inf, 3, inf);
+        QTest::newRow("not a number") << QLineF(std::nan(""), 10, 5, 10);
     }
     void setsThePaintersPixels()
     {
