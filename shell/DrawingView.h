@@ -25,7 +25,7 @@ class SysVars;
 
 // The grid as GRIDMODE, GRIDUNIT, GRIDMAJOR, GRIDDISPLAY, GRIDSTYLE, SNAPSTYL, LIMMIN and
 // LIMMAX describe it.
-struct GridSettings : zu::drafting::GridSpec {
+struct GridSettings : zu::drafting::GridGeometry {
     bool on = false;
     bool dots = false; // GRIDSTYLE bit value 1: a dot grid in model space
 
