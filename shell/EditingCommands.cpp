@@ -11,6 +11,8 @@
 #include "Stretch.h"
 #include "TrimExtend.h"
 
+#include <QGuiApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -659,8 +661,11 @@ void EditingCommands::trimOrExtend(bool extending)
             }
         }
         const dr::Shape target = drawing.find(*id)->shape;
+        // Shift held while picking does the other of the two, for this object only.
+        const bool shifted = QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
         m_drawing.m_drawing.beginCommand();
-        replace(*id, extending ? dr::extended(target, at, edges) : dr::trimmed(target, at, edges));
+        replace(*id,
+            extending != shifted ? dr::extended(target, at, edges) : dr::trimmed(target, at, edges));
         m_drawing.m_drawing.endCommand();
     }
 }

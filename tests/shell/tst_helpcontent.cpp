@@ -40,6 +40,8 @@ private slots:
     void theKeysPageNamesEveryShortcutOfTheMainWindow();
     void contentsEntriesAreDistinct_data();
     void contentsEntriesAreDistinct();
+    void everyLinkLeadsToAPageAndItsSection_data();
+    void everyLinkLeadsToAPageAndItsSection();
     void pagesLinkTheStylesheetAndShowTheirTitleOnce_data();
     void pagesLinkTheStylesheetAndShowTheirTitleOnce();
     void picturesComeAtTheirOwnSizeAndAtTwiceIt_data();
@@ -214,6 +216,35 @@ void tst_HelpContent::pagesLinkTheStylesheetAndShowTheirTitleOnce()
             qPrintable(url.toString()));
         QVERIFY2(html.count(heading) == 1, qPrintable(url.toString()));
     }
+}
+
+// A link between pages leads to a page the help holds and, with an anchor, to its section.
+void tst_HelpContent::everyLinkLeadsToAPageAndItsSection_data()
+{
+    addLanguages();
+}
+
+void tst_HelpContent::everyLinkLeadsToAPageAndItsSection()
+{
+    const std::unique_ptr<HelpLibrary> help = library();
+    QVERIFY(help);
+    static const QRegularExpression link("<a href=\"([^\"#:]*)(?:#([^\"]+))?\"");
+    int links = 0;
+    for (const QUrl& url : pages(*help)) {
+        const QString html = page(*help, url);
+        for (auto m = link.globalMatch(html); m.hasNext();) {
+            const QRegularExpressionMatch found = m.next();
+            const QUrl target
+                = found.captured(1).isEmpty() ? url : url.resolved(QUrl(found.captured(1)));
+            const QString there = page(*help, target);
+            const QString where = url.fileName() + " -> " + found.captured(0);
+            QVERIFY2(!there.isEmpty(), qPrintable(where));
+            if (!found.captured(2).isEmpty())
+                QVERIFY2(there.contains("id=\"" + found.captured(2) + '"'), qPrintable(where));
+            ++links;
+        }
+    }
+    QVERIFY(links > 100);
 }
 
 // No width forced on a picture, and beside each one of twice its size for a 2x screen.

@@ -42,6 +42,7 @@ private slots:
     void aDragWherePromptTakesNoWindowPicksNothing();
     void aCommandActsOnWhatWasChosenBeforeIt();
     void theUndoKeysRunUAndRedoAtTheCommandPromptOnly();
+    void shiftAtTrimsPickExtendsInstead();
     void whatAnEditCarriesFollowsTheCursor_data();
     void whatAnEditCarriesFollowsTheCursor();
 
@@ -432,4 +433,27 @@ void tst_Selection::whatAnEditCarriesFollowsTheCursor()
     QVERIFY(atCarried != atEmpty);
     QCOMPARE(meanwhile, QList<QLineF>({ QLineF(4, 4, 8, 4) })); // a picture only, until the edit
     QCOMPARE(linesOf(drawing()), QList<QLineF>({ QLineF(4, 4, 8, 4) })); // Escape: unchanged
+}
+
+void tst_Selection::shiftAtTrimsPickExtendsInstead()
+{
+    drawing().add(dr::Line { QPointF(1, 1), QPointF(5, 1) });
+    drawing().add(dr::Line { QPointF(8, 0), QPointF(8, 3) });
+    drawing().add(dr::Line { QPointF(1, 2), QPointF(7, 2) });
+    drawing().add(dr::Line { QPointF(3, 1.5), QPointF(3, 4) });
+    view()->refresh();
+    Steps steps(*m_interpreter);
+    steps.add("Select cutting edges", [&] { type(""); });
+    steps.add("Select object to trim", [&] {
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::ShiftModifier, pixelOf(QPointF(4, 1)));
+    });
+    steps.add("Select object to trim", [&] {
+        QTest::mouseClick(view(), Qt::LeftButton, {}, pixelOf(QPointF(3, 3.5)));
+    });
+    steps.add("Select object to trim", [&] { type(""); });
+    type("TRIM");
+    QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
+    // Shift: the line extended to the boundary; without it, trimmed at its edge.
+    QVERIFY(linesOf(drawing()).contains(QLineF(1, 1, 8, 1)));
+    QVERIFY(linesOf(drawing()).contains(QLineF(3, 1.5, 3, 2)));
 }
