@@ -198,6 +198,7 @@ struct SysVarStore::Var {
     QVariant current = defaultValue;
     bool readFails = false;
     bool writeFails = false;
+    bool stored = false; // the profile held it: written back even when it is the default
 };
 
 SysVarStore::SysVarStore()
@@ -410,7 +411,7 @@ QJsonObject SysVarStore::toJson() const
 {
     QJsonObject json = m_kept;
     for (const Var& var : m_vars) {
-        if (!var.readOnly && !sameValue(var.type, var.current, var.defaultValue))
+        if (!var.readOnly && (var.stored || !sameValue(var.type, var.current, var.defaultValue)))
             json.insert(var.name, toJsonValue(var.type, var.current));
     }
     return json;
@@ -424,6 +425,7 @@ void SysVarStore::loadJson(const QJsonObject& stored, QStringList* unusable)
         const QVariant value = var && !var->readOnly ? fromJsonValue(var->type, *it) : QVariant();
         if (value.isValid()) {
             var->current = value;
+            var->stored = true;
             changed(*var);
             continue;
         }
