@@ -288,6 +288,14 @@ QWidget* HelpWindow::createNavigation(QHelpEngine* engine)
         { tr("First page of results"), tr("Previous page of results"), tr("Next page of results"),
             tr("Last page of results") });
     navigation->addTab(searchPage, tr("S&earch"));
+    // A tab chosen by its key or a click takes the keyboard to its field, wherever it was.
+    indexPage->setFocusProxy(indexFilter);
+    if (auto* query = search->queryWidget()->findChild<QLineEdit*>())
+        searchPage->setFocusProxy(query);
+    connect(navigation, &QTabWidget::currentChanged, navigation, [navigation] {
+        if (navigation->isActiveWindow())
+            navigation->currentWidget()->setFocus(Qt::TabFocusReason);
+    });
 
     // The contents are read in the background; shown whole once the view has them.
     QHelpContentWidget* contents = engine->contentWidget();

@@ -63,6 +63,8 @@ private slots:
     void helpFromTheCommandLineIsPlacedAfreshAfterADialogAsked();
     void itStaysWhereTheUserPutItUnlessItHidesTheCommandLine();
     void escapeClosesItAndAKeyGivesItTheKeyboard();
+    void aTabsKeyPutsTheKeyboardInItsField_data();
+    void aTabsKeyPutsTheKeyboardInItsField();
 
 private:
     HelpWindow* help() const { return m_window->helpWindow(); }
@@ -588,6 +590,39 @@ void tst_HelpWindow::escapeClosesItAndAKeyGivesItTheKeyboard()
     QTest::keyClick(help()->browser(), Qt::Key_Escape);
 
     QVERIFY(!help()->isVisible());
+}
+
+// From wherever the keyboard is in the window, not only from inside the tabs.
+void tst_HelpWindow::aTabsKeyPutsTheKeyboardInItsField_data()
+{
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<QString>("field"); // its accessible name
+
+    QTest::newRow("Index") << QKeySequence("Alt+I") << "Look for in the index";
+    QTest::newRow("Search") << QKeySequence("Alt+E") << "Search for";
+}
+
+void tst_HelpWindow::aTabsKeyPutsTheKeyboardInItsField()
+{
+    QFETCH(QKeySequence, key);
+    QFETCH(QString, field);
+    m_interpreter->enter("HELP");
+    QVERIFY(QTest::qWaitForWindowExposed(help()));
+    help()->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), help());
+    QAbstractButton* home = nullptr;
+    for (QAbstractButton* button : help()->findChildren<QAbstractButton*>()) {
+        if (button->text() == "&Start Page")
+            home = button;
+    }
+    QVERIFY(home);
+    home->setFocus();
+
+    QTest::keySequence(home, key);
+
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QCOMPARE(focus->accessibleName(), field);
 }
 
 QTEST_MAIN(tst_HelpWindow)
