@@ -19,9 +19,11 @@ namespace {
 
 const QString kEmptyText = QStringLiteral(".");
 
+// Typed and shown in the drawing's linear units: spacings, distances and drawing points.
 bool isDistance(const QString& name)
 {
-    return name == u"SNAPUNIT" || name == u"GRIDUNIT" || name == u"POLARDIST";
+    return name == u"SNAPUNIT" || name == u"GRIDUNIT" || name == u"POLARDIST" || name == u"LIMMIN"
+        || name == u"LIMMAX";
 }
 
 bool isAngle(const QString& name)
