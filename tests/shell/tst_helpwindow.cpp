@@ -63,6 +63,7 @@ private slots:
     void helpFromTheCommandLineIsPlacedAfreshAfterADialogAsked();
     void itStaysWhereTheUserPutItUnlessItHidesTheCommandLine();
     void escapeClosesItAndAKeyGivesItTheKeyboard();
+    void theKeyBringsAClosedWindowBackOnItsPage();
     void aTabsKeyPutsTheKeyboardInItsField_data();
     void aTabsKeyPutsTheKeyboardInItsField();
 
@@ -590,6 +591,25 @@ void tst_HelpWindow::escapeClosesItAndAKeyGivesItTheKeyboard()
     QTest::keyClick(help()->browser(), Qt::Key_Escape);
 
     QVERIFY(!help()->isVisible());
+}
+
+void tst_HelpWindow::theKeyBringsAClosedWindowBackOnItsPage()
+{
+    m_interpreter->enter("HELP LINE");
+    QVERIFY(QTest::qWaitForWindowExposed(help()));
+    help()->close();
+    m_window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
+
+    QTest::keySequence(m_window->commandLine()->input(), HelpWindow::reachKey());
+
+    QTRY_COMPARE(QApplication::activeWindow(), help());
+    QCOMPARE(shownPage(), QString("commands.html#LINE"));
+    // Open again, the key is the window's own once more: one press, one answer.
+    m_window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
+    QTest::keySequence(m_window->commandLine()->input(), HelpWindow::reachKey());
+    QTRY_COMPARE(QApplication::activeWindow(), help());
 }
 
 // From wherever the keyboard is in the window, not only from inside the tabs.
