@@ -14,7 +14,7 @@ namespace zu::drafting {
 
 struct KeptObjects {
     struct Text {
-        DL_TextData data; // text and style in the host's own encoding (encodeDxfText)
+        DL_TextData data; // text and style in UTF-8
         QString layer;
         int color = 256; // by layer
     };

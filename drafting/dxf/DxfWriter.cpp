@@ -26,10 +26,31 @@ namespace {
 // overflows its buffer on large ones).
 class MemorySink : public DL_WriterA {
 public:
-    explicit MemorySink(QByteArray& out)
+    MemorySink(QByteArray& out, const DxfEncoding& encoding)
         : DL_WriterA("", DL_VERSION_R12) // no file of its own: every write lands in `out`
         , m_out(out)
+        , m_encoding(encoding)
     {
+    }
+
+    // A text of the host (UTF-8) as the file holds it. Every text beyond ASCII is noted,
+    // for the choice of an encoding that holds them all.
+    std::string encoded(const QString& text) const
+    {
+        const bool ascii
+            = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+        if (!ascii) {
+            m_texts.push_back(text);
+            m_lacking = m_lacking || !m_encoding.holds(text);
+        }
+        return m_encoding.encode(text);
+    }
+    // A text the encoding does not hold was written, escaped.
+    bool lacking() const { return m_lacking; }
+    const std::vector<QString>& texts() const { return m_texts; }
+    std::string encoded(const std::string& text) const
+    {
+        return encoded(QString::fromStdString(text));
     }
 
     void dxfReal(int code, double value) const override
@@ -50,6 +71,10 @@ public:
     }
     void dxfString(int code, const char* value) const override
     {
+        // Texts in UTF-8 need the version that says so.
+        if (code == 1 && m_afterVersionName && m_encoding.isUtf8())
+            value = kUtf8Version;
+        m_afterVersionName = code == 9 && std::strcmp(value, "$ACADVER") == 0;
         m_tooLong = m_tooLong || std::strlen(value) > std::size_t(kLongestDxfLine);
         char head[16];
         const int length = std::snprintf(head, sizeof head, "%3d\n", code);
@@ -66,8 +91,14 @@ public:
     bool tooLong() const { return m_tooLong; }
 
 private:
+    static constexpr char kUtf8Version[] = "AC1021";
+
     QByteArray& m_out;
+    const DxfEncoding& m_encoding;
     mutable bool m_tooLong = false;
+    mutable bool m_afterVersionName = false;
+    mutable bool m_lacking = false;
+    mutable std::vector<QString> m_texts;
 };
 
 class EntityWriter {
@@ -80,7 +111,8 @@ public:
 
     void write(const Entity& entity)
     {
-        m_attributes = DL_Attributes(encodeDxfText(entity.layer), 256, 0, "BYLAYER", 1.0);
+        const QString layer = entity.layer.isEmpty() ? QStringLiteral("0") : entity.layer;
+        m_attributes = DL_Attributes(m_sink.encoded(layer), 256, 0, "BYLAYER", 1.0);
         std::visit([this](const auto& shape) { put(shape); }, entity.shape);
     }
 
@@ -123,19 +155,60 @@ private:
     DL_Attributes m_attributes;
 };
 
-void writeHeader(DL_Dxf& dxf, MemorySink& sink, const std::vector<HeaderValue>& header)
+bool isIntegerGroup(int code)
+{
+    return (code >= 60 && code <= 99) || (code >= 270 && code <= 299);
+}
+
+void writeGroup(MemorySink& sink, int code, double value)
+{
+    if (isIntegerGroup(code))
+        sink.dxfInt(code, int(value));
+    else
+        sink.dxfReal(code, value);
+}
+
+void writeHeader(DL_Dxf& dxf, MemorySink& sink, const DxfEncoding& encoding,
+    const std::vector<HeaderValue>& header)
 {
     dxf.writeHeader(sink); // opens the section and names the version
     sink.dxfString(9, "$DWGCODEPAGE");
-    sink.dxfString(3, "ANSI_1252");
+    sink.dxfString(3, encoding.codePage());
+    const QString* last = nullptr;
     for (const HeaderValue& value : header) {
-        sink.dxfString(9, encodeDxfText(value.name));
-        if (value.code >= 60 && value.code <= 99)
-            sink.dxfInt(value.code, int(value.value));
-        else
-            sink.dxfReal(value.code, value.value);
+        if (value.viewport)
+            continue;
+        if (!last || *last != value.name) // a point's codes follow one name
+            sink.dxfString(9, sink.encoded(value.name));
+        last = &value.name;
+        writeGroup(sink, value.code, value.value);
     }
     sink.sectionEnd();
+}
+
+// dxflib's own viewport writer writes fixed snap and grid settings: these are its groups,
+// with the drawing's own values in place of its.
+void writeActiveViewport(MemorySink& sink, const std::vector<HeaderValue>& header)
+{
+    std::pair<int, double> groups[] = { { 10, 0.0 }, { 20, 0.0 }, { 11, 1.0 }, { 21, 1.0 },
+        { 12, 286.3055555555555 }, { 22, 148.5 }, { 13, 0.0 }, { 23, 0.0 }, { 14, 10.0 },
+        { 24, 10.0 }, { 15, 10.0 }, { 25, 10.0 }, { 16, 0.0 }, { 26, 0.0 }, { 36, 1.0 },
+        { 17, 0.0 }, { 27, 0.0 }, { 37, 0.0 }, { 40, 297.0 }, { 41, 1.92798353909465 },
+        { 42, 50.0 }, { 43, 0.0 }, { 44, 0.0 }, { 50, 0.0 }, { 51, 0.0 }, { 71, 0 }, { 72, 100 },
+        { 73, 1 }, { 74, 3 }, { 75, 1 }, { 76, 1 }, { 77, 0 }, { 78, 0 } };
+    for (const HeaderValue& value : header) {
+        for (auto& [code, group] : groups) {
+            if (value.viewport && value.code == code)
+                group = value.value;
+        }
+    }
+    sink.table("VPORT", 1);
+    sink.dxfString(0, "VPORT");
+    sink.dxfString(2, "*Active");
+    sink.dxfInt(70, 0);
+    for (const auto& [code, value] : groups)
+        writeGroup(sink, code, value);
+    sink.tableEnd();
 }
 
 const char kStandardStyle[] = "Standard";
@@ -156,11 +229,11 @@ std::vector<DL_StyleData> stylesFor(const KeptObjects* kept)
     return styles;
 }
 
-void writeTables(DL_Dxf& dxf, MemorySink& sink, const std::set<QString>& layers,
-    const std::vector<DL_StyleData>& styles)
+void writeTables(DL_Dxf& dxf, MemorySink& sink, const std::vector<HeaderValue>& header,
+    const std::set<QString>& layers, const std::vector<DL_StyleData>& styles)
 {
     sink.sectionTables();
-    dxf.writeVPort(sink);
+    writeActiveViewport(sink, header);
 
     sink.tableLinetypes(1);
     dxf.writeLinetype(sink, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
@@ -168,14 +241,18 @@ void writeTables(DL_Dxf& dxf, MemorySink& sink, const std::set<QString>& layers,
 
     sink.tableLayers(int(layers.size()));
     for (const QString& layer : layers) {
-        dxf.writeLayer(sink, DL_LayerData(encodeDxfText(layer), 0),
-            DL_Attributes("", 7, 0, "CONTINUOUS", 1.0));
+        dxf.writeLayer(
+            sink, DL_LayerData(sink.encoded(layer), 0), DL_Attributes("", 7, 0, "CONTINUOUS", 1.0));
     }
     sink.tableEnd();
 
     sink.tableStyle(int(styles.size()));
-    for (const DL_StyleData& style : styles)
+    for (DL_StyleData style : styles) {
+        style.name = sink.encoded(style.name);
+        style.primaryFontFile = sink.encoded(style.primaryFontFile);
+        style.bigFontFile = sink.encoded(style.bigFontFile);
         dxf.writeStyle(sink, style);
+    }
     sink.tableEnd();
     sink.sectionEnd();
 }
@@ -193,9 +270,44 @@ void writeKeptTexts(DL_Dxf& dxf, MemorySink& sink, const KeptObjects& kept)
             data.apy = data.ipy;
             data.apz = data.ipz;
         }
+        data.text = sink.encoded(data.text);
+        data.style = sink.encoded(data.style);
         dxf.writeText(
-            sink, data, DL_Attributes(encodeDxfText(text.layer), text.color, 0, "BYLAYER", 1.0));
+            sink, data, DL_Attributes(sink.encoded(text.layer), text.color, 0, "BYLAYER", 1.0));
     }
+}
+
+// The file's content in the encoding; false with the reason when it cannot be written.
+struct Rendered {
+    QByteArray text;
+    bool tooLong = false;
+    bool lacking = false; // a text the encoding does not hold
+    std::vector<QString> texts; // those beyond ASCII
+};
+
+Rendered render(const Drawing& drawing, const std::vector<HeaderValue>& header,
+    const KeptObjects* kept, const std::set<QString>& layers, const DxfEncoding& encoding)
+{
+    Rendered out;
+    DL_Dxf dxf;
+    // dxflib takes the version only when it opens a file of its own: an empty name opens
+    // none.
+    std::unique_ptr<DL_WriterA>(dxf.out("", DL_VERSION_R12));
+    MemorySink sink(out.text, encoding);
+    writeHeader(dxf, sink, encoding, header);
+    writeTables(dxf, sink, header, layers, stylesFor(kept));
+    sink.sectionEntities();
+    EntityWriter entities(dxf, sink);
+    for (const auto& [id, entity] : drawing.entities())
+        entities.write(entity);
+    if (kept)
+        writeKeptTexts(dxf, sink, *kept);
+    sink.sectionEnd();
+    sink.dxfEOF();
+    out.tooLong = sink.tooLong();
+    out.lacking = sink.lacking();
+    out.texts = sink.texts();
+    return out;
 }
 
 } // namespace
@@ -218,29 +330,16 @@ bool DxfWriter::write(const QString& path, const Drawing& drawing,
             layers.insert(text.layer);
     }
 
-    QByteArray text;
-    {
-        DL_Dxf dxf;
-        // dxflib takes the version only when it opens a file of its own: an empty name
-        // opens none.
-        std::unique_ptr<DL_WriterA>(dxf.out("", DL_VERSION_R12));
-        MemorySink sink(text);
-        writeHeader(dxf, sink, header);
-        writeTables(dxf, sink, layers, stylesFor(kept));
-        sink.sectionEntities();
-        EntityWriter entities(dxf, sink);
-        for (const auto& [id, entity] : drawing.entities())
-            entities.write(entity);
-        if (kept)
-            writeKeptTexts(dxf, sink, *kept);
-        sink.sectionEnd();
-        sink.dxfEOF();
-        if (sink.tooLong()) {
-            *error = tr("a name or text is longer than a DXF line may be (%1 characters)")
-                         .arg(kLongestDxfLine);
-            return false;
-        }
+    // The usual code page first; where a text needs another, the first that holds them all.
+    Rendered rendered = render(drawing, header, kept, layers, DxfEncoding());
+    if (rendered.lacking)
+        rendered = render(drawing, header, kept, layers, DxfEncoding::holding(rendered.texts));
+    if (rendered.tooLong) {
+        *error = tr("a name or text is longer than a DXF line may be (%1 characters)")
+                     .arg(kLongestDxfLine);
+        return false;
     }
+    const QByteArray& text = rendered.text;
 
     // The message that carries the reason already says that the file cannot be saved.
     QSaveFile file(path);
@@ -256,7 +355,13 @@ bool DxfWriter::write(const QString& path, const Drawing& drawing,
             *error = file.errorString();
         return false;
     }
-    if (file.write(text) != text.size() || !file.commit()) {
+    // A write cut short without an error is one the disk had no room for.
+    const qint64 written = file.write(text);
+    if (written >= 0 && written < text.size()) {
+        *error = tr("the disk is full (%1 of %2 bytes were written)").arg(written).arg(text.size());
+        return false;
+    }
+    if (written < 0 || !file.commit()) {
         *error = tr("writing it failed (%1)").arg(file.errorString());
         return false;
     }

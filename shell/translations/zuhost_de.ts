@@ -285,120 +285,166 @@
 <context>
     <name>DrawingHeader</name>
     <message>
-        <location filename="../DrawingHeader.cpp" line="67"/>
+        <location filename="../DrawingHeader.cpp" line="103"/>
+        <source>An angle must lie within -%1 and %1 degrees.</source>
+        <translation>Ein Winkel muss zwischen -%1 und %1 Grad liegen.</translation>
+    </message>
+    <message>
+        <location filename="../DrawingHeader.cpp" line="126"/>
         <source>The drawing&apos;s %1 (%2) is not taken: %3</source>
         <translation>%1 der Zeichnung (%2) wird nicht übernommen: %3</translation>
+    </message>
+    <message>
+        <location filename="../DrawingHeader.cpp" line="129"/>
+        <source>its default</source>
+        <translation>seine Vorgabe</translation>
     </message>
 </context>
 <context>
     <name>DxfReader</name>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="132"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="185"/>
         <source>line %1 is longer than %2 characters</source>
         <translation>Zeile %1 ist länger als %2 Zeichen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="143"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="155"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="218"/>
         <source>it is not a DXF file (it does not start with a group code)</source>
         <translation>sie ist keine DXF-Datei (sie beginnt nicht mit einem Gruppencode)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="145"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="202"/>
+        <source>it is truncated: it ends after the group code on line %1</source>
+        <translation>sie ist abgeschnitten: sie endet nach dem Gruppencode in Zeile %1</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="220"/>
         <source>line %1: &quot;%2&quot; is not a group code</source>
         <translation>Zeile %1: „%2“ ist kein Gruppencode</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="155"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="315"/>
         <source>line %1: %2 is not a count the file could hold</source>
         <translation>Zeile %1: %2 ist keine mögliche Anzahl für diese Datei</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="180"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="348"/>
+        <source>line %1: %2 is beyond the range of a group %3 integer (%4 to %5)</source>
+        <translation>Zeile %1: %2 liegt außerhalb des Bereichs einer ganzen Zahl der Gruppe %3 (%4 bis %5)</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="359"/>
         <source>it is not a DXF file (no section found)</source>
         <translation>sie ist keine DXF-Datei (sie hat keinen Abschnitt)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="182"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="361"/>
         <source>it is truncated: the %1 section is not closed</source>
         <translation>sie ist abgeschnitten: der Abschnitt %1 ist nicht geschlossen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="184"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="363"/>
         <source>it is truncated: the end-of-file marker is missing</source>
         <translation>sie ist abgeschnitten: die Dateiende-Marke fehlt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="279"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="234"/>
         <source>POLYLINE (mesh)</source>
         <translation>POLYLINE (Netz)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="301"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="256"/>
         <source>near line %1: a section starts inside the %2 section</source>
         <translation>bei Zeile %1: ein Abschnitt beginnt im Abschnitt %2</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="306"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="261"/>
         <source>unnamed</source>
         <translation>unbenannt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="337"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="333"/>
         <source>line %1: the coordinate %2 is too large to draw</source>
         <translation>Zeile %1: die Koordinate %2 ist zu groß zum Zeichnen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="345"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="258"/>
         <source>near line %1: a coordinate is too large to draw</source>
         <translation>bei Zeile %1: eine Koordinate ist zu groß zum Zeichnen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="351"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="369"/>
         <source>line %1: &quot;%2&quot; is not a number</source>
         <translation>Zeile %1: „%2“ ist keine Zahl</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="361"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="238"/>
+        <source>LWPOLYLINE with more vertices than it counts</source>
+        <translation>LWPOLYLINE mit mehr Scheitelpunkten, als sie zählt</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="270"/>
+        <source>%1 of radius 0</source>
+        <translation>%1 mit Radius 0</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="272"/>
         <source>near line %1: a radius of %2 cannot be drawn</source>
         <translation>bei Zeile %1: ein Radius von %2 kann nicht gezeichnet werden</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="408"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="318"/>
         <source>objects in paper space</source>
         <translation>Objekte im Papierbereich</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="417"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="327"/>
         <source>POLYLINE (no vertices)</source>
         <translation>POLYLINE (ohne Scheitelpunkte)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="439"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="402"/>
         <source>there is no such file</source>
         <translation>die Datei gibt es nicht</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="441"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="406"/>
         <source>it is a folder</source>
         <translation>es ist ein Ordner</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="443"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="404"/>
         <source>there is no permission to read it</source>
         <translation>die Berechtigung zum Lesen fehlt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="456"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="408"/>
+        <source>the system refuses it (%1)</source>
+        <translation>das System verweigert sie (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="415"/>
+        <source>it is larger than the %1 GiB a drawing file may hold</source>
+        <translation>sie ist größer als die %1 GiB, die eine Zeichnungsdatei haben darf</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="485"/>
+        <source>it is a device or another special file, not a drawing file</source>
+        <translation>sie ist ein Gerät oder eine andere besondere Datei, keine Zeichnungsdatei</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="501"/>
         <source>reading it failed (%1)</source>
         <translation>das Lesen ist gescheitert (%1)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="458"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="513"/>
         <source>it is empty</source>
         <translation>sie ist leer</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="460"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="146"/>
         <source>it is a binary file, not an ASCII DXF file</source>
         <translation>sie ist eine Binärdatei, keine ASCII-DXF-Datei</translation>
     </message>
@@ -406,32 +452,37 @@
 <context>
     <name>DxfWriter</name>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="209"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="291"/>
         <source>an object lies farther than %1 units from the origin, which no drawing may</source>
         <translation>ein Objekt liegt weiter als %1 Einheiten vom Ursprung entfernt; das ist in keiner Zeichnung zulässig</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="239"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="323"/>
         <source>a name or text is longer than a DXF line may be (%1 characters)</source>
         <translation>ein Name oder Text ist länger, als eine DXF-Zeile sein darf (%1 Zeichen)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="250"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="334"/>
         <source>it is a folder</source>
         <translation>es ist ein Ordner</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="252"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="336"/>
         <source>there is no folder %1</source>
         <translation>den Ordner %1 gibt es nicht</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="254"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="338"/>
         <source>there is no permission to write in its folder</source>
         <translation>die Berechtigung zum Schreiben in ihren Ordner fehlt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="260"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="346"/>
+        <source>the disk is full (%1 of %2 bytes were written)</source>
+        <translation>der Datenträger ist voll (%1 von %2 Bytes wurden geschrieben)</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="350"/>
         <source>writing it failed (%1)</source>
         <translation>das Schreiben ist gescheitert (%1)</translation>
     </message>
@@ -1100,87 +1151,97 @@
 <context>
     <name>FileCommands</name>
     <message>
-        <location filename="../FileCommands.cpp" line="72"/>
+        <location filename="../FileCommands.cpp" line="73"/>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="102"/>
+        <location filename="../FileCommands.cpp" line="103"/>
         <source>Drawing file to open:</source>
         <translation>Zu öffnende Zeichnungsdatei:</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="116"/>
+        <location filename="../FileCommands.cpp" line="117"/>
         <source>Saving drops what this host does not show: %1.</source>
         <translation>Beim Speichern entfällt, was dieser Host nicht anzeigt: %1.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="119"/>
+        <location filename="../FileCommands.cpp" line="120"/>
         <source>Save over %1 anyway, or save under another name? [Yes/No/Saveas] &lt;Saveas&gt;:</source>
         <translation>%1 trotzdem überschreiben oder unter anderem Namen speichern? [Ja/Nein/Speichernunter] &lt;Speichernunter&gt;:</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="128"/>
+        <location filename="../FileCommands.cpp" line="131"/>
         <source>Answer Yes, No or Saveas: nothing was saved.</source>
         <translation>Antworten Sie mit Ja, Nein oder Speichernunter; es wurde nichts gespeichert.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="135"/>
+        <location filename="../FileCommands.cpp" line="138"/>
         <source>Save drawing as:</source>
         <translation>Zeichnung speichern unter:</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="141"/>
+        <location filename="../FileCommands.cpp" line="148"/>
         <source>Saving drops what this host does not show: %1; %2 keeps them.</source>
         <translation>Beim Speichern entfällt, was dieser Host nicht anzeigt: %1; %2 behält es.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="143"/>
+        <location filename="../FileCommands.cpp" line="150"/>
         <source>Saving drops what this host does not show: %1. Save over %2 anyway? [Yes/No] &lt;No&gt;:</source>
         <translation>Beim Speichern entfällt, was dieser Host nicht anzeigt: %1. %2 trotzdem überschreiben? [Ja/Nein] &lt;Nein&gt;:</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="149"/>
+        <location filename="../FileCommands.cpp" line="156"/>
         <source>%1 already exists. Replace it? [Yes/No] &lt;No&gt;:</source>
         <translation>%1 existiert bereits. Ersetzen? [Ja/Nein] &lt;Nein&gt;:</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="176"/>
+        <location filename="../FileCommands.cpp" line="165"/>
+        <source>The question was not answered: nothing was saved.</source>
+        <translation>Die Frage wurde nicht beantwortet: nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../FileCommands.cpp" line="191"/>
         <source>Cannot open %1: %2.</source>
         <translation>%1 kann nicht geöffnet werden: %2.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="190"/>
+        <location filename="../FileCommands.cpp" line="206"/>
         <source>Opened %1 (objects shown: %2).</source>
         <translation>%1 geöffnet (angezeigte Objekte: %2).</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="192"/>
+        <location filename="../FileCommands.cpp" line="208"/>
+        <source>Left out: %1.</source>
+        <translation>Ausgelassen: %1.</translation>
+    </message>
+    <message>
+        <location filename="../FileCommands.cpp" line="210"/>
         <source>Not shown, but kept for SAVE: %1.</source>
         <translation>Nicht angezeigt, aber für SAVE behalten: %1.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="194"/>
+        <location filename="../FileCommands.cpp" line="212"/>
         <source>Read but not shown, of kinds this host does not show (SAVE drops them): %1.</source>
         <translation>Gelesen, aber nicht angezeigt, weil dieser Host solche Objekte nicht anzeigt (SAVE lässt sie weg): %1.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="205"/>
+        <location filename="../FileCommands.cpp" line="223"/>
         <source>%1 has unsaved changes, which %2 does not discard in batch mode: SAVE or SAVEAS them first.</source>
         <translation>%1 hat ungespeicherte Änderungen, die %2 im Stapelbetrieb nicht verwirft: Speichern Sie sie zuerst mit SAVE oder SAVEAS.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="247"/>
+        <location filename="../FileCommands.cpp" line="269"/>
         <source>Cannot save %1: %2.</source>
         <translation>%1 kann nicht gespeichert werden: %2.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="254"/>
+        <location filename="../FileCommands.cpp" line="277"/>
         <source>Saved %1.</source>
         <translation>%1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="273"/>
+        <location filename="../FileCommands.cpp" line="296"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -1410,13 +1471,13 @@
     </message>
     <message>
         <location filename="../EditingCommands.cpp" line="28"/>
-        <location filename="../FileCommands.cpp" line="38"/>
+        <location filename="../FileCommands.cpp" line="39"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
         <location filename="../EditingCommands.cpp" line="29"/>
-        <location filename="../FileCommands.cpp" line="39"/>
+        <location filename="../FileCommands.cpp" line="40"/>
         <source>No</source>
         <translation>Nein</translation>
     </message>
@@ -1506,7 +1567,7 @@
         <translation>Polylinie</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="40"/>
+        <location filename="../FileCommands.cpp" line="41"/>
         <source>Saveas</source>
         <translation>Speichernunter</translation>
     </message>
@@ -1877,44 +1938,82 @@ Die Eingabe wird wie in Skripten gelesen: Ein Leerzeichen oder ein Zeilenende sc
     </message>
 </context>
 <context>
+    <name>SysVarRange</name>
+    <message>
+        <location filename="../SysVarText.cpp" line="24"/>
+        <source>X and Y &gt; 0</source>
+        <translation>X und Y &gt; 0</translation>
+    </message>
+    <message>
+        <location filename="../SysVarText.cpp" line="25"/>
+        <source>&gt;= 0</source>
+        <translation>&gt;= 0</translation>
+    </message>
+    <message>
+        <location filename="../SysVarText.cpp" line="25"/>
+        <source>&gt; 0</source>
+        <translation>&gt; 0</translation>
+    </message>
+    <message>
+        <location filename="../SysVarText.cpp" line="26"/>
+        <source>any value</source>
+        <translation>jeder Wert</translation>
+    </message>
+    <message>
+        <location filename="../SysVarText.cpp" line="26"/>
+        <source>any point</source>
+        <translation>jeder Punkt</translation>
+    </message>
+    <message>
+        <location filename="../SysVarText.cpp" line="27"/>
+        <source>at most 1023 characters</source>
+        <translation>höchstens 1023 Zeichen</translation>
+    </message>
+    <message>
+        <location filename="../SysVarText.cpp" line="28"/>
+        <source>0 to 4, plus 32, 64 or 96</source>
+        <translation>0 bis 4, dazu 32, 64 oder 96</translation>
+    </message>
+</context>
+<context>
     <name>SysVarText</name>
     <message>
-        <location filename="../SysVarText.cpp" line="124"/>
+        <location filename="../SysVarText.cpp" line="132"/>
         <source>Requires an integer between -32768 and 32767.</source>
         <translation>Erfordert eine ganze Zahl zwischen -32768 und 32767.</translation>
     </message>
     <message>
-        <location filename="../SysVarText.cpp" line="139"/>
+        <location filename="../SysVarText.cpp" line="147"/>
         <source>Requires a point x,y.</source>
         <translation>Erfordert einen Punkt x,y.</translation>
     </message>
     <message>
-        <location filename="../SysVarText.cpp" line="148"/>
+        <location filename="../SysVarText.cpp" line="156"/>
         <source>Requires a distance.</source>
         <translation>Erfordert einen Abstand.</translation>
     </message>
     <message>
-        <location filename="../SysVarText.cpp" line="149"/>
+        <location filename="../SysVarText.cpp" line="157"/>
         <source>Requires an angle.</source>
         <translation>Erfordert einen Winkel.</translation>
     </message>
     <message>
-        <location filename="../SysVarText.cpp" line="150"/>
+        <location filename="../SysVarText.cpp" line="158"/>
         <source>Requires a number.</source>
         <translation>Erfordert eine Zahl.</translation>
     </message>
     <message>
-        <location filename="../SysVarText.cpp" line="165"/>
+        <location filename="../SysVarText.cpp" line="173"/>
         <source>Value must be between %1 and %2.</source>
         <translation>Der Wert muss zwischen %1 und %2 liegen.</translation>
     </message>
     <message>
-        <location filename="../SysVarText.cpp" line="166"/>
+        <location filename="../SysVarText.cpp" line="177"/>
         <source>Value out of range: %1.</source>
         <translation>Wert außerhalb des Bereichs: %1.</translation>
     </message>
     <message>
-        <location filename="../SysVarText.cpp" line="168"/>
+        <location filename="../SysVarText.cpp" line="181"/>
         <source>Unable to set %1.</source>
         <translation>%1 kann nicht gesetzt werden.</translation>
     </message>
