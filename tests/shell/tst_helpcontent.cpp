@@ -2,6 +2,7 @@
 #include "HelpLibrary.h"
 #include "HelpWindow.h"
 #include "MainWindow.h"
+#include "OsnapModes.h"
 
 #include <TestHost.h>
 
@@ -102,8 +103,9 @@ QList<QUrl> tst_HelpContent::pages(HelpLibrary& library) const
     return engine->files(space, QString(), QStringLiteral("html"));
 }
 
-// The interpreter's own commands, the module's, and every variable of the store: each
-// has an index entry under its name, and its identifier leads to a section of a page.
+// The interpreter's own commands, the module's, every variable of the store and the
+// codes a point prompt takes: each has an index entry under its name, and its
+// identifier leads to a section of a page.
 void tst_HelpContent::everyCommandAndVariableHasItsOwnEntry_data()
 {
     addLanguages();
@@ -117,6 +119,9 @@ void tst_HelpContent::everyCommandAndVariableHasItsOwnEntry()
     QStringList names = CommandInterpreter::builtinCommands();
     names += m_host->host().commandNames();
     names += m_host->host().vars().names();
+    for (const OsnapModes::Mode& mode : OsnapModes::all())
+        names += QLatin1String(mode.code);
+    names << OsnapModes::fromCode() << OsnapModes::midBetweenCode() << QStringLiteral("MTP");
     QVERIFY(names.contains("LINE") && names.contains("DSETTINGS") && names.contains("OSMODE"));
     for (const QString& name : names) {
         const QList<QHelpLink> byId = help->engine()->documentsForIdentifier(name);
