@@ -12,7 +12,8 @@ std::vector<IndexEntry> indexEntries(const Entity& entity)
     const std::vector<Piece> parts = pieces(entity.shape);
     out.reserve(parts.size());
     for (std::size_t i = 0; i < parts.size(); ++i)
-        out.emplace_back(IndexKey{entity.id, static_cast<std::uint32_t>(i)}, boundingBox(parts[i]));
+        out.emplace_back(
+            IndexKey { entity.id, static_cast<std::uint32_t>(i) }, boundingBox(parts[i]));
     return out;
 }
 
@@ -32,12 +33,12 @@ Drawing::~Drawing() = default;
 Drawing::Drawing(Drawing&&) noexcept = default;
 Drawing& Drawing::operator=(Drawing&&) noexcept = default;
 
-EntityId Drawing::add(Shape shape, const QString& layer)
+EntityId Drawing::add(Shape shape, const QString& layer, const EntityProperties& properties)
 {
     if (!isFinite(shape))
         return kNoEntity;
-    const EntityId id = insert(Entity{m_nextId++, std::move(shape), layer});
-    record(Change{true, Entity{id, {}, {}}});
+    const EntityId id = insert(Entity { m_nextId++, std::move(shape), layer, properties });
+    record(Change { true, Entity { id, {}, {} } });
     return id;
 }
 
@@ -65,7 +66,7 @@ std::vector<EntityId> Drawing::addAll(std::vector<Entity> entities)
         for (auto& entry : indexEntries(entity))
             entries.push_back(std::move(entry));
         ids.push_back(entity.id);
-        m_open->push_back(Change{true, Entity{entity.id, {}, {}}});
+        m_open->push_back(Change { true, Entity { entity.id, {}, {} } });
         const auto placed = m_entities.emplace(entity.id, std::move(entity)).first;
         m_byId.emplace(placed->first, &placed->second);
     }
@@ -78,9 +79,10 @@ std::vector<EntityId> Drawing::addAll(std::vector<Entity> entities)
     return ids;
 }
 
-Drawing Drawing::fromEntities(std::vector<Entity> entities)
+Drawing Drawing::fromEntities(std::vector<Entity> entities, DrawingTables tables)
 {
     Drawing drawing;
+    drawing.setTables(std::move(tables));
     drawing.beginCommand();
     drawing.addAll(std::move(entities));
     drawing.m_open.reset(); // no step: undo has nothing before the file
@@ -92,7 +94,7 @@ bool Drawing::remove(EntityId id)
     const auto it = m_entities.find(id);
     if (it == m_entities.end())
         return false;
-    record(Change{false, erase(it)});
+    record(Change { false, erase(it) });
     return true;
 }
 
@@ -100,6 +102,48 @@ const Entity* Drawing::find(EntityId id) const
 {
     const auto it = m_byId.find(id);
     return it == m_byId.end() ? nullptr : it->second;
+}
+
+void Drawing::setTables(DrawingTables tables)
+{
+    m_tables = std::move(tables);
+    m_blockByName.clear();
+    for (std::size_t i = 0; i < m_tables.blocks.size(); ++i)
+        m_blockByName.emplace(m_tables.blocks[i].name.toUpper(), i);
+    ++m_changes;
+}
+
+namespace {
+
+template <class T> const T* named(const std::vector<T>& items, const QString& name)
+{
+    const auto it = std::find_if(
+        items.begin(), items.end(), [&](const T& item) { return sameName(item.name, name); });
+    return it == items.end() ? nullptr : &*it;
+}
+
+} // namespace
+
+const Layer* Drawing::layer(const QString& name) const
+{
+    return named(m_tables.layers, name);
+}
+
+const Linetype* Drawing::linetype(const QString& name) const
+{
+    return named(m_tables.linetypes, name);
+}
+
+const TextStyle* Drawing::textStyle(const QString& name) const
+{
+    return named(m_tables.textStyles, name);
+}
+
+// Looked up for every insert drawn: by a map, not a walk.
+const Block* Drawing::block(const QString& name) const
+{
+    const auto it = m_blockByName.find(name.toUpper());
+    return it == m_blockByName.end() ? nullptr : &m_tables.blocks[it->second];
 }
 
 std::optional<QRectF> Drawing::extents() const
@@ -126,19 +170,39 @@ void Drawing::endCommand()
 
 bool Drawing::undoCommand()
 {
+    Step step;
     if (m_open && !m_open->empty()) {
-        Step step = std::move(*m_open);
+        step = std::move(*m_open);
         m_open->clear();
-        for (auto it = step.rbegin(); it != step.rend(); ++it)
-            revert(*it);
-        return true;
-    }
-    if (m_undo.empty())
+    } else if (!m_undo.empty()) {
+        step = std::move(m_undo.back());
+        m_undo.pop_back();
+    } else {
         return false;
-    const Step step = std::move(m_undo.back());
-    m_undo.pop_back();
+    }
+    Step redo;
     for (auto it = step.rbegin(); it != step.rend(); ++it)
-        revert(*it);
+        redo.push_back(revert(*it));
+    std::reverse(redo.begin(), redo.end());
+    m_redo.push_back(std::move(redo));
+    return true;
+}
+
+bool Drawing::redoCommand()
+{
+    if (m_redo.empty())
+        return false;
+    Step redo = std::move(m_redo.back());
+    m_redo.pop_back();
+    // The undo applied the inverses last change first: taking them back first to last
+    // makes each change again in its order, and the step goes back on the undo stack.
+    Step step;
+    for (const Change& change : redo)
+        step.push_back(revert(change));
+    if (m_open)
+        m_open->insert(m_open->end(), step.begin(), step.end());
+    else
+        m_undo.push_back(std::move(step));
     return true;
 }
 
@@ -155,6 +219,11 @@ bool Drawing::undoLastEntityOfCommand()
 bool Drawing::canUndo() const
 {
     return (m_open && !m_open->empty()) || !m_undo.empty();
+}
+
+bool Drawing::canRedo() const
+{
+    return !m_redo.empty();
 }
 
 std::vector<IndexKey> Drawing::query(const QRectF& area) const
@@ -177,9 +246,10 @@ std::optional<Piece> Drawing::piece(const Entity& entity, std::uint32_t index)
             return std::nullopt;
         return segment(*polyline, static_cast<int>(index));
     }
-    if (index != 0)
+    std::vector<Piece> all = pieces(entity.shape);
+    if (index >= all.size())
         return std::nullopt;
-    return pieces(entity.shape).front();
+    return std::move(all[index]);
 }
 
 EntityId Drawing::insert(Entity entity)
@@ -206,21 +276,25 @@ Entity Drawing::erase(std::map<EntityId, Entity>::iterator it)
 
 void Drawing::record(Change change)
 {
+    m_redo.clear(); // a new change: what was undone cannot come back over it
     if (m_open)
         m_open->push_back(std::move(change));
     else
-        m_undo.push_back(Step{std::move(change)});
+        m_undo.push_back(Step { std::move(change) });
 }
 
-void Drawing::revert(const Change& change)
+Drawing::Change Drawing::revert(const Change& change)
 {
+    // The change that takes this one back: an add undone is a removal of what it added,
+    // a removal undone an add of what it removed.
     if (change.added) {
         const auto it = m_entities.find(change.entity.id);
-        if (it != m_entities.end())
-            erase(it);
-    } else {
-        insert(change.entity);
+        if (it == m_entities.end())
+            return Change { false, Entity { change.entity.id, {}, {}, {} } };
+        return Change { false, erase(it) };
     }
+    insert(change.entity);
+    return Change { true, Entity { change.entity.id, {}, {}, {} } };
 }
 
 } // namespace zu::drafting

@@ -1,9 +1,11 @@
 #pragma once
 
-// The drawing: its entities in drawing order, their spatial index kept in step, a change
-// counter, and undo by command.
+// The drawing: its entities in drawing order, their spatial index kept in step, its tables
+// (layers, linetypes, text styles, blocks), a change counter, and undo by command.
 
+#include "Blocks.h"
 #include "Geometry.h"
+#include "Properties.h"
 #include "SpatialIndex.h"
 
 #include <QString>
@@ -17,12 +19,13 @@
 
 namespace zu::drafting {
 
-constexpr EntityId kNoEntity = 0;
-
-struct Entity {
-    EntityId id = 0; // given by the drawing; never reused in one drawing
-    Shape shape;
-    QString layer;
+// What objects refer to by name, in the file's order. A layer, linetype or block that
+// nothing uses is still held: a save keeps it.
+struct DrawingTables {
+    std::vector<Layer> layers;
+    std::vector<Linetype> linetypes;
+    std::vector<TextStyle> textStyles;
+    std::vector<Block> blocks;
 };
 
 class Drawing {
@@ -36,14 +39,15 @@ public:
 
     // kNoEntity, and nothing changes, for a shape with a coordinate that is not a
     // finite number: it has no place in the index.
-    EntityId add(Shape shape, const QString& layer = QString());
+    EntityId add(
+        Shape shape, const QString& layer = QString(), const EntityProperties& properties = {});
     // For a file just read: one id each, in order, and the index built in one pass. The
     // ids the entities carry are ignored; a shape add() refuses gets kNoEntity. Undone
     // as one step, like any add.
     std::vector<EntityId> addAll(std::vector<Entity> entities);
     // A drawing read from a file: its entities as addAll() adds them, but with nothing
     // to undo, as a drawing just opened has no command behind it.
-    static Drawing fromEntities(std::vector<Entity> entities);
+    static Drawing fromEntities(std::vector<Entity> entities, DrawingTables tables = {});
     bool remove(EntityId id);
 
     const Entity* find(EntityId id) const;
@@ -52,6 +56,15 @@ public:
     const std::map<EntityId, Entity>& entities() const { return m_entities; }
     std::size_t size() const { return m_entities.size(); }
     bool isEmpty() const { return m_entities.empty(); }
+
+    const DrawingTables& tables() const { return m_tables; }
+    // Replaces the tables whole (a change, not undone).
+    void setTables(DrawingTables tables);
+    // By name, without case; null when the drawing has none of that name.
+    const Layer* layer(const QString& name) const;
+    const Linetype* linetype(const QString& name) const;
+    const TextStyle* textStyle(const QString& name) const;
+    const Block* block(const QString& name) const;
 
     // The box around everything drawn; none for an empty drawing.
     std::optional<QRectF> extents() const;
@@ -71,6 +84,9 @@ public:
     // no command is open or it has changed nothing yet.
     bool undoLastEntityOfCommand();
     bool canUndo() const;
+    // Takes back the last undo; false when there is none, or a change came after it.
+    bool redoCommand();
+    bool canRedo() const;
 
     // The pieces whose boxes meet `area`; the key's piece is the position in pieces().
     std::vector<IndexKey> query(const QRectF& area) const;
@@ -81,23 +97,27 @@ public:
 private:
     struct Change {
         bool added = false; // else removed
-        Entity entity;      // as it was, for a removal
+        Entity entity; // as it was, for a removal
     };
     using Step = std::vector<Change>;
 
     EntityId insert(Entity entity);
     Entity erase(std::map<EntityId, Entity>::iterator it);
     void record(Change change);
-    void revert(const Change& change);
+    // Undoes the change and gives back the change that redoes it.
+    Change revert(const Change& change);
 
     std::map<EntityId, Entity> m_entities;
     // Finding by id on every cursor move: a hash beside the ordered map, whose nodes
     // never move.
     std::unordered_map<EntityId, const Entity*> m_byId;
     std::unique_ptr<SpatialIndex> m_index;
+    DrawingTables m_tables;
+    std::map<QString, std::size_t> m_blockByName; // upper case, into m_tables.blocks
     EntityId m_nextId = 1;
     std::uint64_t m_changes = 0;
     std::vector<Step> m_undo;
+    std::vector<Step> m_redo;
     std::optional<Step> m_open;
 };
 

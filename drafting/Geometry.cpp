@@ -7,27 +7,129 @@ namespace zu::drafting {
 
 namespace {
 
-bool finite(const QPointF& p)
-{
-    return std::isfinite(p.x()) && std::isfinite(p.y());
-}
+// Walks the numbers of each kind of shape for visitNumbers().
+struct Numbers {
+    NumberVisitor& v;
+
+    bool point3(const Point3& p) { return v.position(p.plan()) && v.length(p.z); }
+    // A direction or a pixel's side: its parts are lengths, not positions.
+    bool vector3(const Point3& p) { return v.length(p.x) && v.length(p.y) && v.length(p.z); }
+    template <class T, class F> bool all(const std::vector<T>& items, F f)
+    {
+        return std::all_of(items.begin(), items.end(), f);
+    }
+
+    bool operator()(const Line& s)
+    {
+        return v.position(s.start) && v.position(s.end) && v.length(s.startZ) && v.length(s.endZ);
+    }
+    bool operator()(const Circle& s)
+    {
+        return v.position(s.center) && v.length(s.radius) && v.length(s.elevation);
+    }
+    bool operator()(const Arc& s)
+    {
+        return v.position(s.center) && v.length(s.radius) && v.number(s.startAngle)
+            && v.number(s.endAngle) && v.length(s.elevation);
+    }
+    bool operator()(const PointEntity& s) { return v.position(s.position) && v.length(s.z); }
+    bool operator()(const Polyline& s)
+    {
+        return v.length(s.elevation) && v.length(s.constantWidth)
+            && all(s.vertices, [this](const Vertex& x) {
+                   return v.position(x.point) && v.number(x.bulge) && v.length(x.startWidth)
+                       && v.length(x.endWidth) && v.length(x.z);
+               });
+    }
+    bool operator()(const Ellipse& s)
+    {
+        return v.position(s.center) && v.length(s.majorAxis.x()) && v.length(s.majorAxis.y())
+            && v.number(s.ratio) && v.number(s.startParam) && v.number(s.endParam)
+            && v.length(s.elevation);
+    }
+    bool operator()(const Spline& s)
+    {
+        const auto number = [this](double x) { return v.number(x); };
+        const auto point = [this](const Point3& p) { return point3(p); };
+        return all(s.knots, number) && all(s.weights, number) && all(s.controlPoints, point)
+            && all(s.fitPoints, point) && vector3(s.startTangent) && vector3(s.endTangent);
+    }
+    bool operator()(const Text& s)
+    {
+        return v.position(s.position) && v.position(s.alignPoint) && v.length(s.z)
+            && v.length(s.height) && v.number(s.rotation) && v.number(s.widthFactor)
+            && v.number(s.oblique);
+    }
+    bool operator()(const MText& s)
+    {
+        return v.position(s.position) && v.length(s.z) && v.length(s.height) && v.length(s.width)
+            && v.number(s.rotation) && v.number(s.lineSpacingFactor);
+    }
+    bool operator()(const Insert& s)
+    {
+        return v.position(s.position) && v.length(s.z) && v.number(s.xScale) && v.number(s.yScale)
+            && v.number(s.zScale) && v.number(s.rotation) && v.length(s.columnSpacing)
+            && v.length(s.rowSpacing)
+            && all(s.attributes, [this](const Attribute& a) { return (*this)(a.text); });
+    }
+    bool operator()(const Dimension& s)
+    {
+        return point3(s.definitionPoint) && point3(s.textPoint)
+            && std::all_of(
+                s.points.begin(), s.points.end(), [this](const Point3& p) { return point3(p); })
+            && v.number(s.angle) && v.number(s.oblique) && v.length(s.leaderLength)
+            && v.number(s.textRotation) && v.number(s.lineSpacingFactor);
+    }
+    bool operator()(const Leader& s)
+    {
+        return v.length(s.textHeight) && v.length(s.textWidth)
+            && all(s.vertices, [this](const Point3& p) { return point3(p); });
+    }
+    bool operator()(const Hatch& s)
+    {
+        return v.number(s.angle) && v.number(s.scale) && v.position(s.origin)
+            && v.length(s.elevation) && all(s.loops, [this](const HatchLoop& loop) {
+                   return (*this)(loop.polyline) && all(loop.edges, [this](const HatchEdge& e) {
+                       return std::visit(*this, e.curve);
+                   });
+               });
+    }
+    bool operator()(const Solid& s)
+    {
+        return v.length(s.elevation)
+            && std::all_of(s.corners.begin(), s.corners.end(),
+                [this](const QPointF& p) { return v.position(p); });
+    }
+    bool operator()(const Face& s)
+    {
+        return std::all_of(
+            s.corners.begin(), s.corners.end(), [this](const Point3& p) { return point3(p); });
+    }
+    bool operator()(const ConstructionLine& s) { return point3(s.base) && vector3(s.direction); }
+    bool operator()(const Image& s) { return point3(s.position) && vector3(s.u) && vector3(s.v); }
+};
+
+struct FiniteCheck : NumberVisitor {
+    bool position(const QPointF& p) override
+    {
+        return std::isfinite(p.x()) && std::isfinite(p.y());
+    }
+    bool length(double x) override { return std::isfinite(x); }
+    bool number(double x) override { return std::isfinite(x); }
+};
 
 } // namespace
 
+bool visitNumbers(const Shape& shape, NumberVisitor& visitor)
+{
+    Numbers numbers { visitor };
+    return std::visit(numbers, shape);
+}
+
 bool isFinite(const Shape& shape)
 {
-    if (const auto* line = std::get_if<Line>(&shape))
-        return finite(line->start) && finite(line->end);
-    if (const auto* circle = std::get_if<Circle>(&shape))
-        return finite(circle->center) && std::isfinite(circle->radius);
-    if (const auto* arc = std::get_if<Arc>(&shape))
-        return finite(arc->center) && std::isfinite(arc->radius) && std::isfinite(arc->startAngle)
-            && std::isfinite(arc->endAngle);
-    if (const auto* point = std::get_if<PointEntity>(&shape))
-        return finite(point->position);
-    const auto& vertices = std::get<Polyline>(shape).vertices;
-    return std::all_of(vertices.begin(), vertices.end(),
-                       [](const Vertex& v) { return finite(v.point) && std::isfinite(v.bulge); });
+    FiniteCheck check;
+    return visitNumbers(shape, check);
 }
 
 double normalizedAngle(double radians)
@@ -92,10 +194,11 @@ int segmentCount(const Polyline& polyline)
 Piece segment(const Polyline& polyline, int index)
 {
     const Vertex& from = polyline.vertices[static_cast<std::size_t>(index)];
-    const Vertex& to = polyline.vertices[static_cast<std::size_t>(index + 1) % polyline.vertices.size()];
+    const Vertex& to
+        = polyline.vertices[static_cast<std::size_t>(index + 1) % polyline.vertices.size()];
     const double chord = distance(from.point, to.point);
     if (from.bulge == 0.0 || chord == 0.0)
-        return Line{from.point, to.point};
+        return Line { from.point, to.point };
     // Included angle 4*atan(bulge); the centre lies off the chord's midpoint by the
     // sagitta's complement, to the left for a positive bulge.
     const double included = 4.0 * std::atan(from.bulge);
@@ -108,28 +211,125 @@ Piece segment(const Polyline& polyline, int index)
     const double a = angleOf(center, from.point);
     const double b = angleOf(center, to.point);
     if (from.bulge > 0)
-        return Arc{center, radius, a, b};
-    return Arc{center, radius, b, a};
+        return Arc { center, radius, a, b };
+    return Arc { center, radius, b, a };
 }
+
+std::vector<QPointF> solidOutline(const Solid& solid)
+{
+    const auto& c = solid.corners;
+    return { c[0], c[1], c[3], c[2] };
+}
+
+namespace {
+
+// The closed outline through the points, one line per side; a side of no length is
+// left out (a triangle's corners 3 and 4 are one).
+void addOutline(const std::vector<QPointF>& points, bool closed, std::vector<Piece>& out)
+{
+    const std::size_t n = points.size();
+    const std::size_t sides = closed ? n : (n == 0 ? 0 : n - 1);
+    for (std::size_t i = 0; i < sides; ++i) {
+        const QPointF& a = points[i];
+        const QPointF& b = points[(i + 1) % n];
+        if (a != b)
+            out.push_back(Line { a, b });
+    }
+}
+
+// A circular ellipse is its circle, or the arc between the angles its parameters name.
+std::vector<Piece> ellipsePieces(const Ellipse& e)
+{
+    if (e.ratio != 1.0)
+        return {};
+    const double radius
+        = std::sqrt(e.majorAxis.x() * e.majorAxis.x() + e.majorAxis.y() * e.majorAxis.y());
+    const double sweep = e.endParam - e.startParam;
+    if (std::fabs(sweep) >= kTwoPi || normalizedAngle(sweep) == 0.0)
+        return { Circle { e.center, radius, e.elevation } };
+    const double axis = std::atan2(e.majorAxis.y(), e.majorAxis.x());
+    return { Arc { e.center, radius, normalizedAngle(axis + e.startParam),
+        normalizedAngle(axis + e.endParam), e.elevation } };
+}
+
+struct Split {
+    std::vector<Piece> operator()(const Polyline& polyline) const
+    {
+        std::vector<Piece> out;
+        const int n = segmentCount(polyline);
+        out.reserve(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i)
+            out.push_back(segment(polyline, i));
+        return out;
+    }
+    std::vector<Piece> operator()(const Line& s) const { return { s }; }
+    std::vector<Piece> operator()(const Circle& s) const { return { s }; }
+    std::vector<Piece> operator()(const Arc& s) const { return { s }; }
+    std::vector<Piece> operator()(const PointEntity& s) const { return { s }; }
+    std::vector<Piece> operator()(const Ellipse& s) const { return ellipsePieces(s); }
+    // A spline of degree 1 is the straight segments between its control points.
+    std::vector<Piece> operator()(const Spline& s) const
+    {
+        std::vector<Piece> out;
+        if (s.degree != 1)
+            return out;
+        std::vector<QPointF> points;
+        for (const Point3& p : s.controlPoints)
+            points.push_back(p.plan());
+        addOutline(points, s.closed, out);
+        return out;
+    }
+    std::vector<Piece> operator()(const Leader& s) const
+    {
+        std::vector<Piece> out;
+        if (s.pathType != 0)
+            return out;
+        std::vector<QPointF> points;
+        for (const Point3& p : s.vertices)
+            points.push_back(p.plan());
+        addOutline(points, false, out);
+        return out;
+    }
+    std::vector<Piece> operator()(const Solid& s) const
+    {
+        std::vector<Piece> out;
+        addOutline(solidOutline(s), true, out);
+        return out;
+    }
+    std::vector<Piece> operator()(const Trace& s) const
+    {
+        return (*this)(static_cast<const Solid&>(s));
+    }
+    std::vector<Piece> operator()(const Face& s) const
+    {
+        std::vector<Piece> out;
+        for (int i = 0; i < 4; ++i) {
+            const QPointF a = s.corners[std::size_t(i)].plan();
+            const QPointF b = s.corners[std::size_t(i + 1) % 4].plan();
+            if (!(s.invisibleEdges & (1 << i)) && a != b)
+                out.push_back(Line { a, b });
+        }
+        return out;
+    }
+    std::vector<Piece> operator()(const Image& s) const
+    {
+        std::vector<Piece> out;
+        const QPointF o = s.position.plan();
+        const QPointF u = QPointF(s.u.x, s.u.y) * s.width;
+        const QPointF v = QPointF(s.v.x, s.v.y) * s.height;
+        addOutline({ o, o + u, o + u + v, o + v }, true, out);
+        return out;
+    }
+    // Texts, inserts (their block's pieces), dimensions, hatches and infinite lines have
+    // no exact piece of their own yet.
+    template <class T> std::vector<Piece> operator()(const T&) const { return {}; }
+};
+
+} // namespace
 
 std::vector<Piece> pieces(const Shape& shape)
 {
-    struct Split {
-        std::vector<Piece> operator()(const Polyline& polyline) const
-        {
-            std::vector<Piece> out;
-            const int n = segmentCount(polyline);
-            out.reserve(static_cast<std::size_t>(n));
-            for (int i = 0; i < n; ++i)
-                out.push_back(segment(polyline, i));
-            return out;
-        }
-        std::vector<Piece> operator()(const Line& s) const { return {s}; }
-        std::vector<Piece> operator()(const Circle& s) const { return {s}; }
-        std::vector<Piece> operator()(const Arc& s) const { return {s}; }
-        std::vector<Piece> operator()(const PointEntity& s) const { return {s}; }
-    };
-    return std::visit(Split{}, shape);
+    return std::visit(Split {}, shape);
 }
 
 namespace {
@@ -137,7 +337,7 @@ namespace {
 QRectF boxOf(const QPointF& a, const QPointF& b)
 {
     return QRectF(QPointF(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
-                  QPointF(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+        QPointF(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
 }
 
 QRectF arcBox(const Arc& arc)
@@ -146,8 +346,9 @@ QRectF arcBox(const Arc& arc)
     for (int quadrant = 0; quadrant < 4; ++quadrant) {
         const double angle = quadrant * kPi / 2.0;
         if (arcContains(arc, angle))
-            box = unitedBoxes(box, boxOf(pointAt(arc.center, arc.radius, angle),
-                                         pointAt(arc.center, arc.radius, angle)));
+            box = unitedBoxes(box,
+                boxOf(pointAt(arc.center, arc.radius, angle),
+                    pointAt(arc.center, arc.radius, angle)));
     }
     return box;
 }
@@ -156,17 +357,20 @@ QRectF arcBox(const Arc& arc)
 
 QRectF boundingBox(const Piece& piece)
 {
-    return std::visit([](const auto& p) -> QRectF {
-        using T = std::decay_t<decltype(p)>;
-        if constexpr (std::is_same_v<T, Line>)
-            return boxOf(p.start, p.end);
-        else if constexpr (std::is_same_v<T, Circle>)
-            return boxOf(p.center - QPointF(p.radius, p.radius), p.center + QPointF(p.radius, p.radius));
-        else if constexpr (std::is_same_v<T, Arc>)
-            return arcBox(p);
-        else
-            return boxOf(p.position, p.position);
-    }, piece);
+    return std::visit(
+        [](const auto& p) -> QRectF {
+            using T = std::decay_t<decltype(p)>;
+            if constexpr (std::is_same_v<T, Line>)
+                return boxOf(p.start, p.end);
+            else if constexpr (std::is_same_v<T, Circle>)
+                return boxOf(
+                    p.center - QPointF(p.radius, p.radius), p.center + QPointF(p.radius, p.radius));
+            else if constexpr (std::is_same_v<T, Arc>)
+                return arcBox(p);
+            else
+                return boxOf(p.position, p.position);
+        },
+        piece);
 }
 
 std::optional<QRectF> boundingBox(const Shape& shape)
@@ -180,7 +384,7 @@ std::optional<QRectF> boundingBox(const Shape& shape)
 QRectF unitedBoxes(const QRectF& a, const QRectF& b)
 {
     return QRectF(QPointF(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
-                  QPointF(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+        QPointF(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
 }
 
 bool boxesMeet(const QRectF& a, const QRectF& b)
@@ -191,7 +395,7 @@ bool boxesMeet(const QRectF& a, const QRectF& b)
 
 Carrier lineCarrier(const QPointF& origin, double angle)
 {
-    return Carrier{false, origin, QPointF(std::cos(angle), std::sin(angle)), 0.0};
+    return Carrier { false, origin, QPointF(std::cos(angle), std::sin(angle)), 0.0 };
 }
 
 std::optional<Carrier> carrierOf(const Piece& piece)
@@ -200,17 +404,17 @@ std::optional<Carrier> carrierOf(const Piece& piece)
         const double length = distance(line->start, line->end);
         if (length == 0.0)
             return std::nullopt;
-        return Carrier{false, line->start, (line->end - line->start) / length, 0.0};
+        return Carrier { false, line->start, (line->end - line->start) / length, 0.0 };
     }
     if (const auto* circle = std::get_if<Circle>(&piece)) {
         if (circle->radius <= 0.0)
             return std::nullopt;
-        return Carrier{true, circle->center, {}, circle->radius};
+        return Carrier { true, circle->center, {}, circle->radius };
     }
     if (const auto* arc = std::get_if<Arc>(&piece)) {
         if (arc->radius <= 0.0)
             return std::nullopt;
-        return Carrier{true, arc->center, {}, arc->radius};
+        return Carrier { true, arc->center, {}, arc->radius };
     }
     return std::nullopt;
 }
@@ -233,7 +437,7 @@ std::vector<QPointF> lineLine(const Carrier& a, const Carrier& b)
     if (std::fabs(denominator) < 1e-12)
         return {};
     const double t = cross(b.origin - a.origin, b.direction) / denominator;
-    return {a.origin + a.direction * t};
+    return { a.origin + a.direction * t };
 }
 
 std::vector<QPointF> lineCircle(const Carrier& line, const Carrier& circle)
@@ -244,9 +448,9 @@ std::vector<QPointF> lineCircle(const Carrier& line, const Carrier& circle)
     if (d > circle.radius + slack)
         return {};
     if (d >= circle.radius - slack)
-        return {foot}; // touching
+        return { foot }; // touching
     const double half = std::sqrt(circle.radius * circle.radius - d * d);
-    return {foot - line.direction * half, foot + line.direction * half};
+    return { foot - line.direction * half, foot + line.direction * half };
 }
 
 std::vector<QPointF> circleCircle(const Carrier& a, const Carrier& b)
@@ -261,11 +465,12 @@ std::vector<QPointF> circleCircle(const Carrier& a, const Carrier& b)
     const QPointF unit = (b.origin - a.origin) / d;
     const QPointF base = a.origin + unit * along;
     const double squared = a.radius * a.radius - along * along;
-    if (squared <= 0.0 || d >= a.radius + b.radius - slack || d <= std::fabs(a.radius - b.radius) + slack)
-        return {base}; // touching
+    if (squared <= 0.0 || d >= a.radius + b.radius - slack
+        || d <= std::fabs(a.radius - b.radius) + slack)
+        return { base }; // touching
     const double half = std::sqrt(squared);
     const QPointF normal(-unit.y(), unit.x());
-    return {base + normal * half, base - normal * half};
+    return { base + normal * half, base - normal * half };
 }
 
 } // namespace
@@ -309,13 +514,13 @@ QPointF nearestOnPiece(const Piece& piece, const QPointF& point)
     }
     if (const auto* arc = std::get_if<Arc>(&piece)) {
         if (point != arc->center && arcContains(*arc, angleOf(arc->center, point)))
-            return projection(Carrier{true, arc->center, {}, arc->radius}, point);
+            return projection(Carrier { true, arc->center, {}, arc->radius }, point);
         const QPointF a = arcStart(*arc);
         const QPointF b = arcEnd(*arc);
         return distance(a, point) <= distance(b, point) ? a : b;
     }
     if (const auto* circle = std::get_if<Circle>(&piece))
-        return projection(Carrier{true, circle->center, {}, circle->radius}, point);
+        return projection(Carrier { true, circle->center, {}, circle->radius }, point);
     return std::get<PointEntity>(piece).position;
 }
 
@@ -326,7 +531,7 @@ bool onPiece(const Piece& piece, const QPointF& point, double slack)
 
 double roundingSlack(const QPointF& point)
 {
-    return 1e-9 * std::max({1.0, std::fabs(point.x()), std::fabs(point.y())});
+    return 1e-9 * std::max({ 1.0, std::fabs(point.x()), std::fabs(point.y()) });
 }
 
 bool samePoint(const QPointF& a, const QPointF& b)

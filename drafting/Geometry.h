@@ -1,9 +1,10 @@
 #pragma once
 
-// The shapes a drawing holds, in drawing units, and the measures every aid needs of them.
+// The measures every aid needs of the shapes a drawing holds (Shapes.h).
 // Angles are radians, counter-clockwise from the positive X axis.
 
-#include <QPointF>
+#include "Shapes.h"
+
 #include <QRectF>
 
 #include <optional>
@@ -12,50 +13,22 @@
 
 namespace zu::drafting {
 
-struct Line {
-    QPointF start;
-    QPointF end;
-};
-
-struct Circle {
-    QPointF center;
-    double radius = 0.0;
-};
-
-// Runs counter-clockwise from startAngle to endAngle.
-struct Arc {
-    QPointF center;
-    double radius = 0.0;
-    double startAngle = 0.0;
-    double endAngle = 0.0;
-};
-
-struct PointEntity {
-    QPointF position;
-};
-
-// bulge: the tangent of a quarter of the included angle of the segment that starts at
-// this vertex; 0 is straight, positive turns counter-clockwise.
-struct Vertex {
-    QPointF point;
-    double bulge = 0.0;
-};
-
-struct Polyline {
-    std::vector<Vertex> vertices;
-    bool closed = false;
-};
-
-using Shape = std::variant<Line, Circle, Arc, PointEntity, Polyline>;
-
-// What is shown and snapped: a polyline is its segments, every other shape is one piece.
-using Piece = std::variant<Line, Circle, Arc, PointEntity>;
-
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kTwoPi = 2.0 * kPi;
 
 // Every coordinate, radius, angle and bulge a finite number.
 bool isFinite(const Shape& shape);
+
+// Calls `position(p)` for every position a shape holds in the plan, `length(x)` for every
+// height, radius, width or spacing, and `number(x)` for everything else it holds (angles,
+// ratios, knots, weights); false as soon as one call returns false.
+struct NumberVisitor {
+    virtual ~NumberVisitor() = default;
+    virtual bool position(const QPointF& p) = 0;
+    virtual bool length(double x) = 0;
+    virtual bool number(double x) = 0;
+};
+bool visitNumbers(const Shape& shape, NumberVisitor& visitor);
 
 // Angle into [0, 2*pi).
 double normalizedAngle(double radians);
@@ -76,11 +49,15 @@ Piece segment(const Polyline& polyline, int index);
 
 // The pieces of a shape in order; the key of a piece in the spatial index is its position.
 std::vector<Piece> pieces(const Shape& shape);
+// The outline of a solid or a trace in order (corners 1, 2, 4, 3, the last two the same
+// for a triangle).
+std::vector<QPointF> solidOutline(const Solid& solid);
 
 // Bounding boxes with their edges included; a point or an axis-parallel line has a box
 // with no area, which is still a box (use boxesMeet, not QRectF::intersects).
 QRectF boundingBox(const Piece& piece);
-// None for a shape with no pieces (a polyline of fewer than two vertices).
+// None for a shape with no pieces (a polyline of fewer than two vertices, and kinds with
+// no exact piece yet).
 std::optional<QRectF> boundingBox(const Shape& shape);
 QRectF unitedBoxes(const QRectF& a, const QRectF& b);
 bool boxesMeet(const QRectF& a, const QRectF& b);
@@ -88,7 +65,7 @@ bool boxesMeet(const QRectF& a, const QRectF& b);
 // The infinite line or the full circle a piece lies on; guides use the same form.
 struct Carrier {
     bool isCircle = false;
-    QPointF origin;    // a point of the line, or the circle's centre
+    QPointF origin; // a point of the line, or the circle's centre
     QPointF direction; // the line's unit direction
     double radius = 0.0;
 };
@@ -109,6 +86,5 @@ bool onPiece(const Piece& piece, const QPointF& point, double slack);
 // A slack that absorbs rounding at the size of the given coordinates.
 double roundingSlack(const QPointF& point);
 bool samePoint(const QPointF& a, const QPointF& b); // within roundingSlack
-
 
 } // namespace zu::drafting

@@ -170,7 +170,7 @@ void FileCommands::newDrawing()
     if (!mayDiscard(QStringLiteral("NEW")))
         return;
     m_vars.setDrawingHasFile(false); // the profile's settings for a drawing without a file
-    replaceDrawing(dr::Drawing(), QString(), DrawingCommands::Framing::Kept);
+    replaceDrawing(dr::Drawing(), QString(), DrawingCommands::Framing::Start);
     m_unshown.clear();
     m_kept.reset();
 }

@@ -23,22 +23,16 @@ inline bool withinDxfRange(const QPointF& p)
     return std::abs(p.x()) <= kLargestDxfCoordinate && std::abs(p.y()) <= kLargestDxfCoordinate;
 }
 
-// Every coordinate and radius within the range both the reader and the writer take.
+// Every position, height, radius, width and spacing within the range both the reader and
+// the writer take.
 inline bool withinDxfRange(const Shape& shape)
 {
-    if (const auto* l = std::get_if<Line>(&shape))
-        return withinDxfRange(l->start) && withinDxfRange(l->end);
-    if (const auto* c = std::get_if<Circle>(&shape))
-        return withinDxfRange(c->center) && std::abs(c->radius) <= kLargestDxfCoordinate;
-    if (const auto* a = std::get_if<Arc>(&shape))
-        return withinDxfRange(a->center) && std::abs(a->radius) <= kLargestDxfCoordinate;
-    if (const auto* p = std::get_if<PointEntity>(&shape))
-        return withinDxfRange(p->position);
-    for (const Vertex& v : std::get<Polyline>(shape).vertices) {
-        if (!withinDxfRange(v.point))
-            return false;
-    }
-    return true;
+    struct Range : NumberVisitor {
+        bool position(const QPointF& p) override { return withinDxfRange(p); }
+        bool length(double x) override { return std::abs(x) <= kLargestDxfCoordinate; }
+        bool number(double) override { return true; }
+    } range;
+    return visitNumbers(shape, range);
 }
 
 // dxflib reads a line with its line end into a buffer of 1,024 bytes and splits a longer
@@ -79,6 +73,7 @@ struct KeptObjects; // DxfKept.h: the reader fills it, the writer writes it
 
 struct DxfContent {
     std::vector<Entity> entities; // in file order, ids not yet given
+    DrawingTables tables;
     std::vector<HeaderValue> header;
     // Entities the host does not draw, by DXF kind, with their count: those a save keeps,
     // and those it drops.

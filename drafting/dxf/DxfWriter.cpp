@@ -132,6 +132,8 @@ private:
             m_dxf.writeVertex(m_sink, DL_VertexData(v.point.x(), v.point.y(), 0.0, v.bulge));
         m_dxf.writePolylineEnd(m_sink);
     }
+    // The reader makes none of the other kinds yet, and nothing draws them.
+    template <class T> void put(const T&) { }
 
     DL_Dxf& m_dxf;
     MemorySink& m_sink;
