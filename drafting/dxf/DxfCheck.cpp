@@ -1,6 +1,7 @@
 #include "DxfCheck.h"
 
 #include "DxfFile.h"
+#include "DxfReader.h" // its messages: the check speaks for the reader
 
 #include <QCoreApplication>
 #include <QFile>
@@ -20,11 +21,6 @@
 
 namespace zu::drafting {
 namespace {
-
-// The messages are the reader's: the check speaks for it.
-class CheckText {
-    Q_DECLARE_TR_FUNCTIONS(DxfReader)
-};
 
 // What is looked at before the rest is read.
 constexpr qsizetype kHeadSize = 4096;
@@ -147,7 +143,7 @@ bool hasCrOnlyLineEnds(const QByteArray& head)
 QString checkHead(const QByteArray& head)
 {
     if (head.startsWith("AutoCAD Binary DXF") || head.contains('\0'))
-        return CheckText::tr("it is a binary file, not an ASCII DXF file");
+        return DxfReader::tr("it is a binary file, not an ASCII DXF file");
     qsizetype end = head.indexOf('\n');
     const qsizetype cr = head.indexOf('\r');
     if (end < 0 || (cr >= 0 && cr < end))
@@ -156,7 +152,7 @@ QString checkHead(const QByteArray& head)
     int code = 0;
     const auto [stop, error] = std::from_chars(first.data(), first.data() + first.size(), code);
     if (!first.empty() && (error != std::errc() || stop != first.data() + first.size()))
-        return CheckText::tr("it is not a DXF file (it does not start with a group code)");
+        return DxfReader::tr("it is not a DXF file (it does not start with a group code)");
     return {};
 }
 
@@ -186,7 +182,7 @@ private:
             if (end < 0)
                 end = m_bytes.size();
             if (end - start > kLongestDxfLine) {
-                fail(CheckText::tr("line %1 is longer than %2 characters")
+                fail(DxfReader::tr("line %1 is longer than %2 characters")
                          .arg(line + 1)
                          .arg(kLongestDxfLine));
                 return;
@@ -203,7 +199,7 @@ private:
             }
             const bool isCode = line % 2 == 0;
             if (last && (isCode || start == end)) {
-                fail(CheckText::tr("it is truncated: it ends after the group code on line %1")
+                fail(DxfReader::tr("it is truncated: it ends after the group code on line %1")
                          .arg(isCode ? line + 1 : line));
                 return;
             }
@@ -219,10 +215,11 @@ private:
         if (error == std::errc() && stop == text.data() + text.size() && !text.empty())
             return true;
         if (line == 0)
-            fail(CheckText::tr("it is not a DXF file (it does not start with a group code)"));
+            fail(DxfReader::tr("it is not a DXF file (it does not start with a group code)"));
         else
-            fail(
-                CheckText::tr("line %1: \"%2\" is not a group code").arg(line + 1).arg(shortText(text)));
+            fail(DxfReader::tr("line %1: \"%2\" is not a group code")
+                     .arg(line + 1)
+                     .arg(shortText(text)));
         return false;
     }
 
@@ -256,12 +253,12 @@ private:
         checkVertexCount();
         if (m_kind == "SECTION") {
             if (!m_section.isEmpty())
-                fail(CheckText::tr("near line %1: a section starts inside the %2 section")
+                fail(DxfReader::tr("near line %1: a section starts inside the %2 section")
                          .arg(m_valueLine)
                          .arg(m_section));
             m_sawSection = true;
             m_expectSectionName = true;
-            m_section = CheckText::tr("unnamed");
+            m_section = DxfReader::tr("unnamed");
         } else if (m_kind == "ENDSEC") {
             m_section.clear();
         } else if (m_kind == "EOF") {
@@ -315,7 +312,7 @@ private:
         auto [begin, end] = numberText(text);
         std::from_chars(begin, end, count);
         if (count < 0 || count > m_lines) {
-            fail(CheckText::tr("line %1: %2 is not a count the file could hold")
+            fail(DxfReader::tr("line %1: %2 is not a count the file could hold")
                      .arg(m_valueLine)
                      .arg(QString::fromStdString(text.substr(0, 40))));
             return;
@@ -333,7 +330,7 @@ private:
         else if (real == Real::TooLarge
             || (isCoordinateCode(m_code) && m_section == QLatin1String("ENTITIES")
                 && std::abs(number) > kLargestDxfCoordinate))
-            fail(CheckText::tr("line %1: the coordinate %2 is too large to draw")
+            fail(DxfReader::tr("line %1: the coordinate %2 is too large to draw")
                      .arg(m_valueLine)
                      .arg(QString::fromStdString(text)));
     }
@@ -348,7 +345,7 @@ private:
             || (error != std::errc() && error != std::errc::result_out_of_range))
             fail(notANumber(text));
         else if (error != std::errc() || value < range.lowest || value > range.highest)
-            fail(CheckText::tr("line %1: %2 is beyond the range of a group %3 integer (%4 to %5)")
+            fail(DxfReader::tr("line %1: %2 is beyond the range of a group %3 integer (%4 to %5)")
                      .arg(m_valueLine)
                      .arg(shortText(text))
                      .arg(m_code)
@@ -359,17 +356,17 @@ private:
     void finish()
     {
         if (!m_sawSection)
-            fail(CheckText::tr("it is not a DXF file (no section found)"));
+            fail(DxfReader::tr("it is not a DXF file (no section found)"));
         else if (!m_section.isEmpty())
-            fail(CheckText::tr("it is truncated: the %1 section is not closed").arg(m_section));
+            fail(DxfReader::tr("it is truncated: the %1 section is not closed").arg(m_section));
         else if (!m_sawEnd)
-            fail(CheckText::tr("it is truncated: the end-of-file marker is missing"));
+            fail(DxfReader::tr("it is truncated: the end-of-file marker is missing"));
     }
 
     // dxflib reads what is not a number as some number: the file is refused instead.
     QString notANumber(const std::string& text) const
     {
-        return CheckText::tr("line %1: \"%2\" is not a number")
+        return DxfReader::tr("line %1: \"%2\" is not a number")
             .arg(m_valueLine)
             .arg(QString::fromStdString(text.substr(0, 40)));
     }
@@ -402,20 +399,20 @@ QString systemReason(int error)
 {
     switch (error) {
     case ENOENT:
-        return CheckText::tr("there is no such file");
+        return DxfReader::tr("there is no such file");
     case EACCES:
-        return CheckText::tr("there is no permission to read it");
+        return DxfReader::tr("there is no permission to read it");
     case EISDIR:
-        return CheckText::tr("it is a folder");
+        return DxfReader::tr("it is a folder");
     default:
-        return CheckText::tr("the system refuses it (%1)")
+        return DxfReader::tr("the system refuses it (%1)")
             .arg(QString::fromLocal8Bit(std::strerror(error)));
     }
 }
 
 QString tooLargeFile()
 {
-    return CheckText::tr("it is larger than the %1 GiB a drawing file may hold")
+    return DxfReader::tr("it is larger than the %1 GiB a drawing file may hold")
         .arg(kLargestDxfFile >> 30);
 }
 
@@ -485,7 +482,7 @@ QString readDxfFile(const QString& path, QByteArray* bytes)
         return systemReason(EISDIR);
     const bool fifo = S_ISFIFO(info.st_mode);
     if (!S_ISREG(info.st_mode) && !fifo)
-        return CheckText::tr("it is a device or another special file, not a drawing file");
+        return DxfReader::tr("it is a device or another special file, not a drawing file");
     if (info.st_size > kLargestDxfFile)
         return tooLargeFile();
     // A FIFO with a writer is read as the writer writes it, to its end.
@@ -501,7 +498,8 @@ QString readDxfFile(const QString& path, QByteArray* bytes)
         error = readOn(fd.get(), *bytes, kLargestDxfFile + 1 - kHeadSize);
     }
     if (error != 0)
-        return CheckText::tr("reading it failed (%1)").arg(QString::fromLocal8Bit(std::strerror(error)));
+        return DxfReader::tr("reading it failed (%1)")
+            .arg(QString::fromLocal8Bit(std::strerror(error)));
     if (bytes->size() > kLargestDxfFile) {
         bytes->clear();
         return tooLargeFile();
@@ -512,7 +510,7 @@ QString readDxfFile(const QString& path, QByteArray* bytes)
 DxfCheck checkDxfBytes(QByteArray& bytes)
 {
     if (isBlank(bytes.cbegin(), bytes.cend()))
-        return refused(CheckText::tr("it is empty"));
+        return refused(DxfReader::tr("it is empty"));
     const QByteArray head = bytes.left(kHeadSize);
     if (const QString error = checkHead(head); !error.isEmpty())
         return refused(error);

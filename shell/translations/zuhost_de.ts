@@ -303,14 +303,80 @@
 <context>
     <name>DxfReader</name>
     <message>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="185"/>
+        <source>line %1 is longer than %2 characters</source>
+        <translation>Zeile %1 ist länger als %2 Zeichen</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="155"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="218"/>
+        <source>it is not a DXF file (it does not start with a group code)</source>
+        <translation>sie ist keine DXF-Datei (sie beginnt nicht mit einem Gruppencode)</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="202"/>
+        <source>it is truncated: it ends after the group code on line %1</source>
+        <translation>sie ist abgeschnitten: sie endet nach dem Gruppencode in Zeile %1</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="220"/>
+        <source>line %1: &quot;%2&quot; is not a group code</source>
+        <translation>Zeile %1: „%2“ ist kein Gruppencode</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="315"/>
+        <source>line %1: %2 is not a count the file could hold</source>
+        <translation>Zeile %1: %2 ist keine mögliche Anzahl für diese Datei</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="348"/>
+        <source>line %1: %2 is beyond the range of a group %3 integer (%4 to %5)</source>
+        <translation>Zeile %1: %2 liegt außerhalb des Bereichs einer ganzen Zahl der Gruppe %3 (%4 bis %5)</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="359"/>
+        <source>it is not a DXF file (no section found)</source>
+        <translation>sie ist keine DXF-Datei (sie hat keinen Abschnitt)</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="361"/>
+        <source>it is truncated: the %1 section is not closed</source>
+        <translation>sie ist abgeschnitten: der Abschnitt %1 ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="363"/>
+        <source>it is truncated: the end-of-file marker is missing</source>
+        <translation>sie ist abgeschnitten: die Dateiende-Marke fehlt</translation>
+    </message>
+    <message>
         <location filename="../../drafting/dxf/DxfReader.cpp" line="234"/>
         <source>POLYLINE (mesh)</source>
         <translation>POLYLINE (Netz)</translation>
     </message>
     <message>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="256"/>
+        <source>near line %1: a section starts inside the %2 section</source>
+        <translation>bei Zeile %1: ein Abschnitt beginnt im Abschnitt %2</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="261"/>
+        <source>unnamed</source>
+        <translation>unbenannt</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="333"/>
+        <source>line %1: the coordinate %2 is too large to draw</source>
+        <translation>Zeile %1: die Koordinate %2 ist zu groß zum Zeichnen</translation>
+    </message>
+    <message>
         <location filename="../../drafting/dxf/DxfReader.cpp" line="258"/>
         <source>near line %1: a coordinate is too large to draw</source>
         <translation>bei Zeile %1: eine Koordinate ist zu groß zum Zeichnen</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="369"/>
+        <source>line %1: &quot;%2&quot; is not a number</source>
+        <translation>Zeile %1: „%2“ ist keine Zahl</translation>
     </message>
     <message>
         <location filename="../../drafting/dxf/DxfReader.cpp" line="238"/>
@@ -338,115 +404,49 @@
         <translation>POLYLINE (ohne Scheitelpunkte)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="150"/>
-        <source>it is a binary file, not an ASCII DXF file</source>
-        <translation>sie ist eine Binärdatei, keine ASCII-DXF-Datei</translation>
-    </message>
-    <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="159"/>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="222"/>
-        <source>it is not a DXF file (it does not start with a group code)</source>
-        <translation>sie ist keine DXF-Datei (sie beginnt nicht mit einem Gruppencode)</translation>
-    </message>
-    <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="189"/>
-        <source>line %1 is longer than %2 characters</source>
-        <translation>Zeile %1 ist länger als %2 Zeichen</translation>
-    </message>
-    <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="206"/>
-        <source>it is truncated: it ends after the group code on line %1</source>
-        <translation>sie ist abgeschnitten: sie endet nach dem Gruppencode in Zeile %1</translation>
-    </message>
-    <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="225"/>
-        <source>line %1: &quot;%2&quot; is not a group code</source>
-        <translation>Zeile %1: „%2“ ist kein Gruppencode</translation>
-    </message>
-    <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="259"/>
-        <source>near line %1: a section starts inside the %2 section</source>
-        <translation>bei Zeile %1: ein Abschnitt beginnt im Abschnitt %2</translation>
-    </message>
-    <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="264"/>
-        <source>unnamed</source>
-        <translation>unbenannt</translation>
-    </message>
-    <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="318"/>
-        <source>line %1: %2 is not a count the file could hold</source>
-        <translation>Zeile %1: %2 ist keine mögliche Anzahl für diese Datei</translation>
-    </message>
-    <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="336"/>
-        <source>line %1: the coordinate %2 is too large to draw</source>
-        <translation>Zeile %1: die Koordinate %2 ist zu groß zum Zeichnen</translation>
-    </message>
-    <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="351"/>
-        <source>line %1: %2 is beyond the range of a group %3 integer (%4 to %5)</source>
-        <translation>Zeile %1: %2 liegt außerhalb des Bereichs einer ganzen Zahl der Gruppe %3 (%4 bis %5)</translation>
-    </message>
-    <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="362"/>
-        <source>it is not a DXF file (no section found)</source>
-        <translation>sie ist keine DXF-Datei (sie hat keinen Abschnitt)</translation>
-    </message>
-    <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="364"/>
-        <source>it is truncated: the %1 section is not closed</source>
-        <translation>sie ist abgeschnitten: der Abschnitt %1 ist nicht geschlossen</translation>
-    </message>
-    <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="366"/>
-        <source>it is truncated: the end-of-file marker is missing</source>
-        <translation>sie ist abgeschnitten: die Dateiende-Marke fehlt</translation>
-    </message>
-    <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="372"/>
-        <source>line %1: &quot;%2&quot; is not a number</source>
-        <translation>Zeile %1: „%2“ ist keine Zahl</translation>
-    </message>
-    <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="405"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="402"/>
         <source>there is no such file</source>
         <translation>die Datei gibt es nicht</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="407"/>
-        <source>there is no permission to read it</source>
-        <translation>die Berechtigung zum Lesen fehlt</translation>
-    </message>
-    <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="409"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="406"/>
         <source>it is a folder</source>
         <translation>es ist ein Ordner</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="411"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="404"/>
+        <source>there is no permission to read it</source>
+        <translation>die Berechtigung zum Lesen fehlt</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="408"/>
         <source>the system refuses it (%1)</source>
         <translation>das System verweigert sie (%1)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="418"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="415"/>
         <source>it is larger than the %1 GiB a drawing file may hold</source>
         <translation>sie ist größer als die %1 GiB, die eine Zeichnungsdatei haben darf</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="488"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="485"/>
         <source>it is a device or another special file, not a drawing file</source>
         <translation>sie ist ein Gerät oder eine andere besondere Datei, keine Zeichnungsdatei</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="504"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="501"/>
         <source>reading it failed (%1)</source>
         <translation>das Lesen ist gescheitert (%1)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="515"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="513"/>
         <source>it is empty</source>
         <translation>sie ist leer</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="146"/>
+        <source>it is a binary file, not an ASCII DXF file</source>
+        <translation>sie ist eine Binärdatei, keine ASCII-DXF-Datei</translation>
     </message>
 </context>
 <context>
