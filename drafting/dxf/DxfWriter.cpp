@@ -280,10 +280,14 @@ std::vector<QString> textsOf(const std::set<QString>& layers,
     return texts;
 }
 
+// Objects written between two reports of the progress.
+constexpr qint64 kProgressStep = 4096;
+
 } // namespace
 
 bool DxfWriter::write(const QString& path, const Drawing& drawing,
-    const std::vector<HeaderValue>& header, const KeptObjects* kept, QString* error)
+    const std::vector<HeaderValue>& header, const KeptObjects* kept, QString* error,
+    const DxfProgress& progress)
 {
     std::set<QString> layers { QStringLiteral("0") };
     for (const auto& [id, entity] : drawing.entities()) { // finite, as the drawing keeps them
@@ -313,8 +317,13 @@ bool DxfWriter::write(const QString& path, const Drawing& drawing,
         writeTables(dxf, sink, header, layers, styles);
         sink.sectionEntities();
         EntityWriter entities(dxf, sink);
-        for (const auto& [id, entity] : drawing.entities())
+        const qint64 total = qint64(drawing.entities().size());
+        qint64 done = 0;
+        for (const auto& [id, entity] : drawing.entities()) {
             entities.write(entity);
+            if (progress && ++done % kProgressStep == 0)
+                progress(done, total);
+        }
         if (kept)
             writeKeptTexts(dxf, sink, *kept);
         sink.sectionEnd();
