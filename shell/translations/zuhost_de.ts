@@ -349,7 +349,7 @@
         <translation>sie ist abgeschnitten: die Dateiende-Marke fehlt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="234"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="252"/>
         <source>POLYLINE (mesh)</source>
         <translation>POLYLINE (Netz)</translation>
     </message>
@@ -369,7 +369,7 @@
         <translation>Zeile %1: die Koordinate %2 ist zu groß zum Zeichnen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="258"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="276"/>
         <source>near line %1: a coordinate is too large to draw</source>
         <translation>bei Zeile %1: eine Koordinate ist zu groß zum Zeichnen</translation>
     </message>
@@ -379,27 +379,27 @@
         <translation>Zeile %1: „%2“ ist keine Zahl</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="238"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="256"/>
         <source>LWPOLYLINE with more vertices than it counts</source>
         <translation>LWPOLYLINE mit mehr Scheitelpunkten, als sie zählt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="270"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="288"/>
         <source>%1 of radius 0</source>
         <translation>%1 mit Radius 0</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="272"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="290"/>
         <source>near line %1: a radius of %2 cannot be drawn</source>
         <translation>bei Zeile %1: ein Radius von %2 kann nicht gezeichnet werden</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="318"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="336"/>
         <source>objects in paper space</source>
         <translation>Objekte im Papierbereich</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="327"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="345"/>
         <source>POLYLINE (no vertices)</source>
         <translation>POLYLINE (ohne Scheitelpunkte)</translation>
     </message>
@@ -452,37 +452,37 @@
 <context>
     <name>DxfWriter</name>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="291"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="295"/>
         <source>an object lies farther than %1 units from the origin, which no drawing may</source>
         <translation>ein Objekt liegt weiter als %1 Einheiten vom Ursprung entfernt; das ist in keiner Zeichnung zulässig</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="323"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="332"/>
         <source>a name or text is longer than a DXF line may be (%1 characters)</source>
         <translation>ein Name oder Text ist länger, als eine DXF-Zeile sein darf (%1 Zeichen)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="334"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="343"/>
         <source>it is a folder</source>
         <translation>es ist ein Ordner</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="336"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="345"/>
         <source>there is no folder %1</source>
         <translation>den Ordner %1 gibt es nicht</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="338"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="347"/>
         <source>there is no permission to write in its folder</source>
         <translation>die Berechtigung zum Schreiben in ihren Ordner fehlt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="346"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="355"/>
         <source>the disk is full (%1 of %2 bytes were written)</source>
         <translation>der Datenträger ist voll (%1 von %2 Bytes wurden geschrieben)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="350"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="359"/>
         <source>writing it failed (%1)</source>
         <translation>das Schreiben ist gescheitert (%1)</translation>
     </message>
@@ -1151,97 +1151,102 @@
 <context>
     <name>FileCommands</name>
     <message>
-        <location filename="../FileCommands.cpp" line="73"/>
+        <location filename="../FileCommands.cpp" line="103"/>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="103"/>
+        <location filename="../FileCommands.cpp" line="143"/>
         <source>Drawing file to open:</source>
         <translation>Zu öffnende Zeichnungsdatei:</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="117"/>
+        <location filename="../FileCommands.cpp" line="157"/>
         <source>Saving drops what this host does not show: %1.</source>
         <translation>Beim Speichern entfällt, was dieser Host nicht anzeigt: %1.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="120"/>
+        <location filename="../FileCommands.cpp" line="160"/>
         <source>Save over %1 anyway, or save under another name? [Yes/No/Saveas] &lt;Saveas&gt;:</source>
         <translation>%1 trotzdem überschreiben oder unter anderem Namen speichern? [Ja/Nein/Speichernunter] &lt;Speichernunter&gt;:</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="131"/>
+        <location filename="../FileCommands.cpp" line="171"/>
         <source>Answer Yes, No or Saveas: nothing was saved.</source>
         <translation>Antworten Sie mit Ja, Nein oder Speichernunter; es wurde nichts gespeichert.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="138"/>
+        <location filename="../FileCommands.cpp" line="178"/>
         <source>Save drawing as:</source>
         <translation>Zeichnung speichern unter:</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="148"/>
+        <location filename="../FileCommands.cpp" line="188"/>
         <source>Saving drops what this host does not show: %1; %2 keeps them.</source>
         <translation>Beim Speichern entfällt, was dieser Host nicht anzeigt: %1; %2 behält es.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="150"/>
+        <location filename="../FileCommands.cpp" line="190"/>
         <source>Saving drops what this host does not show: %1. Save over %2 anyway? [Yes/No] &lt;No&gt;:</source>
         <translation>Beim Speichern entfällt, was dieser Host nicht anzeigt: %1. %2 trotzdem überschreiben? [Ja/Nein] &lt;Nein&gt;:</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="156"/>
+        <location filename="../FileCommands.cpp" line="196"/>
         <source>%1 already exists. Replace it? [Yes/No] &lt;No&gt;:</source>
         <translation>%1 existiert bereits. Ersetzen? [Ja/Nein] &lt;Nein&gt;:</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="165"/>
+        <location filename="../FileCommands.cpp" line="205"/>
         <source>The question was not answered: nothing was saved.</source>
         <translation>Die Frage wurde nicht beantwortet: nichts wurde gespeichert.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="191"/>
+        <location filename="../FileCommands.cpp" line="235"/>
+        <source>Opening %1 was cancelled: the drawing is as it was.</source>
+        <translation>Das Öffnen von %1 wurde abgebrochen: Die Zeichnung ist unverändert.</translation>
+    </message>
+    <message>
+        <location filename="../FileCommands.cpp" line="239"/>
         <source>Cannot open %1: %2.</source>
         <translation>%1 kann nicht geöffnet werden: %2.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="206"/>
+        <location filename="../FileCommands.cpp" line="254"/>
         <source>Opened %1 (objects shown: %2).</source>
         <translation>%1 geöffnet (angezeigte Objekte: %2).</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="208"/>
+        <location filename="../FileCommands.cpp" line="256"/>
         <source>Left out: %1.</source>
         <translation>Ausgelassen: %1.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="210"/>
+        <location filename="../FileCommands.cpp" line="258"/>
         <source>Not shown, but kept for SAVE: %1.</source>
         <translation>Nicht angezeigt, aber für SAVE behalten: %1.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="212"/>
+        <location filename="../FileCommands.cpp" line="260"/>
         <source>Read but not shown, of kinds this host does not show (SAVE drops them): %1.</source>
         <translation>Gelesen, aber nicht angezeigt, weil dieser Host solche Objekte nicht anzeigt (SAVE lässt sie weg): %1.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="223"/>
+        <location filename="../FileCommands.cpp" line="271"/>
         <source>%1 has unsaved changes, which %2 does not discard in batch mode: SAVE or SAVEAS them first.</source>
         <translation>%1 hat ungespeicherte Änderungen, die %2 im Stapelbetrieb nicht verwirft: Speichern Sie sie zuerst mit SAVE oder SAVEAS.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="269"/>
+        <location filename="../FileCommands.cpp" line="318"/>
         <source>Cannot save %1: %2.</source>
         <translation>%1 kann nicht gespeichert werden: %2.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="277"/>
+        <location filename="../FileCommands.cpp" line="326"/>
         <source>Saved %1.</source>
         <translation>%1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="296"/>
+        <location filename="../FileCommands.cpp" line="345"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -1297,6 +1302,19 @@
         <location filename="../FileMenu.cpp" line="130"/>
         <source>Save Drawing As</source>
         <translation>Zeichnung speichern unter</translation>
+    </message>
+</context>
+<context>
+    <name>FileProgress</name>
+    <message>
+        <location filename="../FileProgress.cpp" line="39"/>
+        <source>Opening: %1%</source>
+        <translation>Öffnen: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../FileProgress.cpp" line="39"/>
+        <source>Saving: %1%</source>
+        <translation>Speichern: %1 %</translation>
     </message>
 </context>
 <context>
@@ -1575,68 +1593,68 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../MainWindow.cpp" line="42"/>
+        <location filename="../MainWindow.cpp" line="43"/>
         <source>zuhost</source>
         <translation>zuhost</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="51"/>
+        <location filename="../MainWindow.cpp" line="52"/>
         <source>Drawing</source>
         <translation>Zeichnung</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="112"/>
+        <location filename="../MainWindow.cpp" line="115"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="114"/>
+        <location filename="../MainWindow.cpp" line="117"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="118"/>
+        <location filename="../MainWindow.cpp" line="121"/>
         <source>&amp;Tools</source>
         <translation>&amp;Extras</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="119"/>
+        <location filename="../MainWindow.cpp" line="122"/>
         <source>Preferences</source>
         <translation>Voreinstellungen</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="121"/>
+        <location filename="../MainWindow.cpp" line="124"/>
         <source>Drafting Settings...</source>
         <translation>Zeichnungshilfen...</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="125"/>
-        <location filename="../MainWindow.cpp" line="126"/>
+        <location filename="../MainWindow.cpp" line="128"/>
+        <location filename="../MainWindow.cpp" line="129"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="129"/>
+        <location filename="../MainWindow.cpp" line="132"/>
         <source>&amp;System Variables</source>
         <translation>&amp;Systemvariablen</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="130"/>
+        <location filename="../MainWindow.cpp" line="133"/>
         <source>&amp;Keys</source>
         <translation>&amp;Tasten</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="132"/>
+        <location filename="../MainWindow.cpp" line="135"/>
         <source>&amp;About zuhost</source>
         <translation>&amp;Über zuhost</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="248"/>
+        <location filename="../MainWindow.cpp" line="251"/>
         <source>About zuhost</source>
         <translation>Über zuhost</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="249"/>
+        <location filename="../MainWindow.cpp" line="252"/>
         <source>zuhost %1
 
 A drawing host with a command line, drawing aids and the Drafting Settings module.
@@ -1783,22 +1801,27 @@ Die Eingabe wird wie in Skripten gelesen: Ein Leerzeichen oder ein Zeilenende sc
         <translation>Ohne Fenster: Das Protokoll wird auf die Standardausgabe geschrieben, und das Programm endet nach der Eingabe.</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="37"/>
+        <location filename="../ShellOptions.cpp" line="36"/>
+        <source>In batch mode, says in the transcript how far an open or save that takes longer than half a second has come, at every tenth.</source>
+        <translation>Meldet im Stapelbetrieb im Protokoll bei jedem Zehntel, wie weit ein Öffnen oder Speichern gekommen ist, das länger als eine halbe Sekunde dauert.</translation>
+    </message>
+    <message>
+        <location filename="../ShellOptions.cpp" line="40"/>
         <source>drawing</source>
         <translation>Zeichnung</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="37"/>
+        <location filename="../ShellOptions.cpp" line="40"/>
         <source>A DXF drawing to open at start.</source>
         <translation>Eine DXF-Zeichnung, die beim Start geöffnet wird.</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="37"/>
+        <location filename="../ShellOptions.cpp" line="40"/>
         <source>[drawing.dxf]</source>
         <translation>[Zeichnung.dxf]</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="40"/>
+        <location filename="../ShellOptions.cpp" line="43"/>
         <source>Give at most one drawing to open.</source>
         <translation>Geben Sie höchstens eine zu öffnende Zeichnung an.</translation>
     </message>
@@ -1806,23 +1829,23 @@ Die Eingabe wird wie in Skripten gelesen: Ein Leerzeichen oder ein Zeilenende sc
 <context>
     <name>ShellSession</name>
     <message>
-        <location filename="../ShellSession.cpp" line="110"/>
+        <location filename="../ShellSession.cpp" line="115"/>
         <source>No display to show the dialog &quot;%1&quot; on: it was cancelled.</source>
         <translation>Kein Bildschirm, auf dem das Dialogfeld „%1“ erscheinen kann: Es wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../ShellSession.cpp" line="168"/>
+        <location filename="../ShellSession.cpp" line="176"/>
         <source>Help: start page</source>
         <translation>Hilfe: Startseite</translation>
     </message>
     <message>
-        <location filename="../ShellSession.cpp" line="168"/>
-        <location filename="../ShellSession.cpp" line="175"/>
+        <location filename="../ShellSession.cpp" line="176"/>
+        <location filename="../ShellSession.cpp" line="183"/>
         <source>Help: %1</source>
         <translation>Hilfe: %1</translation>
     </message>
     <message>
-        <location filename="../ShellSession.cpp" line="177"/>
+        <location filename="../ShellSession.cpp" line="185"/>
         <source>Help: %1 (there is no page for &quot;%2&quot;)</source>
         <translation>Hilfe: %1 (zu „%2“ gibt es keine Seite)</translation>
     </message>
