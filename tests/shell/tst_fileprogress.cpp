@@ -111,10 +111,13 @@ void tst_FileProgress::aSlowOpenShowsItsProgressAndTheWindowPaintsButTakesNoInpu
     m_window->drawingView()->installEventFilter(&counter);
 
     QStringList shown;
+    int paintedBetween = 0; // by the window's progress alone, before the test's input
     SlowProgress slow(files().progress(), [&](int step) {
         shown << (bar()->isVisible() ? bar()->text() : QString());
-        if (step == 4) {
+        if (step == 3)
             m_window->drawingView()->update(); // as an expose from the window system
+        if (step == 4) {
+            paintedBetween = paints;
             QTest::keyClicks(m_window->commandLine()->input(), "LINE");
             QTest::mouseClick(m_window->drawingView(), Qt::LeftButton);
         }
@@ -126,7 +129,7 @@ void tst_FileProgress::aSlowOpenShowsItsProgressAndTheWindowPaintsButTakesNoInpu
     QCOMPARE(shown.first(), QString()); // not before half a second
     QVERIFY2(shown.last().startsWith("Opening: ") && shown.last().endsWith('%'),
         qPrintable(shown.last()));
-    QVERIFY(paints > 0);
+    QVERIFY(paintedBetween > 0);
     QVERIFY(!bar()->isVisible());
     QCOMPARE(m_interpreter->drawingCommands().drawing().size(), std::size_t(25000));
     QCOMPARE(m_window->commandLine()->input()->text(), QString()); // the keys were not taken
@@ -144,8 +147,10 @@ void tst_FileProgress::escapeCancelsAnOpenAndLeavesTheDrawingAsItWas()
     const QString title = m_window->windowTitle();
 
     SlowProgress slow(files().progress(), [&](int step) {
-        if (step == 4)
-            QTest::keyClick(m_window->commandLine()->input(), Qt::Key_Escape);
+        if (step
+            == 4) // queued, as the window system delivers it: only a running event loop sees it
+            QCoreApplication::postEvent(m_window->commandLine()->input(),
+                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     });
     files().setProgress(&slow);
     m_interpreter->enter("OPEN " + path("many.dxf"));
