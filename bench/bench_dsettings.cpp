@@ -243,8 +243,8 @@ extern "C" __attribute__((noinline)) void bench_bare_dialog()
     }
     auto* buttons = new QDialogButtonBox(
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
-    buttons->addButton(new QPushButton(QStringLiteral("Preferences...")),
-        QDialogButtonBox::ActionRole);
+    buttons->addButton(
+        new QPushButton(QStringLiteral("Preferences...")), QDialogButtonBox::ActionRole);
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(tabs);
     layout->addWidget(buttons);
@@ -276,7 +276,8 @@ int main(int argc, char** argv)
 
     bench::Report report;
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 15;
-    const auto [time, limitTime] = bench::Report::bestTimes(bench_dsettings, bench_bare_dialog, rounds);
+    const auto [time, limitTime]
+        = bench::Report::bestTimes(bench_dsettings, bench_bare_dialog, rounds);
     report.line("DSETTINGS construct, show, first paint: time against the bare dialog",
         time / limitTime, 1.1, time / limitTime <= 1.1, "<=");
     g_census.clear(); // its pictures must go before the application does

@@ -85,6 +85,9 @@ public:
     // the next command that selects objects takes them instead of asking.
     void setSelection(std::vector<zu::drafting::EntityId> ids);
     const std::vector<zu::drafting::EntityId>& selection() const { return m_selection; }
+    // A grip put down: the object takes its new shape as one undo step and stays selected.
+    // False, and nothing changes, when it is no longer drawn or the shape has no place.
+    bool reshape(zu::drafting::EntityId id, zu::drafting::Shape shape);
 
 signals:
     void drawingChanged();

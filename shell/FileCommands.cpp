@@ -109,7 +109,7 @@ QString FileCommands::path() const
 
 bool FileCommands::isModified() const
 {
-    // A new drawing's units are only the host's settings, kept in the profile.
+    // A new drawing's own settings are kept in the profile, not in a file.
     return m_commands.drawing().changeCount() != m_savedChange
         || (!m_path.isEmpty() && DrawingHeader::snapshot(m_vars) != m_savedHeader);
 }

@@ -37,7 +37,7 @@ public:
     QString fileName() const; // for the title: the file's name, or one for a new drawing
     QString path() const; // empty for a drawing never saved
     // The drawing changed since it was read or saved, or, for a drawing with a file, the
-    // settings that file carries (its units).
+    // settings that file carries (its units, snap and grid, ...).
     bool isModified() const;
 
     // Without a question (batch mode) unsaved changes are never discarded: the command

@@ -32,13 +32,15 @@ public:
     bool isUtf8() const;
     std::string codePage() const; // as $DWGCODEPAGE names it; ANSI_1252 beside UTF-8
 
+    // Every character has its bytes: none needs an escape.
+    bool holds(const QString& text) const;
+
     QString decode(const std::string& raw) const;
     // What the encoding lacks, as a \U+XXXX escape.
     std::string encode(const QString& text) const;
 
 private:
     explicit DxfEncoding(std::string codePage);
-    bool holds(const QString& text) const;
     std::string bytesOf(char32_t c) const;
 
     std::string m_codePage; // empty for UTF-8

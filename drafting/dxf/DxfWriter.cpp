@@ -33,8 +33,21 @@ public:
     {
     }
 
-    // A text of the host (UTF-8) as the file holds it.
-    std::string encoded(const QString& text) const { return m_encoding.encode(text); }
+    // A text of the host (UTF-8) as the file holds it. Every text beyond ASCII is noted,
+    // for the choice of an encoding that holds them all.
+    std::string encoded(const QString& text) const
+    {
+        const bool ascii
+            = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+        if (!ascii) {
+            m_texts.push_back(text);
+            m_lacking = m_lacking || !m_encoding.holds(text);
+        }
+        return m_encoding.encode(text);
+    }
+    // A text the encoding does not hold was written, escaped.
+    bool lacking() const { return m_lacking; }
+    const std::vector<QString>& texts() const { return m_texts; }
     std::string encoded(const std::string& text) const
     {
         return encoded(QString::fromStdString(text));
@@ -84,6 +97,8 @@ private:
     const DxfEncoding& m_encoding;
     mutable bool m_tooLong = false;
     mutable bool m_afterVersionName = false;
+    mutable bool m_lacking = false;
+    mutable std::vector<QString> m_texts;
 };
 
 class EntityWriter {
@@ -262,26 +277,47 @@ void writeKeptTexts(DL_Dxf& dxf, MemorySink& sink, const KeptObjects& kept)
     }
 }
 
-// Every name and text the file holds, which its encoding must hold.
-std::vector<QString> textsOf(const std::set<QString>& layers,
-    const std::vector<DL_StyleData>& styles, const KeptObjects* kept)
-{
-    std::vector<QString> texts(layers.begin(), layers.end());
-    for (const DL_StyleData& style : styles) {
-        for (const std::string* text : { &style.name, &style.primaryFontFile, &style.bigFontFile })
-            texts.push_back(QString::fromStdString(*text));
-    }
-    if (kept) {
-        for (const KeptObjects::Text& text : kept->texts) {
-            texts.push_back(QString::fromStdString(text.data.text));
-            texts.push_back(QString::fromStdString(text.data.style));
-        }
-    }
-    return texts;
-}
-
 // Objects written between two reports of the progress.
 constexpr qint64 kProgressStep = 4096;
+
+// The file's content in the encoding; false with the reason when it cannot be written.
+struct Rendered {
+    QByteArray text;
+    bool tooLong = false;
+    bool lacking = false; // a text the encoding does not hold
+    std::vector<QString> texts; // those beyond ASCII
+};
+
+Rendered render(const Drawing& drawing, const std::vector<HeaderValue>& header,
+    const KeptObjects* kept, const std::set<QString>& layers, const DxfEncoding& encoding,
+    const DxfProgress& progress)
+{
+    Rendered out;
+    DL_Dxf dxf;
+    // dxflib takes the version only when it opens a file of its own: an empty name opens
+    // none.
+    std::unique_ptr<DL_WriterA>(dxf.out("", DL_VERSION_R12));
+    MemorySink sink(out.text, encoding);
+    writeHeader(dxf, sink, encoding, header);
+    writeTables(dxf, sink, header, layers, stylesFor(kept));
+    sink.sectionEntities();
+    EntityWriter entities(dxf, sink);
+    const qint64 total = qint64(drawing.entities().size());
+    qint64 done = 0;
+    for (const auto& [id, entity] : drawing.entities()) {
+        entities.write(entity);
+        if (progress && ++done % kProgressStep == 0)
+            progress(done, total);
+    }
+    if (kept)
+        writeKeptTexts(dxf, sink, *kept);
+    sink.sectionEnd();
+    sink.dxfEOF();
+    out.tooLong = sink.tooLong();
+    out.lacking = sink.lacking();
+    out.texts = sink.texts();
+    return out;
+}
 
 } // namespace
 
@@ -304,36 +340,18 @@ bool DxfWriter::write(const QString& path, const Drawing& drawing,
             layers.insert(text.layer);
     }
 
-    const std::vector<DL_StyleData> styles = stylesFor(kept);
-    const DxfEncoding encoding = DxfEncoding::holding(textsOf(layers, styles, kept));
-    QByteArray text;
-    {
-        DL_Dxf dxf;
-        // dxflib takes the version only when it opens a file of its own: an empty name
-        // opens none.
-        std::unique_ptr<DL_WriterA>(dxf.out("", DL_VERSION_R12));
-        MemorySink sink(text, encoding);
-        writeHeader(dxf, sink, encoding, header);
-        writeTables(dxf, sink, header, layers, styles);
-        sink.sectionEntities();
-        EntityWriter entities(dxf, sink);
-        const qint64 total = qint64(drawing.entities().size());
-        qint64 done = 0;
-        for (const auto& [id, entity] : drawing.entities()) {
-            entities.write(entity);
-            if (progress && ++done % kProgressStep == 0)
-                progress(done, total);
-        }
-        if (kept)
-            writeKeptTexts(dxf, sink, *kept);
-        sink.sectionEnd();
-        sink.dxfEOF();
-        if (sink.tooLong()) {
-            *error = tr("a name or text is longer than a DXF line may be (%1 characters)")
-                         .arg(kLongestDxfLine);
-            return false;
-        }
+    // The usual code page first; where a text needs another, the first that holds them all.
+    // A second rendering tells its progress from the start again.
+    Rendered rendered = render(drawing, header, kept, layers, DxfEncoding(), progress);
+    if (rendered.lacking)
+        rendered
+            = render(drawing, header, kept, layers, DxfEncoding::holding(rendered.texts), progress);
+    if (rendered.tooLong) {
+        *error = tr("a name or text is longer than a DXF line may be (%1 characters)")
+                     .arg(kLongestDxfLine);
+        return false;
     }
+    const QByteArray& text = rendered.text;
 
     // The message that carries the reason already says that the file cannot be saved.
     QSaveFile file(path);

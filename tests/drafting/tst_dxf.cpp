@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <clocale>
 #include <cmath>
 #include <locale>
@@ -482,20 +483,28 @@ void tst_Dxf::aSpecialFileIsRefusedWithoutBeingRead()
 void tst_Dxf::aFileIsReadOnce_data()
 {
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("endless"); // the writer goes on until the read is over
     QTest::addColumn<QString>("reason");
     const QByteArray valid = kValidHead + kValidLine + kValidTail;
-    QTest::newRow("whole") << valid << QString();
+    QTest::newRow("whole") << valid << false << QString();
     QTest::newRow("count the file cannot hold")
-        << QByteArray(valid + "  0\nLWPOLYLINE\n 90\n3666666666666666666\n")
+        << QByteArray(valid + "  0\nLWPOLYLINE\n 90\n3666666666666666666\n") << false
         << "3666666666666666666 is not a count the file could hold";
+    // Refused from its first bytes, without waiting for the rest.
+    QTest::newRow("not DXF, from a writer that does not end")
+        << QByteArray("PNG or so\n" + QByteArray(5000, 'x')) << true
+        << "it is not a DXF file (it does not start with a group code)";
 }
 
 void tst_Dxf::aFileIsReadOnce()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(bool, endless);
     QFETCH(QString, reason);
     QTemporaryDir dir;
     const QString path = dir.filePath("fed.dxf");
+    std::atomic<bool> done { false };
+    std::atomic<bool> gaveUp { false };
     QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     // Opened for writing before the read starts, as a writer that feeds it during OPEN.
     const int writer = ::open(QFile::encodeName(path).constData(), O_RDWR);
@@ -508,11 +517,17 @@ void tst_Dxf::aFileIsReadOnce()
                 < 0)
                 break;
         }
+        for (int wait = 0; endless && !done && wait < 3000; ++wait)
+            QThread::msleep(10);
+        gaveUp = endless && !done;
         ::close(writer);
     });
 
     const DxfReadResult read = DxfReader::read(path);
+    done = true;
     feeder.join();
+
+    QVERIFY(!gaveUp); // the read waited for the writer to end
 
     if (reason.isEmpty()) {
         QVERIFY2(read.ok, qPrintable(read.error));
