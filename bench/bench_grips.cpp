@@ -1,6 +1,7 @@
 // A cursor move in zuhost's drawing view at "Command:" with 10,000 lines chosen (30,000
 // grips shown), run by hand (CTest does not run it): the move with nothing chosen, with
-// everything chosen, and with a grip picked up and following the aids; each row the mean
+// everything chosen, with a grip picked up and following the aids, and with the 10,000
+// carried along by MOVE's second point (its goal a frame's 16 ms); each row the mean
 // and the 99th percentile of one move with its repaint, and a full repaint (after a pan
 // or zoom, the drawing, the selection and its grips painted again). The exit status is 1
 // when a move misses the goal of 2 ms at the 99th percentile.
@@ -10,10 +11,12 @@
 #include "BenchHost.h"
 #include "DrawingCommands.h"
 #include "DrawingView.h"
+#include "EditingCommands.h"
 #include "ViewTiming.h"
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
 
 #include <cstdio>
 #include <functional>
@@ -27,6 +30,7 @@ constexpr int kLines = 10000;
 constexpr double kSide = 1000.0;
 constexpr int kMoves = 400;
 constexpr double kGoalMilliseconds = 2.0;
+constexpr double kFrameMilliseconds = 16.0;
 const QSize kViewSize(1000, 700);
 
 void click(DrawingView& view, const QPointF& pixel)
@@ -39,12 +43,12 @@ void click(DrawingView& view, const QPointF& pixel)
 }
 
 bool report(const char* what, DrawingView& view, const QRectF& shown,
-    const std::function<void()>& ready = {})
+    const std::function<void()>& ready = {}, double goal = kGoalMilliseconds)
 {
     const bench::ViewFigures f = bench::timeMoves(view, shown, kMoves, ready);
-    const bool met = f.move.p99 <= kGoalMilliseconds;
+    const bool met = f.move.p99 <= goal;
     std::printf("%-44s move %5.2f ms (p99 %5.2f)  full repaint %6.2f ms  (goal p99 %.0f ms)%s\n",
-        what, f.move.mean, f.move.p99, f.full.mean, kGoalMilliseconds, met ? "" : "  MISSED");
+        what, f.move.mean, f.move.p99, f.full.mean, goal, met ? "" : "  MISSED");
     return met;
 }
 
@@ -59,8 +63,10 @@ int main(int argc, char* argv[])
     zu::Host& host = scratch.host;
     host.vars().setValue(QStringLiteral("GRIDMODE"), 1);
 
+    // MOVE's prompts, once it runs: its base point, then the moves at its second point.
+    std::function<bool(QString&)> answer = [](QString&) { return false; };
     DrawingCommands::Prompter prompter;
-    prompter.ask = [](const QString&, QString&) { return false; };
+    prompter.ask = [&](const QString&, QString& reply) { return answer(reply); };
     prompter.say = prompter.fail = [](const QString&) {};
     DrawingCommands commands(prompter, host.vars());
     bench::fillLines(commands.drawing(), kLines, kSide);
@@ -84,6 +90,24 @@ int main(int argc, char* argv[])
     met = report("a grip dragged, 10,000 chosen, whole in view", view, whole, [&] {
         click(view, view.transform().toScreen(grip, ViewTransform::pixelArea(view.rect())));
     }) && met;
-    std::printf("grip picked up: %s\n", view.hotGrip() ? "yes" : "NO");
-    return met && view.hotGrip() ? 0 : 1;
+    const bool picked = view.hotGrip().has_value();
+    std::printf("grip picked up: %s\n", picked ? "yes" : "NO");
+    QTest::keyClick(&view, Qt::Key_Escape);
+
+    commands.setSelection(all);
+    int asked = 0;
+    answer = [&](QString& reply) {
+        if (asked++ == 0) {
+            reply = QStringLiteral("500,500");
+            return true;
+        }
+        // A frame of the preview: the goal is a frame's time, not a cursor move's.
+        met = report("MOVE carrying 10,000, whole drawing in view", view, whole, {},
+                  kFrameMilliseconds)
+            && met;
+        return false;
+    };
+    EditingCommands editing(commands);
+    editing.move();
+    return met && picked && asked == 2 ? 0 : 1;
 }

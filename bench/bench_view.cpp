@@ -7,10 +7,12 @@
 //
 //   cmake --build <build> --target bench_view && <build>/bench/bench_view
 
+#include "BenchDrawing.h"
 #include "BenchHost.h"
 #include "DrawingCommands.h"
 #include "DrawingView.h"
 #include "ViewTiming.h"
+#include "ViewTransform.h"
 
 #include <QApplication>
 
@@ -28,6 +30,21 @@ constexpr double kSide = 1000.0; // the drawing's extent, drawing units
 constexpr int kMoves = 400;
 constexpr double kGoalMilliseconds = 2.0;
 const QSize kViewSize(1000, 700);
+
+// Lines as long as a part drawing's; their make-up is printed at the scale of the
+// whole drawing in view.
+void fill(dr::Drawing& drawing)
+{
+    const std::vector<QLineF> shapes = bench::partDrawingLines(kLines, kSide, 11);
+    ViewTransform whole;
+    whole.fit(QRectF(0, 0, kSide, kSide), ViewTransform::pixelArea(QRect(QPoint(), kViewSize)));
+    bench::printMakeUp(shapes, whole.scale());
+    std::vector<dr::Entity> lines;
+    lines.reserve(shapes.size());
+    for (const QLineF& line : shapes)
+        lines.push_back(dr::Entity { 0, dr::Line { line.p1(), line.p2() }, {}, {} });
+    drawing.addAll(std::move(lines));
+}
 
 // One row: the view shows `shown` of the drawing; moves go over random pixels.
 bool report(const char* what, DrawingView& view, const QRectF& shown)
@@ -71,7 +88,7 @@ int main(int argc, char* argv[])
     };
     prompter.say = prompter.fail = [](const QString&) {};
     DrawingCommands commands(prompter, host.vars());
-    bench::fillLines(commands.drawing(), kLines, kSide);
+    fill(commands.drawing());
     view.setCommands(&commands);
     view.refresh();
     commands.line();

@@ -39,6 +39,11 @@ public:
         std::optional<double> lastSegmentAngle;
         Band band = Band::None; // what the cursor drags from the base
         bool picking = false; // an object is picked: the aids stand aside
+        // The objects an edit carries along with the cursor: moved from the base to it,
+        // turned about the base toward it, or scaled about the base by its distance.
+        enum class Drag { None, Move, Turn, Scale };
+        Drag drag = Drag::None;
+        std::vector<zu::drafting::EntityId> dragged {};
     };
 
     // How a point prompt was answered.

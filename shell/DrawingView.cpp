@@ -1,5 +1,7 @@
 #include "DrawingView.h"
 
+#include "PlaneMap.h"
+
 #include "DrawingCommands.h"
 #include "DynamicInput.h"
 #include "Grips.h"
@@ -397,6 +399,7 @@ void DrawingView::paintEvent(QPaintEvent* /*event*/)
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), m_scene);
     paintRubberBand(&painter, drawingColor(background));
+    paintDragged(&painter, drawingColor(background));
     paintPicking(&painter);
     // The aids over the crosshair: a horizontal alignment line runs along it.
     paintCrosshair(&painter, background);
@@ -669,6 +672,39 @@ std::optional<QString> DrawingView::fieldsEntry(bool shown) const
         return m_dynamic.entry(UnitText::exactDistance(length), UnitText::exactAngle(angle));
     const UnitText units(m_vars);
     return m_dynamic.entry(units.distance(length), units.angle(angle));
+}
+
+void DrawingView::paintDragged(QPainter* painter, const QColor& colour) const
+{
+    namespace dr = zu::drafting;
+    using Drag = DrawingCommands::Input::Drag;
+    const DrawingCommands::Input& input
+        = m_commands ? m_commands->input() : DrawingCommands::Input();
+    if (!asking() || !m_cursorPixel || !input.base || input.drag == Drag::None)
+        return;
+    const QPointF base = *input.base;
+    const QPointF to = bandEnd();
+    dr::PlaneMap map;
+    if (input.drag == Drag::Move)
+        map = dr::PlaneMap::translation(to - base);
+    else if (input.drag == Drag::Turn && to != base)
+        map = dr::PlaneMap::rotation(base, dr::angleOf(base, to));
+    else if (input.drag == Drag::Scale && to != base)
+        map = dr::PlaneMap::scaling(base, dr::distance(base, to));
+    else
+        return;
+    // The objects as they would land, in the batch a repaint draws with.
+    painter->save();
+    painter->setPen(QPen(colour, 1));
+    painter->setBrush(Qt::NoBrush);
+    PieceBatch batch(painter, m_transform, pixelArea());
+    const dr::Drawing& drawing = m_commands->drawing();
+    for (dr::EntityId id : input.dragged) {
+        if (const dr::Entity* e = drawing.find(id))
+            batchShape(dr::transformed(e->shape, map), std::nullopt, batch);
+    }
+    batch.flush();
+    painter->restore();
 }
 
 QPointF DrawingView::bandEnd() const

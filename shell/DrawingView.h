@@ -140,6 +140,7 @@ private:
     void paintScene(const QColor& background);
     void paintDrawing(QPainter* painter, const QColor& colour) const;
     void paintRubberBand(QPainter* painter, const QColor& colour) const;
+    void paintDragged(QPainter* painter, const QColor& colour) const;
     void paintPicking(QPainter* painter) const;
     // Picking: the view chooses objects itself at "Command:", or answers a selection prompt.
     bool choosing() const;

@@ -182,6 +182,11 @@ HelpWindow::HelpWindow(QWidget* parent)
     auto* reach = new QShortcut(reachKey(), this);
     reach->setContext(Qt::ApplicationShortcut);
     connect(reach, &QShortcut::activated, this, &HelpWindow::takeKeyboard);
+    // A closed window's shortcuts are dead: its owner holds the key until it shows again.
+    if (parent) {
+        m_reopen = new QShortcut(reachKey(), parent);
+        connect(m_reopen, &QShortcut::activated, this, &HelpWindow::reopen);
+    }
 }
 
 QKeySequence HelpWindow::reachKey()
@@ -193,6 +198,29 @@ void HelpWindow::takeKeyboard()
 {
     raise();
     activateWindow();
+}
+
+void HelpWindow::reopen()
+{
+    if (currentPage().isValid())
+        present(nullptr);
+    else
+        showTopic(QString(), QString());
+    takeKeyboard();
+}
+
+void HelpWindow::showEvent(QShowEvent* event)
+{
+    if (m_reopen)
+        m_reopen->setEnabled(false);
+    QWidget::showEvent(event);
+}
+
+void HelpWindow::hideEvent(QHideEvent* event)
+{
+    if (m_reopen)
+        m_reopen->setEnabled(true);
+    QWidget::hideEvent(event);
 }
 
 HelpWindow::~HelpWindow() = default;
@@ -288,6 +316,14 @@ QWidget* HelpWindow::createNavigation(QHelpEngine* engine)
         { tr("First page of results"), tr("Previous page of results"), tr("Next page of results"),
             tr("Last page of results") });
     navigation->addTab(searchPage, tr("S&earch"));
+    // A tab chosen by its key or a click takes the keyboard to its field, wherever it was.
+    indexPage->setFocusProxy(indexFilter);
+    if (auto* query = search->queryWidget()->findChild<QLineEdit*>())
+        searchPage->setFocusProxy(query);
+    connect(navigation, &QTabWidget::currentChanged, navigation, [navigation] {
+        if (navigation->isActiveWindow())
+            navigation->currentWidget()->setFocus(Qt::TabFocusReason);
+    });
 
     // The contents are read in the background; shown whole once the view has them.
     QHelpContentWidget* contents = engine->contentWidget();
@@ -346,6 +382,12 @@ void HelpWindow::showTopic(const QString& /*helpFile*/, const QString& topic)
                   : tr("There is no help page for the topic \"%1\". This is the start page.")
                         .arg(topic));
     }
+    present(modal);
+}
+
+// Placed afresh beside the window that asked, or its owner, and shown above it.
+void HelpWindow::present(const QWidget* modal)
+{
     if (modal)
         placeBeside(modal);
     else

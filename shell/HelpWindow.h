@@ -12,6 +12,7 @@ class QHelpEngine;
 class QLabel;
 class QSplitter;
 class QTextBrowser;
+class QShortcut;
 class QToolButton;
 
 // The host's help: a window beside the drawing with the help's contents, index and
@@ -27,7 +28,8 @@ public:
     // start page and says which topic was asked.
     void showTopic(const QString& helpFile, const QString& topic);
 
-    // Raises the help window and gives it the keyboard, from any window of the host.
+    // Raises the help window and gives it the keyboard, from any window of the host;
+    // closed, it comes back from its owner on the page it showed.
     static QKeySequence reachKey();
 
     QUrl currentPage() const;
@@ -35,8 +37,13 @@ public:
     QTextBrowser* browser() const;
     HelpLibrary* library(); // built the first time help is asked for
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private slots:
     void takeKeyboard();
+    void reopen();
     void onSearch();
     void onIndexingFinished();
     void onLinkActivated(const QUrl& page);
@@ -46,6 +53,7 @@ private:
     void build();
     QWidget* createNavigation(QHelpEngine* engine);
     void open(const QUrl& page, const QString& notice);
+    void present(const QWidget* modal);
     void placeBeside(const QWidget* asker);
     void placeBesideOwner();
     bool keepsPlace(const QWidget* asker, const QRect& keptInView) const;
@@ -62,4 +70,5 @@ private:
     bool m_searchPending = false;
     QPointer<const QWidget> m_placedFor; // the window it was last placed beside
     bool m_folded = false; // too narrow to show the contents beside the page
+    QPointer<QShortcut> m_reopen; // the owner's key while this window is closed
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Geometry.h"
+#include "PixelLines.h"
 #include "ViewTransform.h"
 
 #include <QImage>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 // Draws one piece of the drawing in screen pixels.
@@ -44,12 +46,12 @@ struct PiecePainter {
     }
 };
 
-
 // Draws the pieces of a full repaint in few painter calls: the lines in one array, and
 // what spans only a few pixels as the pixels it covers, set in a layer of the area's size
 // drawn over the rest at the end, so that a dense drawing keeps its look at a fraction of
 // the cost. A piece smaller than a pixel is a dot. Circles and arcs larger than that are
-// drawn one by one, as PiecePainter draws them. The pen is the painter's, one pixel wide.
+// drawn one by one, as PiecePainter draws them. The pen is the painter's, one pixel wide;
+// where the painter's image can take them, the lines go straight into its pixels.
 class PieceBatch {
 public:
     // Lines shorter than this along both axes are set pixel by pixel.
@@ -63,10 +65,19 @@ public:
         , m_scale(view.scale())
         , m_colour(qPremultiply(painter->pen().color().rgba()))
     {
+        if (PixelLines::canDraw(*painter)) {
+            const QTransform shift = painter->deviceTransform();
+            m_pixels.emplace(*static_cast<QImage*>(painter->device()), m_colour,
+                QPoint(int(shift.dx()), int(shift.dy())));
+        }
     }
 
     // Room for this many lines, to gather them without growing the array.
-    void reserve(std::size_t lines) { m_lines.reserve(qsizetype(lines)); }
+    void reserve(std::size_t lines)
+    {
+        if (!m_pixels)
+            m_lines.reserve(qsizetype(lines));
+    }
 
     void operator()(const zu::drafting::Line& line)
     {
@@ -74,7 +85,10 @@ public:
         const QPointF end = screen(line.end);
         const QPointF along = end - start;
         if (std::abs(along.x()) >= kShortLine || std::abs(along.y()) >= kShortLine) {
-            m_lines.append(QLineF(start, end));
+            if (m_pixels)
+                m_pixels->draw(QLineF(start, end));
+            else
+                m_lines.append(QLineF(start, end));
             return;
         }
         // One pixel per step along the longer axis, as a one pixel wide line covers them.
@@ -142,5 +156,6 @@ private:
     double m_scale;
     QRgb m_colour; // premultiplied, as the layer's format keeps it
     QList<QLineF> m_lines;
+    std::optional<PixelLines> m_pixels; // where the lines go straight into the image
     QImage m_dots; // none until a dot is set
 };

@@ -27,9 +27,11 @@ const char* const kRangeTexts[] = { QT_TRANSLATE_NOOP("SysVarRange", "X and Y > 
     QT_TRANSLATE_NOOP("SysVarRange", "at most 1023 characters"),
     QT_TRANSLATE_NOOP("SysVarRange", "0 to 4, plus 32, 64 or 96") };
 
+// Typed and shown in the drawing's linear units: spacings, distances and drawing points.
 bool isDistance(const QString& name)
 {
-    return name == u"SNAPUNIT" || name == u"GRIDUNIT" || name == u"POLARDIST";
+    return name == u"SNAPUNIT" || name == u"GRIDUNIT" || name == u"POLARDIST" || name == u"LIMMIN"
+        || name == u"LIMMAX";
 }
 
 bool isAngle(const QString& name)

@@ -212,6 +212,7 @@ struct SysVarStore::Var {
     QVariant profile {}; // a drawing variable's value in the profile while the drawing has a file
     bool readFails = false;
     bool writeFails = false;
+    bool stored = false; // the profile held it: written back even when it is the default
 };
 
 SysVarStore::SysVarStore()
@@ -462,7 +463,7 @@ QJsonObject SysVarStore::toJson() const
     for (const Var& var : m_vars) {
         const QVariant& value = profileValue(var);
         if (!var.readOnly && var.home != VarHome::Session
-            && !sameValue(var.type, value, var.defaultValue))
+            && (var.stored || !sameValue(var.type, value, var.defaultValue)))
             json.insert(var.name, toJsonValue(var.type, value));
     }
     return json;
@@ -476,6 +477,7 @@ void SysVarStore::loadJson(const QJsonObject& stored, QStringList* unusable)
         const QVariant value = var && !var->readOnly ? fromJsonValue(var->type, *it) : QVariant();
         if (value.isValid()) {
             var->current = value;
+            var->stored = true;
             changed(*var);
             continue;
         }

@@ -49,10 +49,11 @@ public:
     };
     const UnitSettings& unitSettings() const { return m_units; }
 
-    // Persistence: the variables that differ from their defaults, the drawing's as the
-    // drawing without a file has them; none of the session's. Stored values of
-    // an unknown name or of the wrong kind are kept aside and written back as they
-    // were, so that nothing in the file is lost; `unusable` names the latter.
+    // Persistence: the variables the profile held and those that differ from their
+    // defaults, the drawing's as the drawing without a file has them; none of the
+    // session's. Stored values of an unknown name or of the wrong kind are kept aside and
+    // written back as they were, so that nothing in the file is lost; `unusable` names
+    // the latter.
     QJsonObject toJson() const;
     void loadJson(const QJsonObject& stored, QStringList* unusable);
 

@@ -98,8 +98,8 @@ void tst_RerAvurStoredValues::anUntouchedOkLeavesWhatTheHostWouldRefuseAsStored_
     const QVariantMap polarSnap { { "SNAPTYPE", 1 } };
     // Snap and Grid
     row("SNAPUNIT with X 0", "SNAPUNIT", QPointF(0, 0.5));
-    row("SNAPUNIT negative, equal spacing", "GRIDUNIT", QPointF(-1, -1),
-        {}, { { "SNAPUNIT", QPointF(-1, -1) } });
+    row("SNAPUNIT negative, equal spacing", "GRIDUNIT", QPointF(-1, -1), {},
+        { { "SNAPUNIT", QPointF(-1, -1) } });
     row("isometric SNAPUNIT with Y 0", "SNAPUNIT", QPointF(1, 0), {}, { { "SNAPSTYL", 1 } });
     row("GRIDUNIT with Y negative", "GRIDUNIT", QPointF(1, -2));
     row("SNAPSTYL 5", "SNAPSTYL", 5);
@@ -205,26 +205,34 @@ void tst_RerAvurStoredValues::aChangeOverSuchAValueIsJudgedAsAChange()
 
 void tst_RerAvurStoredValues::valuesTheProfileKeptAsideSurviveTheOkAndTheHostsEnd_data()
 {
+    QTest::addColumn<QByteArray>("stored"); // the file before
     QTest::addColumn<QString>("click"); // on the dialog, before OK
     QTest::addColumn<QVariantMap>("changed"); // in the file afterwards
 
-    QTest::newRow("untouched") << QString() << QVariantMap();
+    const QByteArray kept = R"({"POLARADDANG": "15;\u0000;30", "OSMODE": "many", )"
+                            R"("AUTOSNAP": "all", "POLARDIST": "far", "SNAPUNIT": 2, )"
+                            R"("GRIDUNIT": "wide", "FUTUREVAR": 1})";
+    QTest::newRow("untouched") << kept << QString() << QVariantMap();
     QTest::newRow("another setting changed")
-        << QStringLiteral("&Snap On") << QVariantMap { { "SNAPMODE", 1 } };
+        << kept << QStringLiteral("&Snap On") << QVariantMap { { "SNAPMODE", 1 } };
     // A new value of the variable itself replaces what was kept.
     QTest::newRow("the kept variable changed")
-        << QStringLiteral("&Endpoint") << QVariantMap { { "OSMODE", 4132 } };
+        << kept << QStringLiteral("&Endpoint") << QVariantMap { { "OSMODE", 4132 } };
+    // A stored value equal to the default is the user's too: neither the dialog's own
+    // DIASTAT nor another setting's change drops it.
+    const QByteArray defaults = R"({"SNAPTYPE": 0, "GRIDMODE": 1, "GRIDMAJOR": 200})";
+    QTest::newRow("defaults, untouched") << defaults << QString() << QVariantMap();
+    QTest::newRow("defaults, another setting changed")
+        << defaults << QStringLiteral("&Snap On") << QVariantMap { { "SNAPMODE", 1 } };
 }
 
 void tst_RerAvurStoredValues::valuesTheProfileKeptAsideSurviveTheOkAndTheHostsEnd()
 {
+    QFETCH(QByteArray, stored);
     QFETCH(QString, click);
     QFETCH(QVariantMap, changed);
     QTemporaryDir profile;
     const QString path = profile.path() + "/variables.json";
-    const QByteArray stored = R"({"POLARADDANG": "15;\u0000;30", "OSMODE": "many", )"
-                              R"("AUTOSNAP": "all", "POLARDIST": "far", "SNAPUNIT": 2, )"
-                              R"("GRIDUNIT": "wide", "FUTUREVAR": 1})";
     writeFile(path, stored);
     {
         zutest::TestHost host(profile.path(), false);

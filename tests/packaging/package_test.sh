@@ -104,6 +104,11 @@ for option in $(run "$zuhost" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); d
     grep -qF -- "$option" <<<"$manual" || fail "the manual page lacks $option"
 done
 grep -q '^\.B LANGUAGE' <<<"$manual" || fail "the manual page lacks LANGUAGE"
+# and every command: those the help's index names by the section of their own.
+for command in $(sed -En 's#.* id="([A-Z]*)" ref="en/(commands|editing).html\#\1".*#\1#p' \
+    "$source/help/zuhost_en.qhp"); do
+    grep -qw -- "$command" <<<"$manual" || fail "the manual page lacks $command"
+done
 
 if command -v lintian >/dev/null; then
     report=$(lintian --pedantic "$deb" 2>&1 | grep -E '^[EW]: ')

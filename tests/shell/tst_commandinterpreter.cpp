@@ -159,6 +159,14 @@ void tst_CommandInterpreter::aVariableShowsItsValueAndTakesTheNextInput_data()
         << QVariantMap { { "LUNITS", 4 }, { "GRIDUNIT", QPointF(15.5, 0.5) } } << "GRIDUNIT 1'6\",2"
         << "GRIDUNIT" << QVariant(QPointF(18, 2))
         << "Enter new value for GRIDUNIT <1'-3 1/2\",1/2\">: 1'6\",2";
+    // The limits are drawing points, typed and shown as LIMITS does.
+    QTest::newRow("limits corner")
+        << none << "LIMMIN 1,2"
+        << "LIMMIN" << QVariant(QPointF(1, 2)) << "Enter new value for LIMMIN <0.0000,0.0000>: 1,2";
+    QTest::newRow("architectural limits corner")
+        << QVariantMap { { "LUNITS", 4 } } << "LIMMAX 24',18'"
+        << "LIMMAX" << QVariant(QPointF(288, 216))
+        << "Enter new value for LIMMAX <1'-0\",9\">: 24',18'";
     QTest::newRow("distance") << none << "POLARDIST 1.5"
                               << "POLARDIST" << QVariant(1.5)
                               << "Enter new value for POLARDIST <0.0000>: 1.5";

@@ -2,6 +2,7 @@
 #include "HelpLibrary.h"
 #include "HelpWindow.h"
 #include "MainWindow.h"
+#include "OsnapModes.h"
 
 #include <TestHost.h>
 
@@ -40,6 +41,8 @@ private slots:
     void theKeysPageNamesEveryShortcutOfTheMainWindow();
     void contentsEntriesAreDistinct_data();
     void contentsEntriesAreDistinct();
+    void everyLinkLeadsToAPageAndItsSection_data();
+    void everyLinkLeadsToAPageAndItsSection();
     void pagesLinkTheStylesheetAndShowTheirTitleOnce_data();
     void pagesLinkTheStylesheetAndShowTheirTitleOnce();
     void picturesComeAtTheirOwnSizeAndAtTwiceIt_data();
@@ -100,8 +103,9 @@ QList<QUrl> tst_HelpContent::pages(HelpLibrary& library) const
     return engine->files(space, QString(), QStringLiteral("html"));
 }
 
-// The interpreter's own commands, the module's, and every variable of the store: each
-// has an index entry under its name, and its identifier leads to a section of a page.
+// The interpreter's own commands, the module's, every variable of the store and the
+// codes a point prompt takes: each has an index entry under its name, and its
+// identifier leads to a section of a page.
 void tst_HelpContent::everyCommandAndVariableHasItsOwnEntry_data()
 {
     addLanguages();
@@ -115,6 +119,9 @@ void tst_HelpContent::everyCommandAndVariableHasItsOwnEntry()
     QStringList names = CommandInterpreter::builtinCommands();
     names += m_host->host().commandNames();
     names += m_host->host().vars().names();
+    for (const OsnapModes::Mode& mode : OsnapModes::all())
+        names += QLatin1String(mode.code);
+    names << OsnapModes::fromCode() << OsnapModes::midBetweenCode() << QStringLiteral("MTP");
     QVERIFY(names.contains("LINE") && names.contains("DSETTINGS") && names.contains("OSMODE"));
     for (const QString& name : names) {
         const QList<QHelpLink> byId = help->engine()->documentsForIdentifier(name);
@@ -214,6 +221,35 @@ void tst_HelpContent::pagesLinkTheStylesheetAndShowTheirTitleOnce()
             qPrintable(url.toString()));
         QVERIFY2(html.count(heading) == 1, qPrintable(url.toString()));
     }
+}
+
+// A link between pages leads to a page the help holds and, with an anchor, to its section.
+void tst_HelpContent::everyLinkLeadsToAPageAndItsSection_data()
+{
+    addLanguages();
+}
+
+void tst_HelpContent::everyLinkLeadsToAPageAndItsSection()
+{
+    const std::unique_ptr<HelpLibrary> help = library();
+    QVERIFY(help);
+    static const QRegularExpression link("<a href=\"([^\"#:]*)(?:#([^\"]+))?\"");
+    int links = 0;
+    for (const QUrl& url : pages(*help)) {
+        const QString html = page(*help, url);
+        for (auto m = link.globalMatch(html); m.hasNext();) {
+            const QRegularExpressionMatch found = m.next();
+            const QUrl target
+                = found.captured(1).isEmpty() ? url : url.resolved(QUrl(found.captured(1)));
+            const QString there = page(*help, target);
+            const QString where = url.fileName() + " -> " + found.captured(0);
+            QVERIFY2(!there.isEmpty(), qPrintable(where));
+            if (!found.captured(2).isEmpty())
+                QVERIFY2(there.contains("id=\"" + found.captured(2) + '"'), qPrintable(where));
+            ++links;
+        }
+    }
+    QVERIFY(links > 100);
 }
 
 // No width forced on a picture, and beside each one of twice its size for a 2x screen.

@@ -63,6 +63,9 @@ private slots:
     void helpFromTheCommandLineIsPlacedAfreshAfterADialogAsked();
     void itStaysWhereTheUserPutItUnlessItHidesTheCommandLine();
     void escapeClosesItAndAKeyGivesItTheKeyboard();
+    void theKeyBringsAClosedWindowBackOnItsPage();
+    void aTabsKeyPutsTheKeyboardInItsField_data();
+    void aTabsKeyPutsTheKeyboardInItsField();
 
 private:
     HelpWindow* help() const { return m_window->helpWindow(); }
@@ -591,6 +594,58 @@ void tst_HelpWindow::escapeClosesItAndAKeyGivesItTheKeyboard()
     QTest::keyClick(help()->browser(), Qt::Key_Escape);
 
     QVERIFY(!help()->isVisible());
+}
+
+void tst_HelpWindow::theKeyBringsAClosedWindowBackOnItsPage()
+{
+    m_interpreter->enter("HELP LINE");
+    QVERIFY(QTest::qWaitForWindowExposed(help()));
+    help()->close();
+    m_window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
+
+    QTest::keySequence(m_window->commandLine()->input(), HelpWindow::reachKey());
+
+    QTRY_COMPARE(QApplication::activeWindow(), help());
+    QCOMPARE(shownPage(), QString("commands.html#LINE"));
+    // Open again, the key is the window's own once more: one press, one answer.
+    m_window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
+    QTest::keySequence(m_window->commandLine()->input(), HelpWindow::reachKey());
+    QTRY_COMPARE(QApplication::activeWindow(), help());
+}
+
+// From wherever the keyboard is in the window, not only from inside the tabs.
+void tst_HelpWindow::aTabsKeyPutsTheKeyboardInItsField_data()
+{
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<QString>("field"); // its accessible name
+
+    QTest::newRow("Index") << QKeySequence("Alt+I") << "Look for in the index";
+    QTest::newRow("Search") << QKeySequence("Alt+E") << "Search for";
+}
+
+void tst_HelpWindow::aTabsKeyPutsTheKeyboardInItsField()
+{
+    QFETCH(QKeySequence, key);
+    QFETCH(QString, field);
+    m_interpreter->enter("HELP");
+    QVERIFY(QTest::qWaitForWindowExposed(help()));
+    help()->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), help());
+    QAbstractButton* home = nullptr;
+    for (QAbstractButton* button : help()->findChildren<QAbstractButton*>()) {
+        if (button->text() == "&Start Page")
+            home = button;
+    }
+    QVERIFY(home);
+    home->setFocus();
+
+    QTest::keySequence(home, key);
+
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QCOMPARE(focus->accessibleName(), field);
 }
 
 QTEST_MAIN(tst_HelpWindow)

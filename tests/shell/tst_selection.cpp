@@ -14,6 +14,7 @@
 
 #include <QImage>
 #include <QLineEdit>
+#include <QTimer>
 #include <QtTest>
 
 namespace dr = zu::drafting;
@@ -41,6 +42,9 @@ private slots:
     void aDragWherePromptTakesNoWindowPicksNothing();
     void aCommandActsOnWhatWasChosenBeforeIt();
     void theUndoKeysRunUAndRedoAtTheCommandPromptOnly();
+    void shiftAtTrimsPickExtendsInstead();
+    void whatAnEditCarriesFollowsTheCursor_data();
+    void whatAnEditCarriesFollowsTheCursor();
 
 private:
     DrawingView* view() const { return m_window->drawingView(); }
@@ -373,3 +377,83 @@ void tst_Selection::theUndoKeysRunUAndRedoAtTheCommandPromptOnly()
 
 QTEST_MAIN(tst_Selection)
 #include "tst_selection.moc"
+
+void tst_Selection::whatAnEditCarriesFollowsTheCursor_data()
+{
+    QTest::addColumn<QString>("command"); // with its base point
+    QTest::addColumn<QPointF>("cursor");
+    QTest::addColumn<QPointF>("carried"); // a point of the line as it would land
+    QTest::addColumn<QPointF>("empty"); // beside it, where nothing is drawn
+    // The line runs from 4,4 to 8,4; no probe lies on the crosshair's lines.
+    QTest::newRow("move") << "MOVE 4,3" << QPointF(5, 6) << QPointF(8, 7) << QPointF(8, 8);
+    QTest::newRow("copy") << "COPY 4,3" << QPointF(5, 6) << QPointF(8, 7) << QPointF(8, 8);
+    QTest::newRow("rotate toward the cursor")
+        << "ROTATE 4,4" << QPointF(2, 6) << QPointF(4 - std::sqrt(2.0), 4 + std::sqrt(2.0))
+        << QPointF(6, 6);
+    QTest::newRow("scale by the cursor's distance")
+        << "SCALE 4,4" << QPointF(6, 5) << QPointF(11, 4) << QPointF(11, 4.5);
+}
+
+void tst_Selection::whatAnEditCarriesFollowsTheCursor()
+{
+    QFETCH(QString, command);
+    QFETCH(QPointF, cursor);
+    QFETCH(QPointF, carried);
+    QFETCH(QPointF, empty);
+    m_host->plant("DYNMODE", 0); // no tooltips over the picture
+    m_host->plant("OSMODE", 0);
+    m_host->plant("AUTOSNAP", 0);
+    const dr::EntityId id = drawing().add(dr::Line { QPointF(4, 4), QPointF(8, 4) });
+    view()->refresh();
+    QTest::mouseClick(view(), Qt::LeftButton, {}, pixelOf(QPointF(7, 4)));
+    QCOMPARE(selection(), Ids({ id }));
+    QColor atCarried;
+    QColor atEmpty;
+    QList<QLineF> meanwhile;
+    // Runs inside the second prompt's nested event loop.
+    QTimer::singleShot(50, m_window.get(), [&] {
+        QTest::mouseMove(view(), pixelOf(cursor + QPointF(0.3, 0.3)));
+        QTest::mouseMove(view(), pixelOf(cursor));
+        const QImage image = shown();
+        atEmpty = image.pixelColor(pixelOf(empty));
+        // A slanted line may pass a pixel beside the probe's.
+        atCarried = atEmpty;
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                const QColor c = image.pixelColor(pixelOf(carried) + QPoint(dx, dy));
+                if (c != atEmpty)
+                    atCarried = c;
+            }
+        }
+        meanwhile = linesOf(drawing());
+        QTest::keyClick(m_window->commandLine()->input(), Qt::Key_Escape);
+    });
+    type(command);
+    QTRY_VERIFY(atCarried.isValid());
+    QVERIFY(atCarried != atEmpty);
+    QCOMPARE(meanwhile, QList<QLineF>({ QLineF(4, 4, 8, 4) })); // a picture only, until the edit
+    QCOMPARE(linesOf(drawing()), QList<QLineF>({ QLineF(4, 4, 8, 4) })); // Escape: unchanged
+}
+
+void tst_Selection::shiftAtTrimsPickExtendsInstead()
+{
+    drawing().add(dr::Line { QPointF(1, 1), QPointF(5, 1) });
+    drawing().add(dr::Line { QPointF(8, 0), QPointF(8, 3) });
+    drawing().add(dr::Line { QPointF(1, 2), QPointF(7, 2) });
+    drawing().add(dr::Line { QPointF(3, 1.5), QPointF(3, 4) });
+    view()->refresh();
+    Steps steps(*m_interpreter);
+    steps.add("Select cutting edges", [&] { type(""); });
+    steps.add("Select object to trim", [&] {
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::ShiftModifier, pixelOf(QPointF(4, 1)));
+    });
+    steps.add("Select object to trim", [&] {
+        QTest::mouseClick(view(), Qt::LeftButton, {}, pixelOf(QPointF(3, 3.5)));
+    });
+    steps.add("Select object to trim", [&] { type(""); });
+    type("TRIM");
+    QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
+    // Shift: the line extended to the boundary; without it, trimmed at its edge.
+    QVERIFY(linesOf(drawing()).contains(QLineF(1, 1, 8, 1)));
+    QVERIFY(linesOf(drawing()).contains(QLineF(3, 1.5, 3, 2)));
+}
