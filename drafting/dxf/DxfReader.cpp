@@ -389,7 +389,8 @@ DxfReadResult DxfReader::readBytes(QByteArray bytes, const DxfProgress& progress
         const ClassicLocale classic;
         dxf.in(stream, &builder); // it refuses only a stream that is not good
     }
-    if (buffer.stopped()) {
+    // Told its end too, so that what follows (building the drawing) shows a full bar.
+    if (buffer.stopped() || (progress && !progress(bytes.size(), bytes.size()))) {
         result.cancelled = true; // what was built so far is dropped with the builder
         return result;
     }

@@ -412,7 +412,8 @@ void tst_Dxf::aReadAndAWriteTellTheirProgressAndAReadStopsWhenAsked()
     DxfReadResult read = DxfReader::readBytes(bytes, tell);
     QVERIFY2(read.ok, qPrintable(read.error));
     QCOMPARE(read.content.entities.size(), std::size_t(count));
-    QCOMPARE(told.size(), std::size_t(bytes.size() / (128 * 1024)));
+    QCOMPARE(told.size(), std::size_t(bytes.size() / (128 * 1024) + 1));
+    QCOMPARE(told.back().first, qint64(bytes.size())); // and the end
     QVERIFY(rising(bytes.size()));
 
     told.clear();
