@@ -55,6 +55,35 @@ bool isNo(const QString& reply)
     return Keywords::names(reply, kNo);
 }
 
+// The progress told of one open or save, from its start to its end.
+class Working {
+public:
+    Working(FileProgress* progress, FileProgress::Work work)
+        : m_progress(progress)
+    {
+        if (m_progress)
+            m_progress->begin(work);
+    }
+    ~Working()
+    {
+        if (m_progress)
+            m_progress->end();
+    }
+    Working(const Working&) = delete;
+    Working& operator=(const Working&) = delete;
+
+    dr::DxfProgress report() const
+    {
+        if (!m_progress)
+            return {};
+        return [progress = m_progress](
+                   qint64 done, qint64 total) { return progress->step(done, total); };
+    }
+
+private:
+    FileProgress* m_progress;
+};
+
 } // namespace
 
 FileCommands::FileCommands(DrawingCommands::Prompter prompter, DrawingCommands& drawing,
@@ -94,6 +123,16 @@ void FileCommands::setNextName(const QString& name, bool confirmed)
 {
     m_nextName = name;
     m_nextConfirmed = confirmed;
+}
+
+void FileCommands::setProgress(FileProgress* progress)
+{
+    m_progress = progress;
+}
+
+FileProgress* FileCommands::progress() const
+{
+    return m_progress;
 }
 
 void FileCommands::open()
@@ -186,7 +225,15 @@ void FileCommands::quit()
 bool FileCommands::openFile(const QString& name)
 {
     const QString path = absolute(name);
-    dr::DxfReadResult read = dr::DxfReader::read(path);
+    dr::DxfReadResult read;
+    {
+        const Working working(m_progress, FileProgress::Work::Open);
+        read = dr::DxfReader::read(path, working.report());
+    }
+    if (read.cancelled) {
+        m_prompter.say(tr("Opening %1 was cancelled: the drawing is as it was.").arg(shown(path)));
+        return false;
+    }
     if (!read.ok) {
         m_prompter.fail(tr("Cannot open %1: %2.").arg(shown(path), read.error));
         return false;
@@ -264,8 +311,9 @@ bool FileCommands::askYes(const QString& question)
 bool FileCommands::saveTo(const QString& path)
 {
     QString error;
-    if (!dr::DxfWriter::write(
-            path, m_commands.drawing(), DrawingHeader::fromVars(m_vars), m_kept.get(), &error)) {
+    const Working working(m_progress, FileProgress::Work::Save);
+    if (!dr::DxfWriter::write(path, m_commands.drawing(), DrawingHeader::fromVars(m_vars),
+            m_kept.get(), &error, working.report())) {
         m_prompter.fail(tr("Cannot save %1: %2.").arg(shown(path), error));
         return false;
     }

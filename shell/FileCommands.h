@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DrawingCommands.h"
+#include "FileProgress.h"
 
 #include <QObject>
 #include <QString>
@@ -45,6 +46,9 @@ public:
     // The next file-name prompt takes this name without asking; `confirmed` when the
     // user has already agreed to replace an existing file.
     void setNextName(const QString& name, bool confirmed);
+    // Told how each open and save goes; null (the default): nothing is told.
+    void setProgress(FileProgress* progress);
+    FileProgress* progress() const;
 
     void open();
     void save();
@@ -82,6 +86,7 @@ private:
     QVariantList m_savedHeader; // the drawing's own settings as read or saved
     std::map<QString, int> m_unshown; // read from the file, not in the drawing
     std::shared_ptr<const zu::drafting::KeptObjects> m_kept; // not shown, saved again
+    FileProgress* m_progress = nullptr;
     QString m_nextName;
     bool m_nextConfirmed = false;
 };

@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "DrawingView.h"
 #include "FileMenu.h"
+#include "FileProgress.h"
 #include "HelpWindow.h"
 #include "Host.h"
 #include "StatusAids.h"
@@ -55,6 +56,7 @@ MainWindow::MainWindow(zu::Host& host, CommandInterpreter& interpreter, QWidget*
     m_coordinates->setObjectName(QStringLiteral("coordinates"));
     statusBar()->addWidget(m_coordinates);
     statusBar()->addPermanentWidget(m_aids);
+    m_interpreter.fileCommands().setProgress(new WindowProgress(statusBar(), this));
     m_drawing->setKeyTarget(m_commandLine->input());
     m_drawing->setCommands(&m_interpreter.drawingCommands());
     createMenus();
@@ -100,6 +102,7 @@ MainWindow::MainWindow(zu::Host& host, CommandInterpreter& interpreter, QWidget*
 
 MainWindow::~MainWindow()
 {
+    m_interpreter.fileCommands().setProgress(nullptr); // the interpreter outlives the window
     m_host.setMainWindow(nullptr);
 }
 

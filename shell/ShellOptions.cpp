@@ -32,7 +32,10 @@ ShellOptions ShellOptions::fromArguments(const QStringList& arguments)
     const QCommandLineOption batch(QStringLiteral("batch"),
         tr("No window: the transcript goes to standard output and "
            "the host exits after the input."));
-    parser.addOptions({ profile, reduced, moduleDir, run, batch });
+    const QCommandLineOption progress(QStringLiteral("progress"),
+        tr("In batch mode, says in the transcript how far an open or save that takes longer "
+           "than half a second has come, at every tenth."));
+    parser.addOptions({ profile, reduced, moduleDir, run, batch, progress });
     parser.addPositionalArgument(
         tr("drawing"), tr("A DXF drawing to open at start."), tr("[drawing.dxf]"));
     parser.process(arguments);
@@ -47,6 +50,7 @@ ShellOptions ShellOptions::fromArguments(const QStringList& arguments)
     options.runLines = parser.values(run);
     options.reduced = parser.isSet(reduced);
     options.batch = parser.isSet(batch);
+    options.progress = parser.isSet(progress);
     options.drawing = parser.positionalArguments().value(0);
     return options;
 }

@@ -18,6 +18,7 @@ public:
     QString drawing; // a drawing file to open at start; empty: a new drawing
     bool reduced = false;
     bool batch = false;
+    bool progress = false; // batch mode: how far a long open or save has come, in the transcript
 
     // Parses the arguments (the program name first); --help, --version and errors print
     // and end the process, as QCommandLineParser does.

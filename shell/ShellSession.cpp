@@ -1,9 +1,10 @@
 #include "ShellSession.h"
 
 #include "CommandInterpreter.h"
+#include "FileCommands.h"
+#include "FileProgress.h"
 #include "HelpLibrary.h"
 #include "HelpWindow.h"
-#include "FileCommands.h"
 #include "Host.h"
 #include "MainWindow.h"
 #include "TranscriptText.h"
@@ -99,6 +100,10 @@ int ShellSession::runBatch()
     QObject::connect(m_interpreter.get(), &CommandInterpreter::transcriptLine, printLine);
     // Set now, the sink also gets what the host said while it started (a damaged profile).
     m_host->setMessageSink(m_transcript);
+    if (m_options.progress) {
+        m_progress = std::make_unique<TranscriptProgress>(m_transcript);
+        m_interpreter->fileCommands().setProgress(m_progress.get());
+    }
     m_host->setHelpHandler([this](const QString&, const QString& topic) {
         if (!m_help)
             m_help = std::make_unique<HelpLibrary>();
@@ -132,16 +137,19 @@ int ShellSession::runWindow()
         noteHelp(topic, *window->helpWindow()->library());
         window->showHelp(file, topic);
     });
-    if (!m_options.runLines.isEmpty()) {
-        // Once the window is on screen, and from the event loop, so that a dialog the
-        // input opens sits over the window.
-        QObject::connect(
-            window, &MainWindow::firstExposed, m_interpreter.get(),
-            [this] { m_interpreter->enter(m_options.input()); }, Qt::QueuedConnection);
-    }
+    // Once the window is on screen, and from the event loop, so that a dialog the input
+    // opens sits over the window and a long open shows its progress; the input waits for
+    // the drawing.
+    QObject::connect(
+        window, &MainWindow::firstExposed, m_interpreter.get(),
+        [this] {
+            openStartDrawing();
+            if (!m_options.runLines.isEmpty())
+                m_interpreter->enter(m_options.input());
+        },
+        Qt::QueuedConnection);
     window->show();
     loadStartModule();
-    openStartDrawing();
     return QApplication::exec();
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 class CommandInterpreter;
+class FileProgress;
 class HelpLibrary;
 class MainWindow;
 
@@ -42,4 +43,5 @@ private:
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<HelpLibrary> m_help; // in batch mode, for the names of the pages asked for
     std::function<void(const QString&)> m_transcript; // for lines of the host and the shell
+    std::unique_ptr<FileProgress> m_progress; // batch mode's, with --progress
 };

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -85,10 +86,16 @@ struct DxfContent {
     std::shared_ptr<const KeptObjects> keptObjects; // never null after a read
 };
 
+// Told how far a read or a write has come, `done` of `total` (bytes read, objects
+// written), every so often while it works. A read stops when it answers false; a write
+// goes on whatever it answers.
+using DxfProgress = std::function<bool(qint64 done, qint64 total)>;
+
 // A reader's answer: the content, or why the file could not be read. The reason names
 // what is wrong, not the file: the caller says which file it was.
 struct DxfReadResult {
     bool ok = false;
+    bool cancelled = false; // the progress asked it to stop: no content, no error
     QString error;
     DxfContent content;
 };

@@ -25,26 +25,32 @@ namespace {
 constexpr int kClosedFlag = 1;
 constexpr int kMeshFlags = 16 | 64;
 
+// Bytes parsed between two reports of the progress: often enough for a window that keeps
+// painting from it, seldom enough to cost nothing.
+constexpr qsizetype kProgressStep = 128 * 1024;
+
 // The checked bytes as the stream dxflib reads, without a copy, one line at a time: as
 // dxflib starts on a value line, the pair goes to the builder's processCodeValuePair, as
 // dxflib's file reader hands it over (its stream reader does not). Where it has read to
-// gives the line of what it reports.
+// gives the line of what it reports. A progress that asks to stop ends the stream there.
 class ByteStream : public std::streambuf {
 public:
-    ByteStream(QByteArray& bytes, DL_CreationInterface& builder)
+    ByteStream(QByteArray& bytes, DL_CreationInterface& builder, const DxfProgress& progress)
         : m_begin(bytes.data())
         , m_end(bytes.data() + bytes.size())
         , m_builder(builder)
+        , m_progress(progress)
     {
         setg(m_begin, m_begin, m_begin);
     }
     qsizetype position() const { return gptr() - m_begin; }
+    bool stopped() const { return m_stopped; }
 
 protected:
     int_type underflow() override
     {
         char* start = egptr();
-        if (start == m_end)
+        if (start == m_end || m_stopped || !goOn(start - m_begin))
             return traits_type::eof();
         char* end = std::find(start, m_end, '\n');
         end = end == m_end ? end : end + 1;
@@ -76,6 +82,15 @@ protected:
     }
 
 private:
+    bool goOn(qsizetype at)
+    {
+        if (!m_progress || at < m_nextReport)
+            return true;
+        m_nextReport = at + kProgressStep;
+        m_stopped = !m_progress(at, m_end - m_begin);
+        return !m_stopped;
+    }
+
     // As dxflib strips them: the code of blanks and the line end, the value of its line end.
     void handOver(const char* start, const char* end)
     {
@@ -92,6 +107,9 @@ private:
     char* m_begin;
     char* m_end;
     DL_CreationInterface& m_builder;
+    const DxfProgress& m_progress;
+    qsizetype m_nextReport = kProgressStep;
+    bool m_stopped = false;
     qsizetype m_line = 0;
     const char* m_code = nullptr; // the start of the last code line
 };
@@ -342,16 +360,16 @@ private:
 
 } // namespace
 
-DxfReadResult DxfReader::read(const QString& path)
+DxfReadResult DxfReader::read(const QString& path, const DxfProgress& progress)
 {
     QByteArray bytes;
     const QString error = readDxfFile(path, &bytes);
     if (!error.isEmpty())
-        return { false, error, {} };
-    return readBytes(std::move(bytes));
+        return { false, false, error, {} };
+    return readBytes(std::move(bytes), progress);
 }
 
-DxfReadResult DxfReader::readBytes(QByteArray bytes)
+DxfReadResult DxfReader::readBytes(QByteArray bytes, const DxfProgress& progress)
 {
     DxfReadResult result;
     const DxfCheck check = checkDxfBytes(bytes);
@@ -361,7 +379,7 @@ DxfReadResult DxfReader::readBytes(QByteArray bytes)
     }
 
     ContentBuilder builder;
-    ByteStream buffer(bytes, builder);
+    ByteStream buffer(bytes, builder, progress);
     std::istream stream(&buffer);
     builder.readTo = [&] { return buffer.position(); };
     builder.lineRead = [&] { return dxfLineAt(bytes, buffer.position()); };
@@ -370,6 +388,11 @@ DxfReadResult DxfReader::readBytes(QByteArray bytes)
     {
         const ClassicLocale classic;
         dxf.in(stream, &builder); // it refuses only a stream that is not good
+    }
+    // Told its end too, so that what follows (building the drawing) shows a full bar.
+    if (buffer.stopped() || (progress && !progress(bytes.size(), bytes.size()))) {
+        result.cancelled = true; // what was built so far is dropped with the builder
+        return result;
     }
     builder.finish();
     countUnshown(check.entityKinds, builder.content.unshown);

@@ -19,10 +19,10 @@ class DxfReader {
     Q_DECLARE_TR_FUNCTIONS(DxfReader)
 public:
     // Reads the file once (DxfCheck.h says what is refused before it is read) and parses
-    // the bytes it checked.
-    static DxfReadResult read(const QString& path);
+    // the bytes it checked, telling `progress` the bytes parsed every 128 KiB and at the end.
+    static DxfReadResult read(const QString& path, const DxfProgress& progress = {});
     // The same for bytes already in memory.
-    static DxfReadResult readBytes(QByteArray bytes);
+    static DxfReadResult readBytes(QByteArray bytes, const DxfProgress& progress = {});
 };
 
 } // namespace zu::drafting

@@ -277,6 +277,9 @@ void writeKeptTexts(DL_Dxf& dxf, MemorySink& sink, const KeptObjects& kept)
     }
 }
 
+// Objects written between two reports of the progress.
+constexpr qint64 kProgressStep = 4096;
+
 // The file's content in the encoding; false with the reason when it cannot be written.
 struct Rendered {
     QByteArray text;
@@ -286,7 +289,8 @@ struct Rendered {
 };
 
 Rendered render(const Drawing& drawing, const std::vector<HeaderValue>& header,
-    const KeptObjects* kept, const std::set<QString>& layers, const DxfEncoding& encoding)
+    const KeptObjects* kept, const std::set<QString>& layers, const DxfEncoding& encoding,
+    const DxfProgress& progress)
 {
     Rendered out;
     DL_Dxf dxf;
@@ -298,8 +302,13 @@ Rendered render(const Drawing& drawing, const std::vector<HeaderValue>& header,
     writeTables(dxf, sink, header, layers, stylesFor(kept));
     sink.sectionEntities();
     EntityWriter entities(dxf, sink);
-    for (const auto& [id, entity] : drawing.entities())
+    const qint64 total = qint64(drawing.entities().size());
+    qint64 done = 0;
+    for (const auto& [id, entity] : drawing.entities()) {
         entities.write(entity);
+        if (progress && ++done % kProgressStep == 0)
+            progress(done, total);
+    }
     if (kept)
         writeKeptTexts(dxf, sink, *kept);
     sink.sectionEnd();
@@ -313,7 +322,8 @@ Rendered render(const Drawing& drawing, const std::vector<HeaderValue>& header,
 } // namespace
 
 bool DxfWriter::write(const QString& path, const Drawing& drawing,
-    const std::vector<HeaderValue>& header, const KeptObjects* kept, QString* error)
+    const std::vector<HeaderValue>& header, const KeptObjects* kept, QString* error,
+    const DxfProgress& progress)
 {
     std::set<QString> layers { QStringLiteral("0") };
     for (const auto& [id, entity] : drawing.entities()) { // finite, as the drawing keeps them
@@ -331,9 +341,11 @@ bool DxfWriter::write(const QString& path, const Drawing& drawing,
     }
 
     // The usual code page first; where a text needs another, the first that holds them all.
-    Rendered rendered = render(drawing, header, kept, layers, DxfEncoding());
+    // A second rendering tells its progress from the start again.
+    Rendered rendered = render(drawing, header, kept, layers, DxfEncoding(), progress);
     if (rendered.lacking)
-        rendered = render(drawing, header, kept, layers, DxfEncoding::holding(rendered.texts));
+        rendered
+            = render(drawing, header, kept, layers, DxfEncoding::holding(rendered.texts), progress);
     if (rendered.tooLong) {
         *error = tr("a name or text is longer than a DXF line may be (%1 characters)")
                      .arg(kLongestDxfLine);

@@ -15,9 +15,11 @@ class DxfWriter {
     Q_DECLARE_TR_FUNCTIONS(DxfWriter)
 public:
     // `kept`, which may be null: what a read kept for the save, written after the drawing.
-    // False with the reason in `error` (naming what is wrong, not the file).
+    // False with the reason in `error` (naming what is wrong, not the file). `progress` is
+    // told the drawing's objects written every few thousand.
     static bool write(const QString& path, const Drawing& drawing,
-        const std::vector<HeaderValue>& header, const KeptObjects* kept, QString* error);
+        const std::vector<HeaderValue>& header, const KeptObjects* kept, QString* error,
+        const DxfProgress& progress = {});
 };
 
 } // namespace zu::drafting

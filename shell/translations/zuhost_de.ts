@@ -154,77 +154,77 @@
 <context>
     <name>DrawingCommands</name>
     <message>
-        <location filename="../DrawingCommands.cpp" line="183"/>
+        <location filename="../DrawingCommands.cpp" line="201"/>
         <source>**Outside limits</source>
         <translation>**Außerhalb der Limiten</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="222"/>
+        <location filename="../DrawingCommands.cpp" line="240"/>
         <source>Base point:</source>
         <translation>Basispunkt:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="222"/>
+        <location filename="../DrawingCommands.cpp" line="240"/>
         <source>&lt;Offset&gt;:</source>
         <translation>&lt;Abstand&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="230"/>
+        <location filename="../DrawingCommands.cpp" line="248"/>
         <source>First point of mid:</source>
         <translation>Erster Punkt der Mitte:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="230"/>
+        <location filename="../DrawingCommands.cpp" line="248"/>
         <source>Second point of mid:</source>
         <translation>Zweiter Punkt der Mitte:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="247"/>
+        <location filename="../DrawingCommands.cpp" line="265"/>
         <source>Specify first point:</source>
         <translation>Ersten Punkt angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="262"/>
+        <location filename="../DrawingCommands.cpp" line="280"/>
         <source>Specify next point or [Close/Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Schließen/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="263"/>
+        <location filename="../DrawingCommands.cpp" line="281"/>
         <source>Specify next point or [Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Zurück]:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="268"/>
+        <location filename="../DrawingCommands.cpp" line="286"/>
         <source>All segments are already undone.</source>
         <translation>Alle Segmente sind bereits zurückgenommen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="280"/>
+        <location filename="../DrawingCommands.cpp" line="298"/>
         <source>The point is the last point again: no segment drawn.</source>
         <translation>Der Punkt ist derselbe wie der letzte: Es wurde kein Segment gezeichnet.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="294"/>
+        <location filename="../DrawingCommands.cpp" line="312"/>
         <source>Specify radius of circle or a point on it:</source>
         <translation>Radius des Kreises oder einen Punkt darauf angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="310"/>
+        <location filename="../DrawingCommands.cpp" line="328"/>
         <source>The radius must be greater than zero.</source>
         <translation>Der Radius muss größer als null sein.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="319"/>
+        <location filename="../DrawingCommands.cpp" line="337"/>
         <source>Specify center point for circle:</source>
         <translation>Mittelpunkt des Kreises angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="352"/>
+        <location filename="../DrawingCommands.cpp" line="370"/>
         <source>Nothing to erase.</source>
         <translation>Es gibt nichts zu löschen.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../DrawingCommands.cpp" line="367"/>
+        <location filename="../DrawingCommands.cpp" line="385"/>
         <source>%n objects erased.</source>
         <translation>
             <numerusform>%n Objekt gelöscht.</numerusform>
@@ -232,52 +232,52 @@
         </translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="378"/>
+        <location filename="../DrawingCommands.cpp" line="396"/>
         <source>Select object or [Last] &lt;Last&gt;:</source>
         <translation>Objekt wählen oder [Letztes] &lt;Letztes&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="384"/>
+        <location filename="../DrawingCommands.cpp" line="402"/>
         <source>No object at that point.</source>
         <translation>An diesem Punkt ist kein Objekt.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="393"/>
+        <location filename="../DrawingCommands.cpp" line="411"/>
         <source>1 object erased.</source>
         <translation>1 Objekt gelöscht.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="403"/>
+        <location filename="../DrawingCommands.cpp" line="421"/>
         <source>Nothing to undo.</source>
         <translation>Es gibt nichts zurückzunehmen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="406"/>
+        <location filename="../DrawingCommands.cpp" line="424"/>
         <source>The last command is undone.</source>
         <translation>Der letzte Befehl ist zurückgenommen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="414"/>
+        <location filename="../DrawingCommands.cpp" line="432"/>
         <source>Enter an option [All/Extents] &lt;Extents&gt;:</source>
         <translation>Option eingeben [Alles/Grenzen] &lt;Grenzen&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="426"/>
+        <location filename="../DrawingCommands.cpp" line="444"/>
         <source>Invalid option &quot;%1&quot;: type A or E.</source>
         <translation>Ungültige Option „%1“: Geben Sie A oder G ein.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="447"/>
+        <location filename="../DrawingCommands.cpp" line="465"/>
         <source>Specify lower left corner or [ON/OFF] &lt;%1&gt;:</source>
         <translation>Untere linke Ecke angeben oder [EIN/AUS] &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="448"/>
+        <location filename="../DrawingCommands.cpp" line="466"/>
         <source>Specify upper right corner &lt;%1&gt;:</source>
         <translation>Obere rechte Ecke angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="478"/>
+        <location filename="../DrawingCommands.cpp" line="496"/>
         <source>Invalid limits: the upper right corner must lie above and to the right of the lower left one.</source>
         <translation>Ungültige Limiten: Die obere rechte Ecke muss über und rechts der unteren linken liegen.</translation>
     </message>
@@ -349,7 +349,7 @@
         <translation>sie ist abgeschnitten: die Dateiende-Marke fehlt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="234"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="252"/>
         <source>POLYLINE (mesh)</source>
         <translation>POLYLINE (Netz)</translation>
     </message>
@@ -369,7 +369,7 @@
         <translation>Zeile %1: die Koordinate %2 ist zu groß zum Zeichnen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="258"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="276"/>
         <source>near line %1: a coordinate is too large to draw</source>
         <translation>bei Zeile %1: eine Koordinate ist zu groß zum Zeichnen</translation>
     </message>
@@ -379,27 +379,27 @@
         <translation>Zeile %1: „%2“ ist keine Zahl</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="238"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="256"/>
         <source>LWPOLYLINE with more vertices than it counts</source>
         <translation>LWPOLYLINE mit mehr Scheitelpunkten, als sie zählt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="270"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="288"/>
         <source>%1 of radius 0</source>
         <translation>%1 mit Radius 0</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="272"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="290"/>
         <source>near line %1: a radius of %2 cannot be drawn</source>
         <translation>bei Zeile %1: ein Radius von %2 kann nicht gezeichnet werden</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="318"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="336"/>
         <source>objects in paper space</source>
         <translation>Objekte im Papierbereich</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="327"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="345"/>
         <source>POLYLINE (no vertices)</source>
         <translation>POLYLINE (ohne Scheitelpunkte)</translation>
     </message>
@@ -452,37 +452,37 @@
 <context>
     <name>DxfWriter</name>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="291"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="331"/>
         <source>an object lies farther than %1 units from the origin, which no drawing may</source>
         <translation>ein Objekt liegt weiter als %1 Einheiten vom Ursprung entfernt; das ist in keiner Zeichnung zulässig</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="323"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="350"/>
         <source>a name or text is longer than a DXF line may be (%1 characters)</source>
         <translation>ein Name oder Text ist länger, als eine DXF-Zeile sein darf (%1 Zeichen)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="334"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="361"/>
         <source>it is a folder</source>
         <translation>es ist ein Ordner</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="336"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="363"/>
         <source>there is no folder %1</source>
         <translation>den Ordner %1 gibt es nicht</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="338"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="365"/>
         <source>there is no permission to write in its folder</source>
         <translation>die Berechtigung zum Schreiben in ihren Ordner fehlt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="346"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="373"/>
         <source>the disk is full (%1 of %2 bytes were written)</source>
         <translation>der Datenträger ist voll (%1 von %2 Bytes wurden geschrieben)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="350"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="377"/>
         <source>writing it failed (%1)</source>
         <translation>das Schreiben ist gescheitert (%1)</translation>
     </message>
@@ -539,13 +539,13 @@
     </message>
     <message>
         <location filename="../EditingCommands.cpp" line="162"/>
-        <location filename="../EditingCommands.cpp" line="1317"/>
+        <location filename="../EditingCommands.cpp" line="1313"/>
         <source>Specify first corner:</source>
         <translation>Erste Ecke angeben:</translation>
     </message>
     <message>
         <location filename="../EditingCommands.cpp" line="163"/>
-        <location filename="../EditingCommands.cpp" line="1318"/>
+        <location filename="../EditingCommands.cpp" line="1314"/>
         <source>Specify opposite corner:</source>
         <translation>Gegenüberliegende Ecke angeben:</translation>
     </message>
@@ -562,7 +562,7 @@
     <message numerus="yes">
         <location filename="../EditingCommands.cpp" line="193"/>
         <location filename="../EditingCommands.cpp" line="217"/>
-        <location filename="../EditingCommands.cpp" line="1326"/>
+        <location filename="../EditingCommands.cpp" line="1322"/>
         <source>%n found</source>
         <translation>
             <numerusform>%n gefunden</numerusform>
@@ -605,14 +605,14 @@
     </message>
     <message>
         <location filename="../EditingCommands.cpp" line="277"/>
-        <location filename="../EditingCommands.cpp" line="1323"/>
+        <location filename="../EditingCommands.cpp" line="1319"/>
         <source>Nothing selected.</source>
         <translation>Nichts gewählt.</translation>
     </message>
     <message>
         <location filename="../EditingCommands.cpp" line="352"/>
         <location filename="../EditingCommands.cpp" line="455"/>
-        <location filename="../EditingCommands.cpp" line="1381"/>
+        <location filename="../EditingCommands.cpp" line="1377"/>
         <source>Invalid angle: &quot;%1&quot;.</source>
         <translation>Ungültiger Winkel: „%1“.</translation>
     </message>
@@ -646,7 +646,7 @@
     <message>
         <location filename="../EditingCommands.cpp" line="431"/>
         <location filename="../EditingCommands.cpp" line="470"/>
-        <location filename="../EditingCommands.cpp" line="1329"/>
+        <location filename="../EditingCommands.cpp" line="1325"/>
         <source>Specify base point:</source>
         <translation>Basispunkt angeben:</translation>
     </message>
@@ -742,8 +742,8 @@
     </message>
     <message>
         <location filename="../EditingCommands.cpp" line="568"/>
-        <location filename="../EditingCommands.cpp" line="1067"/>
-        <location filename="../EditingCommands.cpp" line="1089"/>
+        <location filename="../EditingCommands.cpp" line="1063"/>
+        <location filename="../EditingCommands.cpp" line="1085"/>
         <source>Specify through point:</source>
         <translation>Durchgangspunkt angeben:</translation>
     </message>
@@ -803,67 +803,67 @@
         <translation>Wählen Sie zwei verschiedene Objekte.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="719"/>
+        <location filename="../EditingCommands.cpp" line="725"/>
         <source>Select 2D polyline:</source>
         <translation>2D-Polylinie wählen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="741"/>
+        <location filename="../EditingCommands.cpp" line="747"/>
         <source>Select first line or [Distance/Angle]:</source>
         <translation>Erste Linie wählen oder [Abstand/Winkel]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="745"/>
+        <location filename="../EditingCommands.cpp" line="751"/>
         <source>Specify first chamfer distance &lt;%1&gt;:</source>
         <translation>Ersten Fasenabstand angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="748"/>
+        <location filename="../EditingCommands.cpp" line="754"/>
         <source>Specify second chamfer distance &lt;%1&gt;:</source>
         <translation>Zweiten Fasenabstand angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="759"/>
+        <location filename="../EditingCommands.cpp" line="765"/>
         <source>Specify chamfer length on the first line &lt;%1&gt;:</source>
         <translation>Fasenlänge auf der ersten Linie angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="762"/>
+        <location filename="../EditingCommands.cpp" line="768"/>
         <source>Specify chamfer angle from the first line:</source>
         <translation>Fasenwinkel zur ersten Linie angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="774"/>
+        <location filename="../EditingCommands.cpp" line="780"/>
         <source>Select second line:</source>
         <translation>Zweite Linie wählen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="803"/>
+        <location filename="../EditingCommands.cpp" line="799"/>
         <source>Select object:</source>
         <translation>Objekt wählen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="808"/>
+        <location filename="../EditingCommands.cpp" line="804"/>
         <source>Specify second break point or [First point]:</source>
         <translation>Zweiten Bruchpunkt angeben oder [Erster Punkt]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="810"/>
+        <location filename="../EditingCommands.cpp" line="806"/>
         <source>Specify first break point:</source>
         <translation>Ersten Bruchpunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="813"/>
+        <location filename="../EditingCommands.cpp" line="809"/>
         <source>Specify second break point:</source>
         <translation>Zweiten Bruchpunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="829"/>
+        <location filename="../EditingCommands.cpp" line="825"/>
         <source>Select at least two objects to join.</source>
         <translation>Wählen Sie mindestens zwei Objekte zum Verbinden.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../EditingCommands.cpp" line="846"/>
+        <location filename="../EditingCommands.cpp" line="842"/>
         <source>%n objects joined into one.</source>
         <translation>
             <numerusform>%n Objekt zu einem verbunden.</numerusform>
@@ -871,7 +871,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../EditingCommands.cpp" line="871"/>
+        <location filename="../EditingCommands.cpp" line="867"/>
         <source>%n objects exploded.</source>
         <translation>
             <numerusform>%n Objekt zerlegt.</numerusform>
@@ -879,137 +879,137 @@
         </translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="890"/>
+        <location filename="../EditingCommands.cpp" line="886"/>
         <source>Specify first corner point or [Chamfer/Fillet]:</source>
         <translation>Ersten Eckpunkt angeben oder [Fase/Abrunden]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="899"/>
+        <location filename="../EditingCommands.cpp" line="895"/>
         <source>Specify fillet radius for rectangles &lt;%1&gt;:</source>
         <translation>Abrundungsradius für Rechtecke angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="900"/>
+        <location filename="../EditingCommands.cpp" line="896"/>
         <source>Specify chamfer distance for rectangles &lt;%1&gt;:</source>
         <translation>Fasenabstand für Rechtecke angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="905"/>
+        <location filename="../EditingCommands.cpp" line="901"/>
         <source>The size must not be negative.</source>
         <translation>Die Größe darf nicht negativ sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="913"/>
+        <location filename="../EditingCommands.cpp" line="909"/>
         <source>Specify other corner point:</source>
         <translation>Anderen Eckpunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="917"/>
+        <location filename="../EditingCommands.cpp" line="913"/>
         <source>The corners must differ in X and in Y.</source>
         <translation>Die Ecken müssen sich in X und in Y unterscheiden.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="943"/>
+        <location filename="../EditingCommands.cpp" line="939"/>
         <source>Specify start point of arc or [Center]:</source>
         <translation>Startpunkt des Bogens angeben oder [Mittelpunkt]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="947"/>
+        <location filename="../EditingCommands.cpp" line="943"/>
         <source>Specify center point of arc:</source>
         <translation>Mittelpunkt des Bogens angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="951"/>
+        <location filename="../EditingCommands.cpp" line="947"/>
         <source>Specify start point of arc:</source>
         <translation>Startpunkt des Bogens angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="953"/>
-        <location filename="../EditingCommands.cpp" line="970"/>
+        <location filename="../EditingCommands.cpp" line="949"/>
+        <location filename="../EditingCommands.cpp" line="966"/>
         <source>Specify end point of arc:</source>
         <translation>Endpunkt des Bogens angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="967"/>
+        <location filename="../EditingCommands.cpp" line="963"/>
         <source>Specify second point of arc:</source>
         <translation>Zweiten Punkt des Bogens angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="975"/>
+        <location filename="../EditingCommands.cpp" line="971"/>
         <source>The three points lie on one line: no arc passes through them.</source>
         <translation>Die drei Punkte liegen auf einer Linie: Kein Bogen geht durch sie.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="988"/>
-        <location filename="../EditingCommands.cpp" line="991"/>
+        <location filename="../EditingCommands.cpp" line="984"/>
+        <location filename="../EditingCommands.cpp" line="987"/>
         <source>Enter number of sides &lt;4&gt;:</source>
         <translation>Anzahl der Seiten eingeben &lt;4&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="990"/>
+        <location filename="../EditingCommands.cpp" line="986"/>
         <source>The number of sides must be a whole number from 3 to 1024.</source>
         <translation>Die Anzahl der Seiten muss eine ganze Zahl von 3 bis 1024 sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="999"/>
+        <location filename="../EditingCommands.cpp" line="995"/>
         <source>Specify center of polygon or [Edge]:</source>
         <translation>Mittelpunkt des Polygons angeben oder [Kante]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1006"/>
+        <location filename="../EditingCommands.cpp" line="1002"/>
         <source>Specify first endpoint of edge:</source>
         <translation>Ersten Endpunkt der Kante angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1008"/>
+        <location filename="../EditingCommands.cpp" line="1004"/>
         <source>Specify second endpoint of edge:</source>
         <translation>Zweiten Endpunkt der Kante angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1022"/>
+        <location filename="../EditingCommands.cpp" line="1018"/>
         <source>Enter an option [Inscribed in circle/Circumscribed about circle] &lt;I&gt;:</source>
         <translation>Option eingeben [Innen im Kreis/Außen um den Kreis] &lt;I&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1026"/>
+        <location filename="../EditingCommands.cpp" line="1022"/>
         <source>Type I or C.</source>
         <translation>Geben Sie I oder A ein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1031"/>
+        <location filename="../EditingCommands.cpp" line="1027"/>
         <source>Specify radius of circle or a point on it:</source>
         <translation>Radius des Kreises oder einen Punkt darauf angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1052"/>
-        <location filename="../EditingCommands.cpp" line="1061"/>
+        <location filename="../EditingCommands.cpp" line="1048"/>
+        <location filename="../EditingCommands.cpp" line="1057"/>
         <source>Specify a point:</source>
         <translation>Punkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1083"/>
-        <location filename="../EditingCommands.cpp" line="1135"/>
+        <location filename="../EditingCommands.cpp" line="1079"/>
+        <location filename="../EditingCommands.cpp" line="1131"/>
         <source>Specify start point:</source>
         <translation>Startpunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1102"/>
-        <location filename="../EditingCommands.cpp" line="1105"/>
+        <location filename="../EditingCommands.cpp" line="1098"/>
+        <location filename="../EditingCommands.cpp" line="1101"/>
         <source>Enter the number of operations to undo &lt;1&gt;:</source>
         <translation>Anzahl der zurückzunehmenden Befehle eingeben &lt;1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1104"/>
+        <location filename="../EditingCommands.cpp" line="1100"/>
         <source>Type a whole number of operations, 1 or more.</source>
         <translation>Geben Sie eine ganze Zahl von Befehlen ein, 1 oder mehr.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1113"/>
+        <location filename="../EditingCommands.cpp" line="1109"/>
         <source>Nothing to undo.</source>
         <translation>Es gibt nichts zurückzunehmen.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../EditingCommands.cpp" line="1116"/>
+        <location filename="../EditingCommands.cpp" line="1112"/>
         <source>%n operations undone.</source>
         <translation>
             <numerusform>%n Befehl zurückgenommen.</numerusform>
@@ -1017,133 +1017,133 @@
         </translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1123"/>
+        <location filename="../EditingCommands.cpp" line="1119"/>
         <source>Nothing to redo.</source>
         <translation>Es gibt nichts wiederherzustellen.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1126"/>
+        <location filename="../EditingCommands.cpp" line="1122"/>
         <source>The last undo is taken back.</source>
         <translation>Die letzte Zurücknahme ist wiederhergestellt.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1159"/>
+        <location filename="../EditingCommands.cpp" line="1155"/>
         <source>Specify end point of arc or [Line/Close/Width/Undo]:</source>
         <translation>Endpunkt des Bogens angeben oder [Linie/Schließen/Dicke/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1160"/>
+        <location filename="../EditingCommands.cpp" line="1156"/>
         <source>Specify end point of arc or [Line/Width/Undo]:</source>
         <translation>Endpunkt des Bogens angeben oder [Linie/Dicke/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1163"/>
+        <location filename="../EditingCommands.cpp" line="1159"/>
         <source>Specify next point or [Arc/Close/Width/Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Bogen/Schließen/Dicke/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1164"/>
+        <location filename="../EditingCommands.cpp" line="1160"/>
         <source>Specify next point or [Arc/Width/Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Bogen/Dicke/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1181"/>
+        <location filename="../EditingCommands.cpp" line="1177"/>
         <source>Specify starting width &lt;%1&gt;:</source>
         <translation>Anfangsdicke angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1183"/>
+        <location filename="../EditingCommands.cpp" line="1179"/>
         <source>Specify ending width &lt;%1&gt;:</source>
         <translation>Enddicke angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1188"/>
+        <location filename="../EditingCommands.cpp" line="1184"/>
         <source>A width cannot be negative.</source>
         <translation>Eine Dicke kann nicht negativ sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1208"/>
+        <location filename="../EditingCommands.cpp" line="1204"/>
         <source>The point is the last point again: no segment drawn.</source>
         <translation>Der Punkt ist derselbe wie der letzte: Es wurde kein Segment gezeichnet.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1234"/>
+        <location filename="../EditingCommands.cpp" line="1230"/>
         <source>Specify axis endpoint of ellipse or [Arc/Center]:</source>
         <translation>Achsenendpunkt der Ellipse angeben oder [Bogen/Mittelpunkt]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1239"/>
+        <location filename="../EditingCommands.cpp" line="1235"/>
         <source>Specify axis endpoint of elliptical arc or [Center]:</source>
         <translation>Achsenendpunkt des elliptischen Bogens angeben oder [Mittelpunkt]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1245"/>
+        <location filename="../EditingCommands.cpp" line="1241"/>
         <source>Specify center of ellipse:</source>
         <translation>Mittelpunkt der Ellipse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1249"/>
+        <location filename="../EditingCommands.cpp" line="1245"/>
         <source>Specify endpoint of axis:</source>
         <translation>Endpunkt der Achse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1255"/>
+        <location filename="../EditingCommands.cpp" line="1251"/>
         <source>Specify other endpoint of axis:</source>
         <translation>Anderen Endpunkt der Achse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1271"/>
+        <location filename="../EditingCommands.cpp" line="1267"/>
         <source>Specify distance to other axis:</source>
         <translation>Abstand zur anderen Achse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1285"/>
+        <location filename="../EditingCommands.cpp" line="1281"/>
         <source>The other axis needs a length greater than zero.</source>
         <translation>Die andere Achse braucht eine Länge größer als null.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1296"/>
+        <location filename="../EditingCommands.cpp" line="1292"/>
         <source>Specify start angle:</source>
         <translation>Startwinkel angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1297"/>
+        <location filename="../EditingCommands.cpp" line="1293"/>
         <source>Specify end angle:</source>
         <translation>Endwinkel angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1313"/>
+        <location filename="../EditingCommands.cpp" line="1309"/>
         <source>Select objects to stretch by crossing-window:</source>
         <translation>Zu streckende Objekte mit einem kreuzenden Fenster wählen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1332"/>
+        <location filename="../EditingCommands.cpp" line="1328"/>
         <source>Specify second point:</source>
         <translation>Zweiten Punkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1351"/>
+        <location filename="../EditingCommands.cpp" line="1347"/>
         <source>Specify start point of text:</source>
         <translation>Startpunkt des Textes angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1357"/>
+        <location filename="../EditingCommands.cpp" line="1353"/>
         <source>Specify height &lt;%1&gt;:</source>
         <translation>Höhe angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1370"/>
+        <location filename="../EditingCommands.cpp" line="1366"/>
         <source>The height must be greater than zero.</source>
         <translation>Die Höhe muss größer als null sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1375"/>
+        <location filename="../EditingCommands.cpp" line="1371"/>
         <source>Specify rotation angle of text &lt;0&gt;:</source>
         <translation>Drehwinkel des Textes angeben &lt;0&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1386"/>
-        <location filename="../EditingCommands.cpp" line="1387"/>
+        <location filename="../EditingCommands.cpp" line="1382"/>
+        <location filename="../EditingCommands.cpp" line="1383"/>
         <source>Enter text:</source>
         <translation>Text eingeben:</translation>
     </message>
@@ -1151,97 +1151,102 @@
 <context>
     <name>FileCommands</name>
     <message>
-        <location filename="../FileCommands.cpp" line="73"/>
+        <location filename="../FileCommands.cpp" line="102"/>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="103"/>
+        <location filename="../FileCommands.cpp" line="142"/>
         <source>Drawing file to open:</source>
         <translation>Zu öffnende Zeichnungsdatei:</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="117"/>
+        <location filename="../FileCommands.cpp" line="156"/>
         <source>Saving drops what this host does not show: %1.</source>
         <translation>Beim Speichern entfällt, was dieser Host nicht anzeigt: %1.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="120"/>
+        <location filename="../FileCommands.cpp" line="159"/>
         <source>Save over %1 anyway, or save under another name? [Yes/No/Saveas] &lt;Saveas&gt;:</source>
         <translation>%1 trotzdem überschreiben oder unter anderem Namen speichern? [Ja/Nein/Speichernunter] &lt;Speichernunter&gt;:</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="131"/>
+        <location filename="../FileCommands.cpp" line="170"/>
         <source>Answer Yes, No or Saveas: nothing was saved.</source>
         <translation>Antworten Sie mit Ja, Nein oder Speichernunter; es wurde nichts gespeichert.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="138"/>
+        <location filename="../FileCommands.cpp" line="177"/>
         <source>Save drawing as:</source>
         <translation>Zeichnung speichern unter:</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="148"/>
+        <location filename="../FileCommands.cpp" line="187"/>
         <source>Saving drops what this host does not show: %1; %2 keeps them.</source>
         <translation>Beim Speichern entfällt, was dieser Host nicht anzeigt: %1; %2 behält es.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="150"/>
+        <location filename="../FileCommands.cpp" line="189"/>
         <source>Saving drops what this host does not show: %1. Save over %2 anyway? [Yes/No] &lt;No&gt;:</source>
         <translation>Beim Speichern entfällt, was dieser Host nicht anzeigt: %1. %2 trotzdem überschreiben? [Ja/Nein] &lt;Nein&gt;:</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="156"/>
+        <location filename="../FileCommands.cpp" line="195"/>
         <source>%1 already exists. Replace it? [Yes/No] &lt;No&gt;:</source>
         <translation>%1 existiert bereits. Ersetzen? [Ja/Nein] &lt;Nein&gt;:</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="165"/>
+        <location filename="../FileCommands.cpp" line="204"/>
         <source>The question was not answered: nothing was saved.</source>
         <translation>Die Frage wurde nicht beantwortet: nichts wurde gespeichert.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="191"/>
+        <location filename="../FileCommands.cpp" line="234"/>
+        <source>Opening %1 was cancelled: the drawing is as it was.</source>
+        <translation>Das Öffnen von %1 wurde abgebrochen: Die Zeichnung ist unverändert.</translation>
+    </message>
+    <message>
+        <location filename="../FileCommands.cpp" line="238"/>
         <source>Cannot open %1: %2.</source>
         <translation>%1 kann nicht geöffnet werden: %2.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="206"/>
+        <location filename="../FileCommands.cpp" line="253"/>
         <source>Opened %1 (objects shown: %2).</source>
         <translation>%1 geöffnet (angezeigte Objekte: %2).</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="208"/>
+        <location filename="../FileCommands.cpp" line="255"/>
         <source>Left out: %1.</source>
         <translation>Ausgelassen: %1.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="210"/>
+        <location filename="../FileCommands.cpp" line="257"/>
         <source>Not shown, but kept for SAVE: %1.</source>
         <translation>Nicht angezeigt, aber für SAVE behalten: %1.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="212"/>
+        <location filename="../FileCommands.cpp" line="259"/>
         <source>Read but not shown, of kinds this host does not show (SAVE drops them): %1.</source>
         <translation>Gelesen, aber nicht angezeigt, weil dieser Host solche Objekte nicht anzeigt (SAVE lässt sie weg): %1.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="223"/>
+        <location filename="../FileCommands.cpp" line="270"/>
         <source>%1 has unsaved changes, which %2 does not discard in batch mode: SAVE or SAVEAS them first.</source>
         <translation>%1 hat ungespeicherte Änderungen, die %2 im Stapelbetrieb nicht verwirft: Speichern Sie sie zuerst mit SAVE oder SAVEAS.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="269"/>
+        <location filename="../FileCommands.cpp" line="317"/>
         <source>Cannot save %1: %2.</source>
         <translation>%1 kann nicht gespeichert werden: %2.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="277"/>
+        <location filename="../FileCommands.cpp" line="325"/>
         <source>Saved %1.</source>
         <translation>%1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="296"/>
+        <location filename="../FileCommands.cpp" line="344"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -1297,6 +1302,19 @@
         <location filename="../FileMenu.cpp" line="130"/>
         <source>Save Drawing As</source>
         <translation>Zeichnung speichern unter</translation>
+    </message>
+</context>
+<context>
+    <name>FileProgress</name>
+    <message>
+        <location filename="../FileProgress.cpp" line="39"/>
+        <source>Opening: %1%</source>
+        <translation>Öffnen: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../FileProgress.cpp" line="39"/>
+        <source>Saving: %1%</source>
+        <translation>Speichern: %1 %</translation>
     </message>
 </context>
 <context>
@@ -1413,39 +1431,39 @@
 <context>
     <name>Keywords</name>
     <message>
-        <location filename="../DrawingCommands.cpp" line="18"/>
+        <location filename="../DrawingCommands.cpp" line="19"/>
         <location filename="../EditingCommands.cpp" line="43"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="19"/>
+        <location filename="../DrawingCommands.cpp" line="20"/>
         <location filename="../EditingCommands.cpp" line="25"/>
         <source>Undo</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="20"/>
+        <location filename="../DrawingCommands.cpp" line="21"/>
         <source>Last</source>
         <translation>Letztes</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="21"/>
+        <location filename="../DrawingCommands.cpp" line="22"/>
         <source>All</source>
         <translation>Alles</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="22"/>
+        <location filename="../DrawingCommands.cpp" line="23"/>
         <source>Extents</source>
         <translation>Grenzen</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="23"/>
+        <location filename="../DrawingCommands.cpp" line="24"/>
         <source>ON</source>
         <translation>EIN</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="24"/>
+        <location filename="../DrawingCommands.cpp" line="25"/>
         <source>OFF</source>
         <translation>AUS</translation>
     </message>
@@ -1575,68 +1593,68 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../MainWindow.cpp" line="42"/>
+        <location filename="../MainWindow.cpp" line="46"/>
         <source>zuhost</source>
         <translation>zuhost</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="51"/>
+        <location filename="../MainWindow.cpp" line="55"/>
         <source>Drawing</source>
         <translation>Zeichnung</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="112"/>
+        <location filename="../MainWindow.cpp" line="123"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="114"/>
+        <location filename="../MainWindow.cpp" line="125"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="118"/>
+        <location filename="../MainWindow.cpp" line="129"/>
         <source>&amp;Tools</source>
         <translation>&amp;Extras</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="119"/>
+        <location filename="../MainWindow.cpp" line="130"/>
         <source>Preferences</source>
         <translation>Voreinstellungen</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="121"/>
+        <location filename="../MainWindow.cpp" line="132"/>
         <source>Drafting Settings...</source>
         <translation>Zeichnungshilfen...</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="125"/>
-        <location filename="../MainWindow.cpp" line="126"/>
+        <location filename="../MainWindow.cpp" line="136"/>
+        <location filename="../MainWindow.cpp" line="137"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="129"/>
+        <location filename="../MainWindow.cpp" line="140"/>
         <source>&amp;System Variables</source>
         <translation>&amp;Systemvariablen</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="130"/>
+        <location filename="../MainWindow.cpp" line="141"/>
         <source>&amp;Keys</source>
         <translation>&amp;Tasten</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="132"/>
+        <location filename="../MainWindow.cpp" line="143"/>
         <source>&amp;About zuhost</source>
         <translation>&amp;Über zuhost</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="248"/>
+        <location filename="../MainWindow.cpp" line="272"/>
         <source>About zuhost</source>
         <translation>Über zuhost</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="249"/>
+        <location filename="../MainWindow.cpp" line="273"/>
         <source>zuhost %1
 
 A drawing host with a command line, drawing aids and the Drafting Settings module.
@@ -1783,22 +1801,27 @@ Die Eingabe wird wie in Skripten gelesen: Ein Leerzeichen oder ein Zeilenende sc
         <translation>Ohne Fenster: Das Protokoll wird auf die Standardausgabe geschrieben, und das Programm endet nach der Eingabe.</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="37"/>
+        <location filename="../ShellOptions.cpp" line="36"/>
+        <source>In batch mode, says in the transcript how far an open or save that takes longer than half a second has come, at every tenth.</source>
+        <translation>Meldet im Stapelbetrieb im Protokoll bei jedem Zehntel, wie weit ein Öffnen oder Speichern gekommen ist, das länger als eine halbe Sekunde dauert.</translation>
+    </message>
+    <message>
+        <location filename="../ShellOptions.cpp" line="40"/>
         <source>drawing</source>
         <translation>Zeichnung</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="37"/>
+        <location filename="../ShellOptions.cpp" line="40"/>
         <source>A DXF drawing to open at start.</source>
         <translation>Eine DXF-Zeichnung, die beim Start geöffnet wird.</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="37"/>
+        <location filename="../ShellOptions.cpp" line="40"/>
         <source>[drawing.dxf]</source>
         <translation>[Zeichnung.dxf]</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="40"/>
+        <location filename="../ShellOptions.cpp" line="43"/>
         <source>Give at most one drawing to open.</source>
         <translation>Geben Sie höchstens eine zu öffnende Zeichnung an.</translation>
     </message>
@@ -1806,23 +1829,23 @@ Die Eingabe wird wie in Skripten gelesen: Ein Leerzeichen oder ein Zeilenende sc
 <context>
     <name>ShellSession</name>
     <message>
-        <location filename="../ShellSession.cpp" line="110"/>
+        <location filename="../ShellSession.cpp" line="115"/>
         <source>No display to show the dialog &quot;%1&quot; on: it was cancelled.</source>
         <translation>Kein Bildschirm, auf dem das Dialogfeld „%1“ erscheinen kann: Es wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../ShellSession.cpp" line="168"/>
+        <location filename="../ShellSession.cpp" line="176"/>
         <source>Help: start page</source>
         <translation>Hilfe: Startseite</translation>
     </message>
     <message>
-        <location filename="../ShellSession.cpp" line="168"/>
-        <location filename="../ShellSession.cpp" line="175"/>
+        <location filename="../ShellSession.cpp" line="176"/>
+        <location filename="../ShellSession.cpp" line="183"/>
         <source>Help: %1</source>
         <translation>Hilfe: %1</translation>
     </message>
     <message>
-        <location filename="../ShellSession.cpp" line="177"/>
+        <location filename="../ShellSession.cpp" line="185"/>
         <source>Help: %1 (there is no page for &quot;%2&quot;)</source>
         <translation>Hilfe: %1 (zu „%2“ gibt es keine Seite)</translation>
     </message>

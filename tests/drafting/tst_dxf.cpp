@@ -114,6 +114,7 @@ private slots:
     void aBadFileIsRefusedWithItsReason_data();
     void aBadFileIsRefusedWithItsReason();
     void readingLeavesTheProcessLocaleAsItWas();
+    void aReadAndAWriteTellTheirProgressAndAReadStopsWhenAsked();
     void aSpecialFileIsRefusedWithoutBeingRead_data();
     void aSpecialFileIsRefusedWithoutBeingRead();
     void aFileIsReadOnce_data();
@@ -385,6 +386,58 @@ void tst_Dxf::readingLeavesTheProcessLocaleAsItWas()
     QVERIFY2(read.ok, qPrintable(read.error));
     QCOMPARE(after, std::string("C.UTF-8"));
     QCOMPARE(global, std::string("C"));
+}
+
+void tst_Dxf::aReadAndAWriteTellTheirProgressAndAReadStopsWhenAsked()
+{
+    const int count = 10000; // some 600 KB: a few reports
+    QByteArray bytes = "  0\nSECTION\n  2\nENTITIES\n";
+    for (int i = 0; i < count; ++i)
+        bytes += "  0\nLINE\n  8\n0\n" + kValidLine;
+    bytes += kValidTail;
+    std::vector<std::pair<qint64, qint64>> told;
+    const auto tell = [&told](qint64 done, qint64 total) {
+        told.emplace_back(done, total);
+        return true;
+    };
+    const auto rising = [&told](qint64 total) {
+        for (std::size_t i = 0; i < told.size(); ++i) {
+            if (told[i].second != total || told[i].first > total
+                || (i > 0 && told[i].first <= told[i - 1].first))
+                return false;
+        }
+        return true;
+    };
+
+    DxfReadResult read = DxfReader::readBytes(bytes, tell);
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QCOMPARE(read.content.entities.size(), std::size_t(count));
+    QCOMPARE(told.size(), std::size_t(bytes.size() / (128 * 1024) + 1));
+    QCOMPARE(told.back().first, qint64(bytes.size())); // and the end
+    QVERIFY(rising(bytes.size()));
+
+    told.clear();
+    const DxfReadResult stopped = DxfReader::readBytes(bytes, [&](qint64 done, qint64 total) {
+        tell(done, total);
+        return told.size() < 2;
+    });
+    QVERIFY(stopped.cancelled);
+    QVERIFY(!stopped.ok);
+    QVERIFY(stopped.error.isEmpty());
+    QVERIFY(stopped.content.entities.empty());
+    QCOMPARE(told.size(), std::size_t(2)); // not asked again once it stopped
+
+    told.clear();
+    QTemporaryDir dir;
+    QString error;
+    const Drawing drawing = Drawing::fromEntities(std::move(read.content.entities));
+    QVERIFY2(DxfWriter::write(dir.filePath("lines.dxf"), drawing, {}, nullptr, &error,
+                 [&](qint64 done, qint64 total) { return tell(done, total) && false; }),
+        qPrintable(error)); // a write goes on whatever it is answered
+    QCOMPARE(told.size(), std::size_t(count / 4096));
+    QVERIFY(rising(count));
+    QCOMPARE(
+        DxfReader::read(dir.filePath("lines.dxf")).content.entities.size(), std::size_t(count));
 }
 
 void tst_Dxf::aSpecialFileIsRefusedWithoutBeingRead_data()

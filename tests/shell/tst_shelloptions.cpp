@@ -20,16 +20,18 @@ void tst_ShellOptions::theOptionsReachTheHost_data()
     QTest::addColumn<QString>("moduleDir"); // empty: left to the host
     QTest::addColumn<bool>("reduced");
     QTest::addColumn<bool>("batch");
+    QTest::addColumn<bool>("progress");
     QTest::addColumn<QString>("input");
 
-    QTest::newRow("none") << QStringList() << QString() << QString() << false << false << QString();
+    QTest::newRow("none") << QStringList() << QString() << QString() << false << false << false
+                          << QString();
     QTest::newRow("every option") << QStringList { "--profile", "/tmp/p", "--reduced",
-        "--module-dir", "/tmp/m", "--batch", "--run", "OSMODE 1025" }
+        "--module-dir", "/tmp/m", "--batch", "--progress", "--run", "OSMODE 1025" }
                                   << "/tmp/p"
-                                  << "/tmp/m" << true << true << "OSMODE 1025";
+                                  << "/tmp/m" << true << true << true << "OSMODE 1025";
     QTest::newRow("run lines keep their order")
         << QStringList { "--run", "FOO", "--run", "+DSETTINGS 2", "--run", "" } << QString()
-        << QString() << false << false << "FOO\n+DSETTINGS 2\n";
+        << QString() << false << false << false << "FOO\n+DSETTINGS 2\n";
 }
 
 void tst_ShellOptions::theOptionsReachTheHost()
@@ -39,6 +41,7 @@ void tst_ShellOptions::theOptionsReachTheHost()
     QFETCH(QString, moduleDir);
     QFETCH(bool, reduced);
     QFETCH(bool, batch);
+    QFETCH(bool, progress);
     QFETCH(QString, input);
 
     const ShellOptions options = ShellOptions::fromArguments(QStringList("zuhost") + arguments);
@@ -48,6 +51,7 @@ void tst_ShellOptions::theOptionsReachTheHost()
     QCOMPARE(host.moduleDir, moduleDir);
     QCOMPARE(host.reduced, reduced);
     QCOMPARE(options.batch, batch);
+    QCOMPARE(options.progress, progress);
     QCOMPARE(options.input(), input);
 }
 
