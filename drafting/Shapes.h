@@ -6,6 +6,8 @@
 // counter-clockwise from the positive X axis. A shape holds exact data only: what the view
 // draws of a curve it approximates for itself.
 
+#include "Properties.h"
+
 #include <QPointF>
 #include <QString>
 
@@ -134,12 +136,22 @@ struct MText {
     QString style;
 };
 
-// A text that fills in a block's attribute for one insert.
+// A text that fills in a block's attribute for one insert, with its own layer and looks.
 struct Attribute {
     Text text;
     QString tag;
     int flags = 0;
     QString layer;
+    EntityProperties properties;
+};
+
+// The field a block's insert fills in: its tag, the question asked for it, and the text
+// that stands where no insert says otherwise.
+struct AttributeDefinition {
+    Text text;
+    QString tag;
+    QString prompt;
+    int flags = 0; // 1 invisible, 2 constant, 4 verified, 8 preset
 };
 
 // A reference to a block, placed by a transform: scaled about the block's base point,
@@ -194,8 +206,8 @@ struct Leader {
     QString style;
 };
 
-// One edge of a hatch's boundary. An arc or elliptical edge runs clockwise when not
-// counterClockwise, as the file has it.
+// One edge of a hatch's boundary. An arc's angles and an elliptical edge's parameters are
+// as the file has them; such an edge runs clockwise when not counterClockwise.
 struct HatchEdge {
     std::variant<Line, Arc, Ellipse, Spline> curve;
     bool counterClockwise = true;
@@ -208,6 +220,15 @@ struct HatchLoop {
     Polyline polyline;
 };
 
+// One family of a pattern's parallel lines: through base, at angle, each offset from the
+// last, dashed as a linetype is (none: solid).
+struct HatchPatternLine {
+    double angle = 0.0;
+    QPointF base;
+    QPointF offset;
+    std::vector<double> dashes;
+};
+
 struct Hatch {
     bool solid = true;
     QString pattern = QStringLiteral("SOLID");
@@ -216,6 +237,12 @@ struct Hatch {
     QPointF origin;
     double elevation = 0.0;
     std::vector<HatchLoop> loops; // the first outer, the next its holes and islands
+    int style = 0; // 0 odd parity, 1 outermost, 2 ignore islands
+    int patternType = 1; // 0 user defined, 1 predefined, 2 custom
+    bool doubled = false;
+    bool associative = false;
+    std::vector<HatchPatternLine> patternLines; // at the pattern's angle and scale
+    std::vector<QPointF> seeds;
 };
 
 // The corners in the file's order: the outline runs 1, 2, 4, 3.
@@ -251,10 +278,12 @@ struct Image {
     int brightness = 50;
     int contrast = 50;
     int fade = 0;
+    int display = 3; // 1 shown, 2 shown when not aligned with the screen, 4 clipped, ...
 };
 
 using Shape = std::variant<Line, Circle, Arc, PointEntity, Polyline, Ellipse, Spline, Text, MText,
-    Insert, Dimension, Leader, Hatch, Solid, Trace, Face, ConstructionLine, Ray, Image>;
+    Insert, Dimension, Leader, Hatch, Solid, Trace, Face, ConstructionLine, Ray, Image,
+    AttributeDefinition>;
 
 // What is shown and snapped: exact curves only. A polyline is its segments, a solid or a
 // face its edges, an image its frame, a leader its segments; a circular ellipse is its

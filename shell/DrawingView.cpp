@@ -528,9 +528,11 @@ void DrawingView::paintDimensionFields(QPainter* painter) const
     const bool both = m_dynamicSettings.bothFields;
     const DynamicInput::Field current = m_dynamic.current();
     if (both || current == DynamicInput::Length)
-        AidOverlay::paintTooltip(painter, length, middle, area, m_tooltip, current == DynamicInput::Length);
+        AidOverlay::paintTooltip(
+            painter, length, middle, area, m_tooltip, current == DynamicInput::Length);
     if (both || current == DynamicInput::Angle)
-        AidOverlay::paintTooltip(painter, angle, from, area, m_tooltip, current == DynamicInput::Angle);
+        AidOverlay::paintTooltip(
+            painter, angle, from, area, m_tooltip, current == DynamicInput::Angle);
 }
 
 void DrawingView::paintCrosshair(QPainter* painter, const QColor& background) const
@@ -647,9 +649,9 @@ bool DrawingView::dimensionKey(QKeyEvent* event)
         return false;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         const QPointF base = *m_commands->input().base;
-        const std::optional<QString> entry = m_dynamic.entry(
-            UnitText::exactDistance(zu::drafting::distance(base, m_point)),
-            UnitText::exactAngle(m_point == base ? 0.0 : zu::drafting::angleOf(base, m_point)));
+        const std::optional<QString> entry
+            = m_dynamic.entry(UnitText::exactDistance(zu::drafting::distance(base, m_point)),
+                UnitText::exactAngle(m_point == base ? 0.0 : zu::drafting::angleOf(base, m_point)));
         if (!entry)
             return false;
         m_dynamic.clear();

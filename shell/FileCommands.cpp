@@ -157,7 +157,6 @@ void FileCommands::newDrawing()
         return;
     replaceDrawing(dr::Drawing(), QString(), DrawingCommands::Framing::Kept);
     m_unshown.clear();
-    m_kept.reset();
 }
 
 void FileCommands::quit()
@@ -178,11 +177,13 @@ bool FileCommands::openFile(const QString& name)
     }
     if (!mayDiscard(QStringLiteral("OPEN")))
         return false;
-    dr::Drawing drawing = dr::Drawing::fromEntities(std::move(read.content.entities));
-    const std::size_t count = drawing.size();
+    dr::Drawing drawing = dr::Drawing::fromEntities(
+        std::move(read.content.entities), std::move(read.content.tables));
+    std::size_t count = drawing.size(); // those shown: not those only kept
+    for (const auto& [kind, kept] : read.content.kept)
+        count -= std::size_t(kept);
     replaceDrawing(std::move(drawing), path, DrawingCommands::Framing::Extents);
     m_unshown = std::move(read.content.unshown);
-    m_kept = std::move(read.content.keptObjects);
     for (const QString& refusal : DrawingHeader::apply(m_vars, read.content.header))
         m_prompter.say(refusal);
     m_savedHeader = DrawingHeader::snapshot(m_vars); // the file's own, as far as taken
@@ -243,7 +244,7 @@ bool FileCommands::saveTo(const QString& path)
 {
     QString error;
     if (!dr::DxfWriter::write(
-            path, m_commands.drawing(), DrawingHeader::fromVars(m_vars), m_kept.get(), &error)) {
+            path, m_commands.drawing(), DrawingHeader::fromVars(m_vars), &error)) {
         m_prompter.fail(tr("Cannot save %1: %2.").arg(shown(path), error));
         return false;
     }
