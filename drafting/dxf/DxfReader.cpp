@@ -405,8 +405,8 @@ public:
         // The spaces' own blocks: the model's objects stand in the entities, and what the
         // layouts hold is not shown.
         m_block.reset();
-        m_inPaperBlock = name.startsWith(QLatin1String("*Paper_Space"), Qt::CaseInsensitive);
-        if (name.startsWith(QLatin1String("*Model_Space"), Qt::CaseInsensitive) || m_inPaperBlock)
+        if (name.startsWith(QLatin1String("*Model_Space"), Qt::CaseInsensitive)
+            || name.startsWith(QLatin1String("*Paper_Space"), Qt::CaseInsensitive))
             return;
         m_block = Block { name, { d.bpx, d.bpy }, d.bpz, d.flags };
         m_block->xrefPath = decoded(handed().text(1));
@@ -418,7 +418,6 @@ public:
             content.tables.blocks.push_back(std::move(*m_block));
         m_block.reset();
         m_inBlock = false;
-        m_inPaperBlock = false;
     }
     void endSequence() override
     {
@@ -837,8 +836,15 @@ private:
         } else if (value == "EOF") {
             sawEnd = true;
         } else if (openSection == QLatin1String("ENTITIES")
-            || (openSection == QLatin1String("BLOCKS") && !m_inPaperBlock)) {
+            || openSection == QLatin1String("BLOCKS")) {
+            // Known before dxflib hands the block over, for the block's first object.
+            if (m_kind == "BLOCK")
+                m_inPaperBlock
+                    = QString::fromStdString(own().text(2))
+                          .startsWith(QLatin1String("*Paper_Space"), Qt::CaseInsensitive);
             countUnread(value);
+            if (value == "ENDBLK")
+                m_inPaperBlock = false;
         }
         m_handedKind = m_kind;
         m_kind = value;
@@ -853,11 +859,16 @@ private:
             "IMAGE", "ATTDEF", "BLOCK", "ENDBLK",
             // a layout's window onto the model: the layouts are not the host's
             "VIEWPORT" };
-        for (const char* known : read) {
-            if (kind == known)
-                return;
-        }
-        ++content.unshown[QString::fromStdString(kind)];
+        static const char* const parts[]
+            = { "VERTEX", "SEQEND", "ATTRIB", "BLOCK", "ENDBLK", "VIEWPORT" };
+        const auto among = [&kind](const auto& kinds) {
+            return std::any_of(std::begin(kinds), std::end(kinds),
+                [&kind](const char* known) { return kind == known; });
+        };
+        if (m_inPaperBlock && !among(parts)) // a layout's own, whatever its kind
+            ++content.unshown[tr("objects in paper space")];
+        else if (!among(read))
+            ++content.unshown[QString::fromStdString(kind)];
     }
 
     void checkReal(unsigned code, const std::string& value)

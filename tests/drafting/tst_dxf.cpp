@@ -153,6 +153,8 @@ private slots:
     void aDrawingOfEveryKindIsSavedWithoutLoss();
     void lineEndsAndPaddingAreRead_data();
     void lineEndsAndPaddingAreRead();
+    void anObjectThatCannotBeHeldIsLeftOutAndNamed_data();
+    void anObjectThatCannotBeHeldIsLeftOutAndNamed();
     void aBadFileIsRefusedWithItsReason_data();
     void aBadFileIsRefusedWithItsReason();
     void aFailedWriteLeavesTheOldFileWhole();
@@ -350,6 +352,133 @@ void tst_Dxf::aDrawingOfEveryKindIsSavedWithoutLoss()
     if (!differences->isEmpty())
         qWarning().noquote() << *differences;
     QVERIFY(differences->isEmpty());
+}
+
+namespace {
+
+QByteArray groups(std::initializer_list<std::pair<int, QByteArray>> list)
+{
+    QByteArray out;
+    for (const auto& [code, value] : list)
+        out += QByteArray::number(code).rightJustified(3) + '\n' + value + '\n';
+    return out;
+}
+
+QByteArray block(const QByteArray& name, const QByteArray& content)
+{
+    return groups({ { 0, "BLOCK" }, { 8, "0" }, { 2, name }, { 70, "0" }, { 10, "0" }, { 20, "0" },
+               { 30, "0" } })
+        + content + groups({ { 0, "ENDBLK" }, { 8, "0" } });
+}
+
+QByteArray insertOf(const QByteArray& name)
+{
+    return groups({ { 0, "INSERT" }, { 8, "0" }, { 2, name }, { 10, "1" }, { 20, "2" } });
+}
+
+// A drawing with the given blocks and objects besides one line, which must survive.
+QByteArray drawingWith(const QByteArray& blocks, const QByteArray& entities)
+{
+    return groups({ { 0, "SECTION" }, { 2, "BLOCKS" } }) + blocks
+        + groups({ { 0, "ENDSEC" }, { 0, "SECTION" }, { 2, "ENTITIES" } }) + entities
+        + kValidHead.mid(kValidHead.indexOf("  0\nLINE")) + kValidLine + kValidTail;
+}
+
+// Blocks B0 to B`depth`, each inserting the next.
+QByteArray chainOfBlocks(int depth)
+{
+    QByteArray blocks;
+    for (int i = 0; i < depth; ++i)
+        blocks += block("B" + QByteArray::number(i), insertOf("B" + QByteArray::number(i + 1)));
+    return blocks + block("B" + QByteArray::number(depth), {});
+}
+
+} // namespace
+
+void tst_Dxf::anObjectThatCannotBeHeldIsLeftOutAndNamed_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("named"); // empty: held
+    QTest::addColumn<int>("blocks");
+
+    QTest::newRow("block inserting itself")
+        << drawingWith(block("A", insertOf("A")), insertOf("A"))
+        << "INSERT of \"A\" (it inserts itself, or nests deeper than 64)" << 1;
+    QTest::newRow("blocks inserting each other")
+        << drawingWith(block("A", insertOf("B")) + block("B", insertOf("A")), insertOf("A"))
+        << "INSERT of \"A\" (it inserts itself, or nests deeper than 64)" << 2;
+    QTest::newRow("blocks nested 64 deep")
+        << drawingWith(chainOfBlocks(63), insertOf("B0")) << QString() << 64;
+    QTest::newRow("blocks nested 65 deep")
+        << drawingWith(chainOfBlocks(64), insertOf("B0"))
+        << "INSERT of \"B0\" (it inserts itself, or nests deeper than 64)" << 65;
+    const QByteArray spline = groups({ { 0, "SPLINE" }, { 8, "0" }, { 70, "8" }, { 71, "3" },
+        { 72, "5" }, { 73, "4" }, { 40, "0" }, { 40, "0" }, { 40, "0" }, { 40, "1" }, { 40, "1" },
+        { 10, "0" }, { 20, "0" }, { 10, "1" }, { 20, "1" }, { 10, "2" }, { 20, "1" }, { 10, "3" },
+        { 20, "0" } });
+    QTest::newRow("spline with a knot too few")
+        << drawingWith({}, spline) << "SPLINE (its knots do not match its points)" << 0;
+    const auto ellipse = [](const QByteArray& ratio) {
+        return groups({ { 0, "ELLIPSE" }, { 8, "0" }, { 10, "0" }, { 20, "0" }, { 11, "2" },
+            { 21, "0" }, { 40, ratio }, { 41, "0" }, { 42, "6.283185307179586" } });
+    };
+    QTest::newRow("ellipse of ratio 0")
+        << drawingWith({}, ellipse("0")) << "ELLIPSE (an axis ratio of 0 or above 1)" << 0;
+    QTest::newRow("ellipse of ratio 1.5")
+        << drawingWith({}, ellipse("1.5")) << "ELLIPSE (an axis ratio of 0 or above 1)" << 0;
+    QTest::newRow("ellipse of ratio 1") << drawingWith({}, ellipse("1")) << QString() << 0;
+    QByteArray text = groups({ { 0, "MTEXT" }, { 8, "0" }, { 10, "0" }, { 20, "0" }, { 40, "1" } });
+    for (int i = 0; i < 300; ++i)
+        text += groups({ { 3, QByteArray(250, 'x') } });
+    text += groups({ { 1, "end" } });
+    QTest::newRow("text of 75,000 characters")
+        << drawingWith({}, text) << "MTEXT (longer than 65536 characters)" << 0;
+    const auto hatch = [](int vertices) {
+        QByteArray h = groups({ { 0, "HATCH" }, { 8, "0" }, { 100, "AcDbHatch" }, { 10, "0" },
+            { 20, "0" }, { 30, "0" }, { 2, "SOLID" }, { 70, "1" }, { 71, "0" }, { 91, "1" },
+            { 92, "3" }, { 72, "0" }, { 73, "1" }, { 93, QByteArray::number(vertices) } });
+        for (int i = 0; i < vertices; ++i)
+            h += groups({ { 10, QByteArray::number(i % 7) }, { 20, QByteArray::number(i % 5) } });
+        return h + groups({ { 97, "0" }, { 75, "0" }, { 76, "1" }, { 98, "0" } });
+    };
+    QTest::newRow("hatch of 100,001 edges")
+        << drawingWith({}, hatch(100001)) << "HATCH (more than 100000 edges)" << 0;
+    QTest::newRow("hatch of 4 edges") << drawingWith({}, hatch(4)) << QString() << 0;
+    QTest::newRow("hatch out of order") << drawingWith({},
+        groups({ { 0, "HATCH" }, { 8, "0" }, { 10, "0" }, { 20, "0" }, { 2, "SOLID" }, { 70, "1" },
+            { 71, "0" }, { 91, "1" }, { 93, "2" } }))
+                                        << "HATCH (its boundary is not in order)" << 0;
+    // What a layout holds, and its window onto the model, which is not an object of the model.
+    QTest::newRow("a layout's objects") << drawingWith(
+        block("*Paper_Space",
+            groups({ { 0, "VIEWPORT" }, { 8, "0" } }) + groups({ { 0, "MLINE" }, { 8, "0" } })),
+        {}) << "objects in paper space" << 0;
+}
+
+// The object is left out and named with its count, which SAVE asks about; the rest of the
+// drawing (the line, the blocks) is read whole.
+void tst_Dxf::anObjectThatCannotBeHeldIsLeftOutAndNamed()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, named);
+    QFETCH(int, blocks);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("limits.dxf");
+    writeFile(path, bytes);
+
+    const DxfReadResult read = DxfReader::read(path);
+
+    QVERIFY2(read.ok, qPrintable(read.error));
+    const auto& entities = read.content.entities;
+    QVERIFY(same(entities.back().shape, Line { { 1, 2 }, { 3, 4 } }));
+    QCOMPARE(int(read.content.tables.blocks.size()), blocks);
+    if (named.isEmpty()) {
+        QVERIFY(read.content.unshown.empty());
+        QCOMPARE(entities.size(), std::size_t(2));
+    } else {
+        QCOMPARE(read.content.unshown, (std::map<QString, int> { { named, 1 } }));
+        QCOMPARE(entities.size(), std::size_t(1));
+    }
 }
 
 void tst_Dxf::aBadFileIsRefusedWithItsReason_data()
