@@ -280,6 +280,8 @@ private:
         for (const Point3& p : s.fitPoints)
             m_dxf.writeFitPoint(m_sink, DL_FitPointData(p.x, p.y, p.z));
     }
+    template <class T> void put(const Boxed<T>& boxed) { put(*boxed); }
+
     // What dxflib's text writers leave out or round: the slant and the angle.
     void completeText(const Text& t)
     {
@@ -696,13 +698,12 @@ Names namesUsed(const Drawing& drawing)
     };
     forEachEntity(drawing, [&](const Entity& entity) {
         take(entity.layer, entity.properties);
-        if (const auto* insert = std::get_if<Insert>(&entity.shape)) {
+        if (const auto* insert = shapeAs<Insert>(entity.shape)) {
             for (const Attribute& a : insert->attributes)
                 take(a.layer, a.properties);
-        } else if (const auto* d = std::get_if<Dimension>(&entity.shape);
-                   d && !d->style.isEmpty()) {
+        } else if (const auto* d = shapeAs<Dimension>(entity.shape); d && !d->style.isEmpty()) {
             names.dimensionStyles.insert(d->style);
-        } else if (const auto* l = std::get_if<Leader>(&entity.shape); l && !l->style.isEmpty()) {
+        } else if (const auto* l = shapeAs<Leader>(entity.shape); l && !l->style.isEmpty()) {
             names.dimensionStyles.insert(l->style);
         }
     });

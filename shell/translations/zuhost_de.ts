@@ -135,82 +135,82 @@
 <context>
     <name>DrawingCommands</name>
     <message>
-        <location filename="../DrawingCommands.cpp" line="139"/>
+        <location filename="../DrawingCommands.cpp" line="116"/>
         <source>Specify first point:</source>
         <translation>Ersten Punkt angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="154"/>
+        <location filename="../DrawingCommands.cpp" line="131"/>
         <source>Specify next point or [Close/Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Schließen/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="155"/>
+        <location filename="../DrawingCommands.cpp" line="132"/>
         <source>Specify next point or [Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Zurück]:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="160"/>
+        <location filename="../DrawingCommands.cpp" line="137"/>
         <source>All segments are already undone.</source>
         <translation>Alle Segmente sind bereits zurückgenommen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="172"/>
+        <location filename="../DrawingCommands.cpp" line="149"/>
         <source>The point is the last point again: no segment drawn.</source>
         <translation>Der Punkt ist wieder der letzte Punkt: kein Segment gezeichnet.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="186"/>
+        <location filename="../DrawingCommands.cpp" line="163"/>
         <source>Specify radius of circle or a point on it:</source>
         <translation>Radius des Kreises oder einen Punkt darauf angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="202"/>
+        <location filename="../DrawingCommands.cpp" line="179"/>
         <source>The radius must be greater than zero.</source>
         <translation>Der Radius muss größer als null sein.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="211"/>
+        <location filename="../DrawingCommands.cpp" line="188"/>
         <source>Specify center point for circle:</source>
         <translation>Mittelpunkt des Kreises angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="244"/>
+        <location filename="../DrawingCommands.cpp" line="221"/>
         <source>Nothing to erase.</source>
         <translation>Nichts zu löschen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="253"/>
+        <location filename="../DrawingCommands.cpp" line="230"/>
         <source>Select object or [Last] &lt;Last&gt;:</source>
         <translation>Objekt wählen oder [Letztes] &lt;Letztes&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="259"/>
+        <location filename="../DrawingCommands.cpp" line="236"/>
         <source>No object at that point.</source>
         <translation>An diesem Punkt ist kein Objekt.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="268"/>
+        <location filename="../DrawingCommands.cpp" line="245"/>
         <source>1 object erased.</source>
         <translation>1 Objekt gelöscht.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="278"/>
+        <location filename="../DrawingCommands.cpp" line="255"/>
         <source>Nothing to undo.</source>
         <translation>Nichts zurückzunehmen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="281"/>
+        <location filename="../DrawingCommands.cpp" line="258"/>
         <source>The last command is undone.</source>
         <translation>Der letzte Befehl ist zurückgenommen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="289"/>
+        <location filename="../DrawingCommands.cpp" line="266"/>
         <source>Enter an option [All/Extents] &lt;Extents&gt;:</source>
         <translation>Option eingeben [Alles/Grenzen] &lt;Grenzen&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="300"/>
+        <location filename="../DrawingCommands.cpp" line="277"/>
         <source>Invalid option &quot;%1&quot;: type A or E.</source>
         <translation>Ungültige Option „%1“: Geben Sie A oder G ein.</translation>
     </message>
@@ -226,107 +226,149 @@
 <context>
     <name>DxfReader</name>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="131"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="133"/>
         <source>line %1 is longer than %2 characters</source>
         <translation>Zeile %1 ist länger als %2 Zeichen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="142"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="144"/>
         <source>it is not a DXF file (it does not start with a group code)</source>
         <translation>es ist keine DXF-Datei (sie beginnt nicht mit einem Gruppencode)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="144"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="146"/>
         <source>line %1: &quot;%2&quot; is not a group code</source>
         <translation>Zeile %1: „%2“ ist kein Gruppencode</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="155"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="156"/>
         <source>line %1: %2 is not a count the file could hold</source>
         <translation>Zeile %1: %2 ist keine Anzahl, die die Datei enthalten könnte</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="180"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="300"/>
         <source>it is not a DXF file (no section found)</source>
         <translation>es ist keine DXF-Datei (kein Abschnitt gefunden)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="182"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="302"/>
         <source>it is truncated: the %1 section is not closed</source>
         <translation>sie ist abgeschnitten: der Abschnitt %1 ist nicht geschlossen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="184"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="304"/>
         <source>it is truncated: the end-of-file marker is missing</source>
         <translation>sie ist abgeschnitten: die Dateiende-Marke fehlt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="279"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="488"/>
         <source>POLYLINE (mesh)</source>
         <translation>POLYLINE (Netz)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="301"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="691"/>
+        <source>HATCH (its boundary is not in order)</source>
+        <translation>HATCH (ihre Umgrenzung ist nicht in der Reihenfolge der Datei)</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="695"/>
+        <source>HATCH (more than %1 edges)</source>
+        <translation>HATCH (mehr als %1 Kanten)</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="827"/>
         <source>near line %1: a section starts inside the %2 section</source>
         <translation>bei Zeile %1: ein Abschnitt beginnt im Abschnitt %2</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="306"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="832"/>
         <source>unnamed</source>
         <translation>unbenannt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="337"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="885"/>
         <source>line %1: the coordinate %2 is too large to draw</source>
         <translation>Zeile %1: die Koordinate %2 ist zu groß zum Zeichnen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="345"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="893"/>
         <source>near line %1: a coordinate is too large to draw</source>
         <translation>bei Zeile %1: eine Koordinate ist zu groß zum Zeichnen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="351"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="899"/>
         <source>line %1: &quot;%2&quot; is not a number</source>
         <translation>Zeile %1: „%2“ ist keine Zahl</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="361"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="909"/>
         <source>near line %1: a radius of %2 cannot be drawn</source>
         <translation>bei Zeile %1: ein Radius von %2 kann nicht gezeichnet werden</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="408"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="772"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="869"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1107"/>
         <source>objects in paper space</source>
         <translation>Objekte im Papierbereich</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="417"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="990"/>
+        <source>%1 (seen edge-on)</source>
+        <translation>%1 (von der Kante gesehen)</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1124"/>
         <source>POLYLINE (no vertices)</source>
         <translation>POLYLINE (ohne Scheitelpunkte)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="439"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1169"/>
+        <source>ELLIPSE (an axis ratio of 0 or above 1)</source>
+        <translation>ELLIPSE (ein Achsenverhältnis von 0 oder über 1)</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1178"/>
+        <source>SPLINE (its knots do not match its points)</source>
+        <translation>SPLINE (ihre Knoten passen nicht zu ihren Punkten)</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1181"/>
+        <source>TEXT (longer than %1 characters)</source>
+        <translation>TEXT (länger als %1 Zeichen)</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1184"/>
+        <source>MTEXT (longer than %1 characters)</source>
+        <translation>MTEXT (länger als %1 Zeichen)</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1225"/>
+        <source>INSERT of &quot;%1&quot; (it inserts itself, or nests deeper than %2)</source>
+        <translation>INSERT von &quot;%1&quot; (er fügt sich selbst ein oder ist tiefer als %2 Ebenen verschachtelt)</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1262"/>
         <source>it cannot be opened (%1)</source>
         <translation>sie kann nicht geöffnet werden (%1)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="442"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1265"/>
         <source>it cannot be read (%1)</source>
         <translation>sie kann nicht gelesen werden (%1)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="444"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1267"/>
         <source>it is empty</source>
         <translation>sie ist leer</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="446"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1269"/>
         <source>it is a binary file, not an ASCII DXF file</source>
         <translation>sie ist eine Binärdatei, keine ASCII-DXF-Datei</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="462"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1285"/>
         <source>it cannot be opened</source>
         <translation>sie kann nicht geöffnet werden</translation>
     </message>
@@ -334,18 +376,18 @@
 <context>
     <name>DxfWriter</name>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="205"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="730"/>
         <source>an object lies farther than %1 units from the origin, which no drawing may</source>
         <translation>ein Objekt liegt weiter als %1 Einheiten vom Ursprung entfernt, was keine Zeichnung darf</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="235"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="757"/>
         <source>a name or text is longer than a DXF line may be (%1 characters)</source>
         <translation>ein Name oder Text ist länger, als eine DXF-Zeile sein darf (%1 Zeichen)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="243"/>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="247"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="765"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="769"/>
         <source>it cannot be written (%1)</source>
         <translation>sie kann nicht geschrieben werden (%1)</translation>
     </message>
@@ -406,7 +448,7 @@
         <translation>%1 existiert bereits. Ersetzen? [Ja/Nein] &lt;Nein&gt;:</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="176"/>
+        <location filename="../FileCommands.cpp" line="175"/>
         <source>Cannot open %1: %2.</source>
         <translation>%1 kann nicht geöffnet werden: %2.</translation>
     </message>
@@ -426,22 +468,22 @@
         <translation>Gelesen, aber nicht angezeigt, von Arten, die dieser Host nicht anzeigt (SAVE lässt sie weg): %1.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="208"/>
+        <location filename="../FileCommands.cpp" line="206"/>
         <source>%1 has unsaved changes, which %2 does not discard in batch mode: SAVE or SAVEAS them first.</source>
         <translation>%1 hat ungespeicherte Änderungen, die %2 im Stapelbetrieb nicht verwirft: zuerst mit SAVE oder SAVEAS speichern.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="250"/>
+        <location filename="../FileCommands.cpp" line="248"/>
         <source>Cannot save %1: %2.</source>
         <translation>%1 kann nicht gespeichert werden: %2.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="257"/>
+        <location filename="../FileCommands.cpp" line="255"/>
         <source>Saved %1.</source>
         <translation>%1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="276"/>
+        <location filename="../FileCommands.cpp" line="274"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -494,7 +536,7 @@
         <translation>Die Zeichnung %1 hat ungespeicherte Änderungen. Speichern?</translation>
     </message>
     <message>
-        <location filename="../FileMenu.cpp" line="131"/>
+        <location filename="../FileMenu.cpp" line="130"/>
         <source>Save Drawing As</source>
         <translation>Zeichnung speichern unter</translation>
     </message>
@@ -547,7 +589,7 @@
         <translation>Su&amp;che</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="253"/>
+        <location filename="../HelpWindow.cpp" line="256"/>
         <source>There is no help page for the topic &quot;%1&quot;. This is the start page.</source>
         <translation>Zum Thema &quot;%1&quot; gibt es keine Hilfeseite. Dies ist die Startseite.</translation>
     </message>
@@ -555,27 +597,27 @@
 <context>
     <name>Keywords</name>
     <message>
-        <location filename="../DrawingCommands.cpp" line="43"/>
+        <location filename="../DrawingCommands.cpp" line="12"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="44"/>
+        <location filename="../DrawingCommands.cpp" line="13"/>
         <source>Undo</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="45"/>
+        <location filename="../DrawingCommands.cpp" line="14"/>
         <source>Last</source>
         <translation>Letztes</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="46"/>
+        <location filename="../DrawingCommands.cpp" line="15"/>
         <source>All</source>
         <translation>Alles</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="47"/>
+        <location filename="../DrawingCommands.cpp" line="16"/>
         <source>Extents</source>
         <translation>Grenzen</translation>
     </message>

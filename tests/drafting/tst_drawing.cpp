@@ -267,7 +267,7 @@ void tst_Drawing::kindsWithoutPiecesAreHeldButNotIndexed()
     QCOMPARE(d.size(), std::size_t(2));
     QVERIFY(!d.extents());
     QVERIFY(!d.piece(IndexKey { t, 0 }));
-    QCOMPARE(std::get<Text>(d.find(t)->shape).text, QStringLiteral("Nord"));
+    QCOMPARE(shapeAs<Text>(d.find(t)->shape)->text, QStringLiteral("Nord"));
 
     text.height = std::nan("");
     QCOMPARE(d.add(text), kNoEntity);
