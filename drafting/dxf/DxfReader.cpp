@@ -369,7 +369,7 @@ public:
         layer.frozen = (d.flags & 1) != 0;
         layer.locked = (d.flags & 4) != 0;
         layer.linetype = decoded(attributes.getLinetype());
-        layer.lineweight = attributes.getWidth();
+        layer.lineweight = handed().integer(370, kLineweightDefault);
         layer.plotted = handed().integer(290, 1) != 0;
         content.tables.layers.push_back(layer);
     }
@@ -952,7 +952,7 @@ private:
         if (p.linetype.isEmpty())
             p.linetype = QLatin1String(kByLayerName);
         p.linetypeScale = attributes.getLinetypeScale();
-        p.lineweight = attributes.getWidth();
+        p.lineweight = handed().integer(370, kLineweightByLayer); // dxflib's width mixes in 39
         p.thickness = handed().real(39, 0.0);
         return p;
     }

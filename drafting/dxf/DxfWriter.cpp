@@ -147,6 +147,7 @@ public:
     {
         m_entity = &entity;
         m_attributes = attributesOf(entity.layer, entity.properties);
+        writeThickness(entity);
         std::visit([this](const auto& shape) { put(shape); }, entity.shape);
     }
 
@@ -158,6 +159,23 @@ public:
     const std::vector<ImageDefinition>& images() const { return m_images; }
 
 private:
+    // dxflib writes no thickness: it follows the marker of the kind's own data (solids and
+    // traces take it from dxflib's data, polylines from put()).
+    void writeThickness(const Entity& entity)
+    {
+        const double thickness = entity.properties.thickness;
+        if (thickness == 0.0)
+            return;
+        static const std::pair<const char*, const char*> markers[]
+            = { { "LINE", "AcDbLine" }, { "CIRCLE", "AcDbCircle" }, { "ARC", "AcDbCircle" },
+                  { "POINT", "AcDbPoint" }, { "TEXT", "AcDbText" } };
+        const std::string kind = dxfKindOf(entity.shape);
+        for (const auto& [k, marker] : markers) {
+            if (kind == k)
+                m_sink.after(marker, { { 39, real(thickness) } });
+        }
+    }
+
     // An object dxflib has no writer for, or writes less of than it holds: its common
     // groups as dxflib writes them, then the caller's.
     void begin(const char* kind, const DL_Attributes& attributes)
@@ -208,6 +226,8 @@ private:
     {
         begin("LWPOLYLINE", m_attributes);
         m_sink.dxfString(100, "AcDbPolyline");
+        if (m_entity->properties.thickness != 0.0)
+            m_sink.dxfReal(39, m_entity->properties.thickness);
         m_sink.dxfInt(90, int(p.vertices.size()));
         m_sink.dxfInt(70, p.closed ? 1 : 0);
         if (p.constantWidth != 0.0)
@@ -231,6 +251,8 @@ private:
         begin("POLYLINE", m_attributes);
         m_sink.dxfString(100, in3d ? "AcDb3dPolyline" : "AcDb2dPolyline");
         m_sink.dxfInt(66, 1);
+        if (m_entity->properties.thickness != 0.0)
+            m_sink.dxfReal(39, m_entity->properties.thickness);
         point(10, 0.0, 0.0, in3d ? 0.0 : p.elevation);
         m_sink.dxfInt(70, (p.closed ? 1 : 0) | (in3d ? 8 : 0));
         const DL_Attributes vertexAttributes = m_attributes;
@@ -622,6 +644,8 @@ void writeTables(DL_Dxf& dxf, MemorySink& sink, const DrawingTables& tables, con
         const int flags = (layer.frozen ? 1 : 0) | (layer.locked ? 4 : 0);
         // dxflib turns the colour negative itself for a layer that is off.
         const int colour = layer.colour.index;
+        if (!layer.plotted) // which dxflib does not write
+            sink.after("AcDbLayerTableRecord", { { 290, "0" } });
         dxf.writeLayer(sink, DL_LayerData(name(layer.name), flags, !layer.on),
             DL_Attributes("", colour, layer.colour.isTrue ? int(layer.colour.rgb & 0xffffffu) : -1,
                 layer.lineweight, name(layer.linetype)));

@@ -29,6 +29,7 @@ Drawing everyKind()
     dashed.lineweight = 25;
     EntityProperties tinted;
     tinted.colour = Colour::trueColour(qRgb(200, 100, 50), 30);
+    tinted.thickness = 0.75;
     drawing.add(Line { { 0.1, -0.2 }, { 1.2345678901234567e-7, 98765.43210987654 }, 1.5, -2.25 },
         "0", dashed);
     drawing.add(Circle { { -3.5, 1.0 / 3.0 }, 2.0 / 7.0, 4.0 }, "walls", tinted);
@@ -198,6 +199,7 @@ void tst_Dxf::everyKindComesBackExactly()
         QCOMPARE(p.linetype, q.linetype);
         QCOMPARE(p.linetypeScale, q.linetypeScale);
         QCOMPARE(p.lineweight, q.lineweight);
+        QCOMPARE(p.thickness, q.thickness);
         if (const auto* t = shapeAs<Text>(entity.shape)) {
             const auto& u = *shapeAs<Text>(written->second.shape);
             QCOMPARE(t->text, u.text);
