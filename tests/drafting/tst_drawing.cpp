@@ -268,6 +268,13 @@ void tst_Drawing::kindsWithoutPiecesAreHeldButNotIndexed()
     QVERIFY(!d.extents());
     QVERIFY(!d.piece(IndexKey { t, 0 }));
     QCOMPARE(shapeAs<Text>(d.find(t)->shape)->text, QStringLiteral("Nord"));
+    QVERIFY(!shapeAs<MText>(d.find(t)->shape));
+    // A boxed kind copies as a value: the undone removal brings back a copy of the text
+    // the drawing was given, not the caller's, which changed since.
+    text.text = QStringLiteral("Süd");
+    QVERIFY(d.remove(t));
+    QVERIFY(d.undoCommand());
+    QCOMPARE(shapeAs<Text>(d.find(t)->shape)->text, QStringLiteral("Nord"));
 
     text.height = std::nan("");
     QCOMPARE(d.add(text), kNoEntity);
