@@ -278,8 +278,9 @@ struct Transformer {
         for (HatchLoop& loop : s.loops) {
             loop.polyline = polyline(loop.polyline);
             for (HatchEdge& edge : loop.edges) {
+                // The type named by the member, not the local: clang 14 crashes on the latter.
                 edge.curve = std::visit(
-                    [this](const auto& c) -> decltype(edge.curve) { return edgeCurve(c); },
+                    [this](const auto& c) -> decltype(HatchEdge::curve) { return edgeCurve(c); },
                     edge.curve);
                 if (m.mirrors() && !std::holds_alternative<Line>(edge.curve))
                     edge.counterClockwise = !edge.counterClockwise;
