@@ -119,6 +119,8 @@ namespace {
 struct Transformer {
     const PlaneMap& m;
 
+    template <class T> Shape operator()(const Boxed<T>& boxed) const { return (*this)(*boxed); }
+
     QPointF at(const QPointF& p) const { return m.map(p); }
     Point3 at(const Point3& p) const
     {
@@ -220,6 +222,11 @@ struct Transformer {
         return s;
     }
     Shape operator()(const Text& s) const { return text(s); }
+    Shape operator()(AttributeDefinition s) const
+    {
+        s.text = text(s.text);
+        return s;
+    }
     Shape operator()(MText s) const
     {
         s.position = at(s.position);
@@ -271,8 +278,9 @@ struct Transformer {
         for (HatchLoop& loop : s.loops) {
             loop.polyline = polyline(loop.polyline);
             for (HatchEdge& edge : loop.edges) {
+                // The type named by the member, not the local: clang 14 crashes on the latter.
                 edge.curve = std::visit(
-                    [this](const auto& c) -> decltype(edge.curve) { return edgeCurve(c); },
+                    [this](const auto& c) -> decltype(HatchEdge::curve) { return edgeCurve(c); },
                     edge.curve);
                 if (m.mirrors() && !std::holds_alternative<Line>(edge.curve))
                     edge.counterClockwise = !edge.counterClockwise;
