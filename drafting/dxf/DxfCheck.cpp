@@ -14,6 +14,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -263,8 +264,6 @@ private:
             m_section.clear();
         } else if (m_kind == "EOF") {
             m_sawEnd = true;
-        } else if (m_section == QLatin1String("ENTITIES")) {
-            ++m_result.entityKinds[m_kind];
         }
         if (m_kind == "LWPOLYLINE") {
             m_vertexCount = 0;
