@@ -57,7 +57,7 @@ bool writeDrawing(const QString& path)
     dr::Drawing drawing;
     drawing.addAll(std::move(lines));
     QString error;
-    if (!dr::DxfWriter::write(path, drawing, {}, nullptr, &error)) {
+    if (!dr::DxfWriter::write(path, drawing, {}, &error)) {
         std::printf("cannot write the drawing: %s\n", qPrintable(error));
         return false;
     }

@@ -100,9 +100,9 @@ Exploded exploded(const Entity& entity, const Drawing& drawing)
             out.refusal = EditRefusal::NoSize;
         return out;
     }
-    if (const auto* insert = std::get_if<Insert>(&entity.shape))
+    if (const auto* insert = shapeAs<Insert>(entity.shape))
         return explodeInsert(entity, *insert, drawing);
-    if (const auto* dimension = std::get_if<Dimension>(&entity.shape)) {
+    if (const auto* dimension = shapeAs<Dimension>(entity.shape)) {
         const Block* block = drawing.block(dimension->block);
         if (!block)
             return { {}, EditRefusal::KindNotEdited };

@@ -11,6 +11,8 @@ namespace {
 struct Numbers {
     NumberVisitor& v;
 
+    template <class T> bool operator()(const Boxed<T>& boxed) { return (*this)(*boxed); }
+
     bool point3(const Point3& p) { return v.position(p.plan()) && v.length(p.z); }
     // A direction or a pixel's side: its parts are lengths, not positions.
     bool vector3(const Point3& p) { return v.length(p.x) && v.length(p.y) && v.length(p.z); }
@@ -87,8 +89,16 @@ struct Numbers {
     }
     bool operator()(const Hatch& s)
     {
+        const auto patternLine = [this](const HatchPatternLine& l) {
+            return v.number(l.angle) && v.position(l.base) && v.length(l.offset.x())
+                && v.length(l.offset.y())
+                && std::all_of(
+                    l.dashes.begin(), l.dashes.end(), [this](double d) { return v.length(d); });
+        };
+        const auto seed = [this](const QPointF& p) { return v.position(p); };
         return v.number(s.angle) && v.number(s.scale) && v.position(s.origin)
-            && v.length(s.elevation) && all(s.loops, [this](const HatchLoop& loop) {
+            && v.length(s.elevation) && all(s.patternLines, patternLine) && all(s.seeds, seed)
+            && all(s.loops, [this](const HatchLoop& loop) {
                    return (*this)(loop.polyline) && all(loop.edges, [this](const HatchEdge& e) {
                        return std::visit(*this, e.curve);
                    });
@@ -105,6 +115,7 @@ struct Numbers {
         return std::all_of(
             s.corners.begin(), s.corners.end(), [this](const Point3& p) { return point3(p); });
     }
+    bool operator()(const AttributeDefinition& s) { return (*this)(s.text); }
     bool operator()(const ConstructionLine& s) { return point3(s.base) && vector3(s.direction); }
     bool operator()(const Image& s) { return point3(s.position) && vector3(s.u) && vector3(s.v); }
 };
@@ -223,18 +234,29 @@ std::vector<QPointF> solidOutline(const Solid& solid)
 
 namespace {
 
-// The closed outline through the points, one line per side; a side of no length is
-// left out (a triangle's corners 3 and 4 are one).
-void addOutline(const std::vector<QPointF>& points, bool closed, std::vector<Piece>& out)
+// The lines through the points in order, back to the first when closed; a side of no
+// length is left out (a triangle's corners 3 and 4 are one).
+std::vector<Piece> outline(const std::vector<QPointF>& points, bool closed)
 {
+    std::vector<Piece> out;
     const std::size_t n = points.size();
     const std::size_t sides = closed ? n : (n == 0 ? 0 : n - 1);
     for (std::size_t i = 0; i < sides; ++i) {
         const QPointF& a = points[i];
         const QPointF& b = points[(i + 1) % n];
-        if (a != b)
+        if (a.x() != b.x() || a.y() != b.y()) // exactly: QPointF's own != is fuzzy
             out.push_back(Line { a, b });
     }
+    return out;
+}
+
+std::vector<QPointF> plans(const std::vector<Point3>& points)
+{
+    std::vector<QPointF> out;
+    out.reserve(points.size());
+    for (const Point3& p : points)
+        out.push_back(p.plan());
+    return out;
 }
 
 // A circular ellipse is its circle, or the arc between the angles its parameters name.
@@ -253,6 +275,10 @@ std::vector<Piece> ellipsePieces(const Ellipse& e)
 }
 
 struct Split {
+    template <class T> std::vector<Piece> operator()(const Boxed<T>& boxed) const
+    {
+        return (*this)(*boxed);
+    }
     std::vector<Piece> operator()(const Polyline& polyline) const
     {
         std::vector<Piece> out;
@@ -270,32 +296,13 @@ struct Split {
     // A spline of degree 1 is the straight segments between its control points.
     std::vector<Piece> operator()(const Spline& s) const
     {
-        std::vector<Piece> out;
-        if (s.degree != 1)
-            return out;
-        std::vector<QPointF> points;
-        for (const Point3& p : s.controlPoints)
-            points.push_back(p.plan());
-        addOutline(points, s.closed, out);
-        return out;
+        return s.degree == 1 ? outline(plans(s.controlPoints), s.closed) : std::vector<Piece> {};
     }
     std::vector<Piece> operator()(const Leader& s) const
     {
-        std::vector<Piece> out;
-        if (s.pathType != 0)
-            return out;
-        std::vector<QPointF> points;
-        for (const Point3& p : s.vertices)
-            points.push_back(p.plan());
-        addOutline(points, false, out);
-        return out;
+        return s.pathType == 0 ? outline(plans(s.vertices), false) : std::vector<Piece> {};
     }
-    std::vector<Piece> operator()(const Solid& s) const
-    {
-        std::vector<Piece> out;
-        addOutline(solidOutline(s), true, out);
-        return out;
-    }
+    std::vector<Piece> operator()(const Solid& s) const { return outline(solidOutline(s), true); }
     std::vector<Piece> operator()(const Trace& s) const
     {
         return (*this)(static_cast<const Solid&>(s));
@@ -306,19 +313,17 @@ struct Split {
         for (int i = 0; i < 4; ++i) {
             const QPointF a = s.corners[std::size_t(i)].plan();
             const QPointF b = s.corners[std::size_t(i + 1) % 4].plan();
-            if (!(s.invisibleEdges & (1 << i)) && a != b)
+            if (!(s.invisibleEdges & (1 << i)) && (a.x() != b.x() || a.y() != b.y()))
                 out.push_back(Line { a, b });
         }
         return out;
     }
     std::vector<Piece> operator()(const Image& s) const
     {
-        std::vector<Piece> out;
         const QPointF o = s.position.plan();
         const QPointF u = QPointF(s.u.x, s.u.y) * s.width;
         const QPointF v = QPointF(s.v.x, s.v.y) * s.height;
-        addOutline({ o, o + u, o + u + v, o + v }, true, out);
-        return out;
+        return outline({ o, o + u, o + u + v, o + v }, true);
     }
     // Texts, inserts (their block's pieces), dimensions, hatches and infinite lines have
     // no exact piece of their own yet.

@@ -94,10 +94,21 @@ std::vector<Grip> vertexGrips(const Points& points, Plan plan)
 const auto kPlan3 = [](const Point3& p) { return p.plan(); };
 const auto kSame = [](const QPointF& p) { return p; };
 
+// A boxed kind has the grips of the kind it holds.
+template <typename Kind> const Kind& unboxed(const Kind& shape)
+{
+    return shape;
+}
+template <typename Kind> const Kind& unboxed(const Boxed<Kind>& shape)
+{
+    return *shape;
+}
+
 std::vector<Grip> gripsOfKind(const Shape& shape)
 {
     return std::visit(
-        [](const auto& s) -> std::vector<Grip> {
+        [](const auto& held) -> std::vector<Grip> {
+            const auto& s = unboxed(held);
             using Kind = std::decay_t<decltype(s)>;
             if constexpr (
                 std::is_same_v<Kind,
@@ -234,7 +245,8 @@ std::optional<Shape> gripMoved(const Shape& shape, int index, const QPointF& to)
         || (grip.kind == GripKind::Midpoint && std::holds_alternative<Line>(shape)))
         return transformed(shape, PlaneMap::translation(to - grip.point));
     return std::visit(
-        [&](const auto& s) -> std::optional<Shape> {
+        [&](const auto& held) -> std::optional<Shape> {
+            const auto& s = unboxed(held);
             using Kind = std::decay_t<decltype(s)>;
             if constexpr (
                 std::is_same_v<Kind,

@@ -119,6 +119,8 @@ namespace {
 struct Transformer {
     const PlaneMap& m;
 
+    template <class T> Shape operator()(const Boxed<T>& boxed) const { return (*this)(*boxed); }
+
     QPointF at(const QPointF& p) const { return m.map(p); }
     Point3 at(const Point3& p) const
     {
@@ -220,6 +222,11 @@ struct Transformer {
         return s;
     }
     Shape operator()(const Text& s) const { return text(s); }
+    Shape operator()(AttributeDefinition s) const
+    {
+        s.text = text(s.text);
+        return s;
+    }
     Shape operator()(MText s) const
     {
         s.position = at(s.position);

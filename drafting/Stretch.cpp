@@ -46,6 +46,10 @@ struct Stretcher {
             std::swap(out.startAngle, out.endAngle);
         return out;
     }
+    template <typename Kind> Shape operator()(const Boxed<Kind>& boxed) const
+    {
+        return (*this)(*boxed);
+    }
     // Other kinds move whole when the point that places them lies inside.
     template <typename Other> Shape operator()(const Other& shape) const
     {

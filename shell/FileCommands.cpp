@@ -211,7 +211,6 @@ void FileCommands::newDrawing()
     m_vars.setDrawingHasFile(false); // the profile's settings for a drawing without a file
     replaceDrawing(dr::Drawing(), QString(), DrawingCommands::Framing::Start);
     m_unshown.clear();
-    m_kept.reset();
 }
 
 void FileCommands::quit()
@@ -240,11 +239,13 @@ bool FileCommands::openFile(const QString& name)
     }
     if (!mayDiscard(QStringLiteral("OPEN")))
         return false;
-    dr::Drawing drawing = dr::Drawing::fromEntities(std::move(read.content.entities));
-    const std::size_t count = drawing.size();
+    dr::Drawing drawing = dr::Drawing::fromEntities(
+        std::move(read.content.entities), std::move(read.content.tables));
+    std::size_t count = drawing.size(); // those shown: not those only kept
+    for (const auto& [kind, kept] : read.content.kept)
+        count -= std::size_t(kept);
     replaceDrawing(std::move(drawing), path, DrawingCommands::Framing::Extents);
     m_unshown = std::move(read.content.unshown);
-    m_kept = std::move(read.content.keptObjects);
     m_vars.setDrawingHasFile(true); // its settings are its own: the profile keeps the user's
     for (const QString& refusal : DrawingHeader::apply(m_vars, read.content.header))
         m_prompter.say(refusal);
@@ -312,8 +313,8 @@ bool FileCommands::saveTo(const QString& path)
 {
     QString error;
     const Working working(m_progress, FileProgress::Work::Save);
-    if (!dr::DxfWriter::write(path, m_commands.drawing(), DrawingHeader::fromVars(m_vars),
-            m_kept.get(), &error, working.report())) {
+    if (!dr::DxfWriter::write(path, m_commands.drawing(), DrawingHeader::fromVars(m_vars), &error,
+            working.report())) {
         m_prompter.fail(tr("Cannot save %1: %2.").arg(shown(path), error));
         return false;
     }

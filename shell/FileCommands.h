@@ -16,10 +16,6 @@ namespace zu {
 class SysVars;
 }
 
-namespace zu::drafting {
-struct KeptObjects;
-}
-
 // The drawing's file: OPEN, SAVE, SAVEAS, NEW and QUIT, the file's name and whether the
 // drawing has changed since it was read or saved. File names are asked at the command
 // line, so that scripts answer them; a name from the window's file dialog is handed over
@@ -85,7 +81,6 @@ private:
     std::uint64_t m_savedChange = 0;
     QVariantList m_savedHeader; // the drawing's own settings as read or saved
     std::map<QString, int> m_unshown; // read from the file, not in the drawing
-    std::shared_ptr<const zu::drafting::KeptObjects> m_kept; // not shown, saved again
     FileProgress* m_progress = nullptr;
     QString m_nextName;
     bool m_nextConfirmed = false;

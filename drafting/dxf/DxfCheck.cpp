@@ -14,6 +14,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -263,8 +264,6 @@ private:
             m_section.clear();
         } else if (m_kind == "EOF") {
             m_sawEnd = true;
-        } else if (m_section == QLatin1String("ENTITIES")) {
-            ++m_result.entityKinds[m_kind];
         }
         if (m_kind == "LWPOLYLINE") {
             m_vertexCount = 0;
@@ -517,11 +516,6 @@ DxfCheck checkDxfBytes(QByteArray& bytes)
     if (hasCrOnlyLineEnds(head))
         std::replace(bytes.begin(), bytes.end(), '\r', '\n');
     return PairCheck(bytes).run();
-}
-
-qsizetype dxfLineAt(const QByteArray& bytes, qsizetype offset)
-{
-    return QByteArrayView(bytes.constData(), std::min(offset, bytes.size())).count('\n');
 }
 
 } // namespace zu::drafting

@@ -8,8 +8,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <map>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -26,8 +24,6 @@ QString readDxfFile(const QString& path, QByteArray* bytes);
 
 struct DxfCheck {
     QString error; // empty when the bytes may go to the library
-    // The kinds of the ENTITIES section's objects, with their count.
-    std::map<std::string, int> entityKinds;
     // Where dxflib has read to when it hands over an LWPOLYLINE that counts fewer vertices
     // than follow it, which it would read with some of them lost; in file order.
     std::vector<qsizetype> shortCountPolylines;
@@ -41,9 +37,5 @@ struct DxfCheck {
 // end-of-file marker. CR-only line ends are turned into LF in place, so that the library
 // reads the lines the check saw.
 DxfCheck checkDxfBytes(QByteArray& bytes);
-
-// The line that holds the last byte before `offset`, counted from 1: for messages about
-// what the library reads at that point.
-qsizetype dxfLineAt(const QByteArray& bytes, qsizetype offset);
 
 } // namespace zu::drafting

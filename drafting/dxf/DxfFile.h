@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <vector>
@@ -70,11 +71,21 @@ struct HeaderValue {
     bool viewport = false;
 };
 
-struct KeptObjects; // DxfKept.h: the reader fills it, the writer writes it
+// The file's name for the kind of object a shape is.
+inline const char* dxfKindOf(const Shape& shape)
+{
+    static const char* const kinds[] = { "LINE", "CIRCLE", "ARC", "POINT", "LWPOLYLINE", "ELLIPSE",
+        "SPLINE", "TEXT", "MTEXT", "INSERT", "DIMENSION", "LEADER", "HATCH", "SOLID", "TRACE",
+        "3DFACE", "XLINE", "RAY", "IMAGE", "ATTDEF" };
+    static_assert(std::size(kinds) == std::variant_size_v<Shape>);
+    if (const auto* p = std::get_if<Polyline>(&shape); p && p->form != PolylineForm::Lightweight)
+        return "POLYLINE";
+    return kinds[shape.index()];
+}
 
 struct DxfContent {
-    std::vector<Entity> entities; // in file order, ids not yet given
-    DrawingTables tables;
+    std::vector<Entity> entities; // of the model, in file order, ids not yet given
+    DrawingTables tables; // the blocks with their entities
     std::vector<HeaderValue> header;
     // Entities the host does not draw, by DXF kind, with their count: those a save keeps,
     // and those it drops.
@@ -83,7 +94,6 @@ struct DxfContent {
     // Objects left out, by what they are: those that draw nothing (a circle of radius 0), and
     // those the library would read with a part lost.
     std::map<QString, int> skipped;
-    std::shared_ptr<const KeptObjects> keptObjects; // never null after a read
 };
 
 // Told how far a read or a write has come, `done` of `total` (bytes read, objects

@@ -303,148 +303,197 @@
 <context>
     <name>DxfReader</name>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="185"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="186"/>
         <source>line %1 is longer than %2 characters</source>
         <translation>Zeile %1 ist länger als %2 Zeichen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="155"/>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="218"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="156"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="219"/>
         <source>it is not a DXF file (it does not start with a group code)</source>
         <translation>sie ist keine DXF-Datei (sie beginnt nicht mit einem Gruppencode)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="202"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="203"/>
         <source>it is truncated: it ends after the group code on line %1</source>
         <translation>sie ist abgeschnitten: sie endet nach dem Gruppencode in Zeile %1</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="220"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="221"/>
         <source>line %1: &quot;%2&quot; is not a group code</source>
         <translation>Zeile %1: „%2“ ist kein Gruppencode</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="315"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="314"/>
         <source>line %1: %2 is not a count the file could hold</source>
         <translation>Zeile %1: %2 ist keine mögliche Anzahl für diese Datei</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="348"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="347"/>
         <source>line %1: %2 is beyond the range of a group %3 integer (%4 to %5)</source>
         <translation>Zeile %1: %2 liegt außerhalb des Bereichs einer ganzen Zahl der Gruppe %3 (%4 bis %5)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="359"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="358"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="339"/>
         <source>it is not a DXF file (no section found)</source>
         <translation>sie ist keine DXF-Datei (sie hat keinen Abschnitt)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="361"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="360"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="341"/>
         <source>it is truncated: the %1 section is not closed</source>
         <translation>sie ist abgeschnitten: der Abschnitt %1 ist nicht geschlossen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="363"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="362"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="343"/>
         <source>it is truncated: the end-of-file marker is missing</source>
         <translation>sie ist abgeschnitten: die Dateiende-Marke fehlt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="252"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="535"/>
         <source>POLYLINE (mesh)</source>
         <translation>POLYLINE (Netz)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="256"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="257"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="882"/>
         <source>near line %1: a section starts inside the %2 section</source>
         <translation>bei Zeile %1: ein Abschnitt beginnt im Abschnitt %2</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="261"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="262"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="887"/>
         <source>unnamed</source>
         <translation>unbenannt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="333"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="332"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="940"/>
         <source>line %1: the coordinate %2 is too large to draw</source>
         <translation>Zeile %1: die Koordinate %2 ist zu groß zum Zeichnen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="276"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="948"/>
         <source>near line %1: a coordinate is too large to draw</source>
         <translation>bei Zeile %1: eine Koordinate ist zu groß zum Zeichnen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="369"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="368"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="954"/>
         <source>line %1: &quot;%2&quot; is not a number</source>
         <translation>Zeile %1: „%2“ ist keine Zahl</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="256"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="542"/>
         <source>LWPOLYLINE with more vertices than it counts</source>
         <translation>LWPOLYLINE mit mehr Scheitelpunkten, als sie zählt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="288"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="744"/>
+        <source>HATCH (its boundary is not in order)</source>
+        <translation>HATCH (ihre Umgrenzung ist nicht in der Reihenfolge der Datei)</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="748"/>
+        <source>HATCH (more than %1 edges)</source>
+        <translation>HATCH (mehr als %1 Kanten)</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="968"/>
         <source>%1 of radius 0</source>
         <translation>%1 mit Radius 0</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="290"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="970"/>
         <source>near line %1: a radius of %2 cannot be drawn</source>
         <translation>bei Zeile %1: ein Radius von %2 kann nicht gezeichnet werden</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="336"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1239"/>
+        <source>ELLIPSE (an axis ratio of 0 or above 1)</source>
+        <translation>ELLIPSE (ein Achsenverhältnis von 0 oder über 1)</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1248"/>
+        <source>SPLINE (its knots do not match its points)</source>
+        <translation>SPLINE (ihre Knoten passen nicht zu ihren Punkten)</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1251"/>
+        <source>TEXT (longer than %1 characters)</source>
+        <translation>TEXT (länger als %1 Zeichen)</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1254"/>
+        <source>MTEXT (longer than %1 characters)</source>
+        <translation>MTEXT (länger als %1 Zeichen)</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1295"/>
+        <source>INSERT of &quot;%1&quot; (it inserts itself, or nests deeper than %2)</source>
+        <translation>INSERT von &quot;%1&quot; (er fügt sich selbst ein oder ist tiefer als %2 Ebenen verschachtelt)</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="827"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="924"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1178"/>
         <source>objects in paper space</source>
         <translation>Objekte im Papierbereich</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="345"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1061"/>
+        <source>%1 (seen edge-on)</source>
+        <translation>%1 (von der Kante gesehen)</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1195"/>
         <source>POLYLINE (no vertices)</source>
         <translation>POLYLINE (ohne Scheitelpunkte)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="402"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="401"/>
         <source>there is no such file</source>
         <translation>die Datei gibt es nicht</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="406"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="405"/>
         <source>it is a folder</source>
         <translation>es ist ein Ordner</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="404"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="403"/>
         <source>there is no permission to read it</source>
         <translation>die Berechtigung zum Lesen fehlt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="408"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="407"/>
         <source>the system refuses it (%1)</source>
         <translation>das System verweigert sie (%1)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="415"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="414"/>
         <source>it is larger than the %1 GiB a drawing file may hold</source>
         <translation>sie ist größer als die %1 GiB, die eine Zeichnungsdatei haben darf</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="485"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="484"/>
         <source>it is a device or another special file, not a drawing file</source>
         <translation>sie ist ein Gerät oder eine andere besondere Datei, keine Zeichnungsdatei</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="501"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="500"/>
         <source>reading it failed (%1)</source>
         <translation>das Lesen ist gescheitert (%1)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="513"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="512"/>
         <source>it is empty</source>
         <translation>sie ist leer</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="146"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="147"/>
         <source>it is a binary file, not an ASCII DXF file</source>
         <translation>sie ist eine Binärdatei, keine ASCII-DXF-Datei</translation>
     </message>
@@ -452,37 +501,37 @@
 <context>
     <name>DxfWriter</name>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="331"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="895"/>
         <source>an object lies farther than %1 units from the origin, which no drawing may</source>
         <translation>ein Objekt liegt weiter als %1 Einheiten vom Ursprung entfernt; das ist in keiner Zeichnung zulässig</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="350"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="907"/>
         <source>a name or text is longer than a DXF line may be (%1 characters)</source>
         <translation>ein Name oder Text ist länger, als eine DXF-Zeile sein darf (%1 Zeichen)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="361"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="918"/>
         <source>it is a folder</source>
         <translation>es ist ein Ordner</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="363"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="920"/>
         <source>there is no folder %1</source>
         <translation>den Ordner %1 gibt es nicht</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="365"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="922"/>
         <source>there is no permission to write in its folder</source>
         <translation>die Berechtigung zum Schreiben in ihren Ordner fehlt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="373"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="930"/>
         <source>the disk is full (%1 of %2 bytes were written)</source>
         <translation>der Datenträger ist voll (%1 von %2 Bytes wurden geschrieben)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="377"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="934"/>
         <source>writing it failed (%1)</source>
         <translation>das Schreiben ist gescheitert (%1)</translation>
     </message>
@@ -498,71 +547,71 @@
 <context>
     <name>EditingCommands</name>
     <message>
-        <location filename="../EditingCommands.cpp" line="130"/>
+        <location filename="../EditingCommands.cpp" line="132"/>
         <source>This command does not act on that kind of object.</source>
         <translation>Dieser Befehl wirkt nicht auf Objekte dieser Art.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="134"/>
+        <location filename="../EditingCommands.cpp" line="136"/>
         <source>The result would have no length or radius: nothing changed.</source>
         <translation>Das Ergebnis hätte keine Länge und keinen Radius: Nichts wurde geändert.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="137"/>
+        <location filename="../EditingCommands.cpp" line="139"/>
         <source>Too large for these objects: nothing changed.</source>
         <translation>Zu groß für diese Objekte: Nichts wurde geändert.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="140"/>
+        <location filename="../EditingCommands.cpp" line="142"/>
         <source>No edge crosses the object there: nothing to cut.</source>
         <translation>Dort schneidet keine Kante das Objekt: Es gibt nichts zu stutzen.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="143"/>
+        <location filename="../EditingCommands.cpp" line="145"/>
         <source>No boundary lies ahead of that end.</source>
         <translation>Vor diesem Ende liegt keine Begrenzung.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="146"/>
+        <location filename="../EditingCommands.cpp" line="148"/>
         <source>The lines are parallel: they never meet.</source>
         <translation>Die Linien sind parallel: Sie treffen sich nie.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="149"/>
+        <location filename="../EditingCommands.cpp" line="151"/>
         <source>The offset would lie on the object itself.</source>
         <translation>Der Versatz läge auf dem Objekt selbst.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="152"/>
+        <location filename="../EditingCommands.cpp" line="154"/>
         <source>The objects do not meet end to end: nothing joined.</source>
         <translation>Die Objekte stoßen nicht Ende an Ende aneinander: Nichts wurde verbunden.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="162"/>
-        <location filename="../EditingCommands.cpp" line="1313"/>
+        <location filename="../EditingCommands.cpp" line="164"/>
+        <location filename="../EditingCommands.cpp" line="1342"/>
         <source>Specify first corner:</source>
         <translation>Erste Ecke angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="163"/>
-        <location filename="../EditingCommands.cpp" line="1314"/>
+        <location filename="../EditingCommands.cpp" line="165"/>
+        <location filename="../EditingCommands.cpp" line="1343"/>
         <source>Specify opposite corner:</source>
         <translation>Gegenüberliegende Ecke angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="175"/>
+        <location filename="../EditingCommands.cpp" line="177"/>
         <source>Specify first fence point:</source>
         <translation>Ersten Zaunpunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="178"/>
+        <location filename="../EditingCommands.cpp" line="180"/>
         <source>Specify next fence point:</source>
         <translation>Nächsten Zaunpunkt angeben:</translation>
     </message>
     <message numerus="yes">
-        <location filename="../EditingCommands.cpp" line="193"/>
-        <location filename="../EditingCommands.cpp" line="217"/>
-        <location filename="../EditingCommands.cpp" line="1322"/>
+        <location filename="../EditingCommands.cpp" line="195"/>
+        <location filename="../EditingCommands.cpp" line="219"/>
+        <location filename="../EditingCommands.cpp" line="1351"/>
         <source>%n found</source>
         <translation>
             <numerusform>%n gefunden</numerusform>
@@ -570,7 +619,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../EditingCommands.cpp" line="217"/>
+        <location filename="../EditingCommands.cpp" line="219"/>
         <source>%n removed</source>
         <translation>
             <numerusform>%n entfernt</numerusform>
@@ -578,292 +627,292 @@
         </translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="225"/>
+        <location filename="../EditingCommands.cpp" line="227"/>
         <source>Remove objects:</source>
         <translation>Objekte entfernen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="225"/>
+        <location filename="../EditingCommands.cpp" line="227"/>
         <source>Select objects:</source>
         <translation>Objekte wählen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="238"/>
+        <location filename="../EditingCommands.cpp" line="240"/>
         <source>Nothing is drawn.</source>
         <translation>Es ist nichts gezeichnet.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="264"/>
+        <location filename="../EditingCommands.cpp" line="266"/>
         <source>Invalid selection: &quot;%1&quot;. Pick an object or type L, ALL, W, C, F, P, R or A.</source>
         <translation>Ungültige Auswahl: „%1“. Wählen Sie ein Objekt oder geben Sie L, ALL, W, C, F, P, R oder A ein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="272"/>
-        <location filename="../EditingCommands.cpp" line="336"/>
+        <location filename="../EditingCommands.cpp" line="274"/>
+        <location filename="../EditingCommands.cpp" line="338"/>
         <source>No object at that point.</source>
         <translation>An diesem Punkt ist kein Objekt.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="277"/>
-        <location filename="../EditingCommands.cpp" line="1319"/>
+        <location filename="../EditingCommands.cpp" line="279"/>
+        <location filename="../EditingCommands.cpp" line="1348"/>
         <source>Nothing selected.</source>
         <translation>Nichts gewählt.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="352"/>
-        <location filename="../EditingCommands.cpp" line="455"/>
-        <location filename="../EditingCommands.cpp" line="1377"/>
+        <location filename="../EditingCommands.cpp" line="354"/>
+        <location filename="../EditingCommands.cpp" line="477"/>
+        <location filename="../EditingCommands.cpp" line="1406"/>
         <source>Invalid angle: &quot;%1&quot;.</source>
         <translation>Ungültiger Winkel: „%1“.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="353"/>
+        <location filename="../EditingCommands.cpp" line="355"/>
         <source>Invalid number: &quot;%1&quot;.</source>
         <translation>Ungültige Zahl: „%1“.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="366"/>
-        <location filename="../EditingCommands.cpp" line="393"/>
+        <location filename="../EditingCommands.cpp" line="385"/>
+        <location filename="../EditingCommands.cpp" line="412"/>
         <source>Specify base point or [Displacement] &lt;Displacement&gt;:</source>
         <translation>Basispunkt angeben oder [Verschiebung] &lt;Verschiebung&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="372"/>
+        <location filename="../EditingCommands.cpp" line="391"/>
         <source>Specify displacement &lt;0,0&gt;:</source>
         <translation>Verschiebung angeben &lt;0,0&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="379"/>
-        <location filename="../EditingCommands.cpp" line="403"/>
+        <location filename="../EditingCommands.cpp" line="398"/>
+        <location filename="../EditingCommands.cpp" line="422"/>
         <source>Specify second point or &lt;use first point as displacement&gt;:</source>
         <translation>Zweiten Punkt angeben oder &lt;ersten Punkt als Verschiebung verwenden&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="404"/>
+        <location filename="../EditingCommands.cpp" line="423"/>
         <source>Specify second point or [Exit/Undo] &lt;Exit&gt;:</source>
         <translation>Zweiten Punkt angeben oder [Beenden/Zurück] &lt;Beenden&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="431"/>
-        <location filename="../EditingCommands.cpp" line="470"/>
-        <location filename="../EditingCommands.cpp" line="1325"/>
+        <location filename="../EditingCommands.cpp" line="450"/>
+        <location filename="../EditingCommands.cpp" line="492"/>
+        <location filename="../EditingCommands.cpp" line="1354"/>
         <source>Specify base point:</source>
         <translation>Basispunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="437"/>
+        <location filename="../EditingCommands.cpp" line="456"/>
         <source>Specify rotation angle or [Copy/Reference] &lt;0&gt;:</source>
         <translation>Drehwinkel angeben oder [Kopie/Bezug] &lt;0&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="441"/>
+        <location filename="../EditingCommands.cpp" line="460"/>
         <source>Rotating a copy of the selected objects.</source>
         <translation>Eine Kopie der gewählten Objekte wird gedreht.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="445"/>
+        <location filename="../EditingCommands.cpp" line="464"/>
         <source>Specify the reference angle &lt;0&gt;:</source>
         <translation>Bezugswinkel angeben &lt;0&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="447"/>
+        <location filename="../EditingCommands.cpp" line="466"/>
         <source>Specify the new angle:</source>
         <translation>Neuen Winkel angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="475"/>
+        <location filename="../EditingCommands.cpp" line="498"/>
         <source>Specify scale factor or [Copy/Reference] &lt;1&gt;:</source>
         <translation>Skalierfaktor angeben oder [Kopie/Bezug] &lt;1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="479"/>
+        <location filename="../EditingCommands.cpp" line="502"/>
         <source>Scaling a copy of the selected objects.</source>
         <translation>Eine Kopie der gewählten Objekte wird skaliert.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="484"/>
+        <location filename="../EditingCommands.cpp" line="507"/>
         <source>Specify reference length &lt;1&gt;:</source>
         <translation>Bezugslänge angeben &lt;1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="486"/>
+        <location filename="../EditingCommands.cpp" line="509"/>
         <source>Specify new length:</source>
         <translation>Neue Länge angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="495"/>
+        <location filename="../EditingCommands.cpp" line="521"/>
         <source>The scale factor must be a number greater than zero.</source>
         <translation>Der Skalierfaktor muss eine Zahl größer als null sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="511"/>
+        <location filename="../EditingCommands.cpp" line="537"/>
         <source>Specify first point of mirror line:</source>
         <translation>Ersten Punkt der Spiegelachse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="516"/>
+        <location filename="../EditingCommands.cpp" line="542"/>
         <source>Specify second point of mirror line:</source>
         <translation>Zweiten Punkt der Spiegelachse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="521"/>
+        <location filename="../EditingCommands.cpp" line="547"/>
         <source>The mirror line needs two different points.</source>
         <translation>Die Spiegelachse braucht zwei verschiedene Punkte.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="525"/>
+        <location filename="../EditingCommands.cpp" line="551"/>
         <source>Erase source objects? [Yes/No] &lt;No&gt;:</source>
         <translation>Ausgangsobjekte löschen? [Ja/Nein] &lt;Nein&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="531"/>
+        <location filename="../EditingCommands.cpp" line="557"/>
         <source>Type Y or N.</source>
         <translation>Geben Sie J oder N ein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="542"/>
+        <location filename="../EditingCommands.cpp" line="568"/>
         <source>Specify offset distance or [Through] &lt;%1&gt;:</source>
         <translation>Versatzabstand angeben oder [Durch] &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="555"/>
+        <location filename="../EditingCommands.cpp" line="581"/>
         <source>The offset distance must be greater than zero.</source>
         <translation>Der Versatzabstand muss größer als null sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="562"/>
+        <location filename="../EditingCommands.cpp" line="588"/>
         <source>Select object to offset or [Exit] &lt;Exit&gt;:</source>
         <translation>Zu versetzendes Objekt wählen oder [Beenden] &lt;Beenden&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="567"/>
+        <location filename="../EditingCommands.cpp" line="593"/>
         <source>Specify point on side to offset:</source>
         <translation>Punkt auf der Seite des Versatzes angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="568"/>
-        <location filename="../EditingCommands.cpp" line="1063"/>
-        <location filename="../EditingCommands.cpp" line="1085"/>
+        <location filename="../EditingCommands.cpp" line="594"/>
+        <location filename="../EditingCommands.cpp" line="1092"/>
+        <location filename="../EditingCommands.cpp" line="1114"/>
         <source>Specify through point:</source>
         <translation>Durchgangspunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="597"/>
+        <location filename="../EditingCommands.cpp" line="623"/>
         <source>Select boundary edges or &lt;select all&gt;:</source>
         <translation>Begrenzungskanten wählen oder &lt;alle wählen&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="598"/>
+        <location filename="../EditingCommands.cpp" line="624"/>
         <source>Select cutting edges or &lt;select all&gt;:</source>
         <translation>Schnittkanten wählen oder &lt;alle wählen&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="615"/>
+        <location filename="../EditingCommands.cpp" line="641"/>
         <source>Select object to extend or [Trim]:</source>
         <translation>Zu dehnendes Objekt wählen oder [Stutzen]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="616"/>
+        <location filename="../EditingCommands.cpp" line="642"/>
         <source>Select object to trim or [Extend]:</source>
         <translation>Zu stutzendes Objekt wählen oder [Dehnen]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="661"/>
+        <location filename="../EditingCommands.cpp" line="690"/>
         <source>Select first object or [Polyline/Radius/Trim]:</source>
         <translation>Erstes Objekt wählen oder [Polylinie/Radius/Stutzen]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="669"/>
+        <location filename="../EditingCommands.cpp" line="698"/>
         <source>Specify fillet radius &lt;%1&gt;:</source>
         <translation>Abrundungsradius angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="673"/>
+        <location filename="../EditingCommands.cpp" line="702"/>
         <source>The radius must not be negative.</source>
         <translation>Der Radius darf nicht negativ sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="680"/>
+        <location filename="../EditingCommands.cpp" line="709"/>
         <source>Trim mode: the lines are trimmed.</source>
         <translation>Stutzmodus: Die Linien werden gestutzt.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="681"/>
+        <location filename="../EditingCommands.cpp" line="710"/>
         <source>Trim mode: the lines are left as they are.</source>
         <translation>Stutzmodus: Die Linien bleiben, wie sie sind.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="687"/>
+        <location filename="../EditingCommands.cpp" line="716"/>
         <source>Select second object:</source>
         <translation>Zweites Objekt wählen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="691"/>
+        <location filename="../EditingCommands.cpp" line="720"/>
         <source>Select two different objects.</source>
         <translation>Wählen Sie zwei verschiedene Objekte.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="725"/>
+        <location filename="../EditingCommands.cpp" line="754"/>
         <source>Select 2D polyline:</source>
         <translation>2D-Polylinie wählen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="747"/>
+        <location filename="../EditingCommands.cpp" line="776"/>
         <source>Select first line or [Distance/Angle]:</source>
         <translation>Erste Linie wählen oder [Abstand/Winkel]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="751"/>
+        <location filename="../EditingCommands.cpp" line="780"/>
         <source>Specify first chamfer distance &lt;%1&gt;:</source>
         <translation>Ersten Fasenabstand angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="754"/>
+        <location filename="../EditingCommands.cpp" line="783"/>
         <source>Specify second chamfer distance &lt;%1&gt;:</source>
         <translation>Zweiten Fasenabstand angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="765"/>
+        <location filename="../EditingCommands.cpp" line="794"/>
         <source>Specify chamfer length on the first line &lt;%1&gt;:</source>
         <translation>Fasenlänge auf der ersten Linie angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="768"/>
+        <location filename="../EditingCommands.cpp" line="797"/>
         <source>Specify chamfer angle from the first line:</source>
         <translation>Fasenwinkel zur ersten Linie angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="780"/>
+        <location filename="../EditingCommands.cpp" line="809"/>
         <source>Select second line:</source>
         <translation>Zweite Linie wählen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="799"/>
+        <location filename="../EditingCommands.cpp" line="828"/>
         <source>Select object:</source>
         <translation>Objekt wählen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="804"/>
+        <location filename="../EditingCommands.cpp" line="833"/>
         <source>Specify second break point or [First point]:</source>
         <translation>Zweiten Bruchpunkt angeben oder [Erster Punkt]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="806"/>
+        <location filename="../EditingCommands.cpp" line="835"/>
         <source>Specify first break point:</source>
         <translation>Ersten Bruchpunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="809"/>
+        <location filename="../EditingCommands.cpp" line="838"/>
         <source>Specify second break point:</source>
         <translation>Zweiten Bruchpunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="825"/>
+        <location filename="../EditingCommands.cpp" line="854"/>
         <source>Select at least two objects to join.</source>
         <translation>Wählen Sie mindestens zwei Objekte zum Verbinden.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../EditingCommands.cpp" line="842"/>
+        <location filename="../EditingCommands.cpp" line="871"/>
         <source>%n objects joined into one.</source>
         <translation>
             <numerusform>%n Objekt zu einem verbunden.</numerusform>
@@ -871,7 +920,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../EditingCommands.cpp" line="867"/>
+        <location filename="../EditingCommands.cpp" line="896"/>
         <source>%n objects exploded.</source>
         <translation>
             <numerusform>%n Objekt zerlegt.</numerusform>
@@ -879,137 +928,137 @@
         </translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="886"/>
+        <location filename="../EditingCommands.cpp" line="915"/>
         <source>Specify first corner point or [Chamfer/Fillet]:</source>
         <translation>Ersten Eckpunkt angeben oder [Fase/Abrunden]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="895"/>
+        <location filename="../EditingCommands.cpp" line="924"/>
         <source>Specify fillet radius for rectangles &lt;%1&gt;:</source>
         <translation>Abrundungsradius für Rechtecke angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="896"/>
+        <location filename="../EditingCommands.cpp" line="925"/>
         <source>Specify chamfer distance for rectangles &lt;%1&gt;:</source>
         <translation>Fasenabstand für Rechtecke angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="901"/>
+        <location filename="../EditingCommands.cpp" line="930"/>
         <source>The size must not be negative.</source>
         <translation>Die Größe darf nicht negativ sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="909"/>
+        <location filename="../EditingCommands.cpp" line="938"/>
         <source>Specify other corner point:</source>
         <translation>Anderen Eckpunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="913"/>
+        <location filename="../EditingCommands.cpp" line="942"/>
         <source>The corners must differ in X and in Y.</source>
         <translation>Die Ecken müssen sich in X und in Y unterscheiden.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="939"/>
+        <location filename="../EditingCommands.cpp" line="968"/>
         <source>Specify start point of arc or [Center]:</source>
         <translation>Startpunkt des Bogens angeben oder [Mittelpunkt]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="943"/>
+        <location filename="../EditingCommands.cpp" line="972"/>
         <source>Specify center point of arc:</source>
         <translation>Mittelpunkt des Bogens angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="947"/>
+        <location filename="../EditingCommands.cpp" line="976"/>
         <source>Specify start point of arc:</source>
         <translation>Startpunkt des Bogens angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="949"/>
-        <location filename="../EditingCommands.cpp" line="966"/>
+        <location filename="../EditingCommands.cpp" line="978"/>
+        <location filename="../EditingCommands.cpp" line="995"/>
         <source>Specify end point of arc:</source>
         <translation>Endpunkt des Bogens angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="963"/>
+        <location filename="../EditingCommands.cpp" line="992"/>
         <source>Specify second point of arc:</source>
         <translation>Zweiten Punkt des Bogens angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="971"/>
+        <location filename="../EditingCommands.cpp" line="1000"/>
         <source>The three points lie on one line: no arc passes through them.</source>
         <translation>Die drei Punkte liegen auf einer Linie: Kein Bogen geht durch sie.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="984"/>
-        <location filename="../EditingCommands.cpp" line="987"/>
+        <location filename="../EditingCommands.cpp" line="1013"/>
+        <location filename="../EditingCommands.cpp" line="1016"/>
         <source>Enter number of sides &lt;4&gt;:</source>
         <translation>Anzahl der Seiten eingeben &lt;4&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="986"/>
+        <location filename="../EditingCommands.cpp" line="1015"/>
         <source>The number of sides must be a whole number from 3 to 1024.</source>
         <translation>Die Anzahl der Seiten muss eine ganze Zahl von 3 bis 1024 sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="995"/>
+        <location filename="../EditingCommands.cpp" line="1024"/>
         <source>Specify center of polygon or [Edge]:</source>
         <translation>Mittelpunkt des Polygons angeben oder [Kante]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1002"/>
+        <location filename="../EditingCommands.cpp" line="1031"/>
         <source>Specify first endpoint of edge:</source>
         <translation>Ersten Endpunkt der Kante angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1004"/>
+        <location filename="../EditingCommands.cpp" line="1033"/>
         <source>Specify second endpoint of edge:</source>
         <translation>Zweiten Endpunkt der Kante angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1018"/>
+        <location filename="../EditingCommands.cpp" line="1047"/>
         <source>Enter an option [Inscribed in circle/Circumscribed about circle] &lt;I&gt;:</source>
         <translation>Option eingeben [Innen im Kreis/Außen um den Kreis] &lt;I&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1022"/>
+        <location filename="../EditingCommands.cpp" line="1051"/>
         <source>Type I or C.</source>
         <translation>Geben Sie I oder A ein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1027"/>
+        <location filename="../EditingCommands.cpp" line="1056"/>
         <source>Specify radius of circle or a point on it:</source>
         <translation>Radius des Kreises oder einen Punkt darauf angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1048"/>
-        <location filename="../EditingCommands.cpp" line="1057"/>
+        <location filename="../EditingCommands.cpp" line="1077"/>
+        <location filename="../EditingCommands.cpp" line="1086"/>
         <source>Specify a point:</source>
         <translation>Punkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1079"/>
-        <location filename="../EditingCommands.cpp" line="1131"/>
+        <location filename="../EditingCommands.cpp" line="1108"/>
+        <location filename="../EditingCommands.cpp" line="1160"/>
         <source>Specify start point:</source>
         <translation>Startpunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1098"/>
-        <location filename="../EditingCommands.cpp" line="1101"/>
+        <location filename="../EditingCommands.cpp" line="1127"/>
+        <location filename="../EditingCommands.cpp" line="1130"/>
         <source>Enter the number of operations to undo &lt;1&gt;:</source>
         <translation>Anzahl der zurückzunehmenden Befehle eingeben &lt;1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1100"/>
+        <location filename="../EditingCommands.cpp" line="1129"/>
         <source>Type a whole number of operations, 1 or more.</source>
         <translation>Geben Sie eine ganze Zahl von Befehlen ein, 1 oder mehr.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1109"/>
+        <location filename="../EditingCommands.cpp" line="1138"/>
         <source>Nothing to undo.</source>
         <translation>Es gibt nichts zurückzunehmen.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../EditingCommands.cpp" line="1112"/>
+        <location filename="../EditingCommands.cpp" line="1141"/>
         <source>%n operations undone.</source>
         <translation>
             <numerusform>%n Befehl zurückgenommen.</numerusform>
@@ -1017,133 +1066,133 @@
         </translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1119"/>
+        <location filename="../EditingCommands.cpp" line="1148"/>
         <source>Nothing to redo.</source>
         <translation>Es gibt nichts wiederherzustellen.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1122"/>
+        <location filename="../EditingCommands.cpp" line="1151"/>
         <source>The last undo is taken back.</source>
         <translation>Die letzte Zurücknahme ist wiederhergestellt.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1155"/>
+        <location filename="../EditingCommands.cpp" line="1184"/>
         <source>Specify end point of arc or [Line/Close/Width/Undo]:</source>
         <translation>Endpunkt des Bogens angeben oder [Linie/Schließen/Dicke/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1156"/>
+        <location filename="../EditingCommands.cpp" line="1185"/>
         <source>Specify end point of arc or [Line/Width/Undo]:</source>
         <translation>Endpunkt des Bogens angeben oder [Linie/Dicke/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1159"/>
+        <location filename="../EditingCommands.cpp" line="1188"/>
         <source>Specify next point or [Arc/Close/Width/Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Bogen/Schließen/Dicke/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1160"/>
+        <location filename="../EditingCommands.cpp" line="1189"/>
         <source>Specify next point or [Arc/Width/Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Bogen/Dicke/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1177"/>
+        <location filename="../EditingCommands.cpp" line="1206"/>
         <source>Specify starting width &lt;%1&gt;:</source>
         <translation>Anfangsdicke angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1179"/>
+        <location filename="../EditingCommands.cpp" line="1208"/>
         <source>Specify ending width &lt;%1&gt;:</source>
         <translation>Enddicke angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1184"/>
+        <location filename="../EditingCommands.cpp" line="1213"/>
         <source>A width cannot be negative.</source>
         <translation>Eine Dicke kann nicht negativ sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1204"/>
+        <location filename="../EditingCommands.cpp" line="1233"/>
         <source>The point is the last point again: no segment drawn.</source>
         <translation>Der Punkt ist derselbe wie der letzte: Es wurde kein Segment gezeichnet.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1230"/>
+        <location filename="../EditingCommands.cpp" line="1259"/>
         <source>Specify axis endpoint of ellipse or [Arc/Center]:</source>
         <translation>Achsenendpunkt der Ellipse angeben oder [Bogen/Mittelpunkt]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1235"/>
+        <location filename="../EditingCommands.cpp" line="1264"/>
         <source>Specify axis endpoint of elliptical arc or [Center]:</source>
         <translation>Achsenendpunkt des elliptischen Bogens angeben oder [Mittelpunkt]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1241"/>
+        <location filename="../EditingCommands.cpp" line="1270"/>
         <source>Specify center of ellipse:</source>
         <translation>Mittelpunkt der Ellipse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1245"/>
+        <location filename="../EditingCommands.cpp" line="1274"/>
         <source>Specify endpoint of axis:</source>
         <translation>Endpunkt der Achse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1251"/>
+        <location filename="../EditingCommands.cpp" line="1280"/>
         <source>Specify other endpoint of axis:</source>
         <translation>Anderen Endpunkt der Achse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1267"/>
+        <location filename="../EditingCommands.cpp" line="1296"/>
         <source>Specify distance to other axis:</source>
         <translation>Abstand zur anderen Achse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1281"/>
+        <location filename="../EditingCommands.cpp" line="1310"/>
         <source>The other axis needs a length greater than zero.</source>
         <translation>Die andere Achse braucht eine Länge größer als null.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1292"/>
+        <location filename="../EditingCommands.cpp" line="1321"/>
         <source>Specify start angle:</source>
         <translation>Startwinkel angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1293"/>
+        <location filename="../EditingCommands.cpp" line="1322"/>
         <source>Specify end angle:</source>
         <translation>Endwinkel angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1309"/>
+        <location filename="../EditingCommands.cpp" line="1338"/>
         <source>Select objects to stretch by crossing-window:</source>
         <translation>Zu streckende Objekte mit einem kreuzenden Fenster wählen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1328"/>
+        <location filename="../EditingCommands.cpp" line="1357"/>
         <source>Specify second point:</source>
         <translation>Zweiten Punkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1347"/>
+        <location filename="../EditingCommands.cpp" line="1376"/>
         <source>Specify start point of text:</source>
         <translation>Startpunkt des Textes angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1353"/>
+        <location filename="../EditingCommands.cpp" line="1382"/>
         <source>Specify height &lt;%1&gt;:</source>
         <translation>Höhe angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1366"/>
+        <location filename="../EditingCommands.cpp" line="1395"/>
         <source>The height must be greater than zero.</source>
         <translation>Die Höhe muss größer als null sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1371"/>
+        <location filename="../EditingCommands.cpp" line="1400"/>
         <source>Specify rotation angle of text &lt;0&gt;:</source>
         <translation>Drehwinkel des Textes angeben &lt;0&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1382"/>
-        <location filename="../EditingCommands.cpp" line="1383"/>
+        <location filename="../EditingCommands.cpp" line="1411"/>
+        <location filename="../EditingCommands.cpp" line="1412"/>
         <source>Enter text:</source>
         <translation>Text eingeben:</translation>
     </message>
@@ -1201,52 +1250,52 @@
         <translation>Die Frage wurde nicht beantwortet: nichts wurde gespeichert.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="234"/>
+        <location filename="../FileCommands.cpp" line="233"/>
         <source>Opening %1 was cancelled: the drawing is as it was.</source>
         <translation>Das Öffnen von %1 wurde abgebrochen: Die Zeichnung ist unverändert.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="238"/>
+        <location filename="../FileCommands.cpp" line="237"/>
         <source>Cannot open %1: %2.</source>
         <translation>%1 kann nicht geöffnet werden: %2.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="253"/>
+        <location filename="../FileCommands.cpp" line="254"/>
         <source>Opened %1 (objects shown: %2).</source>
         <translation>%1 geöffnet (angezeigte Objekte: %2).</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="255"/>
+        <location filename="../FileCommands.cpp" line="256"/>
         <source>Left out: %1.</source>
         <translation>Ausgelassen: %1.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="257"/>
+        <location filename="../FileCommands.cpp" line="258"/>
         <source>Not shown, but kept for SAVE: %1.</source>
         <translation>Nicht angezeigt, aber für SAVE behalten: %1.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="259"/>
+        <location filename="../FileCommands.cpp" line="260"/>
         <source>Read but not shown, of kinds this host does not show (SAVE drops them): %1.</source>
         <translation>Gelesen, aber nicht angezeigt, weil dieser Host solche Objekte nicht anzeigt (SAVE lässt sie weg): %1.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="270"/>
+        <location filename="../FileCommands.cpp" line="271"/>
         <source>%1 has unsaved changes, which %2 does not discard in batch mode: SAVE or SAVEAS them first.</source>
         <translation>%1 hat ungespeicherte Änderungen, die %2 im Stapelbetrieb nicht verwirft: Speichern Sie sie zuerst mit SAVE oder SAVEAS.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="317"/>
+        <location filename="../FileCommands.cpp" line="318"/>
         <source>Cannot save %1: %2.</source>
         <translation>%1 kann nicht gespeichert werden: %2.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="325"/>
+        <location filename="../FileCommands.cpp" line="326"/>
         <source>Saved %1.</source>
         <translation>%1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="344"/>
+        <location filename="../FileCommands.cpp" line="345"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -1333,97 +1382,97 @@
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="212"/>
+        <location filename="../HelpWindow.cpp" line="240"/>
         <source>&amp;Back</source>
         <translation>&amp;Zurück</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="213"/>
+        <location filename="../HelpWindow.cpp" line="241"/>
         <source>&amp;Forward</source>
         <translation>&amp;Vorwärts</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="214"/>
+        <location filename="../HelpWindow.cpp" line="242"/>
         <source>&amp;Start Page</source>
         <translation>&amp;Startseite</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="232"/>
+        <location filename="../HelpWindow.cpp" line="260"/>
         <source>The help file is not available.</source>
         <translation>Die Hilfedatei ist nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="242"/>
+        <location filename="../HelpWindow.cpp" line="270"/>
         <source>Help page</source>
         <translation>Hilfeseite</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="261"/>
+        <location filename="../HelpWindow.cpp" line="289"/>
         <source>&amp;Contents</source>
         <translation>&amp;Inhalt</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="262"/>
+        <location filename="../HelpWindow.cpp" line="290"/>
         <source>Contents entries</source>
         <translation>Einträge des Inhalts</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="268"/>
+        <location filename="../HelpWindow.cpp" line="296"/>
         <source>Look for</source>
         <translation>Suchen nach</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="269"/>
+        <location filename="../HelpWindow.cpp" line="297"/>
         <source>Look for in the index</source>
         <translation>Im Index suchen nach</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="272"/>
+        <location filename="../HelpWindow.cpp" line="300"/>
         <source>Index entries</source>
         <translation>Einträge des Index</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="274"/>
+        <location filename="../HelpWindow.cpp" line="302"/>
         <source>&amp;Index</source>
         <translation>In&amp;dex</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="282"/>
+        <location filename="../HelpWindow.cpp" line="310"/>
         <source>Search for</source>
         <translation>Suchbegriff</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="284"/>
+        <location filename="../HelpWindow.cpp" line="312"/>
         <source>Search results</source>
         <translation>Suchergebnisse</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="288"/>
+        <location filename="../HelpWindow.cpp" line="316"/>
         <source>First page of results</source>
         <translation>Erste Seite der Ergebnisse</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="288"/>
+        <location filename="../HelpWindow.cpp" line="316"/>
         <source>Previous page of results</source>
         <translation>Vorige Seite der Ergebnisse</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="288"/>
+        <location filename="../HelpWindow.cpp" line="316"/>
         <source>Next page of results</source>
         <translation>Nächste Seite der Ergebnisse</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="289"/>
+        <location filename="../HelpWindow.cpp" line="317"/>
         <source>Last page of results</source>
         <translation>Letzte Seite der Ergebnisse</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="290"/>
+        <location filename="../HelpWindow.cpp" line="318"/>
         <source>S&amp;earch</source>
         <translation>Su&amp;che</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="346"/>
+        <location filename="../HelpWindow.cpp" line="382"/>
         <source>There is no help page for the topic &quot;%1&quot;. This is the start page.</source>
         <translation>Zum Thema „%1“ gibt es keine Hilfeseite. Dies ist die Startseite.</translation>
     </message>
@@ -1432,13 +1481,13 @@
     <name>Keywords</name>
     <message>
         <location filename="../DrawingCommands.cpp" line="19"/>
-        <location filename="../EditingCommands.cpp" line="43"/>
+        <location filename="../EditingCommands.cpp" line="45"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
         <location filename="../DrawingCommands.cpp" line="20"/>
-        <location filename="../EditingCommands.cpp" line="25"/>
+        <location filename="../EditingCommands.cpp" line="27"/>
         <source>Undo</source>
         <translation>Zurück</translation>
     </message>
@@ -1468,119 +1517,119 @@
         <translation>AUS</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="23"/>
+        <location filename="../EditingCommands.cpp" line="25"/>
         <source>Displacement</source>
         <translation>Verschiebung</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="24"/>
+        <location filename="../EditingCommands.cpp" line="26"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="26"/>
+        <location filename="../EditingCommands.cpp" line="28"/>
         <source>Copy</source>
         <translation>Kopie</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="27"/>
+        <location filename="../EditingCommands.cpp" line="29"/>
         <source>Reference</source>
         <translation>Bezug</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="28"/>
+        <location filename="../EditingCommands.cpp" line="30"/>
         <location filename="../FileCommands.cpp" line="39"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="29"/>
+        <location filename="../EditingCommands.cpp" line="31"/>
         <location filename="../FileCommands.cpp" line="40"/>
         <source>No</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="30"/>
+        <location filename="../EditingCommands.cpp" line="32"/>
         <source>Through</source>
         <translation>Durch</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="31"/>
+        <location filename="../EditingCommands.cpp" line="33"/>
         <source>Extend</source>
         <translation>Dehnen</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="32"/>
+        <location filename="../EditingCommands.cpp" line="34"/>
         <source>Trim</source>
         <translation>Stutzen</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="33"/>
+        <location filename="../EditingCommands.cpp" line="35"/>
         <source>Radius</source>
         <translation>Radius</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="34"/>
+        <location filename="../EditingCommands.cpp" line="36"/>
         <source>Distance</source>
         <translation>Abstand</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="35"/>
+        <location filename="../EditingCommands.cpp" line="37"/>
         <source>Angle</source>
         <translation>Winkel</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="36"/>
+        <location filename="../EditingCommands.cpp" line="38"/>
         <source>Center</source>
         <translation>Mittelpunkt</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="37"/>
+        <location filename="../EditingCommands.cpp" line="39"/>
         <source>Edge</source>
         <translation>Kante</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="38"/>
+        <location filename="../EditingCommands.cpp" line="40"/>
         <source>Inscribed</source>
         <translation>Innen</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="39"/>
+        <location filename="../EditingCommands.cpp" line="41"/>
         <source>Circumscribed</source>
         <translation>Außen</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="40"/>
+        <location filename="../EditingCommands.cpp" line="42"/>
         <source>First</source>
         <translation>Erster</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="41"/>
+        <location filename="../EditingCommands.cpp" line="43"/>
         <source>Arc</source>
         <translation>Bogen</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="42"/>
+        <location filename="../EditingCommands.cpp" line="44"/>
         <source>Line</source>
         <translation>Linie</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="44"/>
+        <location filename="../EditingCommands.cpp" line="46"/>
         <source>Width</source>
         <translation>Dicke</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="45"/>
+        <location filename="../EditingCommands.cpp" line="47"/>
         <source>Chamfer</source>
         <translation>Fase</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="46"/>
+        <location filename="../EditingCommands.cpp" line="48"/>
         <source>Fillet</source>
         <translation>Abrunden</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="47"/>
+        <location filename="../EditingCommands.cpp" line="49"/>
         <source>Polyline</source>
         <translation>Polylinie</translation>
     </message>
@@ -2001,42 +2050,42 @@ Die Eingabe wird wie in Skripten gelesen: Ein Leerzeichen oder ein Zeilenende sc
 <context>
     <name>SysVarText</name>
     <message>
-        <location filename="../SysVarText.cpp" line="132"/>
+        <location filename="../SysVarText.cpp" line="134"/>
         <source>Requires an integer between -32768 and 32767.</source>
         <translation>Erfordert eine ganze Zahl zwischen -32768 und 32767.</translation>
     </message>
     <message>
-        <location filename="../SysVarText.cpp" line="147"/>
+        <location filename="../SysVarText.cpp" line="149"/>
         <source>Requires a point x,y.</source>
         <translation>Erfordert einen Punkt x,y.</translation>
     </message>
     <message>
-        <location filename="../SysVarText.cpp" line="156"/>
+        <location filename="../SysVarText.cpp" line="158"/>
         <source>Requires a distance.</source>
         <translation>Erfordert einen Abstand.</translation>
     </message>
     <message>
-        <location filename="../SysVarText.cpp" line="157"/>
+        <location filename="../SysVarText.cpp" line="159"/>
         <source>Requires an angle.</source>
         <translation>Erfordert einen Winkel.</translation>
     </message>
     <message>
-        <location filename="../SysVarText.cpp" line="158"/>
+        <location filename="../SysVarText.cpp" line="160"/>
         <source>Requires a number.</source>
         <translation>Erfordert eine Zahl.</translation>
     </message>
     <message>
-        <location filename="../SysVarText.cpp" line="173"/>
+        <location filename="../SysVarText.cpp" line="175"/>
         <source>Value must be between %1 and %2.</source>
         <translation>Der Wert muss zwischen %1 und %2 liegen.</translation>
     </message>
     <message>
-        <location filename="../SysVarText.cpp" line="177"/>
+        <location filename="../SysVarText.cpp" line="179"/>
         <source>Value out of range: %1.</source>
         <translation>Wert außerhalb des Bereichs: %1.</translation>
     </message>
     <message>
-        <location filename="../SysVarText.cpp" line="181"/>
+        <location filename="../SysVarText.cpp" line="183"/>
         <source>Unable to set %1.</source>
         <translation>%1 kann nicht gesetzt werden.</translation>
     </message>

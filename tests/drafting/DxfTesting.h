@@ -34,6 +34,17 @@ inline bool same(const zu::drafting::Shape& a, const zu::drafting::Shape& b)
     return sameShape(a, b, bits, bits);
 }
 
+// A shape's numbers, to show where two differ.
+inline QString numbersOf(const zu::drafting::Shape& shape)
+{
+    Numbers numbers;
+    zu::drafting::visitNumbers(shape, numbers);
+    QStringList out;
+    for (const auto& [value, plain] : numbers.values)
+        out << QString::number(value, 'g', 17);
+    return out.join(' ');
+}
+
 inline void writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -62,5 +73,13 @@ inline std::optional<QString> runEzdxf(
     }
     return QString::fromUtf8(python.readAllStandardOutput());
 }
+
+#ifdef ZU_DXF_SCRIPTS
+// A python3-ezdxf script of the tests' own, by its file name.
+inline QString script(const char* name)
+{
+    return QString::fromUtf8(readFile(QStringLiteral(ZU_DXF_SCRIPTS "/") + QLatin1String(name)));
+}
+#endif
 
 } // namespace dxftest

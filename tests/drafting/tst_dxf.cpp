@@ -26,17 +26,55 @@ namespace {
 
 constexpr double kDegree = kPi / 180.0;
 
-// One entity of each kind, with numbers that a fixed decimal format would not carry whole.
+// One entity of each kind, with numbers that a fixed decimal format would not carry whole,
+// heights, widths, a bulge too small for a fixed format, and properties of each form.
 Drawing everyKind()
 {
     Drawing drawing;
-    drawing.add(Line { { 0.1, -0.2 }, { 1.2345678901234567e-7, 98765.43210987654 } }, "0");
-    drawing.add(Circle { { -3.5, 1.0 / 3.0 }, 2.0 / 7.0 }, "walls");
+    EntityProperties dashed;
+    dashed.colour = Colour::indexed(1);
+    dashed.linetype = QStringLiteral("DASHED");
+    dashed.linetypeScale = 0.5;
+    dashed.lineweight = 25;
+    EntityProperties tinted;
+    tinted.colour = Colour::trueColour(qRgb(200, 100, 50), 30);
+    tinted.thickness = 0.75;
+    drawing.add(Line { { 0.1, -0.2 }, { 1.2345678901234567e-7, 98765.43210987654 }, 1.5, -2.25 },
+        "0", dashed);
+    drawing.add(Circle { { -3.5, 1.0 / 3.0 }, 2.0 / 7.0, 4.0 }, "walls", tinted);
     drawing.add(Arc { { 1e-12, 5e11 }, 3.25, 30 * kDegree, 1.9 }, "walls");
-    drawing.add(PointEntity { { -0.0, 7.125 } }, QStringLiteral("M\u00f6bel"));
+    drawing.add(PointEntity { { -0.0, 7.125 }, 0.5 }, QStringLiteral("M\u00f6bel"));
+    drawing.add(Polyline { { { { 0, 0 }, 0.5, 0.25, 0.125 }, { { 4, 0 }, 1e-15 },
+                               { { 4, 3 }, -1.0 / 3.0 } },
+                    true, PolylineForm::Lightweight, 2.5 },
+        "0");
     drawing.add(
-        Polyline { { { { 0, 0 }, 0.5 }, { { 4, 0 }, 0 }, { { 4, 3 }, -1.0 / 3.0 } }, true }, "0");
-    drawing.add(Polyline { { { { 1, 1 }, 0 }, { { 2, 3.3 }, 0 } }, false }, "0");
+        Polyline { { { { 1, 1 }, 0 }, { { 2, 3.3 }, 0.125 } }, false, PolylineForm::Classic, 0.75 },
+        "0");
+    drawing.add(Polyline { { { { 1, 1 }, 0, 0, 0, 2 }, { { 2, 3.3 }, 0, 0, 0, -1.0 / 3.0 } }, false,
+                    PolylineForm::Classic3D },
+        "0");
+    drawing.add(Ellipse { { 1, 2 }, { 3, 1.0 / 3.0 }, 0.3, 0.1, 4.0, 1.0 / 7.0 }, "0");
+    drawing.add(Spline { 2, { 0, 0, 0, 0.5, 1, 1, 1 }, { 1, 0.7, 1.0 / 3.0, 1 },
+                    { { 0, 0, 1 }, { 1, 2, 0 }, { 3, 2.5, 0 }, { 4, 1.0 / 3.0, 0 } }, {}, {}, {},
+                    false, false, true },
+        "0");
+    Text text { QStringLiteral("Tür \u20ac"), { 1, 2 }, { 5, 2 }, 0.5, 2.5, 30 * kDegree, 0.8,
+        15 * kDegree, 2, 1, 2, QStringLiteral("Standard") };
+    drawing.add(text, "0");
+    drawing.add(
+        MText { QStringLiteral("Zeile\\Pzweite"), { 3, 4 }, 0.0, 1.25, 20.0, 1.0 / 3.0, 5 }, "0");
+    drawing.add(Solid { { { { 0, 0 }, { 1, 0 }, { 0, 1 }, { 1, 1 } } }, 0.25 }, "0");
+    drawing.add(Face { { { { 0, 0, 1 }, { 1, 0, 2 }, { 1, 1, 3 }, { 0, 1, 4 } } }, 5 }, "0");
+    drawing.add(Ray { { { 1, 2, 3 }, { 0.6, 0.8, 0 } } }, "0");
+    Insert insert { QStringLiteral("B"), { 7, 8 }, 0.0, -2.0, 0.5, 1.0, 30 * kDegree, 3, 2, 1.5,
+        2.5 };
+    insert.attributes.push_back({ text, QStringLiteral("TAG"), 0, QStringLiteral("walls") });
+    drawing.add(insert, "0");
+    Dimension dimension { QStringLiteral("*D1"), 32, { 0, -5, 0.25 }, { 5, -4.5, 0.5 },
+        { Point3 { 0, -3, 1.5 }, { 10, -3, 1.5 } }, 30 * kDegree, 15 * kDegree };
+    dimension.textRotation = 45 * kDegree;
+    drawing.add(dimension, "0");
     return drawing;
 }
 
@@ -48,18 +86,30 @@ doc = ezdxf.readfile(sys.argv[1])
 def n(*values): return ' '.join(repr(float(v)) for v in values)
 for e in doc.modelspace():
     k, a = e.dxftype(), e.dxf
-    if k == 'LINE': print(k, a.layer, n(a.start.x, a.start.y, a.end.x, a.end.y))
-    elif k == 'CIRCLE': print(k, a.layer, n(a.center.x, a.center.y, a.radius))
-    elif k == 'ARC': print(k, a.layer, n(a.center.x, a.center.y, a.radius, a.start_angle, a.end_angle))
-    elif k == 'POINT': print(k, a.layer, n(a.location.x, a.location.y))
+    look = (a.color, e.rgb, a.linetype, a.ltscale, a.lineweight)
+    if k == 'LINE': print(k, a.layer, look, n(*a.start, *a.end))
+    elif k == 'CIRCLE': print(k, a.layer, look, n(*a.center, a.radius))
+    elif k == 'ARC': print(k, a.layer, n(*a.center, a.radius, a.start_angle, a.end_angle))
+    elif k == 'POINT': print(k, a.layer, n(*a.location))
     elif k == 'POLYLINE':
-        print(k, a.layer, int(e.is_closed), n(*[c for v in e.vertices for c in (v.dxf.location.x, v.dxf.location.y, v.dxf.bulge)]))
+        print(k, a.layer, int(e.is_closed), n(*[c for v in e.vertices for c in (v.dxf.location.x, v.dxf.location.y, v.dxf.location.z, v.dxf.bulge)]))
+    elif k == 'LWPOLYLINE':
+        print(k, a.layer, int(e.closed), n(a.elevation, *[c for p in e.get_points('xyseb') for c in p]))
+    elif k == 'ELLIPSE': print(k, a.layer, n(*a.center, *a.major_axis, a.ratio, a.start_param, a.end_param))
+    elif k == 'SPLINE': print(k, a.layer, a.degree, n(*e.knots, *e.weights, *[c for p in e.control_points for c in p]))
+    elif k == 'TEXT': print(k, a.layer, a.text, a.style, a.halign, a.valign, a.text_generation_flag, n(*a.insert, *a.align_point, a.height, a.rotation, a.width, a.oblique))
+    elif k == 'MTEXT': print(k, a.layer, e.text, n(*a.insert, a.char_height, a.width, a.rotation), a.attachment_point)
+    elif k == 'SOLID': print(k, a.layer, n(*a.vtx0, *a.vtx1, *a.vtx2, *a.vtx3))
+    elif k == '3DFACE': print(k, a.layer, a.invisible, n(*a.vtx0, *a.vtx1, *a.vtx2, *a.vtx3))
+    elif k == 'RAY': print(k, a.layer, n(*a.start, *a.unit_vector))
+    elif k == 'INSERT': print(k, a.name, n(*a.insert, a.xscale, a.yscale, a.rotation, a.column_count, a.row_count, a.column_spacing, a.row_spacing), [(t.dxf.tag, t.dxf.text, t.dxf.layer, t.dxf.rotation) for t in e.attribs])
+    elif k == 'DIMENSION': print(k, a.geometry, a.dimtype, n(*a.defpoint, *a.text_midpoint, *a.defpoint2, *a.defpoint3, a.angle, a.oblique_angle, a.text_rotation))
     else: print(k, a.layer)
 )";
 
-// A drawing as another program writes it: every kind the host draws, two it does not,
-// a block whose own line is not part of the model, a line in paper space, and unit
-// settings in the header.
+// A drawing as another program writes it: the kinds the host draws, texts, an insert of a
+// block whose own line is not part of the model, objects seen from below and from aside,
+// a line in paper space, and unit settings in the header.
 const char* const kFixtureScript = R"(
 import sys, ezdxf
 doc = ezdxf.new('R2000')
@@ -82,6 +132,8 @@ block = doc.blocks.new('B')
 block.add_line((0, 0), (1, 1))
 msp.add_blockref('B', (10, 10))
 msp.add_circle((2, 3), 1, dxfattribs={'extrusion': (0, 0, -1)})
+msp.add_arc((2, 3, 4), 1, 0, 90, dxfattribs={'extrusion': (0, 0, -1)})
+msp.add_circle((0, 0, 0), 2, dxfattribs={'extrusion': (1, 0, 1)})
 doc.layout('Layout1').add_line((0, 0), (5, 5))
 doc.saveas(sys.argv[1])
 )";
@@ -99,6 +151,18 @@ double headerValue(const DxfContent& content, const QString& name)
     return std::nan("");
 }
 
+// Reads the bytes from a file, as OPEN does.
+DxfReadResult readBytes(const QByteArray& bytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("drawing.dxf");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    file.close();
+    return DxfReader::read(path);
+}
+
 } // namespace
 
 class tst_Dxf : public QObject {
@@ -108,9 +172,11 @@ private slots:
     void everyKindComesBackExactly();
     void aDrawingAnotherProgramWroteIsRead();
     void anotherReaderSeesWhatTheHostWrote();
-    void keptTextsAreWrittenBackAsRead();
+    void aDrawingOfEveryKindIsSavedWithoutLoss();
     void lineEndsAndPaddingAreRead_data();
     void lineEndsAndPaddingAreRead();
+    void anObjectThatCannotBeHeldIsLeftOutAndNamed_data();
+    void anObjectThatCannotBeHeldIsLeftOutAndNamed();
     void aBadFileIsRefusedWithItsReason_data();
     void aBadFileIsRefusedWithItsReason();
     void readingLeavesTheProcessLocaleAsItWas();
@@ -132,7 +198,7 @@ void tst_Dxf::everyKindComesBackExactly()
     const Drawing drawing = everyKind();
     const std::vector<HeaderValue> header { { "$LUNITS", 70, 3 }, { "$ANGBASE", 50, 0.1 } };
     QString error;
-    QVERIFY2(DxfWriter::write(path, drawing, header, nullptr, &error), qPrintable(error));
+    QVERIFY2(DxfWriter::write(path, drawing, header, &error), qPrintable(error));
 
     const DxfReadResult read = DxfReader::read(path);
     QVERIFY2(read.ok, qPrintable(read.error));
@@ -140,8 +206,27 @@ void tst_Dxf::everyKindComesBackExactly()
     auto written = drawing.entities().begin();
     for (const Entity& entity : read.content.entities) {
         QVERIFY2(same(entity.shape, written->second.shape),
-            qPrintable(QString("entity %1").arg(written->first)));
+            qPrintable(QString("entity %1: %2 read back as %3")
+                           .arg(written->first)
+                           .arg(dxftest::numbersOf(written->second.shape),
+                               dxftest::numbersOf(entity.shape))));
         QCOMPARE(entity.layer, written->second.layer);
+        const EntityProperties& p = entity.properties;
+        const EntityProperties& q = written->second.properties;
+        QVERIFY(p.colour == q.colour);
+        QCOMPARE(p.linetype, q.linetype);
+        QCOMPARE(p.linetypeScale, q.linetypeScale);
+        QCOMPARE(p.lineweight, q.lineweight);
+        QCOMPARE(p.thickness, q.thickness);
+        if (const auto* t = shapeAs<Text>(entity.shape)) {
+            const auto& u = *shapeAs<Text>(written->second.shape);
+            QCOMPARE(t->text, u.text);
+            QCOMPARE(t->style, u.style);
+            QCOMPARE(std::make_tuple(t->horizontalAlignment, t->verticalAlignment, t->generation),
+                std::make_tuple(u.horizontalAlignment, u.verticalAlignment, u.generation));
+        }
+        if (const auto* m = shapeAs<MText>(entity.shape))
+            QCOMPARE(m->text, shapeAs<MText>(written->second.shape)->text);
         ++written;
     }
     QVERIFY(read.content.unshown.empty());
@@ -165,22 +250,41 @@ void tst_Dxf::aDrawingAnotherProgramWroteIsRead()
         Arc { { 1, 2 }, 3, 30 * kDegree, 120 * kDegree },
         PointEntity { { 7.125, -8.5 } },
         Polyline { { { { 0, 0 }, 0.5 }, { { 4, 0 }, 0 }, { { 4, 3 }, -1 } }, true },
-        Polyline { { { { 1, 1 }, 0 }, { { 2, 3 }, 0 }, { { 5, 8 }, 0 } }, false },
+        Polyline {
+            { { { 1, 1 }, 0 }, { { 2, 3 }, 0 }, { { 5, 8 }, 0 } }, false, PolylineForm::Classic },
     };
     const auto& entities = read.content.entities;
-    QCOMPARE(entities.size(), expected.size() + 1); // the circle seen from below comes last
+    QCOMPARE(entities.size(), expected.size() + 6);
     for (std::size_t i = 0; i < expected.size(); ++i)
         QVERIFY2(same(entities[i].shape, expected[i]), qPrintable(QString("entity %1").arg(i)));
     QCOMPARE(entities[0].layer, QString("walls"));
     QCOMPARE(entities[1].layer, QString("0"));
+    QCOMPARE(shapeAs<Text>(entities[6].shape)->text, QString("hello"));
+    QCOMPARE(shapeAs<Text>(entities[7].shape)->text, QString("again"));
+    QCOMPARE(shapeAs<Insert>(entities[8].shape)->block, QString("B"));
+    QCOMPARE(read.content.tables.blocks.size(), std::size_t(1));
+    QVERIFY(same(read.content.tables.blocks[0].entities.at(0).shape, Line { { 0, 0 }, { 1, 1 } }));
 
-    const auto* mirrored = std::get_if<Circle>(&entities.back().shape);
+    // Seen from below, X turns the other way, and an arc runs the other way round.
+    const auto* mirrored = std::get_if<Circle>(&entities[9].shape);
     QVERIFY(mirrored);
     QCOMPARE(mirrored->center, QPointF(-2, 3));
+    const auto* arc = std::get_if<Arc>(&entities[10].shape);
+    QVERIFY(arc);
+    QCOMPARE(arc->center, QPointF(-2, 3));
+    QCOMPARE(arc->elevation, -4.0);
+    QVERIFY(samePoint(arcStart(*arc), QPointF(-2, 4)) && samePoint(arcEnd(*arc), QPointF(-3, 3)));
+    // A circle in a plane tilted by 45 degrees about Y: in plan, an ellipse half as wide
+    // by a square root.
+    const auto* tilted = std::get_if<Ellipse>(&entities[11].shape);
+    QVERIFY(tilted);
+    QVERIFY(std::abs(std::hypot(tilted->majorAxis.x(), tilted->majorAxis.y()) - 2) < 1e-12);
+    QVERIFY(std::abs(tilted->majorAxis.x()) < 1e-12);
+    QVERIFY(std::abs(tilted->ratio - std::sqrt(0.5)) < 1e-12);
 
-    const std::map<QString, int> unshown { { "INSERT", 1 }, { "objects in paper space", 1 } };
-    QCOMPARE(read.content.unshown, unshown);
-    QCOMPARE(read.content.kept, (std::map<QString, int> { { "TEXT", 2 } }));
+    QCOMPARE(read.content.unshown, (std::map<QString, int> { { "objects in paper space", 1 } }));
+    QCOMPARE(read.content.kept,
+        (std::map<QString, int> { { "INSERT", 1 }, { "ELLIPSE", 1 }, { "TEXT", 2 } }));
     QCOMPARE(headerValue(read.content, "$LUNITS"), 4.0);
     QCOMPARE(headerValue(read.content, "$LUPREC"), 3.0);
     QCOMPARE(headerValue(read.content, "$AUNITS"), 1.0);
@@ -193,18 +297,34 @@ void tst_Dxf::anotherReaderSeesWhatTheHostWrote()
     QTemporaryDir dir;
     const QString path = dir.filePath("host.dxf");
     QString error;
-    QVERIFY2(DxfWriter::write(path, everyKind(), {}, nullptr, &error), qPrintable(error));
+    QVERIFY2(DxfWriter::write(path, everyKind(), {}, &error), qPrintable(error));
 
     QString failure;
     const std::optional<QString> dump = dxftest::runEzdxf(kDumpScript, { path }, failure);
     QVERIFY2(dump, qPrintable(failure));
     const QStringList expected {
-        "LINE 0 0.1 -0.2 1.2345678901234566e-07 98765.43210987654",
-        "CIRCLE walls -3.5 0.3333333333333333 0.2857142857142857",
-        "ARC walls 1e-12 500000000000.0 3.25 30.0 108.8619810748564",
-        QStringLiteral("POINT M\u00f6bel -0.0 7.125"),
-        "POLYLINE 0 1 0.0 0.0 0.5 4.0 0.0 0.0 4.0 3.0 -0.3333333333333333",
-        "POLYLINE 0 0 1.0 1.0 0.0 2.0 3.3 0.0",
+        "LINE 0 (1, None, 'DASHED', 0.5, 25) 0.1 -0.2 1.5 1.2345678901234566e-07 98765.43210987654 "
+        "-2.25",
+        "CIRCLE walls (30, (200, 100, 50), 'BYLAYER', 1.0, -1) -3.5 0.3333333333333333 4.0 "
+        "0.2857142857142857",
+        "ARC walls 1e-12 500000000000.0 0.0 3.25 30.0 108.8619810748564",
+        QStringLiteral("POINT M\u00f6bel -0.0 7.125 0.5"),
+        "LWPOLYLINE 0 1 2.5 0.0 0.0 0.25 0.125 0.5 4.0 0.0 0.0 0.0 1e-15 4.0 3.0 0.0 0.0 "
+        "-0.3333333333333333",
+        "POLYLINE 0 0 1.0 1.0 0.75 0.0 2.0 3.3 0.75 0.125",
+        "POLYLINE 0 0 1.0 1.0 2.0 0.0 2.0 3.3 -0.3333333333333333 0.0",
+        "ELLIPSE 0 1.0 2.0 0.14285714285714285 3.0 0.3333333333333333 0.0 0.3 0.1 4.0",
+        "SPLINE 0 2 0.0 0.0 0.0 0.5 1.0 1.0 1.0 1.0 0.7 0.3333333333333333 1.0 0.0 0.0 1.0 1.0 2.0 "
+        "0.0 3.0 2.5 0.0 4.0 0.3333333333333333 0.0",
+        QStringLiteral(
+            "TEXT 0 T\u00fcr \u20ac Standard 2 1 2 1.0 2.0 0.5 5.0 2.0 0.5 2.5 30.0 0.8 15.0"),
+        "MTEXT 0 Zeile\\Pzweite 3.0 4.0 0.0 1.25 20.0 19.09859317102744 5",
+        "SOLID 0 0.0 0.0 0.25 1.0 0.0 0.25 0.0 1.0 0.25 1.0 1.0 0.25",
+        "3DFACE 0 5 0.0 0.0 1.0 1.0 0.0 2.0 1.0 1.0 3.0 0.0 1.0 4.0",
+        "RAY 0 1.0 2.0 3.0 0.6 0.8 0.0",
+        QStringLiteral("INSERT B 7.0 8.0 0.0 -2.0 0.5 30.0 3.0 2.0 1.5 2.5 [('TAG', 'T\u00fcr "
+                       "\u20ac', 'walls', 30.0)]"),
+        "DIMENSION *D1 32 0.0 -5.0 0.25 5.0 -4.5 0.5 0.0 -3.0 1.5 10.0 -3.0 1.5 30.0 15.0 45.0",
     };
     QCOMPARE(dump->split('\n', Qt::SkipEmptyParts), expected);
 }
@@ -225,58 +345,166 @@ void tst_Dxf::lineEndsAndPaddingAreRead_data()
 void tst_Dxf::lineEndsAndPaddingAreRead()
 {
     QFETCH(QByteArray, bytes);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("other.dxf");
-    writeFile(path, bytes);
-
-    const DxfReadResult read = DxfReader::read(path);
+    const DxfReadResult read = readBytes(bytes);
 
     QVERIFY2(read.ok, qPrintable(read.error));
     QCOMPARE(read.content.entities.size(), std::size_t(1));
     QVERIFY(same(read.content.entities[0].shape, Line { { 1, 2 }, { 3, 4 } }));
 }
 
-void tst_Dxf::keptTextsAreWrittenBackAsRead()
+// Every kind and property another program writes, opened and saved: the independent
+// reader finds the same objects, blocks, layers, linetypes and styles in both files.
+void tst_Dxf::aDrawingOfEveryKindIsSavedWithoutLoss()
 {
-    const char* const texts = R"(
-import sys, ezdxf
-from ezdxf.enums import TextEntityAlignment
-doc = ezdxf.new('R2018')
-doc.layers.add('notes')
-doc.styles.add('Narrow', font='narrow.ttf')
-msp = doc.modelspace()
-msp.add_text('plain', dxfattribs={'insert': (1.5, 2), 'height': 2.5, 'rotation': 30})
-right = msp.add_text('M\u00f6bel \u20ac', dxfattribs={'layer': 'notes', 'color': 3, 'style': 'Narrow'})
-right.set_placement((5, 5), align=TextEntityAlignment.RIGHT)
-doc.saveas(sys.argv[1])
-)";
-    const char* const dump = R"(
-import sys, ezdxf
-doc = ezdxf.readfile(sys.argv[1])
-print(len(doc.audit().errors))
-for e in doc.modelspace():
-    a = e.dxf
-    print(a.text, a.layer, a.color, a.style, a.halign, a.insert.x, a.insert.y, a.height, a.rotation)
-)";
     QTemporaryDir dir;
+    const QString original = dir.filePath("every kind.dxf");
+    const QString saved = dir.filePath("saved.dxf");
     QString failure;
     const bool written
-        = dxftest::runEzdxf(texts, { dir.filePath("texts.dxf") }, failure).has_value();
+        = dxftest::runEzdxf(dxftest::script("dxf_every_kind.py"), { original }, failure)
+              .has_value();
     QVERIFY2(written, qPrintable(failure));
-    const DxfReadResult read = DxfReader::read(dir.filePath("texts.dxf"));
+
+    DxfReadResult read = DxfReader::read(original);
     QVERIFY2(read.ok, qPrintable(read.error));
-
+    QStringList dropped;
+    for (const auto& [kind, count] : read.content.unshown)
+        dropped << kind;
+    QVERIFY2(dropped.isEmpty(), qPrintable(dropped.join(", ")));
+    const Drawing drawing
+        = Drawing::fromEntities(std::move(read.content.entities), std::move(read.content.tables));
     QString error;
-    QVERIFY2(DxfWriter::write(
-                 dir.filePath("again.dxf"), Drawing(), {}, read.content.keptObjects.get(), &error),
-        qPrintable(error));
+    QVERIFY2(DxfWriter::write(saved, drawing, read.content.header, &error), qPrintable(error));
 
-    const std::optional<QString> seen
-        = dxftest::runEzdxf(dump, { dir.filePath("again.dxf") }, failure);
-    QVERIFY2(seen, qPrintable(failure));
-    QCOMPARE(seen->split('\n', Qt::SkipEmptyParts),
-        QStringList({ "0", "plain 0 256 Standard 0 1.5 2.0 2.5 30.0",
-            QStringLiteral("M\u00f6bel \u20ac notes 3 Narrow 2 5.0 5.0 2.5 0.0") }));
+    const std::optional<QString> differences
+        = dxftest::runEzdxf(dxftest::script("dxf_compare.py"), { original, saved }, failure);
+    QVERIFY2(differences, qPrintable(failure));
+    if (!differences->isEmpty())
+        qWarning().noquote() << *differences;
+    QVERIFY(differences->isEmpty());
+}
+
+namespace {
+
+QByteArray groups(std::initializer_list<std::pair<int, QByteArray>> list)
+{
+    QByteArray out;
+    for (const auto& [code, value] : list)
+        out += QByteArray::number(code).rightJustified(3) + '\n' + value + '\n';
+    return out;
+}
+
+QByteArray block(const QByteArray& name, const QByteArray& content)
+{
+    return groups({ { 0, "BLOCK" }, { 8, "0" }, { 2, name }, { 70, "0" }, { 10, "0" }, { 20, "0" },
+               { 30, "0" } })
+        + content + groups({ { 0, "ENDBLK" }, { 8, "0" } });
+}
+
+QByteArray insertOf(const QByteArray& name)
+{
+    return groups({ { 0, "INSERT" }, { 8, "0" }, { 2, name }, { 10, "1" }, { 20, "2" } });
+}
+
+// A drawing with the given blocks and objects besides one line, which must survive.
+QByteArray drawingWith(const QByteArray& blocks, const QByteArray& entities)
+{
+    return groups({ { 0, "SECTION" }, { 2, "BLOCKS" } }) + blocks
+        + groups({ { 0, "ENDSEC" }, { 0, "SECTION" }, { 2, "ENTITIES" } }) + entities
+        + kValidHead.mid(kValidHead.indexOf("  0\nLINE")) + kValidLine + kValidTail;
+}
+
+// Blocks B0 to B`depth`, each inserting the next.
+QByteArray chainOfBlocks(int depth)
+{
+    QByteArray blocks;
+    for (int i = 0; i < depth; ++i)
+        blocks += block("B" + QByteArray::number(i), insertOf("B" + QByteArray::number(i + 1)));
+    return blocks + block("B" + QByteArray::number(depth), {});
+}
+
+} // namespace
+
+void tst_Dxf::anObjectThatCannotBeHeldIsLeftOutAndNamed_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("named"); // empty: held
+    QTest::addColumn<int>("blocks");
+
+    QTest::newRow("block inserting itself")
+        << drawingWith(block("A", insertOf("A")), insertOf("A"))
+        << "INSERT of \"A\" (it inserts itself, or nests deeper than 64)" << 1;
+    QTest::newRow("blocks inserting each other")
+        << drawingWith(block("A", insertOf("B")) + block("B", insertOf("A")), insertOf("A"))
+        << "INSERT of \"A\" (it inserts itself, or nests deeper than 64)" << 2;
+    QTest::newRow("blocks nested 64 deep")
+        << drawingWith(chainOfBlocks(63), insertOf("B0")) << QString() << 64;
+    QTest::newRow("blocks nested 65 deep")
+        << drawingWith(chainOfBlocks(64), insertOf("B0"))
+        << "INSERT of \"B0\" (it inserts itself, or nests deeper than 64)" << 65;
+    const QByteArray spline = groups({ { 0, "SPLINE" }, { 8, "0" }, { 70, "8" }, { 71, "3" },
+        { 72, "5" }, { 73, "4" }, { 40, "0" }, { 40, "0" }, { 40, "0" }, { 40, "1" }, { 40, "1" },
+        { 10, "0" }, { 20, "0" }, { 10, "1" }, { 20, "1" }, { 10, "2" }, { 20, "1" }, { 10, "3" },
+        { 20, "0" } });
+    QTest::newRow("spline with a knot too few")
+        << drawingWith({}, spline) << "SPLINE (its knots do not match its points)" << 0;
+    const auto ellipse = [](const QByteArray& ratio) {
+        return groups({ { 0, "ELLIPSE" }, { 8, "0" }, { 10, "0" }, { 20, "0" }, { 11, "2" },
+            { 21, "0" }, { 40, ratio }, { 41, "0" }, { 42, "6.283185307179586" } });
+    };
+    QTest::newRow("ellipse of ratio 0")
+        << drawingWith({}, ellipse("0")) << "ELLIPSE (an axis ratio of 0 or above 1)" << 0;
+    QTest::newRow("ellipse of ratio 1.5")
+        << drawingWith({}, ellipse("1.5")) << "ELLIPSE (an axis ratio of 0 or above 1)" << 0;
+    QTest::newRow("ellipse of ratio 1") << drawingWith({}, ellipse("1")) << QString() << 0;
+    QByteArray text = groups({ { 0, "MTEXT" }, { 8, "0" }, { 10, "0" }, { 20, "0" }, { 40, "1" } });
+    for (int i = 0; i < 300; ++i)
+        text += groups({ { 3, QByteArray(250, 'x') } });
+    text += groups({ { 1, "end" } });
+    QTest::newRow("text of 75,000 characters")
+        << drawingWith({}, text) << "MTEXT (longer than 65536 characters)" << 0;
+    const auto hatch = [](int vertices) {
+        QByteArray h = groups({ { 0, "HATCH" }, { 8, "0" }, { 100, "AcDbHatch" }, { 10, "0" },
+            { 20, "0" }, { 30, "0" }, { 2, "SOLID" }, { 70, "1" }, { 71, "0" }, { 91, "1" },
+            { 92, "3" }, { 72, "0" }, { 73, "1" }, { 93, QByteArray::number(vertices) } });
+        for (int i = 0; i < vertices; ++i)
+            h += groups({ { 10, QByteArray::number(i % 7) }, { 20, QByteArray::number(i % 5) } });
+        return h + groups({ { 97, "0" }, { 75, "0" }, { 76, "1" }, { 98, "0" } });
+    };
+    QTest::newRow("hatch of 100,001 edges")
+        << drawingWith({}, hatch(100001)) << "HATCH (more than 100000 edges)" << 0;
+    QTest::newRow("hatch of 4 edges") << drawingWith({}, hatch(4)) << QString() << 0;
+    QTest::newRow("hatch out of order") << drawingWith({},
+        groups({ { 0, "HATCH" }, { 8, "0" }, { 10, "0" }, { 20, "0" }, { 2, "SOLID" }, { 70, "1" },
+            { 71, "0" }, { 91, "1" }, { 93, "2" } }))
+                                        << "HATCH (its boundary is not in order)" << 0;
+    // What a layout holds, and its window onto the model, which is not an object of the model.
+    QTest::newRow("a layout's objects") << drawingWith(
+        block("*Paper_Space",
+            groups({ { 0, "VIEWPORT" }, { 8, "0" } }) + groups({ { 0, "MLINE" }, { 8, "0" } })),
+        {}) << "objects in paper space" << 0;
+}
+
+// The object is left out and named with its count, which SAVE asks about; the rest of the
+// drawing (the line, the blocks) is read whole.
+void tst_Dxf::anObjectThatCannotBeHeldIsLeftOutAndNamed()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, named);
+    QFETCH(int, blocks);
+    const DxfReadResult read = readBytes(bytes);
+
+    QVERIFY2(read.ok, qPrintable(read.error));
+    const auto& entities = read.content.entities;
+    QVERIFY(same(entities.back().shape, Line { { 1, 2 }, { 3, 4 } }));
+    QCOMPARE(int(read.content.tables.blocks.size()), blocks);
+    if (named.isEmpty()) {
+        QVERIFY(read.content.unshown.empty());
+        QCOMPARE(entities.size(), std::size_t(2));
+    } else {
+        QCOMPARE(read.content.unshown, (std::map<QString, int> { { named, 1 } }));
+        QCOMPARE(entities.size(), std::size_t(1));
+    }
 }
 
 void tst_Dxf::aBadFileIsRefusedWithItsReason_data()
@@ -358,11 +586,7 @@ void tst_Dxf::aBadFileIsRefusedWithItsReason()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("bad.dxf");
-    writeFile(path, bytes);
-
-    const DxfReadResult read = DxfReader::read(path);
+    const DxfReadResult read = readBytes(bytes);
 
     QVERIFY(!read.ok);
     QVERIFY2(read.error.contains(reason), qPrintable(read.error));
@@ -431,7 +655,7 @@ void tst_Dxf::aReadAndAWriteTellTheirProgressAndAReadStopsWhenAsked()
     QTemporaryDir dir;
     QString error;
     const Drawing drawing = Drawing::fromEntities(std::move(read.content.entities));
-    QVERIFY2(DxfWriter::write(dir.filePath("lines.dxf"), drawing, {}, nullptr, &error,
+    QVERIFY2(DxfWriter::write(dir.filePath("lines.dxf"), drawing, {}, &error,
                  [&](qint64 done, qint64 total) { return tell(done, total) && false; }),
         qPrintable(error)); // a write goes on whatever it is answered
     QCOMPARE(told.size(), std::size_t(count / 4096));
@@ -624,9 +848,7 @@ for e in doc.modelspace():
     QString error;
     Drawing drawing;
     drawing.addAll(read.content.entities);
-    QVERIFY2(DxfWriter::write(
-                 dir.filePath("mine.dxf"), drawing, {}, read.content.keptObjects.get(), &error),
-        qPrintable(error));
+    QVERIFY2(DxfWriter::write(dir.filePath("mine.dxf"), drawing, {}, &error), qPrintable(error));
 
     const std::optional<QString> seen
         = dxftest::runEzdxf(dump, { dir.filePath("mine.dxf") }, failure);
@@ -636,8 +858,7 @@ for e in doc.modelspace():
     QVERIFY2(back.ok, qPrintable(back.error));
     QCOMPARE(back.content.entities.at(0).layer, name);
     QString again;
-    QVERIFY(DxfWriter::write(
-        dir.filePath("again.dxf"), drawing, {}, back.content.keptObjects.get(), &again));
+    QVERIFY(DxfWriter::write(dir.filePath("again.dxf"), drawing, {}, &again));
     QCOMPARE(readFile(dir.filePath("again.dxf")), readFile(dir.filePath("mine.dxf")));
 }
 
@@ -651,24 +872,23 @@ void tst_Dxf::aFailedWriteLeavesTheOldFileWhole()
     writeFile(path, old);
 
     QString error;
-    QVERIFY(!DxfWriter::write(path, everyKind(), {}, nullptr, &error));
+    QVERIFY(!DxfWriter::write(path, everyKind(), {}, &error));
     QVERIFY2(error.startsWith("writing it failed ("), qPrintable(error));
     QCOMPARE(readFile(path), old);
 
     Drawing far;
     far.add(Circle { { 0, 0 }, 2 * kLargestDxfCoordinate });
-    QVERIFY(!DxfWriter::write(path, far, {}, nullptr, &error)); // it could not be opened again
+    QVERIFY(!DxfWriter::write(path, far, {}, &error)); // it could not be opened again
     QVERIFY2(error.contains("farther than 1e+12 units"), qPrintable(error));
     QCOMPARE(readFile(path), old);
 
     Drawing named;
     named.add(Line { { 0, 0 }, { 1, 1 } }, QString(1100, QChar(u'n')));
-    QVERIFY(!DxfWriter::write(path, named, {}, nullptr, &error));
+    QVERIFY(!DxfWriter::write(path, named, {}, &error));
     QVERIFY2(error.contains("longer than a DXF line may be (1022 characters)"), qPrintable(error));
     QCOMPARE(readFile(path), old);
 
-    QVERIFY(
-        !DxfWriter::write(dir.path(), everyKind(), {}, nullptr, &error)); // a folder of that name
+    QVERIFY(!DxfWriter::write(dir.path(), everyKind(), {}, &error)); // a folder of that name
     QCOMPARE(error, QString("it is a folder"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }

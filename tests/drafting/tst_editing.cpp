@@ -7,6 +7,7 @@
 #include "Offset.h"
 #include "PlaneMap.h"
 #include "Segments.h"
+#include "Stretch.h"
 #include "TrimExtend.h"
 
 #include <QTest>
@@ -124,6 +125,7 @@ private slots:
     void mapsAreExact_data();
     void mapsAreExact();
     void everyKindMovesWhole();
+    void aStretchMovesWhatItsWindowPlaces();
     void everyKindTurnsAndScales();
     void mirroredArcsAndPolylinesKeepTheirCurve();
     void mirroredEllipseKeepsItsPoints();
@@ -214,6 +216,20 @@ void tst_Editing::everyKindMovesWhole()
     }
 }
 
+// A text or an insert (held boxed in a shape) moves when its position lies in the window.
+void tst_Editing::aStretchMovesWhatItsWindowPlaces()
+{
+    Text text;
+    text.position = { 1, 1 };
+    Insert insert;
+    insert.position = { 1, 1 };
+    const QRectF window(QPointF(0, 0), QPointF(2, 2));
+    QCOMPARE(shapeAs<Text>(stretched(text, window, { 3, 0 }))->position, QPointF(4, 1));
+    QCOMPARE(shapeAs<Insert>(stretched(insert, window, { 3, 0 }))->position, QPointF(4, 1));
+    QCOMPARE(
+        shapeAs<Text>(stretched(text, window.translated(5, 5), { 3, 0 }))->position, QPointF(1, 1));
+}
+
 void tst_Editing::everyKindTurnsAndScales()
 {
     // A quarter turn and a doubling about the origin: (x, y) -> (-2y, 2x), exactly.
@@ -276,7 +292,7 @@ void tst_Editing::mirroredInsertPlacesItsBlockAsTheMirrorDoes()
     insert.columnSpacing = 4;
     insert.rowSpacing = 3;
     const PlaneMap mirror = PlaneMap::mirror({ 0, 0 }, { 1, 2 });
-    const Insert m = std::get<Insert>(transformed(insert, mirror));
+    const Insert m = *shapeAs<Insert>(transformed(insert, mirror));
     for (const QPointF p : { QPointF(1, 1), QPointF(3, 2), QPointF(-1, 4) }) {
         for (int column : { 0, 1 }) {
             for (int row : { 0, 2 }) {
@@ -314,7 +330,7 @@ void tst_Editing::mirroredTextReadsUpright()
     Text t;
     t.position = { 3, 4 };
     t.rotation = rotation;
-    const Text m = std::get<Text>(transformed(t, PlaneMap::mirror(a, b)));
+    const Text m = *shapeAs<Text>(transformed(t, PlaneMap::mirror(a, b)));
     QCOMPARE(m.position, PlaneMap::mirror(a, b).map(t.position));
     QVERIFY(std::fabs(m.rotation - expected) < 1e-12);
 }

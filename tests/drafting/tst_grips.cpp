@@ -214,10 +214,11 @@ void tst_Grips::aMovedTextTakesItsAlignmentPointAlong()
 {
     const std::optional<Shape> moved = gripMoved(text(), 0, QPointF(3, 5));
     QVERIFY(moved);
-    const Text& t = std::get<Text>(*moved);
-    QCOMPARE(t.position, QPointF(3, 5));
-    QCOMPARE(t.alignPoint, QPointF(6, 5)); // exactly: a move adds, it does not turn
-    QCOMPARE(t.text, QStringLiteral("A"));
+    const Text* t = shapeAs<Text>(*moved);
+    QVERIFY(t);
+    QCOMPARE(t->position, QPointF(3, 5));
+    QCOMPARE(t->alignPoint, QPointF(6, 5)); // exactly: a move adds, it does not turn
+    QCOMPARE(t->text, QStringLiteral("A"));
 }
 
 void tst_Grips::kindsWithoutHandlesHaveNoGrips()

@@ -17,42 +17,43 @@ using namespace zu::drafting;
 
 namespace {
 
-bool drawable(const QPointF& p)
-{
-    return std::isfinite(p.x()) && std::isfinite(p.y()) && std::abs(p.x()) <= kLargestDxfCoordinate
-        && std::abs(p.y()) <= kLargestDxfCoordinate;
-}
-
-bool drawableRadius(double radius)
-{
-    return radius > 0.0 && radius <= kLargestDxfCoordinate;
-}
-
+// What the reader hands over is finite, within the drawable range, and structurally whole.
 bool drawable(const Shape& shape)
 {
-    if (const auto* l = std::get_if<Line>(&shape))
-        return drawable(l->start) && drawable(l->end);
+    if (!isFinite(shape) || !withinDxfRange(shape))
+        return false;
     if (const auto* c = std::get_if<Circle>(&shape))
-        return drawable(c->center) && drawableRadius(c->radius);
+        return c->radius > 0.0;
     if (const auto* a = std::get_if<Arc>(&shape))
-        return drawable(a->center) && drawableRadius(a->radius) && a->startAngle >= 0.0
-            && a->startAngle < kTwoPi && a->endAngle >= 0.0 && a->endAngle < kTwoPi;
-    if (const auto* p = std::get_if<PointEntity>(&shape))
-        return drawable(p->position);
-    for (const Vertex& v : std::get<Polyline>(shape).vertices) {
-        if (!drawable(v.point) || !std::isfinite(v.bulge))
-            return false;
-    }
+        return a->radius > 0.0 && a->startAngle >= 0.0 && a->startAngle < kTwoPi
+            && a->endAngle >= 0.0 && a->endAngle < kTwoPi;
+    if (const auto* e = std::get_if<Ellipse>(&shape))
+        return e->ratio > 0.0 && e->ratio <= 1.0;
+    if (const auto* s = shapeAs<Spline>(shape))
+        return s->controlPoints.empty()
+            || s->knots.size() == s->controlPoints.size() + std::size_t(s->degree) + 1;
     return true;
 }
 
-// Coordinates come back exactly (QPointF's own == is fuzzy); an arc's angles through
-// degrees to the last bits.
+// Coordinates come back exactly (QPointF's own == is fuzzy); angles through degrees to the
+// last bits.
 bool sameShape(const Shape& a, const Shape& b)
 {
     const auto exact = [](double x, double y) { return x == y; };
-    const auto close = [](double x, double y) { return std::abs(x - y) <= 1e-12; };
+    const auto close
+        = [](double x, double y) { return std::abs(x - y) <= 1e-12 * std::max(1.0, std::abs(x)); };
     return dxftest::sameShape(a, b, exact, close);
+}
+
+bool sameEntities(const std::vector<Entity>& read, const std::vector<Entity>& written)
+{
+    if (read.size() != written.size())
+        return false;
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        if (!sameShape(read[i].shape, written[i].shape) || read[i].layer != written[i].layer)
+            return false;
+    }
+    return true;
 }
 
 QString scratch(const char* name)
@@ -79,25 +80,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const Entity& entity : read.content.entities)
         check(drawable(entity.shape) && !entity.layer.isEmpty());
+    for (const Block& block : read.content.tables.blocks) {
+        for (const Entity& entity : block.entities)
+            check(drawable(entity.shape) && !entity.layer.isEmpty());
+    }
 
-    Drawing drawing;
-    drawing.addAll(read.content.entities);
-    check(drawing.size() == read.content.entities.size()); // the drawing takes all it is given
+    const std::vector<Entity> model = read.content.entities;
+    Drawing drawing = Drawing::fromEntities(read.content.entities, read.content.tables);
+    check(drawing.size() == model.size()); // the drawing takes all it is given
     const QString output = scratch("output.dxf");
     QString error;
-    if (!DxfWriter::write(
-            output, drawing, read.content.header, read.content.keptObjects.get(), &error)) {
+    if (!DxfWriter::write(output, drawing, read.content.header, &error)) {
         // Escaped, a name may grow past what a line holds: refused, never written split.
         check(error.contains(QLatin1String("longer than a DXF line")));
         return 0;
     }
     const DxfReadResult back = DxfReader::read(output);
-    check(back.ok && back.content.entities.size() == drawing.size());
-    auto written = drawing.entities().begin();
-    for (const Entity& entity : back.content.entities) {
-        check(sameShape(entity.shape, written->second.shape));
-        check(entity.layer == written->second.layer);
-        ++written;
-    }
+    check(back.ok);
+    check(sameEntities(back.content.entities, model));
+    const auto& blocks = drawing.tables().blocks;
+    check(back.content.tables.blocks.size() == blocks.size());
+    for (std::size_t i = 0; i < blocks.size(); ++i)
+        check(sameEntities(back.content.tables.blocks[i].entities, blocks[i].entities));
     return 0;
 }

@@ -353,7 +353,7 @@ void tst_EditingCommands::textTakesItsWholeLine()
     m_interpreter->enter(QStringLiteral("TEXT 1,2 0.5 90 Room  101, north\nLINE 0,0 1,1\n\n"));
     QVERIFY2(!m_interpreter->hadErrors(), qPrintable(m_transcript.join(u'\n')));
     QCOMPARE(drawing().size(), std::size_t(2));
-    const auto& text = std::get<dr::Text>(drawing().entities().begin()->second.shape);
+    const auto& text = *dr::shapeAs<dr::Text>(drawing().entities().begin()->second.shape);
     QCOMPARE(text.text, QStringLiteral("Room  101, north"));
     QCOMPARE(text.position, QPointF(1, 2));
     QCOMPARE(text.height, 0.5);

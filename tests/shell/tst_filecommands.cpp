@@ -31,8 +31,7 @@ const QByteArray kForeignDrawing = "  0\nSECTION\n  2\nHEADER\n"
                                    "  0\nSECTION\n  2\nENTITIES\n"
                                    "  0\nLINE\n  8\nwalls\n 10\n1.5\n 20\n2\n 11\n-4\n 21\n8\n"
                                    "  0\nTEXT\n  8\n0\n 10\n0\n 20\n0\n 40\n1\n  1\nnote\n"
-                                   "  0\nSOLID\n  8\n0\n 10\n0\n 20\n0\n 11\n1\n 21\n0\n"
-                                   " 12\n0\n 22\n1\n 13\n1\n 23\n1\n"
+                                   "  0\nMLINE\n  8\n0\n 10\n0\n 20\n0\n 30\n0\n"
                                    "  0\nENDSEC\n  0\nEOF\n";
 
 const char* const kDumpScript = R"(
@@ -187,7 +186,7 @@ void tst_FileCommands::openingTakesTheDrawingItsUnitsAndShowsItsExtents()
 
     run("OPEN " + path("foreign.dxf"));
 
-    QCOMPARE(drawing().size(), std::size_t(1));
+    QCOMPARE(drawing().size(), std::size_t(2)); // the text too, which is not shown yet
     const auto& entity = drawing().entities().begin()->second;
     QVERIFY(dxftest::same(entity.shape, dr::Line { { 1.5, 2 }, { -4, 8 } }));
     QCOMPARE(entity.layer, QString("walls"));
@@ -200,7 +199,7 @@ void tst_FileCommands::openingTakesTheDrawingItsUnitsAndShowsItsExtents()
         qPrintable(m_transcript.join('\n')));
     QVERIFY(m_transcript.contains("Not shown, but kept for SAVE: TEXT (1)."));
     QVERIFY(m_transcript.contains("Read but not shown, of kinds this host does not show (SAVE "
-                                  "drops them): SOLID (1)."));
+                                  "drops them): MLINE (1)."));
     QCOMPARE(zoomed.size(), 1);
     QCOMPARE(zoomed.at(0).at(0).toRectF(), QRectF(QPointF(-4, 2), QPointF(1.5, 8)));
     QVERIFY(!files().isModified());
@@ -211,7 +210,7 @@ void tst_FileCommands::aDrawingOpenedOrNewLeavesNothingToUndo_data()
 {
     QTest::addColumn<QString>("replace");
     QTest::addColumn<std::size_t>("size");
-    QTest::newRow("OPEN") << "OPEN " + path("foreign.dxf") << std::size_t(1);
+    QTest::newRow("OPEN") << "OPEN " + path("foreign.dxf") << std::size_t(2);
     QTest::newRow("NEW") << "NEW" << std::size_t(0);
 }
 
@@ -332,7 +331,7 @@ void tst_FileCommands::savingOverAFileWithUnshownObjectsAsksFirst()
 
     run("SAVE N");
     QCOMPARE(readFile(foreign), kForeignDrawing);
-    QVERIFY(m_transcript.contains("Saving drops what this host does not show: SOLID (1)."));
+    QVERIFY(m_transcript.contains("Saving drops what this host does not show: MLINE (1)."));
     QVERIFY(!m_interpreter->hadErrors());
     run("SAVE");
     QCOMPARE(readFile(foreign), kForeignDrawing); // no answer: nothing saved, a failure
@@ -354,7 +353,7 @@ void tst_FileCommands::savingOverAFileWithUnshownObjectsAsksFirst()
     run("SAVE Y");
     QVERIFY(readFile(foreign) != kForeignDrawing); // the user said so
     const dr::DxfReadResult saved = dr::DxfReader::read(foreign);
-    QCOMPARE(saved.content.entities.size(), std::size_t(1));
+    QCOMPARE(saved.content.entities.size(), std::size_t(2));
     QCOMPARE(saved.content.kept, (std::map<QString, int> { { "TEXT", 1 } }));
     QVERIFY(saved.content.unshown.empty());
 }
@@ -369,7 +368,7 @@ void tst_FileCommands::objectsLeftOutAreSaidOnce()
     run("OPEN " + path("degenerate.dxf"));
 
     QVERIFY2(!m_interpreter->hadErrors(), qPrintable(m_transcript.join('\n')));
-    QCOMPARE(drawing().size(), std::size_t(1));
+    QCOMPARE(drawing().size(), std::size_t(2)); // the line and the text
     QCOMPARE(
         m_transcript.filter("Left out").join('\n'), QString("Left out: CIRCLE of radius 0 (2)."));
 }

@@ -12,9 +12,8 @@ const QByteArray kOneLine = "  0\nSECTION\n  2\nENTITIES\n"
                             "  0\nLINE\n  8\n0\n 10\n1\n 20\n2\n 11\n3\n 21\n4\n"
                             "  0\nENDSEC\n  0\nEOF\n";
 // A drawing with an object the host neither shows nor keeps: SAVE asks before it drops it.
-const QByteArray kWithSolid = "  0\nSECTION\n  2\nENTITIES\n"
-                              "  0\nSOLID\n  8\n0\n 10\n0\n 20\n0\n 11\n1\n 21\n0\n"
-                              " 12\n0\n 22\n1\n 13\n1\n 23\n1\n"
+const QByteArray kWithMline = "  0\nSECTION\n  2\nENTITIES\n"
+                              "  0\nMLINE\n  8\n0\n 10\n0\n 20\n0\n 30\n0\n"
                               "  0\nENDSEC\n  0\nEOF\n";
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -61,7 +60,7 @@ void tst_ZuhostFiles::theExitStatusSaysWhetherTheFilesWereHandled_data()
         << QStringList { "one.dxf", "--run", "SAVEAS empty.dxf" } << 1
         << "The question was not answered: nothing was saved." << false;
     QTest::newRow("dropping objects left unanswered")
-        << QStringList { "solid.dxf", "--run", "SAVE" } << 1
+        << QStringList { "mline.dxf", "--run", "SAVE" } << 1
         << "The question was not answered: nothing was saved." << false;
     QTest::newRow("quit ends the input")
         << QStringList { "one.dxf", "--run", "QUIT", "--run", "SAVEAS out.dxf" } << 0
@@ -77,7 +76,7 @@ void tst_ZuhostFiles::theExitStatusSaysWhetherTheFilesWereHandled()
     QTemporaryDir dir;
     writeFile(dir.filePath("one.dxf"), kOneLine);
     writeFile(dir.filePath("empty.dxf"), {});
-    writeFile(dir.filePath("solid.dxf"), kWithSolid);
+    writeFile(dir.filePath("mline.dxf"), kWithMline);
 
     QProcess zuhost;
     zuhost.setWorkingDirectory(dir.path());
@@ -93,7 +92,7 @@ void tst_ZuhostFiles::theExitStatusSaysWhetherTheFilesWereHandled()
     QCOMPARE(QFile::exists(dir.filePath("out.dxf")), saved);
     QCOMPARE(readFile(dir.filePath("one.dxf")), kOneLine);
     QCOMPARE(readFile(dir.filePath("empty.dxf")), QByteArray());
-    QCOMPARE(readFile(dir.filePath("solid.dxf")), kWithSolid);
+    QCOMPARE(readFile(dir.filePath("mline.dxf")), kWithMline);
 }
 
 // The host saves into a disk with no room (a small file system of its own, where the
