@@ -2,6 +2,7 @@
 
 #include "DrawingCommands.h"
 #include "DynamicInput.h"
+#include "EntityPainter.h"
 #include "Host.h"
 #include "HostAidSettings.h"
 #include "PiecePainter.h"
@@ -20,6 +21,7 @@
 #include <QPolygonF>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 #include <vector>
@@ -155,31 +157,14 @@ bool showsMostOf(const QRectF& seen, const QRectF& extents)
     return common.width() * common.height() >= 0.1 * extents.width() * extents.height();
 }
 
-// The pieces of a shape that meet `seen` (all of them without it), into the batch.
-void batchShape(
-    const zu::drafting::Shape& shape, const std::optional<QRectF>& seen, PieceBatch& batch)
+// Whether the index's pieces of a shape cover all it draws (not so for texts, inserts,
+// fills, and curves the index holds no piece of).
+bool coveredByPieces(const zu::drafting::Shape& shape)
 {
     namespace dr = zu::drafting;
-    const auto add = [&](const auto& piece) {
-        if (!seen || dr::boxesMeet(dr::boundingBox(dr::Piece(piece)), *seen))
-            batch(piece);
-    };
-    if (const auto* polyline = std::get_if<dr::Polyline>(&shape)) {
-        for (int i = 0; i < dr::segmentCount(*polyline); ++i)
-            std::visit(add, dr::segment(*polyline, i));
-        return;
-    }
-    std::visit(
-        [&](const auto& single) {
-            using Kind = std::decay_t<decltype(single)>;
-            if constexpr (std::is_constructible_v<dr::Piece, Kind>) {
-                add(single); // a shape that is its one piece
-            } else {
-                for (const dr::Piece& piece : dr::pieces(shape))
-                    std::visit(add, piece);
-            }
-        },
-        shape);
+    return std::holds_alternative<dr::Line>(shape) || std::holds_alternative<dr::Circle>(shape)
+        || std::holds_alternative<dr::Arc>(shape) || std::holds_alternative<dr::PointEntity>(shape)
+        || std::holds_alternative<dr::Polyline>(shape);
 }
 
 } // namespace
@@ -245,7 +230,7 @@ void DrawingView::setTypedText(const QString& text)
 void DrawingView::setCommands(DrawingCommands* commands)
 {
     m_commands = commands;
-    connect(commands, &DrawingCommands::drawingChanged, this, &DrawingView::invalidateScene);
+    connect(commands, &DrawingCommands::drawingChanged, this, &DrawingView::invalidateDrawing);
     connect(commands, &DrawingCommands::inputChanged, this, &DrawingView::onInputChanged);
     connect(commands, &DrawingCommands::zoomRequested, this, &DrawingView::onZoomRequested);
     transformChanged();
@@ -266,6 +251,12 @@ void DrawingView::invalidateScene()
 {
     m_sceneValid = false;
     update();
+}
+
+void DrawingView::invalidateDrawing()
+{
+    m_notCovered.reset();
+    invalidateScene();
 }
 
 void DrawingView::transformChanged()
@@ -408,27 +399,44 @@ void DrawingView::paintDrawing(QPainter* painter, const QColor& colour) const
     const QRectF area = pixelArea();
     const zu::drafting::Drawing& drawing = m_commands->drawing();
     const std::optional<QRectF> extents = drawing.extents();
-    if (!extents)
-        return;
     const QRectF seen = m_transform.visible(area);
     painter->save();
     painter->setPen(QPen(colour, 1));
     painter->setBrush(Qt::NoBrush);
-    PieceBatch batch(painter, m_transform, area);
-    if (showsMostOf(seen, *extents)) {
-        batch.reserve(drawing.size());
+    EntityPainter entities(painter, m_transform, area, drawing, DrawingLook::fromVars(m_vars, colour));
+    if (!extents || showsMostOf(seen, *extents)) {
+        entities.batch().reserve(drawing.size());
         // What lies wholly in view needs no test.
         const std::optional<QRectF> cull
-            = seen.contains(*extents) ? std::nullopt : std::optional<QRectF>(seen);
+            = extents && seen.contains(*extents) ? std::nullopt : std::optional<QRectF>(seen);
         for (const auto& [id, entity] : drawing.entities())
-            batchShape(entity.shape, cull, batch);
+            entities.paint(entity, cull);
     } else {
+        // An object the index finds more than once, piece by piece, is drawn once; those
+        // whose pieces do not cover all they draw are looked at too.
+        zu::drafting::EntityId last = zu::drafting::kNoEntity;
+        if (!m_notCovered || m_notCovered->first != drawing.changeCount()) {
+            std::vector<zu::drafting::EntityId> ids;
+            for (const auto& [id, entity] : drawing.entities()) {
+                if (!coveredByPieces(entity.shape))
+                    ids.push_back(id);
+            }
+            m_notCovered.emplace(drawing.changeCount(), std::move(ids));
+        }
+        std::vector<zu::drafting::EntityId> found = m_notCovered->second;
         for (const zu::drafting::IndexKey& key : drawing.query(seen)) {
-            if (const std::optional<zu::drafting::Piece> piece = drawing.piece(key))
-                std::visit(batch, *piece);
+            if (key.entity != last)
+                found.push_back(key.entity);
+            last = key.entity;
+        }
+        std::sort(found.begin(), found.end());
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+        for (const zu::drafting::EntityId id : found) {
+            if (const zu::drafting::Entity* entity = drawing.find(id))
+                entities.paint(*entity, seen);
         }
     }
-    batch.flush();
+    entities.finish();
     painter->restore();
 }
 

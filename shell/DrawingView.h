@@ -12,7 +12,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class DrawingCommands;
 class QPainter;
@@ -104,6 +107,7 @@ private slots:
     // The grid and the drawing are painted again on the next repaint; a cursor move only
     // repaints what lies over them.
     void invalidateScene();
+    void invalidateDrawing();
     void onInputChanged();
     void onAcquire();
     void onZoomRequested(const QRectF& area);
@@ -143,6 +147,8 @@ private:
     QPointF m_point; // where a click lands: the snapped point, or the cursor
     QImage m_scene; // the grid and the drawing, as the last full repaint left them
     bool m_sceneValid = false;
+    // The objects the index alone would not find in view, at the drawing's change count.
+    mutable std::optional<std::pair<std::uint64_t, std::vector<zu::drafting::EntityId>>> m_notCovered;
     QTimer m_acquireTimer;
     std::optional<QPointF> m_resting; // the snap point the timer waits on
 };
