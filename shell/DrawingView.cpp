@@ -256,6 +256,7 @@ void DrawingView::invalidateScene()
 void DrawingView::invalidateDrawing()
 {
     m_notCovered.reset();
+    m_pens.clear();
     invalidateScene();
 }
 
@@ -409,8 +410,7 @@ void DrawingView::paintDrawing(QPainter* painter, const QColor& colour) const
         // What lies wholly in view needs no test.
         const std::optional<QRectF> cull
             = extents && seen.contains(*extents) ? std::nullopt : std::optional<QRectF>(seen);
-        for (const auto& [id, entity] : drawing.entities())
-            entities.paint(entity, cull);
+        entities.paintAll(cull, m_pens);
     } else {
         // An object the index finds more than once, piece by piece, is drawn once; those
         // whose pieces do not cover all they draw are looked at too.

@@ -3,6 +3,7 @@
 #include "AidOverlay.h"
 #include "AidSettings.h"
 #include "DynamicInput.h"
+#include "EntityPainter.h"
 #include "SnapEngine.h"
 #include "ViewTransform.h"
 
@@ -149,6 +150,7 @@ private:
     bool m_sceneValid = false;
     // The objects the index alone would not find in view, at the drawing's change count.
     mutable std::optional<std::pair<std::uint64_t, std::vector<zu::drafting::EntityId>>> m_notCovered;
+    mutable PenCache m_pens; // of the last full repaint
     QTimer m_acquireTimer;
     std::optional<QPointF> m_resting; // the snap point the timer waits on
 };

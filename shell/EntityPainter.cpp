@@ -194,7 +194,7 @@ const EntityPainter::LayerLook* EntityPainter::effectiveLayer(
     const bool inherits = !context.top && context.layer
         && (entity.layer.isEmpty() || entity.layer == QLatin1String("0"));
     const LayerLook* layer = inherits ? context.layer : &layerLook(entity.layer);
-    return layer->on && !layer->frozen ? layer : nullptr;
+    return layer->frozen ? nullptr : layer;
 }
 
 EntityPainter::Pen EntityPainter::penOf(
@@ -239,11 +239,64 @@ void EntityPainter::paint(const dr::Entity& entity, const std::optional<QRectF>&
     paintIn(entity, top, seen);
 }
 
+void EntityPainter::paintAll(const std::optional<QRectF>& seen, PenCache& cache)
+{
+    const bool fits = cache.m_valid && cache.m_changeCount == m_drawing.changeCount()
+        && cache.m_ink == m_look.ink.rgba() && cache.m_lineweights == m_look.lineweights
+        && cache.m_linetypeScale == m_look.linetypeScale
+        && cache.m_entries.size() == m_drawing.size();
+    Context top;
+    top.toScreen = m_viewTransform;
+    if (!fits) {
+        cache.m_entries.clear();
+        cache.m_entries.reserve(m_drawing.size());
+    }
+    std::size_t i = 0;
+    for (const auto& [id, entity] : m_drawing.entities()) {
+        // Inserts, dimensions and paragraph texts hand their layer on: always resolved.
+        const bool hands = std::holds_alternative<zu::drafting::Insert>(entity.shape)
+            || std::holds_alternative<zu::drafting::Dimension>(entity.shape)
+            || std::holds_alternative<zu::drafting::MText>(entity.shape);
+        if (fits && !hands) {
+            const PenCache::Entry& entry = cache.m_entries[i++];
+            if (!entry.shown)
+                continue;
+            m_batch.setPen(entry.colour, entry.width);
+            paintShape(entity, Pen { entry.colour, entry.linetype, entry.linetypeScale },
+                LayerLook {}, top, seen);
+            continue;
+        }
+        ++i;
+        const LayerLook* layer = effectiveLayer(entity, top);
+        if (!layer || (!layer->on && !std::holds_alternative<zu::drafting::Insert>(entity.shape))) {
+            if (!fits)
+                cache.m_entries.push_back(PenCache::Entry {});
+            continue;
+        }
+        const Pen pen = penOf(entity, *layer, top);
+        if (!fits) {
+            cache.m_entries.push_back(PenCache::Entry {
+                true, pen.colour, m_batch.pen().width(), pen.linetype, pen.linetypeScale });
+        }
+        paintShape(entity, pen, *layer, top, seen);
+    }
+    if (!fits) {
+        cache.m_valid = true;
+        cache.m_changeCount = m_drawing.changeCount();
+        cache.m_ink = m_look.ink.rgba();
+        cache.m_lineweights = m_look.lineweights;
+        cache.m_linetypeScale = m_look.linetypeScale;
+    }
+}
+
 void EntityPainter::paintIn(
     const dr::Entity& entity, const Context& context, const std::optional<QRectF>& seen)
 {
     const LayerLook* layer = effectiveLayer(entity, context);
     if (!layer)
+        return;
+    // An insert on a layer that is off still shows what its block holds on other layers.
+    if (!layer->on && !std::holds_alternative<dr::Insert>(entity.shape))
         return;
     const Pen pen = penOf(entity, *layer, context);
     paintShape(entity, pen, *layer, context, seen);

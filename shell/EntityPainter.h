@@ -14,6 +14,7 @@
 #include <QPainterPath>
 #include <QTransform>
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -33,6 +34,31 @@ struct DrawingLook {
     static DrawingLook fromVars(const zu::SysVars& vars, const QColor& ink);
 };
 
+class EntityPainter;
+
+// The pens of a drawing's own objects in drawing order, kept from one repaint to the next:
+// a repaint then reads no names. Cleared when the drawing changes.
+class PenCache {
+public:
+    void clear() { m_valid = false; }
+
+private:
+    friend class EntityPainter;
+    struct Entry {
+        bool shown = false;
+        QRgb colour = 0;
+        int width = 1;
+        const zu::drafting::Linetype* linetype = nullptr;
+        double linetypeScale = 1.0;
+    };
+    bool m_valid = false;
+    std::uint64_t m_changeCount = 0;
+    QRgb m_ink = 0;
+    bool m_lineweights = false;
+    double m_linetypeScale = 1.0;
+    std::vector<Entry> m_entries;
+};
+
 class EntityPainter {
 public:
     // A lineweight is this many pixels per millimetre when shown.
@@ -48,6 +74,8 @@ public:
 
     // One of the drawing's own objects; `seen` the drawing area in view, none to draw all.
     void paint(const zu::drafting::Entity& entity, const std::optional<QRectF>& seen);
+    // All of them, with the pens the cache keeps (it is filled when it has none).
+    void paintAll(const std::optional<QRectF>& seen, PenCache& cache);
     // Draws what is gathered.
     void finish();
 
@@ -95,7 +123,7 @@ private:
     const zu::drafting::Linetype* linetypeNamed(const QString& name) const;
     QRgb colourOf(
         const zu::drafting::Colour& colour, const LayerLook& layer, const Context& context) const;
-    // The layer an object in this context is drawn on; none when that layer hides it.
+    // The layer an object in this context is drawn on; none when that layer is frozen.
     const LayerLook* effectiveLayer(const zu::drafting::Entity& entity, const Context& context);
     Pen penOf(const zu::drafting::Entity& entity, const LayerLook& layer, const Context& context);
 
