@@ -59,6 +59,43 @@ QPointF evaluate(const Spline& s, double t)
     return h[2] != 0.0 ? QPointF(h[0] / h[2], h[1] / h[2]) : QPointF(h[0], h[1]);
 }
 
+// A smooth curve through the fit points: between each two, a cubic whose tangents are
+// the chords' (Catmull-Rom with the chords' lengths as its parameter), so that it runs
+// through every point without the overshoot of a uniform parameter.
+std::vector<QPointF> throughFitPoints(const std::vector<Point3>& fit, int count)
+{
+    std::vector<QPointF> path;
+    if (fit.size() < 3) {
+        for (const Point3& p : fit)
+            path.push_back(p.plan());
+        return path;
+    }
+    const std::size_t n = fit.size();
+    const int each = std::max(4, count / int(n - 1));
+    const auto tangent = [&](std::size_t i) {
+        const QPointF before = fit[i == 0 ? 0 : i - 1].plan();
+        const QPointF after = fit[i + 1 == n ? n - 1 : i + 1].plan();
+        const double span = std::hypot(after.x() - before.x(), after.y() - before.y());
+        return span > 0.0 ? (after - before) / span : QPointF();
+    };
+    path.push_back(fit[0].plan());
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        const QPointF a = fit[i].plan();
+        const QPointF b = fit[i + 1].plan();
+        const double chord = std::hypot(b.x() - a.x(), b.y() - a.y());
+        const QPointF ta = tangent(i) * chord;
+        const QPointF tb = tangent(i + 1) * chord;
+        for (int k = 1; k <= each; ++k) {
+            const double t = double(k) / each;
+            const double t2 = t * t, t3 = t2 * t;
+            // The cubic Hermite basis.
+            path.push_back(a * (2 * t3 - 3 * t2 + 1) + ta * (t3 - 2 * t2 + t)
+                + b * (-2 * t3 + 3 * t2) + tb * (t3 - t2));
+        }
+    }
+    return path;
+}
+
 } // namespace
 
 std::optional<QPointF> splinePoint(const Spline& spline, double t)
@@ -72,11 +109,8 @@ std::optional<QPointF> splinePoint(const Spline& spline, double t)
 std::vector<QPointF> splinePath(const Spline& spline, int count)
 {
     std::vector<QPointF> path;
-    if (spline.controlPoints.empty()) {
-        for (const Point3& fit : spline.fitPoints)
-            path.push_back(fit.plan());
-        return path;
-    }
+    if (spline.controlPoints.empty())
+        return throughFitPoints(spline.fitPoints, count);
     if (!wellFormed(spline) || count < 1)
         return path;
     const auto [from, to] = domain(spline);

@@ -15,8 +15,9 @@ namespace zu::drafting {
 // not match the control points and the degree.
 std::optional<QPointF> splinePoint(const Spline& spline, double t);
 
-// `count` + 1 points from the first knot of the curve's span to its last; the fit points
-// joined when the spline has no control points; none for a spline that defines no curve.
+// `count` + 1 points from the first knot of the curve's span to its last; when the spline
+// has no control points, a smooth curve through its fit points (about `count` segments);
+// none for a spline that defines no curve.
 std::vector<QPointF> splinePath(const Spline& spline, int count);
 
 } // namespace zu::drafting

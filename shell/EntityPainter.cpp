@@ -408,8 +408,8 @@ void EntityPainter::paintShape(const dr::Entity& entity, const Pen& pen, const L
                 stroke(path, pen, context);
                 if (shape.arrowHead && path.size() >= 2 && path[0] != path[1]) {
                     const double first = dr::distance(path[0], path[1]);
-                    const double length
-                        = shape.textHeight > 0.0 ? std::min(shape.textHeight, first) : first / 4.0;
+                    // No dimension style to size it: a quarter of the first segment.
+                    const double length = first / 4.0;
                     const QPointF along = (path[1] - path[0]) / first * length;
                     const QPointF across(-along.y() / 6.0, along.x() / 6.0);
                     QPainterPath arrow;

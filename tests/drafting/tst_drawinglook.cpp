@@ -168,11 +168,16 @@ void tst_DrawingLook::aSplineWhoseKnotsDoNotMatchHasNoCurve()
     spline.knots = { 0, 0, 0, 0, 1, 1, 1, 1 };
     QVERIFY(dr::splinePath(spline, 10).empty());
 
-    dr::Spline fit; // no control points: through its fit points
+    dr::Spline fit; // no control points: smooth, through each of its fit points
     fit.fitPoints = { { 0, 0 }, { 1, 2 }, { 3, 3 } };
     const std::vector<QPointF> path = dr::splinePath(fit, 10);
-    QCOMPARE(path.size(), std::size_t(3));
-    QCOMPARE(path[1], QPointF(1, 2));
+    QCOMPARE(path.size(), std::size_t(11));
+    QCOMPARE(path.front(), QPointF(0, 0));
+    QCOMPARE(path[5], QPointF(1, 2));
+    QCOMPARE(path.back(), QPointF(3, 3));
+    // Not the chords: halfway along the first, the curve bulges out to the left of it.
+    const QPointF middle = path[2]; // t = 0.4 of the first span
+    QVERIFY(middle.x() * 2.0 - middle.y() < -0.05);
 }
 
 void tst_DrawingLook::mtextCodesBecomeRuns_data()
