@@ -41,7 +41,7 @@ CommandInterpreter::CommandInterpreter(zu::Host& host, Mode mode, QObject* paren
     , m_mode(mode)
     , m_text(host.vars())
     , m_prompt(commandPrompt())
-    , m_drawing(prompter())
+    , m_drawing(prompter(), host.vars())
     , m_files(prompter(), m_drawing, host.vars())
 {
     m_host.setPromptProvider([this](const QString& prompt, QString& reply) {
@@ -84,6 +84,11 @@ bool CommandInterpreter::isBusy() const
 QString CommandInterpreter::prompt() const
 {
     return m_prompt;
+}
+
+QString CommandInterpreter::runningCommand() const
+{
+    return m_command;
 }
 
 bool CommandInterpreter::hadErrors() const
@@ -135,9 +140,9 @@ void CommandInterpreter::runPending()
     emit busyChanged(false);
 }
 
-const CommandInterpreter::Builtin* CommandInterpreter::findBuiltin(const QString& name)
+const std::vector<CommandInterpreter::Builtin>& CommandInterpreter::builtins()
 {
-    static const Builtin builtins[] = {
+    static const std::vector<Builtin> table = {
         { "LOADMODULE", &CommandInterpreter::loadModuleCommand },
         { "PREFERENCES", &CommandInterpreter::preferencesCommand },
         { "HELP", &CommandInterpreter::helpCommand },
@@ -147,13 +152,27 @@ const CommandInterpreter::Builtin* CommandInterpreter::findBuiltin(const QString
         { "ERASE", &CommandInterpreter::eraseCommand },
         { "U", &CommandInterpreter::undoCommand },
         { "ZOOM", &CommandInterpreter::zoomCommand },
+        { "LIMITS", &CommandInterpreter::limitsCommand },
         { "OPEN", &CommandInterpreter::openCommand },
         { "SAVE", &CommandInterpreter::saveCommand },
         { "SAVEAS", &CommandInterpreter::saveAsCommand },
         { "NEW", &CommandInterpreter::newCommand },
         { "QUIT", &CommandInterpreter::quitCommand },
     };
-    for (const Builtin& builtin : builtins) {
+    return table;
+}
+
+QStringList CommandInterpreter::builtinCommands()
+{
+    QStringList names;
+    for (const Builtin& builtin : builtins())
+        names << QLatin1String(builtin.name);
+    return names;
+}
+
+const CommandInterpreter::Builtin* CommandInterpreter::findBuiltin(const QString& name)
+{
+    for (const Builtin& builtin : builtins()) {
         if (name.compare(QLatin1String(builtin.name), Qt::CaseInsensitive) == 0)
             return &builtin;
     }
@@ -166,6 +185,7 @@ void CommandInterpreter::runInput(const QString& input)
         return;
     setPrompt(commandPrompt()); // not the last answered prompt while the command runs
     say(echo(commandPrompt(), input));
+    m_command = input;
     if (const Builtin* builtin = findBuiltin(input)) {
         (this->*builtin->run)();
         m_host.saveSoon();
@@ -176,6 +196,7 @@ void CommandInterpreter::runInput(const QString& input)
     } else {
         fail(tr("Unknown command \"%1\".").arg(transcriptText(input, kNameShown)));
     }
+    m_command.clear();
     emit commandEnded();
 }
 
@@ -269,6 +290,11 @@ void CommandInterpreter::undoCommand()
 void CommandInterpreter::zoomCommand()
 {
     m_drawing.zoom();
+}
+
+void CommandInterpreter::limitsCommand()
+{
+    m_drawing.limits();
 }
 
 void CommandInterpreter::openCommand()

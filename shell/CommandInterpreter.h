@@ -6,6 +6,9 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 class QEventLoop;
 
@@ -29,9 +32,13 @@ public:
 
     bool isBusy() const;
     QString prompt() const; // what the next input answers
+    // The command or variable whose prompt is open; empty at the command prompt.
+    QString runningCommand() const;
     // True once an input named an unknown command or gave a value that was refused.
     bool hadErrors() const;
     static QString commandPrompt();
+    // The names of the commands built into the interpreter, as the command line takes them.
+    static QStringList builtinCommands();
     // The drawing and its commands, for the views.
     DrawingCommands& drawingCommands();
     // The drawing's file, for the window's menu and title.
@@ -58,6 +65,7 @@ private:
         const char* name;
         void (CommandInterpreter::*run)();
     };
+    static const std::vector<Builtin>& builtins();
     static const Builtin* findBuiltin(const QString& name);
 
     void runPending();
@@ -71,6 +79,7 @@ private:
     void eraseCommand();
     void undoCommand();
     void zoomCommand();
+    void limitsCommand();
     void openCommand();
     void saveCommand();
     void saveAsCommand();
@@ -95,6 +104,7 @@ private:
     qsizetype m_taken = 0;
     bool m_lineEnded = false; // the input taken last was the last of its line
     QString m_prompt;
+    QString m_command; // what runs, as typed
     QEventLoop* m_waiter = nullptr; // the nested loop of an open interactive prompt
     bool m_running = false;
     bool m_cancelled = false;

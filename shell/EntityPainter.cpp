@@ -26,6 +26,16 @@ QVariant drawingVariable(const zu::SysVars& vars, const char* name, const QVaria
     return vars.contains(key) ? vars.value(key) : fallback;
 }
 
+// A shape's kind, whether held in place or boxed.
+template <class T> const T& unboxed(const T& kind)
+{
+    return kind;
+}
+template <class T> const T& unboxed(const dr::Boxed<T>& kind)
+{
+    return *kind;
+}
+
 // QString's ==, inlined: the repaint compares each object's layer and linetype names with
 // the last object's.
 bool sameText(const QString& a, const QString& b)
@@ -254,9 +264,9 @@ void EntityPainter::paintAll(const std::optional<QRectF>& seen, PenCache& cache)
     std::size_t i = 0;
     for (const auto& [id, entity] : m_drawing.entities()) {
         // Inserts, dimensions and paragraph texts hand their layer on: always resolved.
-        const bool hands = std::holds_alternative<zu::drafting::Insert>(entity.shape)
-            || std::holds_alternative<zu::drafting::Dimension>(entity.shape)
-            || std::holds_alternative<zu::drafting::MText>(entity.shape);
+        const bool hands = (dr::shapeAs<dr::Insert>(entity.shape) != nullptr)
+            || (dr::shapeAs<dr::Dimension>(entity.shape) != nullptr)
+            || (dr::shapeAs<dr::MText>(entity.shape) != nullptr);
         if (fits && !hands) {
             const PenCache::Entry& entry = cache.m_entries[i++];
             if (!entry.shown)
@@ -268,7 +278,7 @@ void EntityPainter::paintAll(const std::optional<QRectF>& seen, PenCache& cache)
         }
         ++i;
         const LayerLook* layer = effectiveLayer(entity, top);
-        if (!layer || (!layer->on && !std::holds_alternative<zu::drafting::Insert>(entity.shape))) {
+        if (!layer || (!layer->on && !(dr::shapeAs<dr::Insert>(entity.shape) != nullptr))) {
             if (!fits)
                 cache.m_entries.push_back(PenCache::Entry {});
             continue;
@@ -296,7 +306,7 @@ void EntityPainter::paintIn(
     if (!layer)
         return;
     // An insert on a layer that is off still shows what its block holds on other layers.
-    if (!layer->on && !std::holds_alternative<dr::Insert>(entity.shape))
+    if (!layer->on && !(dr::shapeAs<dr::Insert>(entity.shape) != nullptr))
         return;
     const Pen pen = penOf(entity, *layer, context);
     paintShape(entity, pen, *layer, context, seen);
@@ -324,146 +334,142 @@ void EntityPainter::paintShape(const dr::Entity& entity, const Pen& pen, const L
             strokePiece(piece, pen, context);
     };
     const QColor colour = QColor::fromRgba(pen.colour);
-    const bool single = std::holds_alternative<dr::Line>(entity.shape)
-        || std::holds_alternative<dr::Circle>(entity.shape)
-        || std::holds_alternative<dr::Arc>(entity.shape)
-        || std::holds_alternative<dr::PointEntity>(entity.shape)
-        || std::holds_alternative<dr::Polyline>(entity.shape);
+    const bool single = (dr::shapeAs<dr::Line>(entity.shape) != nullptr)
+        || (dr::shapeAs<dr::Circle>(entity.shape) != nullptr)
+        || (dr::shapeAs<dr::Arc>(entity.shape) != nullptr)
+        || (dr::shapeAs<dr::PointEntity>(entity.shape) != nullptr)
+        || (dr::shapeAs<dr::Polyline>(entity.shape) != nullptr);
     if (seen && !single) {
         const std::optional<QRectF> box = shapeBox(entity.shape, context.depth);
         if (box && !dr::boxesMeet(*box, *seen))
             return;
     }
-    std::visit(
-        [&](const auto& shape) {
-            using Kind = std::decay_t<decltype(shape)>;
-            if constexpr (
-                std::is_same_v<Kind,
-                    dr::Line> || std::is_same_v<Kind, dr::Circle> || std::is_same_v<Kind, dr::Arc> || std::is_same_v<Kind, dr::PointEntity>) {
-                exact(shape);
-            } else if constexpr (std::is_same_v<Kind, dr::Polyline>) {
-                if (context.top && solid) {
-                    for (int i = 0; i < dr::segmentCount(shape); ++i)
-                        std::visit(exact, dr::segment(shape, i));
-                } else if (!seen
-                    || dr::boxesMeet(dr::boundingBox(entity.shape).value_or(QRectF()), *seen)) {
-                    stroke(polylinePath(shape, context), pen, context);
-                }
-            } else if constexpr (std::is_same_v<Kind, dr::Ellipse>) {
-                stroke(ellipsePath(shape, context), pen, context);
-            } else if constexpr (std::is_same_v<Kind, dr::Spline>) {
-                double reach = 0.0; // the control polygon's length, in pixels
-                const auto& points
-                    = shape.controlPoints.empty() ? shape.fitPoints : shape.controlPoints;
-                for (std::size_t i = 1; i < points.size(); ++i)
-                    reach += dr::distance(points[i - 1].plan(), points[i].plan()) * ppu;
-                stroke(dr::splinePath(shape, std::clamp(int(reach / 3.0), 8, 4096)), pen, context);
-            } else if constexpr (std::is_same_v<Kind, dr::Text>) {
-                TextPainter::paintText(
-                    m_painter, context.toScreen, shape, m_drawing.textStyle(shape.style), colour);
-            } else if constexpr (std::is_same_v<Kind, dr::MText>) {
-                TextPainter::paintMText(m_painter, context.toScreen, shape,
-                    m_drawing.textStyle(shape.style), colour, [&](const dr::Colour& c) {
-                        return QColor::fromRgba(colourOf(c, layer, context));
-                    });
-            } else if constexpr (std::is_same_v<Kind, dr::Insert>) {
-                if (context.depth >= dr::kDeepestBlockNesting)
-                    return;
-                Context inner;
-                inner.top = false;
-                inner.layer = &layer;
-                inner.colour = pen.colour;
-                inner.linetype = pen.linetype;
-                inner.lineweight = entity.properties.lineweight == dr::kLineweightByLayer
-                    ? layer.lineweight
-                    : entity.properties.lineweight == dr::kLineweightByBlock
-                    ? context.lineweight
-                    : entity.properties.lineweight;
-                inner.linetypeScale = entity.properties.linetypeScale;
-                inner.depth = context.depth + 1;
-                inner.toScreen = context.toScreen;
-                paintInsert(shape, m_drawing.block(shape.block), inner);
-                // The attributes lie where the insert put them, each with its own looks.
-                for (const dr::Attribute& attribute : shape.attributes) {
-                    if (attribute.flags & 1)
-                        continue; // invisible
-                    paintIn(dr::Entity { 0, attribute.text, attribute.layer, attribute.properties },
-                        context, std::nullopt);
-                }
-            } else if constexpr (std::is_same_v<Kind, dr::Dimension>) {
-                const dr::Block* block = m_drawing.block(shape.block);
-                if (!block || context.depth >= dr::kDeepestBlockNesting)
-                    return;
-                Context inner = context;
-                inner.top = false;
-                inner.layer = &layer;
-                inner.colour = pen.colour;
-                inner.linetype = pen.linetype;
-                inner.depth = context.depth + 1;
-                paintBlock(*block, inner); // its block lies where the dimension does
-            } else if constexpr (std::is_same_v<Kind, dr::Leader>) {
-                std::vector<QPointF> path;
-                for (const dr::Point3& v : shape.vertices)
-                    path.push_back(v.plan());
-                stroke(path, pen, context);
-                if (shape.arrowHead && path.size() >= 2 && path[0] != path[1]) {
-                    const double first = dr::distance(path[0], path[1]);
-                    // No dimension style to size it: a quarter of the first segment.
-                    const double length = first / 4.0;
-                    const QPointF along = (path[1] - path[0]) / first * length;
-                    const QPointF across(-along.y() / 6.0, along.x() / 6.0);
-                    QPainterPath arrow;
-                    arrow.addPolygon(context.toScreen.map(QPolygonF(
-                        { path[0], path[0] + along + across, path[0] + along - across })));
-                    fill(arrow, pen, context);
-                }
-            } else if constexpr (std::is_same_v<Kind, dr::Hatch>) {
-                paintHatch(shape, pen, context);
-            } else if constexpr (std::is_same_v<Kind,
-                                     dr::Solid> || std::is_same_v<Kind, dr::Trace>) {
-                const std::vector<QPointF> outline = dr::solidOutline(shape);
-                QPainterPath path;
-                path.addPolygon(context.toScreen.map(
-                    QPolygonF(QList<QPointF>(outline.begin(), outline.end()))));
-                path.closeSubpath();
-                fill(path, pen, context);
-            } else if constexpr (std::is_same_v<Kind, dr::Face>) {
-                for (int i = 0; i < 4; ++i) {
-                    if (!(shape.invisibleEdges & (1 << i)))
-                        stroke({ shape.corners[std::size_t(i)].plan(),
-                                   shape.corners[std::size_t(i + 1) % 4].plan() },
-                            pen, context);
-                }
-            } else if constexpr (std::is_same_v<Kind,
-                                     dr::ConstructionLine> || std::is_same_v<Kind, dr::Ray>) {
-                const QPointF base = context.toScreen.map(shape.base.plan());
-                const QPointF along
-                    = context.toScreen.map(shape.base.plan() + shape.direction.plan()) - base;
-                const double from = std::is_same_v<Kind, dr::Ray>
-                    ? 0.0
-                    : -std::numeric_limits<double>::infinity();
-                if (const std::optional<QLineF> line = clipped(base, along, from, m_area))
-                    strokeScreen({ line->p1(), line->p2() }, pen, ppu);
-            } else if constexpr (std::is_same_v<Kind, dr::Image>) {
-                const QPointF o = shape.position.plan();
-                const QPointF u = shape.u.plan() * double(shape.width);
-                const QPointF v = shape.v.plan() * double(shape.height);
-                stroke({ o, o + u, o + u + v, o + v, o }, pen, context);
-                const QRectF frame = context.toScreen.map(QPolygonF({ o, o + u, o + u + v, o + v }))
-                                         .boundingRect();
-                if (frame.height() >= 16.0 && frame.width() >= 16.0) {
-                    m_painter->save();
-                    QFont font = m_painter->font();
-                    font.setPixelSize(int(std::clamp(frame.height() / 8.0, 8.0, 14.0)));
-                    m_painter->setFont(font);
-                    m_painter->setPen(colour);
-                    m_painter->drawText(frame.adjusted(4, 4, -4, -4),
-                        Qt::AlignLeft | Qt::AlignBottom, QFileInfo(shape.file).fileName());
-                    m_painter->restore();
-                }
+    const auto draw = [&](const auto& shape) {
+        using Kind = std::decay_t<decltype(shape)>;
+        if constexpr (
+            std::is_same_v<Kind,
+                dr::Line> || std::is_same_v<Kind, dr::Circle> || std::is_same_v<Kind, dr::Arc> || std::is_same_v<Kind, dr::PointEntity>) {
+            exact(shape);
+        } else if constexpr (std::is_same_v<Kind, dr::Polyline>) {
+            if (context.top && solid) {
+                for (int i = 0; i < dr::segmentCount(shape); ++i)
+                    std::visit(exact, dr::segment(shape, i));
+            } else if (!seen
+                || dr::boxesMeet(dr::boundingBox(entity.shape).value_or(QRectF()), *seen)) {
+                stroke(polylinePath(shape, context), pen, context);
             }
-        },
-        entity.shape);
+        } else if constexpr (std::is_same_v<Kind, dr::Ellipse>) {
+            stroke(ellipsePath(shape, context), pen, context);
+        } else if constexpr (std::is_same_v<Kind, dr::Spline>) {
+            double reach = 0.0; // the control polygon's length, in pixels
+            const auto& points
+                = shape.controlPoints.empty() ? shape.fitPoints : shape.controlPoints;
+            for (std::size_t i = 1; i < points.size(); ++i)
+                reach += dr::distance(points[i - 1].plan(), points[i].plan()) * ppu;
+            stroke(dr::splinePath(shape, std::clamp(int(reach / 3.0), 8, 4096)), pen, context);
+        } else if constexpr (std::is_same_v<Kind, dr::Text>) {
+            TextPainter::paintText(
+                m_painter, context.toScreen, shape, m_drawing.textStyle(shape.style), colour);
+        } else if constexpr (std::is_same_v<Kind, dr::MText>) {
+            TextPainter::paintMText(m_painter, context.toScreen, shape,
+                m_drawing.textStyle(shape.style), colour,
+                [&](const dr::Colour& c) { return QColor::fromRgba(colourOf(c, layer, context)); });
+        } else if constexpr (std::is_same_v<Kind, dr::Insert>) {
+            if (context.depth >= dr::kDeepestBlockNesting)
+                return;
+            Context inner;
+            inner.top = false;
+            inner.layer = &layer;
+            inner.colour = pen.colour;
+            inner.linetype = pen.linetype;
+            inner.lineweight = entity.properties.lineweight == dr::kLineweightByLayer
+                ? layer.lineweight
+                : entity.properties.lineweight == dr::kLineweightByBlock
+                ? context.lineweight
+                : entity.properties.lineweight;
+            inner.linetypeScale = entity.properties.linetypeScale;
+            inner.depth = context.depth + 1;
+            inner.toScreen = context.toScreen;
+            paintInsert(shape, m_drawing.block(shape.block), inner);
+            // The attributes lie where the insert put them, each with its own looks.
+            for (const dr::Attribute& attribute : shape.attributes) {
+                if (attribute.flags & 1)
+                    continue; // invisible
+                paintIn(dr::Entity { 0, attribute.text, attribute.layer, attribute.properties },
+                    context, std::nullopt);
+            }
+        } else if constexpr (std::is_same_v<Kind, dr::Dimension>) {
+            const dr::Block* block = m_drawing.block(shape.block);
+            if (!block || context.depth >= dr::kDeepestBlockNesting)
+                return;
+            Context inner = context;
+            inner.top = false;
+            inner.layer = &layer;
+            inner.colour = pen.colour;
+            inner.linetype = pen.linetype;
+            inner.depth = context.depth + 1;
+            paintBlock(*block, inner); // its block lies where the dimension does
+        } else if constexpr (std::is_same_v<Kind, dr::Leader>) {
+            std::vector<QPointF> path;
+            for (const dr::Point3& v : shape.vertices)
+                path.push_back(v.plan());
+            stroke(path, pen, context);
+            if (shape.arrowHead && path.size() >= 2 && path[0] != path[1]) {
+                const double first = dr::distance(path[0], path[1]);
+                // No dimension style to size it: a quarter of the first segment.
+                const double length = first / 4.0;
+                const QPointF along = (path[1] - path[0]) / first * length;
+                const QPointF across(-along.y() / 6.0, along.x() / 6.0);
+                QPainterPath arrow;
+                arrow.addPolygon(context.toScreen.map(
+                    QPolygonF({ path[0], path[0] + along + across, path[0] + along - across })));
+                fill(arrow, pen, context);
+            }
+        } else if constexpr (std::is_same_v<Kind, dr::Hatch>) {
+            paintHatch(shape, pen, context);
+        } else if constexpr (std::is_same_v<Kind, dr::Solid> || std::is_same_v<Kind, dr::Trace>) {
+            const std::vector<QPointF> outline = dr::solidOutline(shape);
+            QPainterPath path;
+            path.addPolygon(
+                context.toScreen.map(QPolygonF(QList<QPointF>(outline.begin(), outline.end()))));
+            path.closeSubpath();
+            fill(path, pen, context);
+        } else if constexpr (std::is_same_v<Kind, dr::Face>) {
+            for (int i = 0; i < 4; ++i) {
+                if (!(shape.invisibleEdges & (1 << i)))
+                    stroke({ shape.corners[std::size_t(i)].plan(),
+                               shape.corners[std::size_t(i + 1) % 4].plan() },
+                        pen, context);
+            }
+        } else if constexpr (std::is_same_v<Kind,
+                                 dr::ConstructionLine> || std::is_same_v<Kind, dr::Ray>) {
+            const QPointF base = context.toScreen.map(shape.base.plan());
+            const QPointF along
+                = context.toScreen.map(shape.base.plan() + shape.direction.plan()) - base;
+            const double from
+                = std::is_same_v<Kind, dr::Ray> ? 0.0 : -std::numeric_limits<double>::infinity();
+            if (const std::optional<QLineF> line = clipped(base, along, from, m_area))
+                strokeScreen({ line->p1(), line->p2() }, pen, ppu);
+        } else if constexpr (std::is_same_v<Kind, dr::Image>) {
+            const QPointF o = shape.position.plan();
+            const QPointF u = shape.u.plan() * double(shape.width);
+            const QPointF v = shape.v.plan() * double(shape.height);
+            stroke({ o, o + u, o + u + v, o + v, o }, pen, context);
+            const QRectF frame
+                = context.toScreen.map(QPolygonF({ o, o + u, o + u + v, o + v })).boundingRect();
+            if (frame.height() >= 16.0 && frame.width() >= 16.0) {
+                m_painter->save();
+                QFont font = m_painter->font();
+                font.setPixelSize(int(std::clamp(frame.height() / 8.0, 8.0, 14.0)));
+                m_painter->setFont(font);
+                m_painter->setPen(colour);
+                m_painter->drawText(frame.adjusted(4, 4, -4, -4), Qt::AlignLeft | Qt::AlignBottom,
+                    QFileInfo(shape.file).fileName());
+                m_painter->restore();
+            }
+        }
+    };
+    std::visit([&](const auto& held) { draw(unboxed(held)); }, entity.shape);
 }
 
 void EntityPainter::paintInsert(
@@ -781,17 +787,17 @@ std::vector<QPointF> EntityPainter::polylinePath(
 
 std::optional<QRectF> EntityPainter::shapeBox(const dr::Shape& shape, int depth)
 {
-    if (const auto* e = std::get_if<dr::Ellipse>(&shape)) {
+    if (const auto* e = dr::shapeAs<dr::Ellipse>(shape)) {
         const double r = std::hypot(e->majorAxis.x(), e->majorAxis.y());
         return QRectF(e->center - QPointF(r, r), QSizeF(2 * r, 2 * r));
     }
-    if (const auto* s = std::get_if<dr::Spline>(&shape)) {
+    if (const auto* s = dr::shapeAs<dr::Spline>(shape)) {
         std::vector<QPointF> points;
         for (const dr::Point3& p : s->controlPoints.empty() ? s->fitPoints : s->controlPoints)
             points.push_back(p.plan());
         return pointsBox(points);
     }
-    if (const auto* insert = std::get_if<dr::Insert>(&shape)) {
+    if (const auto* insert = dr::shapeAs<dr::Insert>(shape)) {
         const dr::Block* block = m_drawing.block(insert->block);
         if (!block || depth >= dr::kDeepestBlockNesting || dr::insertCopies(*insert) > 1)
             return std::nullopt;
@@ -799,10 +805,11 @@ std::optional<QRectF> EntityPainter::shapeBox(const dr::Shape& shape, int depth)
         return inner ? std::optional<QRectF>(dr::insertTransform(*insert, *block).mapRect(*inner))
                      : std::nullopt;
     }
-    if (std::holds_alternative<dr::Text>(shape) || std::holds_alternative<dr::MText>(shape)
-        || std::holds_alternative<dr::Hatch>(shape) || std::holds_alternative<dr::Dimension>(shape)
-        || std::holds_alternative<dr::ConstructionLine>(shape)
-        || std::holds_alternative<dr::Ray>(shape))
+    if ((dr::shapeAs<dr::Text>(shape) != nullptr) || (dr::shapeAs<dr::MText>(shape) != nullptr)
+        || (dr::shapeAs<dr::Hatch>(shape) != nullptr)
+        || (dr::shapeAs<dr::Dimension>(shape) != nullptr)
+        || (dr::shapeAs<dr::ConstructionLine>(shape) != nullptr)
+        || (dr::shapeAs<dr::Ray>(shape) != nullptr))
         return std::nullopt; // unknown: the block is not culled
     return dr::boundingBox(shape);
 }
@@ -818,9 +825,9 @@ std::optional<QRectF> EntityPainter::blockBox(const dr::Block& block, int depth)
     for (const dr::Entity& entity : block.entities) {
         const std::optional<QRectF> part = shapeBox(entity.shape, depth);
         // A field's definition: the inserts' attributes stand for it.
-        const bool drawsNothing = std::holds_alternative<dr::AttributeDefinition>(entity.shape)
-            || (std::holds_alternative<dr::Polyline>(entity.shape)
-                && dr::segmentCount(std::get<dr::Polyline>(entity.shape)) == 0);
+        const bool drawsNothing = (dr::shapeAs<dr::AttributeDefinition>(entity.shape) != nullptr)
+            || ((dr::shapeAs<dr::Polyline>(entity.shape) != nullptr)
+                && dr::segmentCount(*dr::shapeAs<dr::Polyline>(entity.shape)) == 0);
         if (!part && !drawsNothing)
             whole = false;
         box = united(box, part);

@@ -7,6 +7,7 @@
 #include "dl_dxf.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cctype>
@@ -368,7 +369,7 @@ public:
         layer.frozen = (d.flags & 1) != 0;
         layer.locked = (d.flags & 4) != 0;
         layer.linetype = decoded(attributes.getLinetype());
-        layer.lineweight = attributes.getWidth();
+        layer.lineweight = handed().integer(370, kLineweightDefault);
         layer.plotted = handed().integer(290, 1) != 0;
         content.tables.layers.push_back(layer);
     }
@@ -920,9 +921,19 @@ private:
 
     QString decoded(const std::string& raw) const { return decodeDxfText(raw, m_unicode); }
 
+    // The names objects share, decoded once: every object of a layer holds the same text
+    // (a repaint walks past each object's names as well as its shape).
+    QString sharedName(const std::string& raw) const
+    {
+        const auto known = m_names.find(raw);
+        if (known != m_names.end())
+            return known->second;
+        return m_names.emplace(raw, decoded(raw)).first->second;
+    }
+
     QString layer() const
     {
-        const QString name = decoded(attributes.getLayer());
+        const QString name = sharedName(attributes.getLayer());
         return name.isEmpty() ? QStringLiteral("0") : name;
     }
 
@@ -937,11 +948,11 @@ private:
     {
         EntityProperties p;
         p.colour = colour(attributes.getColor(), attributes.getColor24());
-        p.linetype = decoded(attributes.getLinetype());
+        p.linetype = sharedName(attributes.getLinetype());
         if (p.linetype.isEmpty())
             p.linetype = QLatin1String(kByLayerName);
         p.linetypeScale = attributes.getLinetypeScale();
-        p.lineweight = attributes.getWidth();
+        p.lineweight = handed().integer(370, kLineweightByLayer); // dxflib's width mixes in 39
         p.thickness = handed().real(39, 0.0);
         return p;
     }
@@ -968,7 +979,7 @@ private:
         if (!m_lastAdded.valid || m_lastAdded.inBlock != bool(m_block)
             || m_lastAdded.index >= target().size())
             return nullptr;
-        return std::get_if<T>(&target()[m_lastAdded.index].shape);
+        return shapeAs<T>(target()[m_lastAdded.index].shape);
     }
 
     Insert* lastInsert()
@@ -976,7 +987,7 @@ private:
         if (!m_insert.valid || m_insert.inBlock != bool(m_block)
             || m_insert.index >= target().size())
             return nullptr;
-        return std::get_if<Insert>(&target()[m_insert.index].shape);
+        return shapeAs<Insert>(target()[m_insert.index].shape);
     }
 
     // A circle or an arc whose plane is tilted: in plan, an ellipse.
@@ -1137,8 +1148,7 @@ private:
         std::size_t next = 0;
         const auto link = [&](std::vector<Entity>& entities) {
             for (Entity& entity : entities) {
-                if (auto* image = std::get_if<Image>(&entity.shape);
-                    image && next < m_imageRefs.size())
+                if (auto* image = shapeAs<Image>(entity.shape); image && next < m_imageRefs.size())
                     image->file = m_imageFiles[m_imageRefs[next++]];
             }
         };
@@ -1167,7 +1177,7 @@ private:
         if (const auto* e = std::get_if<Ellipse>(&shape)) {
             if (!(e->ratio > 0.0 && e->ratio <= 1.0) || (e->majorAxis.isNull()))
                 return tr("ELLIPSE (an axis ratio of 0 or above 1)");
-        } else if (const auto* s = std::get_if<Spline>(&shape)) {
+        } else if (const auto* s = shapeAs<Spline>(shape)) {
             const std::size_t controls = s->controlPoints.size();
             const bool fitOnly = controls == 0 && s->fitPoints.size() >= 2;
             if (s->degree < 1 || s->degree > 11
@@ -1176,10 +1186,10 @@ private:
                         || s->knots.size() != controls + std::size_t(s->degree) + 1
                         || !std::is_sorted(s->knots.begin(), s->knots.end()))))
                 return tr("SPLINE (its knots do not match its points)");
-        } else if (const auto* t = std::get_if<Text>(&shape)) {
+        } else if (const auto* t = shapeAs<Text>(shape)) {
             if (t->text.size() > kLongestText)
                 return tr("TEXT (longer than %1 characters)").arg(kLongestText);
-        } else if (const auto* m = std::get_if<MText>(&shape)) {
+        } else if (const auto* m = shapeAs<MText>(shape)) {
             if (m->text.size() > kLongestText)
                 return tr("MTEXT (longer than %1 characters)").arg(kLongestText);
         }
@@ -1202,7 +1212,7 @@ private:
             depth[block] = -1;
             int deepest = 0;
             for (const Entity& e : block->entities) {
-                if (const auto* insert = std::get_if<Insert>(&e.shape)) {
+                if (const auto* insert = shapeAs<Insert>(e.shape)) {
                     const auto it = byName.find(insert->block.toUpper());
                     if (it != byName.end())
                         deepest = std::max(
@@ -1216,7 +1226,7 @@ private:
         std::vector<Entity>& entities = content.entities;
         entities.erase(std::remove_if(entities.begin(), entities.end(),
                            [&](const Entity& e) {
-                               const auto* insert = std::get_if<Insert>(&e.shape);
+                               const auto* insert = shapeAs<Insert>(e.shape);
                                if (!insert)
                                    return false;
                                const auto it = byName.find(insert->block.toUpper());
@@ -1251,7 +1261,22 @@ private:
     Place m_insert;
     std::vector<std::string> m_imageRefs;
     std::map<std::string, QString> m_imageFiles;
+    mutable std::map<std::string, QString> m_names;
 };
+
+// What keeps the file from being read, said once: the message that carries it already
+// says that the file cannot be opened.
+QString whyNotOpened(const QFile& file)
+{
+    const QFileInfo info(file.fileName());
+    if (!info.exists())
+        return DxfReader::tr("there is no such file");
+    if (info.isDir())
+        return DxfReader::tr("it is a folder");
+    if (!info.isReadable())
+        return DxfReader::tr("there is no permission to read it");
+    return file.errorString();
+}
 
 // Checks what dxflib cannot: the file opens, is not empty, is text, and its lines are
 // safe to read. Empty when the file may go to the library.
@@ -1259,10 +1284,10 @@ QString precheck(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return DxfReader::tr("it cannot be opened (%1)").arg(file.errorString());
+        return whyNotOpened(file);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return DxfReader::tr("it cannot be read (%1)").arg(file.errorString());
+        return DxfReader::tr("reading it failed (%1)").arg(file.errorString());
     if (bytes.trimmed().isEmpty())
         return DxfReader::tr("it is empty");
     if (bytes.left(4096).contains('\0'))
@@ -1282,7 +1307,7 @@ DxfReadResult DxfReader::read(const QString& path)
     ContentBuilder builder;
     DL_Dxf dxf;
     if (!dxf.in(QFile::encodeName(path).toStdString(), &builder)) {
-        result.error = tr("it cannot be opened");
+        result.error = whyNotOpened(QFile(path)); // gone or locked since the check
         return result;
     }
     builder.finish();

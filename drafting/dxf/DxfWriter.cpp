@@ -6,6 +6,8 @@
 #include "dl_dxf.h"
 #include "dl_writer_ascii.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -145,6 +147,7 @@ public:
     {
         m_entity = &entity;
         m_attributes = attributesOf(entity.layer, entity.properties);
+        writeThickness(entity);
         std::visit([this](const auto& shape) { put(shape); }, entity.shape);
     }
 
@@ -156,6 +159,23 @@ public:
     const std::vector<ImageDefinition>& images() const { return m_images; }
 
 private:
+    // dxflib writes no thickness: it follows the marker of the kind's own data (solids and
+    // traces take it from dxflib's data, polylines from put()).
+    void writeThickness(const Entity& entity)
+    {
+        const double thickness = entity.properties.thickness;
+        if (thickness == 0.0)
+            return;
+        static const std::pair<const char*, const char*> markers[]
+            = { { "LINE", "AcDbLine" }, { "CIRCLE", "AcDbCircle" }, { "ARC", "AcDbCircle" },
+                  { "POINT", "AcDbPoint" }, { "TEXT", "AcDbText" } };
+        const std::string kind = dxfKindOf(entity.shape);
+        for (const auto& [k, marker] : markers) {
+            if (kind == k)
+                m_sink.after(marker, { { 39, real(thickness) } });
+        }
+    }
+
     // An object dxflib has no writer for, or writes less of than it holds: its common
     // groups as dxflib writes them, then the caller's.
     void begin(const char* kind, const DL_Attributes& attributes)
@@ -206,6 +226,8 @@ private:
     {
         begin("LWPOLYLINE", m_attributes);
         m_sink.dxfString(100, "AcDbPolyline");
+        if (m_entity->properties.thickness != 0.0)
+            m_sink.dxfReal(39, m_entity->properties.thickness);
         m_sink.dxfInt(90, int(p.vertices.size()));
         m_sink.dxfInt(70, p.closed ? 1 : 0);
         if (p.constantWidth != 0.0)
@@ -229,6 +251,8 @@ private:
         begin("POLYLINE", m_attributes);
         m_sink.dxfString(100, in3d ? "AcDb3dPolyline" : "AcDb2dPolyline");
         m_sink.dxfInt(66, 1);
+        if (m_entity->properties.thickness != 0.0)
+            m_sink.dxfReal(39, m_entity->properties.thickness);
         point(10, 0.0, 0.0, in3d ? 0.0 : p.elevation);
         m_sink.dxfInt(70, (p.closed ? 1 : 0) | (in3d ? 8 : 0));
         const DL_Attributes vertexAttributes = m_attributes;
@@ -280,6 +304,8 @@ private:
         for (const Point3& p : s.fitPoints)
             m_dxf.writeFitPoint(m_sink, DL_FitPointData(p.x, p.y, p.z));
     }
+    template <class T> void put(const Boxed<T>& boxed) { put(*boxed); }
+
     // What dxflib's text writers leave out or round: the slant and the angle.
     void completeText(const Text& t)
     {
@@ -618,6 +644,8 @@ void writeTables(DL_Dxf& dxf, MemorySink& sink, const DrawingTables& tables, con
         const int flags = (layer.frozen ? 1 : 0) | (layer.locked ? 4 : 0);
         // dxflib turns the colour negative itself for a layer that is off.
         const int colour = layer.colour.index;
+        if (!layer.plotted) // which dxflib does not write
+            sink.after("AcDbLayerTableRecord", { { 290, "0" } });
         dxf.writeLayer(sink, DL_LayerData(name(layer.name), flags, !layer.on),
             DL_Attributes("", colour, layer.colour.isTrue ? int(layer.colour.rgb & 0xffffffu) : -1,
                 layer.lineweight, name(layer.linetype)));
@@ -696,13 +724,12 @@ Names namesUsed(const Drawing& drawing)
     };
     forEachEntity(drawing, [&](const Entity& entity) {
         take(entity.layer, entity.properties);
-        if (const auto* insert = std::get_if<Insert>(&entity.shape)) {
+        if (const auto* insert = shapeAs<Insert>(entity.shape)) {
             for (const Attribute& a : insert->attributes)
                 take(a.layer, a.properties);
-        } else if (const auto* d = std::get_if<Dimension>(&entity.shape);
-                   d && !d->style.isEmpty()) {
+        } else if (const auto* d = shapeAs<Dimension>(entity.shape); d && !d->style.isEmpty()) {
             names.dimensionStyles.insert(d->style);
-        } else if (const auto* l = std::get_if<Leader>(&entity.shape); l && !l->style.isEmpty()) {
+        } else if (const auto* l = shapeAs<Leader>(entity.shape); l && !l->style.isEmpty()) {
             names.dimensionStyles.insert(l->style);
         }
     });
@@ -760,13 +787,22 @@ bool DxfWriter::write(const QString& path, const Drawing& drawing,
         }
     }
 
+    // The message that carries the reason already says that the file cannot be saved.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        *error = tr("it cannot be written (%1)").arg(file.errorString());
+        const QFileInfo folder(QFileInfo(path).absolutePath());
+        if (QFileInfo(path).isDir())
+            *error = tr("it is a folder");
+        else if (!folder.isDir())
+            *error = tr("there is no folder %1").arg(QDir::toNativeSeparators(folder.filePath()));
+        else if (!folder.isWritable())
+            *error = tr("there is no permission to write in its folder");
+        else
+            *error = file.errorString();
         return false;
     }
     if (file.write(text) != text.size() || !file.commit()) {
-        *error = tr("it cannot be written (%1)").arg(file.errorString());
+        *error = tr("writing it failed (%1)").arg(file.errorString());
         return false;
     }
     return true;

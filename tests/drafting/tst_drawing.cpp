@@ -267,7 +267,14 @@ void tst_Drawing::kindsWithoutPiecesAreHeldButNotIndexed()
     QCOMPARE(d.size(), std::size_t(2));
     QVERIFY(!d.extents());
     QVERIFY(!d.piece(IndexKey { t, 0 }));
-    QCOMPARE(std::get<Text>(d.find(t)->shape).text, QStringLiteral("Nord"));
+    QCOMPARE(shapeAs<Text>(d.find(t)->shape)->text, QStringLiteral("Nord"));
+    QVERIFY(!shapeAs<MText>(d.find(t)->shape));
+    // A boxed kind copies as a value: the undone removal brings back a copy of the text
+    // the drawing was given, not the caller's, which changed since.
+    text.text = QStringLiteral("Süd");
+    QVERIFY(d.remove(t));
+    QVERIFY(d.undoCommand());
+    QCOMPARE(shapeAs<Text>(d.find(t)->shape)->text, QStringLiteral("Nord"));
 
     text.height = std::nan("");
     QCOMPARE(d.add(text), kNoEntity);

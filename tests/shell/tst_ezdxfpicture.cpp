@@ -167,7 +167,7 @@ void tst_EzdxfPicture::theViewDrawsWhatEzdxfDraws()
     QVERIFY2(read.ok, qPrintable(read.error));
     zutest::TestHost host;
     host.plant("GRIDMODE", 0);
-    DrawingCommands commands({});
+    DrawingCommands commands({}, host.host().vars());
     commands.replaceDrawing(
         dr::Drawing::fromEntities(std::move(read.content.entities), std::move(read.content.tables)),
         DrawingCommands::Framing::Kept);
