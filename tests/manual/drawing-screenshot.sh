@@ -21,5 +21,8 @@ main=$(main_window)
 sleep 2 # the drawing is read and shown once the window is on screen
 xdotool mousemove 10 10 # the crosshair out of the way
 sleep 0.6
-import -window "$main" "$out/drawing-floor-plan.png"
+# The menu bar and the drawing area: the command line's report of the opening is not
+# the point here.
+view_height=$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^HEIGHT=//p')
+import -window "$main" -crop "x$((view_height - 190))+0+0" +repage "$out/drawing-floor-plan.png"
 echo "$out/drawing-floor-plan.png"
