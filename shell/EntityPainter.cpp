@@ -263,15 +263,22 @@ void EntityPainter::paintAll(const std::optional<QRectF>& seen, PenCache& cache)
     }
     std::size_t i = 0;
     for (const auto& [id, entity] : m_drawing.entities()) {
+        const auto* line = std::get_if<dr::Line>(&entity.shape);
         // Inserts, dimensions and paragraph texts hand their layer on: always resolved.
-        const bool hands = (dr::shapeAs<dr::Insert>(entity.shape) != nullptr)
-            || (dr::shapeAs<dr::Dimension>(entity.shape) != nullptr)
-            || (dr::shapeAs<dr::MText>(entity.shape) != nullptr);
+        const bool hands = !line
+            && (dr::shapeAs<dr::Insert>(entity.shape) || dr::shapeAs<dr::Dimension>(entity.shape)
+                || dr::shapeAs<dr::MText>(entity.shape));
         if (fits && !hands) {
             const PenCache::Entry& entry = cache.m_entries[i++];
             if (!entry.shown)
                 continue;
             m_batch.setPen(entry.colour, entry.width);
+            // Most of a drawing: a solid line, straight to the batch.
+            if (line && !entry.linetype) {
+                if (!seen || dr::boxesMeet(dr::boundingBox(dr::Piece(*line)), *seen))
+                    m_batch(*line);
+                continue;
+            }
             paintShape(entity, Pen { entry.colour, entry.linetype, entry.linetypeScale },
                 LayerLook {}, top, seen);
             continue;

@@ -67,7 +67,7 @@ public:
     }
 
     // Room for this many lines, to gather them without growing the array.
-    void reserve(std::size_t lines) { m_current->lines.reserve(qsizetype(lines)); }
+    void reserve(std::size_t lines) { m_lines->reserve(qsizetype(lines)); }
 
     // The pen of what follows: a colour and a width in pixels.
     void setPen(QRgb colour, int width)
@@ -81,6 +81,9 @@ public:
             it = m_groups.end() - 1;
         }
         m_current = &*it;
+        m_lines = &it->lines;
+        m_width = width;
+        m_premultiplied = it->premultiplied;
     }
     QPen pen() const { return QPen(QColor::fromRgba(m_current->colour), m_current->width); }
 
@@ -107,9 +110,8 @@ public:
     void screenLine(const QPointF& start, const QPointF& end)
     {
         const QPointF along = end - start;
-        if (m_current->width > 1 || std::abs(along.x()) >= kShortLine
-            || std::abs(along.y()) >= kShortLine) {
-            m_current->lines.append(QLineF(start, end));
+        if (m_width > 1 || std::abs(along.x()) >= kShortLine || std::abs(along.y()) >= kShortLine) {
+            m_lines->append(QLineF(start, end));
             return;
         }
         // One pixel per step along the longer axis, as a one pixel wide line covers them.
@@ -132,8 +134,8 @@ public:
     // area are not drawn anyway.
     void dot(const QPointF& at)
     {
-        if (m_current->width > 1) {
-            m_current->lines.append(QLineF(at, at));
+        if (m_width > 1) {
+            m_lines->append(QLineF(at, at));
             return;
         }
         if (m_dots.isNull()) {
@@ -146,7 +148,7 @@ public:
         if (!(x >= 0.0 && y >= 0.0 && x < m_dots.width() && y < m_dots.height()))
             return;
         // Not negative here, so the casts round down.
-        reinterpret_cast<QRgb*>(m_dots.scanLine(int(y)))[int(x)] = m_current->premultiplied;
+        reinterpret_cast<QRgb*>(m_dots.scanLine(int(y)))[int(x)] = m_premultiplied;
     }
 
     // Draws what is gathered; the batch is empty after it.
@@ -196,6 +198,10 @@ private:
     double m_scale;
     std::deque<Group> m_groups; // a deque: the current group's address stays
     Group* m_current = nullptr;
+    // The current group's, at hand for every line.
+    QList<QLineF>* m_lines = nullptr;
+    int m_width = 1;
+    QRgb m_premultiplied = 0;
     const Group* m_painterPen = nullptr;
     QImage m_dots; // none until a dot is set
 };
