@@ -1,5 +1,6 @@
 #include "SnapEngine.h"
 
+#include "LayerVisibility.h"
 #include "ObjectSnaps.h"
 #include "Tracking.h"
 
@@ -91,8 +92,9 @@ std::vector<Candidate> candidatesFor(const Drawing& drawing, std::vector<IndexKe
     out.reserve(keys.size());
     for (const IndexKey& key : keys) {
         const Entity* entity = drawing.find(key.entity);
-        const auto piece = entity ? Drawing::piece(*entity, key.piece) : std::nullopt;
-        if (piece)
+        if (!entity || !onShownLayer(drawing, *entity))
+            continue;
+        if (const auto piece = Drawing::piece(*entity, key.piece))
             out.push_back(candidateFor(*entity, key.piece, *piece));
     }
     return out;

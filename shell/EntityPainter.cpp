@@ -153,13 +153,6 @@ EntityPainter::EntityPainter(QPainter* painter, const ViewTransform& view, const
     }
 }
 
-bool EntityPainter::shown(const dr::Drawing& drawing, const dr::Entity& entity)
-{
-    const dr::Layer* layer
-        = drawing.layer(entity.layer.isEmpty() ? QStringLiteral("0") : entity.layer);
-    return !layer || (layer->on && !layer->frozen);
-}
-
 const EntityPainter::LayerLook& EntityPainter::layerLook(const QString& name)
 {
     // Neighbouring objects mostly share a layer.

@@ -69,9 +69,6 @@ public:
     EntityPainter(QPainter* painter, const ViewTransform& view, const QRectF& area,
         const zu::drafting::Drawing& drawing, const DrawingLook& look);
 
-    // Whether the object is drawn at all: its layer is on and not frozen.
-    static bool shown(const zu::drafting::Drawing& drawing, const zu::drafting::Entity& entity);
-
     // One of the drawing's own objects; `seen` the drawing area in view, none to draw all.
     void paint(const zu::drafting::Entity& entity, const std::optional<QRectF>& seen);
     // All of them, with the pens the cache keeps (it is filled when it has none).

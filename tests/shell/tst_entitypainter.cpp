@@ -1,8 +1,12 @@
 // The picture of single objects, pixel by pixel: their resolved colour, layers that hide
 // them, dash patterns, lineweights, point figures, and kinds drawn within the view.
 
+#include "DrawingCommands.h"
 #include "DrawingView.h"
 #include "EntityPainter.h"
+#include "SnapEngine.h"
+
+#include <TestHost.h>
 
 #include <QImage>
 #include <QPainter>
@@ -108,6 +112,7 @@ private slots:
     void textsStandWhereTheirAlignmentSays();
     void anArrayTooLargeToShowIsItsBox();
     void keptPensServeUntilTheDrawingChanges();
+    void hiddenLayersAreNotSnappedTo();
 };
 
 void tst_EntityPainter::eachObjectTakesItsResolvedColour_data()
@@ -203,10 +208,6 @@ void tst_EntityPainter::layersOffOrFrozenHideTheirObjects()
         block("onzero", { entity(row30(), "0") }), block("own", { entity(row30(), "on") }) };
     const QImage image = picture({ object }, tables);
     QCOMPARE(at(image, 30, 30), shown);
-
-    const dr::Drawing drawing = dr::Drawing::fromEntities({ object }, tables);
-    QCOMPARE(EntityPainter::shown(drawing, drawing.entities().begin()->second),
-        !object.layer.startsWith("off") && object.layer != "frozen");
 }
 
 void tst_EntityPainter::linetypesDashLinesAndCurves()
@@ -472,6 +473,31 @@ void tst_EntityPainter::keptPensServeUntilTheDrawingChanges()
     drawing.setTables(tables);
     paint(Qt::white);
     QCOMPARE(paint(Qt::black).pixel(30, kSide - 1 - 30), qRgb(0, 0, 0) | 0xFF000000u);
+}
+
+void tst_EntityPainter::hiddenLayersAreNotSnappedTo()
+{
+    for (const char* name : { "on", "off", "frozen" }) {
+        dr::DrawingTables tables;
+        tables.layers
+            = { layer("on", dr::Colour::indexed(1)), layer("off", dr::Colour::indexed(1), false),
+                  layer("frozen", dr::Colour::indexed(1), true, true) };
+        zutest::TestHost host;
+        DrawingCommands commands({}, host.host().vars());
+        commands.replaceDrawing(
+            dr::Drawing::fromEntities({ entity(dr::Line { { 0, 0 }, { 10, 0 } }, name) }, tables),
+            DrawingCommands::Framing::Kept);
+        const bool shown = QByteArray(name) == "on";
+        dr::SnapQuery query;
+        query.cursor = QPointF(9.7, 0.2);
+        query.unitsPerPixel = 0.1;
+        query.aperturePixels = 10;
+        dr::AidSettings endpoints;
+        endpoints.osMode = dr::OsEndpoint;
+        endpoints.autoSnap = dr::AutoMarker | dr::AutoMagnet;
+        const dr::SnapResult snap = dr::SnapEngine().snap(commands.drawing(), endpoints, query);
+        QCOMPARE(snap.mode == dr::SnapMode::Endpoint, shown);
+    }
 }
 
 QTEST_MAIN(tst_EntityPainter)
