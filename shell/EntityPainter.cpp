@@ -515,6 +515,16 @@ void EntityPainter::paintInsert(
                     continue;
                 }
             }
+            if (m_copiesLeft <= 0) {
+                if (box) {
+                    m_batch.setPen(inner.colour, 1);
+                    const QPolygonF corners = copy.toScreen.map(QPolygonF(*box));
+                    strokeScreen(std::vector<QPointF>(corners.begin(), corners.end()),
+                        Pen { inner.colour, nullptr, 1.0 }, 1.0);
+                }
+                continue;
+            }
+            --m_copiesLeft;
             paintBlock(*block, copy);
         }
     }

@@ -65,6 +65,9 @@ public:
     static constexpr double kPixelsPerMillimetre = 96.0 / 25.4;
     // Pixels a curve's chords may stray from it.
     static constexpr double kChordError = 0.25;
+    // Copies of blocks one repaint draws at most, however the inserts nest: past them a
+    // copy is its box, so that the host answers whatever a drawing holds.
+    static constexpr long long kMostBlockCopies = 200000;
 
     EntityPainter(QPainter* painter, const ViewTransform& view, const QRectF& area,
         const zu::drafting::Drawing& drawing, const DrawingLook& look);
@@ -167,4 +170,5 @@ private:
     std::unordered_map<const zu::drafting::Block*, std::optional<QRectF>> m_blockBoxes;
     std::vector<QLineF> m_dashes; // reused for every dashed path
     PenMemo m_penMemo;
+    long long m_copiesLeft = kMostBlockCopies;
 };

@@ -5,6 +5,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -56,11 +57,16 @@ QFont TextPainter::fontOf(const QString& name)
     QString family = name.section(u'/', -1).section(u'\\', -1);
     if (family.contains(u'.'))
         family = family.section(u'.', 0, -2);
-    static const QStringList families = QFontDatabase::families();
-    for (const QString& known : families) {
-        if (!family.isEmpty() && known.compare(family, Qt::CaseInsensitive) == 0)
-            return QFont(known);
-    }
+    // The machine's families by their upper-case names, looked up for every text drawn.
+    static const QHash<QString, QString> families = [] {
+        QHash<QString, QString> byName;
+        for (const QString& known : QFontDatabase::families())
+            byName.insert(known.toUpper(), known);
+        return byName;
+    }();
+    const auto known = families.constFind(family.toUpper());
+    if (!family.isEmpty() && known != families.constEnd())
+        return QFont(*known);
     QFont sans(QStringLiteral("Sans Serif"));
     sans.setStyleHint(QFont::SansSerif);
     return sans;

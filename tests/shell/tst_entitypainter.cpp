@@ -112,6 +112,7 @@ private slots:
     void textsStandWhereTheirAlignmentSays();
     void anArrayTooLargeToShowIsItsBox();
     void keptPensServeUntilTheDrawingChanges();
+    void aFanOfNestedInsertsIsDrawnWithinABound();
     void hiddenLayersAreNotSnappedTo();
 };
 
@@ -437,6 +438,20 @@ void tst_EntityPainter::anArrayTooLargeToShowIsItsBox()
     const QImage image = picture({ entity(array) }, tables);
     QVERIFY(at(image, 10, 30) && at(image, 30, 10) && at(image, 50, 30) && at(image, 30, 50));
     QVERIFY(!at(image, 30, 30));
+}
+
+void tst_EntityPainter::aFanOfNestedInsertsIsDrawnWithinABound()
+{
+    // Nine levels of ten inserts each, all in place: a billion copies of one line.
+    dr::DrawingTables tables;
+    tables.blocks = { block("level0", { entity(row30()) }) };
+    for (int level = 1; level <= 9; ++level) {
+        std::vector<dr::Entity> inserts(
+            10, entity(insertOf(QStringLiteral("level%1").arg(level - 1))));
+        tables.blocks.push_back(block(QStringLiteral("level%1").arg(level), inserts));
+    }
+    const QImage image = picture({ entity(insertOf("level9")) }, tables);
+    QVERIFY(at(image, 30, 30));
 }
 
 void tst_EntityPainter::keptPensServeUntilTheDrawingChanges()
