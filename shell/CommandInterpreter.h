@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DrawingCommands.h"
+#include "EditingCommands.h"
 #include "FileCommands.h"
 #include "SysVarText.h"
 
@@ -32,6 +33,8 @@ public:
 
     bool isBusy() const;
     QString prompt() const; // what the next input answers
+    // A text prompt is open: a blank is part of the answer, not its end.
+    bool wantsText() const;
     // The command or variable whose prompt is open; empty at the command prompt.
     QString runningCommand() const;
     // True once an input named an unknown command or gave a value that was refused.
@@ -93,6 +96,8 @@ private:
     bool awaitInput(QString& input);
     // Shows the prompt and takes the next input; false when cancelled.
     bool ask(const QString& prompt, QString& reply);
+    // The same for a text that may hold blanks: the rest of the line answers it.
+    bool askText(const QString& prompt, QString& reply);
     void setPrompt(const QString& prompt);
     void say(const QString& line);
     void fail(const QString& line);
@@ -103,6 +108,7 @@ private:
     QString m_pending; // input not yet taken, from m_taken on; every line ends with '\n'
     qsizetype m_taken = 0;
     bool m_lineEnded = false; // the input taken last was the last of its line
+    bool m_wholeLine = false; // a text prompt is open: a blank does not end its input
     QString m_prompt;
     QString m_command; // what runs, as typed
     QEventLoop* m_waiter = nullptr; // the nested loop of an open interactive prompt
@@ -111,5 +117,6 @@ private:
     bool m_closed = false;
     bool m_errors = false;
     DrawingCommands m_drawing;
+    EditingCommands m_editing;
     FileCommands m_files;
 };

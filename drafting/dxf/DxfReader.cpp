@@ -749,7 +749,6 @@ public:
         t.text = text(1);
         t.position = { real(10, 0.0), real(20, 0.0) };
         t.z = real(30, 0.0);
-        t.alignPoint = g.has(11) ? QPointF(real(11, 0.0), real(21, 0.0)) : t.position;
         t.height = real(40, 0.0);
         t.rotation = radiansFromDxf(real(50, 0.0));
         t.widthFactor = real(41, 1.0);
@@ -758,6 +757,9 @@ public:
         t.generation = int(real(71, 0.0));
         t.horizontalAlignment = int(real(72, 0.0));
         t.verticalAlignment = int(real(74, 0.0));
+        // Only an aligned text stands at its alignment point, which the writer writes then.
+        const bool aligned = t.horizontalAlignment != 0 || t.verticalAlignment != 0;
+        t.alignPoint = aligned && g.has(11) ? QPointF(real(11, 0.0), real(21, 0.0)) : t.position;
         a.tag = text(2);
         a.prompt = text(3);
         a.flags = int(real(70, 0.0));

@@ -12,6 +12,7 @@ private slots:
     void undoOfARemovalRestoresIdPlaceAndIndex();
     void undoLastEntityTakesBackOnlyTheLastChangeOfTheOpenCommand();
     void undoWithNothingToUndoChangesNothing();
+    void redoMakesTheUndoneChangesAgain();
     void idsAreNeverReused();
     void extentsCoverEveryPieceAndFollowUndo();
     void addAllIsOneStepAndIndexed();
@@ -40,6 +41,30 @@ std::vector<EntityId> entityIds(const Drawing& d)
 }
 
 } // namespace
+
+void tst_Drawing::redoMakesTheUndoneChangesAgain()
+{
+    Drawing drawing;
+    const EntityId kept = drawing.add(Line { { 0, 0 }, { 1, 0 } });
+    drawing.beginCommand();
+    const EntityId added = drawing.add(Circle { { 5, 5 }, 1 });
+    drawing.remove(kept);
+    drawing.endCommand();
+    QVERIFY(drawing.undoCommand());
+    QVERIFY(drawing.find(kept) && !drawing.find(added));
+    QVERIFY(drawing.canRedo());
+    QVERIFY(drawing.redoCommand());
+    // The same ids, the index in step, and the step undoable again.
+    QVERIFY(!drawing.find(kept) && drawing.find(added));
+    QCOMPARE(drawing.query(QRectF(4, 4, 2, 2)).size(), std::size_t(1));
+    QVERIFY(drawing.query(QRectF(-1, -1, 0.5, 0.5)).empty());
+    QVERIFY(drawing.undoCommand());
+    QVERIFY(drawing.find(kept) && !drawing.find(added));
+    // A change after an undo drops what could have been redone.
+    drawing.add(Line { { 2, 2 }, { 3, 3 } });
+    QVERIFY(!drawing.canRedo());
+    QVERIFY(!drawing.redoCommand());
+}
 
 void tst_Drawing::undoTakesBackTheWholeCommand()
 {
