@@ -4,87 +4,87 @@
 <context>
     <name>AidOverlay</name>
     <message>
-        <location filename="../AidOverlay.cpp" line="191"/>
+        <location filename="../AidOverlay.cpp" line="195"/>
         <source>Endpoint</source>
         <translation>Endpunkt</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="193"/>
+        <location filename="../AidOverlay.cpp" line="197"/>
         <source>Midpoint</source>
         <translation>Mittelpunkt</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="195"/>
+        <location filename="../AidOverlay.cpp" line="199"/>
         <source>Center</source>
         <translation>Zentrum</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="197"/>
+        <location filename="../AidOverlay.cpp" line="201"/>
         <source>Node</source>
         <translation>Punkt</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="199"/>
+        <location filename="../AidOverlay.cpp" line="203"/>
         <source>Quadrant</source>
         <translation>Quadrant</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="201"/>
+        <location filename="../AidOverlay.cpp" line="205"/>
         <source>Intersection</source>
         <translation>Schnittpunkt</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="203"/>
+        <location filename="../AidOverlay.cpp" line="207"/>
         <source>Apparent intersection</source>
         <translation>Angenommener Schnittpunkt</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="205"/>
+        <location filename="../AidOverlay.cpp" line="209"/>
         <source>Perpendicular</source>
         <translation>Lot</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="207"/>
+        <location filename="../AidOverlay.cpp" line="211"/>
         <source>Tangent</source>
         <translation>Tangente</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="209"/>
+        <location filename="../AidOverlay.cpp" line="213"/>
         <source>Insertion</source>
         <translation>Basispunkt</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="211"/>
+        <location filename="../AidOverlay.cpp" line="215"/>
         <source>Nearest</source>
         <translation>Nächster</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="213"/>
+        <location filename="../AidOverlay.cpp" line="217"/>
         <source>Extension</source>
         <translation>Verlängerung</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="215"/>
+        <location filename="../AidOverlay.cpp" line="219"/>
         <source>Parallel</source>
         <translation>Parallel</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="218"/>
+        <location filename="../AidOverlay.cpp" line="222"/>
         <source>Polar</source>
         <translation>Polar</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="220"/>
+        <location filename="../AidOverlay.cpp" line="224"/>
         <source>Object snap tracking</source>
         <translation>Objektfangspur</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="292"/>
+        <location filename="../AidOverlay.cpp" line="343"/>
         <source>Relative polar: %1 &lt; %2</source>
         <translation>Relativ polar: %1 &lt; %2</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="297"/>
+        <location filename="../AidOverlay.cpp" line="348"/>
         <source>%1: %2 &lt; %3</source>
         <translation>%1: %2 &lt; %3</translation>
     </message>
@@ -92,42 +92,48 @@
 <context>
     <name>CommandInterpreter</name>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="61"/>
+        <location filename="../CommandInterpreter.cpp" line="63"/>
         <source>Command:</source>
         <translation>Befehl:</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="201"/>
+        <location filename="../CommandInterpreter.cpp" line="211"/>
+        <location filename="../CommandInterpreter.cpp" line="258"/>
         <source>Unknown command &quot;%1&quot;.</source>
         <translation>Unbekannter Befehl „%1“.</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="213"/>
+        <location filename="../CommandInterpreter.cpp" line="244"/>
+        <source>%1 cannot run inside another command.</source>
+        <translation>%1 kann nicht innerhalb eines anderen Befehls laufen.</translation>
+    </message>
+    <message>
+        <location filename="../CommandInterpreter.cpp" line="269"/>
         <source>%1 &lt;%2&gt; (read only)</source>
         <translation>%1 &lt;%2&gt; (schreibgeschützt)</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="217"/>
+        <location filename="../CommandInterpreter.cpp" line="273"/>
         <source>Enter new value for %1 &lt;%2&gt;:</source>
         <translation>Neuen Wert für %1 eingeben &lt;%2&gt;:</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="236"/>
+        <location filename="../CommandInterpreter.cpp" line="292"/>
         <source>Module file name:</source>
         <translation>Dateiname des Moduls:</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="239"/>
+        <location filename="../CommandInterpreter.cpp" line="295"/>
         <source>Module %1 loaded.</source>
         <translation>Modul %1 geladen.</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="254"/>
+        <location filename="../CommandInterpreter.cpp" line="310"/>
         <source>The preferences are not available.</source>
         <translation>Die Voreinstellungen sind nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="372"/>
+        <location filename="../CommandInterpreter.cpp" line="434"/>
         <source>*Cancel*</source>
         <translation>*Abbruch*</translation>
     </message>
@@ -148,77 +154,77 @@
 <context>
     <name>DrawingCommands</name>
     <message>
-        <location filename="../DrawingCommands.cpp" line="167"/>
+        <location filename="../DrawingCommands.cpp" line="183"/>
         <source>**Outside limits</source>
         <translation>**Außerhalb der Limiten</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="206"/>
+        <location filename="../DrawingCommands.cpp" line="222"/>
         <source>Base point:</source>
         <translation>Basispunkt:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="206"/>
+        <location filename="../DrawingCommands.cpp" line="222"/>
         <source>&lt;Offset&gt;:</source>
         <translation>&lt;Abstand&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="214"/>
+        <location filename="../DrawingCommands.cpp" line="230"/>
         <source>First point of mid:</source>
         <translation>Erster Punkt der Mitte:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="214"/>
+        <location filename="../DrawingCommands.cpp" line="230"/>
         <source>Second point of mid:</source>
         <translation>Zweiter Punkt der Mitte:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="231"/>
+        <location filename="../DrawingCommands.cpp" line="247"/>
         <source>Specify first point:</source>
         <translation>Ersten Punkt angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="246"/>
+        <location filename="../DrawingCommands.cpp" line="262"/>
         <source>Specify next point or [Close/Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Schließen/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="247"/>
+        <location filename="../DrawingCommands.cpp" line="263"/>
         <source>Specify next point or [Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Zurück]:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="252"/>
+        <location filename="../DrawingCommands.cpp" line="268"/>
         <source>All segments are already undone.</source>
         <translation>Alle Segmente sind bereits zurückgenommen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="264"/>
+        <location filename="../DrawingCommands.cpp" line="280"/>
         <source>The point is the last point again: no segment drawn.</source>
         <translation>Der Punkt ist derselbe wie der letzte: Es wurde kein Segment gezeichnet.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="278"/>
+        <location filename="../DrawingCommands.cpp" line="294"/>
         <source>Specify radius of circle or a point on it:</source>
         <translation>Radius des Kreises oder einen Punkt darauf angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="294"/>
+        <location filename="../DrawingCommands.cpp" line="310"/>
         <source>The radius must be greater than zero.</source>
         <translation>Der Radius muss größer als null sein.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="303"/>
+        <location filename="../DrawingCommands.cpp" line="319"/>
         <source>Specify center point for circle:</source>
         <translation>Mittelpunkt des Kreises angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="336"/>
+        <location filename="../DrawingCommands.cpp" line="352"/>
         <source>Nothing to erase.</source>
         <translation>Es gibt nichts zu löschen.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../DrawingCommands.cpp" line="351"/>
+        <location filename="../DrawingCommands.cpp" line="367"/>
         <source>%n objects erased.</source>
         <translation>
             <numerusform>%n Objekt gelöscht.</numerusform>
@@ -226,52 +232,52 @@
         </translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="362"/>
+        <location filename="../DrawingCommands.cpp" line="378"/>
         <source>Select object or [Last] &lt;Last&gt;:</source>
         <translation>Objekt wählen oder [Letztes] &lt;Letztes&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="368"/>
+        <location filename="../DrawingCommands.cpp" line="384"/>
         <source>No object at that point.</source>
         <translation>An diesem Punkt ist kein Objekt.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="377"/>
+        <location filename="../DrawingCommands.cpp" line="393"/>
         <source>1 object erased.</source>
         <translation>1 Objekt gelöscht.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="387"/>
+        <location filename="../DrawingCommands.cpp" line="403"/>
         <source>Nothing to undo.</source>
         <translation>Es gibt nichts zurückzunehmen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="390"/>
+        <location filename="../DrawingCommands.cpp" line="406"/>
         <source>The last command is undone.</source>
         <translation>Der letzte Befehl ist zurückgenommen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="398"/>
+        <location filename="../DrawingCommands.cpp" line="414"/>
         <source>Enter an option [All/Extents] &lt;Extents&gt;:</source>
         <translation>Option eingeben [Alles/Grenzen] &lt;Grenzen&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="410"/>
+        <location filename="../DrawingCommands.cpp" line="426"/>
         <source>Invalid option &quot;%1&quot;: type A or E.</source>
         <translation>Ungültige Option „%1“: Geben Sie A oder G ein.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="431"/>
+        <location filename="../DrawingCommands.cpp" line="447"/>
         <source>Specify lower left corner or [ON/OFF] &lt;%1&gt;:</source>
         <translation>Untere linke Ecke angeben oder [EIN/AUS] &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="432"/>
+        <location filename="../DrawingCommands.cpp" line="448"/>
         <source>Specify upper right corner &lt;%1&gt;:</source>
         <translation>Obere rechte Ecke angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="462"/>
+        <location filename="../DrawingCommands.cpp" line="478"/>
         <source>Invalid limits: the upper right corner must lie above and to the right of the lower left one.</source>
         <translation>Ungültige Limiten: Die obere rechte Ecke muss über und rechts der unteren linken liegen.</translation>
     </message>
@@ -475,7 +481,7 @@
 <context>
     <name>DynamicInput</name>
     <message>
-        <location filename="../DynamicInput.cpp" line="52"/>
+        <location filename="../DynamicInput.cpp" line="53"/>
         <source>%1 &lt; %2</source>
         <translation>%1 &lt; %2</translation>
     </message>
@@ -758,30 +764,6 @@
         <translation>Erstes Objekt wählen oder [Polylinie/Radius/Stutzen]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="890"/>
-        <source>Specify first corner point or [Chamfer/Fillet]:</source>
-        <translation>Ersten Eckpunkt angeben oder [Fase/Abrunden]:</translation>
-    </message>
-    <message>
-        <location filename="../EditingCommands.cpp" line="899"/>
-        <source>Specify fillet radius for rectangles &lt;%1&gt;:</source>
-        <translation>Abrundungsradius für Rechtecke angeben &lt;%1&gt;:</translation>
-    </message>
-    <message>
-        <location filename="../EditingCommands.cpp" line="900"/>
-        <source>Specify chamfer distance for rectangles &lt;%1&gt;:</source>
-        <translation>Fasenabstand für Rechtecke angeben &lt;%1&gt;:</translation>
-    </message>
-    <message>
-        <location filename="../EditingCommands.cpp" line="905"/>
-        <source>The size must not be negative.</source>
-        <translation>Die Größe darf nicht negativ sein.</translation>
-    </message>
-    <message>
-        <source>Select first object or [Radius/Trim]:</source>
-        <translation type="vanished">Erstes Objekt wählen oder [Radius/Stutzen]:</translation>
-    </message>
-    <message>
         <location filename="../EditingCommands.cpp" line="669"/>
         <source>Specify fillet radius &lt;%1&gt;:</source>
         <translation>Abrundungsradius angeben &lt;%1&gt;:</translation>
@@ -888,8 +870,24 @@
         </translation>
     </message>
     <message>
-        <source>Specify first corner point:</source>
-        <translation type="vanished">Ersten Eckpunkt angeben:</translation>
+        <location filename="../EditingCommands.cpp" line="890"/>
+        <source>Specify first corner point or [Chamfer/Fillet]:</source>
+        <translation>Ersten Eckpunkt angeben oder [Fase/Abrunden]:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="899"/>
+        <source>Specify fillet radius for rectangles &lt;%1&gt;:</source>
+        <translation>Abrundungsradius für Rechtecke angeben &lt;%1&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="900"/>
+        <source>Specify chamfer distance for rectangles &lt;%1&gt;:</source>
+        <translation>Fasenabstand für Rechtecke angeben &lt;%1&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="905"/>
+        <source>The size must not be negative.</source>
+        <translation>Die Größe darf nicht negativ sein.</translation>
     </message>
     <message>
         <location filename="../EditingCommands.cpp" line="913"/>
@@ -1558,68 +1556,68 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../MainWindow.cpp" line="35"/>
+        <location filename="../MainWindow.cpp" line="42"/>
         <source>zuhost</source>
         <translation>zuhost</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="44"/>
+        <location filename="../MainWindow.cpp" line="51"/>
         <source>Drawing</source>
         <translation>Zeichnung</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="91"/>
+        <location filename="../MainWindow.cpp" line="112"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="93"/>
+        <location filename="../MainWindow.cpp" line="114"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="97"/>
+        <location filename="../MainWindow.cpp" line="118"/>
         <source>&amp;Tools</source>
         <translation>&amp;Extras</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="98"/>
+        <location filename="../MainWindow.cpp" line="119"/>
         <source>Preferences</source>
         <translation>Voreinstellungen</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="100"/>
+        <location filename="../MainWindow.cpp" line="121"/>
         <source>Drafting Settings...</source>
         <translation>Zeichnungshilfen...</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="104"/>
-        <location filename="../MainWindow.cpp" line="105"/>
+        <location filename="../MainWindow.cpp" line="125"/>
+        <location filename="../MainWindow.cpp" line="126"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="108"/>
+        <location filename="../MainWindow.cpp" line="129"/>
         <source>&amp;System Variables</source>
         <translation>&amp;Systemvariablen</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="109"/>
+        <location filename="../MainWindow.cpp" line="130"/>
         <source>&amp;Keys</source>
         <translation>&amp;Tasten</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="111"/>
+        <location filename="../MainWindow.cpp" line="132"/>
         <source>&amp;About zuhost</source>
         <translation>&amp;Über zuhost</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="217"/>
+        <location filename="../MainWindow.cpp" line="248"/>
         <source>About zuhost</source>
         <translation>Über zuhost</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="218"/>
+        <location filename="../MainWindow.cpp" line="249"/>
         <source>zuhost %1
 
 A drawing host with a command line, drawing aids and the Drafting Settings module.
@@ -1813,109 +1811,109 @@ Die Eingabe wird wie in Skripten gelesen: Ein Leerzeichen oder ein Zeilenende sc
 <context>
     <name>StatusAids</name>
     <message>
-        <location filename="../StatusAids.cpp" line="110"/>
+        <location filename="../StatusAids.cpp" line="123"/>
         <source>SNAP</source>
         <translation>FANG</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="110"/>
+        <location filename="../StatusAids.cpp" line="123"/>
         <source>Snap mode</source>
         <translation>Fangmodus</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="111"/>
+        <location filename="../StatusAids.cpp" line="124"/>
         <source>GRID</source>
         <translation>RASTER</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="111"/>
+        <location filename="../StatusAids.cpp" line="124"/>
         <source>Grid display</source>
         <translation>Rasteranzeige</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="112"/>
+        <location filename="../StatusAids.cpp" line="125"/>
         <source>ORTHO</source>
         <translation>ORTHO</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="112"/>
+        <location filename="../StatusAids.cpp" line="125"/>
         <source>Ortho mode</source>
         <translation>Orthomodus</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="113"/>
+        <location filename="../StatusAids.cpp" line="126"/>
         <source>POLAR</source>
         <translation>POLAR</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="113"/>
+        <location filename="../StatusAids.cpp" line="126"/>
         <source>Polar tracking</source>
         <translation>Polarspur</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="114"/>
+        <location filename="../StatusAids.cpp" line="127"/>
         <source>OSNAP</source>
         <translation>OFANG</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="114"/>
+        <location filename="../StatusAids.cpp" line="127"/>
         <source>Object snap</source>
         <translation>Objektfang</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="115"/>
+        <location filename="../StatusAids.cpp" line="128"/>
         <source>OTRACK</source>
         <translation>OSPUR</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="115"/>
+        <location filename="../StatusAids.cpp" line="128"/>
         <source>Object snap tracking</source>
         <translation>Objektfangspur</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="116"/>
+        <location filename="../StatusAids.cpp" line="129"/>
         <source>DYN</source>
         <translation>DYN</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="116"/>
+        <location filename="../StatusAids.cpp" line="129"/>
         <source>Dynamic input</source>
         <translation>Dynamische Eingabe</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="117"/>
+        <location filename="../StatusAids.cpp" line="130"/>
         <source>Next isometric plane</source>
         <translation>Nächste isometrische Ebene</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="129"/>
+        <location filename="../StatusAids.cpp" line="142"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="183"/>
-        <location filename="../StatusAids.cpp" line="256"/>
-        <location filename="../StatusAids.cpp" line="267"/>
+        <location filename="../StatusAids.cpp" line="196"/>
+        <location filename="../StatusAids.cpp" line="275"/>
+        <location filename="../StatusAids.cpp" line="286"/>
         <source>%1 could not be read; it is left as it is.</source>
         <translation>%1 konnte nicht gelesen werden und bleibt unverändert.</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="205"/>
+        <location filename="../StatusAids.cpp" line="224"/>
         <source>Settings...</source>
         <translation>Einstellungen...</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="273"/>
+        <location filename="../StatusAids.cpp" line="292"/>
         <source>&lt;Isoplane Left&gt;</source>
         <translation>&lt;Isoebene links&gt;</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="273"/>
+        <location filename="../StatusAids.cpp" line="292"/>
         <source>&lt;Isoplane Top&gt;</source>
         <translation>&lt;Isoebene oben&gt;</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="273"/>
+        <location filename="../StatusAids.cpp" line="292"/>
         <source>&lt;Isoplane Right&gt;</source>
         <translation>&lt;Isoebene rechts&gt;</translation>
     </message>
