@@ -25,6 +25,21 @@ QString expandSpecialCharacters(const QString& text)
                 i += 2;
                 continue;
             }
+            // Underline and overline switches: the text is drawn without their lines.
+            if (code == u'u' || code == u'o') {
+                i += 2;
+                continue;
+            }
+            // %%nnn: the character of that code.
+            bool digits = i + 4 < text.size();
+            for (int d = 2; digits && d < 5; ++d)
+                digits = text[i + d].isDigit();
+            const int character = digits ? text.mid(i + 2, 3).toInt() : 0;
+            if (character > 0) {
+                out += QChar(char16_t(character));
+                i += 4;
+                continue;
+            }
         }
         out += text[i];
     }

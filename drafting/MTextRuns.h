@@ -44,7 +44,8 @@ struct MTextRun {
 // follow each other are one run.
 std::vector<MTextRun> mtextRuns(const QString& text, double height);
 
-// The %%c, %%d and %%p codes of a text as the characters they stand for.
+// The %%c, %%d, %%p and %%nnn codes of a text as the characters they stand for; the
+// switches %%u and %%o dropped.
 QString expandSpecialCharacters(const QString& text);
 
 } // namespace zu::drafting

@@ -198,6 +198,9 @@ void tst_DrawingLook::mtextCodesBecomeRuns_data()
     QTest::newRow("codes with arguments") << "\\A1;\\W0.8;\\Q15;\\T1.2;x" << QStringList { "x" };
     QTest::newRow("specials") << "%%c10 %%d %%p0.1 100%%%"
                               << QStringList { QStringLiteral("\u230010 \u00B0 \u00B10.1 100%") };
+    QTest::newRow("character codes, line switches")
+        << "%%176 %%uunder%%u %%o" << QStringList { QStringLiteral("\u00B0 under ") };
+    QTest::newRow("too short for a code") << "%%17" << QStringList { "%%17" };
     QTest::newRow("unknown code dropped") << "a\\Xb" << QStringList { "ab" };
     QTest::newRow("unclosed argument") << "a\\H2" << QStringList { "a" };
     QTest::newRow("unbalanced brace") << "a}b{c" << QStringList { "abc" };
