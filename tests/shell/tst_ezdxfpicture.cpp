@@ -42,27 +42,29 @@ std::vector<bool> inkOf(const QImage& picture)
     return ink;
 }
 
-// The ink grown by `reach` pixels each way.
-std::vector<bool> grown(const std::vector<bool>& ink, int width, int height, int reach)
+// The ink grown by `reach` pixels along one axis: `length` pixels a line, `step` apart in
+// the array, the lines `stride` apart.
+std::vector<bool> grownAlong(
+    const std::vector<bool>& ink, int length, int lines, int step, int stride, int reach)
 {
-    std::vector<bool> across(ink.size()), out(ink.size());
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
+    std::vector<bool> out(ink.size());
+    for (int line = 0; line < lines; ++line) {
+        for (int at = 0; at < length; ++at) {
             bool any = false;
-            for (int d = std::max(0, x - reach); d <= std::min(width - 1, x + reach) && !any; ++d)
-                any = ink[std::size_t(y * width + d)];
-            across[std::size_t(y * width + x)] = any;
-        }
-    }
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            bool any = false;
-            for (int d = std::max(0, y - reach); d <= std::min(height - 1, y + reach) && !any; ++d)
-                any = across[std::size_t(d * width + x)];
-            out[std::size_t(y * width + x)] = any;
+            for (int d = std::max(0, at - reach); d <= std::min(length - 1, at + reach) && !any;
+                 ++d)
+                any = ink[std::size_t(line * stride + d * step)];
+            out[std::size_t(line * stride + at * step)] = any;
         }
     }
     return out;
+}
+
+// The ink grown by `reach` pixels each way.
+std::vector<bool> grown(const std::vector<bool>& ink, int width, int height, int reach)
+{
+    const std::vector<bool> across = grownAlong(ink, width, height, 1, width, reach);
+    return grownAlong(across, height, width, width, 1, reach);
 }
 
 struct Coverage {
