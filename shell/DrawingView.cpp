@@ -83,15 +83,6 @@ bool showsMostOf(const QRectF& seen, const QRectF& extents)
     return common.width() * common.height() >= 0.1 * extents.width() * extents.height();
 }
 
-// Whether the index's pieces of a shape cover all it draws (not so for texts, inserts,
-// fills, and curves the index holds no piece of).
-bool coveredByPieces(const zu::drafting::Shape& shape)
-{
-    namespace dr = zu::drafting;
-    return dr::shapeAs<dr::Line>(shape) || dr::shapeAs<dr::Circle>(shape)
-        || dr::shapeAs<dr::Arc>(shape) || dr::shapeAs<dr::PointEntity>(shape)
-        || dr::shapeAs<dr::Polyline>(shape);
-}
 
 } // namespace
 
@@ -186,8 +177,7 @@ void DrawingView::invalidateScene()
 
 void DrawingView::invalidateDrawing()
 {
-    m_notCovered.reset();
-    m_pens.clear();
+    m_repaint.clear();
     invalidateScene();
 }
 
@@ -373,20 +363,12 @@ void DrawingView::paintDrawing(QPainter* painter, const QColor& colour) const
         // What lies wholly in view needs no test.
         const std::optional<QRectF> cull
             = extents && seen.contains(*extents) ? std::nullopt : std::optional<QRectF>(seen);
-        entities.paintAll(cull, m_pens);
+        entities.paintAll(cull, m_repaint);
     } else {
         // An object the index finds more than once, piece by piece, is drawn once; those
         // whose pieces do not cover all they draw are looked at too.
         zu::drafting::EntityId last = zu::drafting::kNoEntity;
-        if (!m_notCovered || m_notCovered->first != drawing.changeCount()) {
-            std::vector<zu::drafting::EntityId> ids;
-            for (const auto& [id, entity] : drawing.entities()) {
-                if (!coveredByPieces(entity.shape))
-                    ids.push_back(id);
-            }
-            m_notCovered.emplace(drawing.changeCount(), std::move(ids));
-        }
-        std::vector<zu::drafting::EntityId> found = m_notCovered->second;
+        std::vector<zu::drafting::EntityId> found = m_repaint.notCovered(drawing);
         for (const zu::drafting::IndexKey& key : drawing.query(seen)) {
             if (key.entity != last)
                 found.push_back(key.entity);

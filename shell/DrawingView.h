@@ -178,9 +178,7 @@ private:
     QPointF m_point; // where a click lands: the snapped point, or the cursor
     QImage m_scene; // the grid and the drawing, as the last full repaint left them
     bool m_sceneValid = false;
-    // The objects the index alone would not find in view, at the drawing's change count.
-    mutable std::optional<std::pair<std::uint64_t, std::vector<zu::drafting::EntityId>>> m_notCovered;
-    mutable PenCache m_pens; // of the last full repaint
+    mutable RepaintCache m_repaint; // what the last full repaint found
     QTimer m_acquireTimer;
     std::optional<QPointF> m_resting; // the snap point the timer waits on
     mutable std::vector<QRectF> m_tooltipBoxes;

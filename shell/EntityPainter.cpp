@@ -242,7 +242,41 @@ void EntityPainter::paint(const dr::Entity& entity, const std::optional<QRectF>&
     paintIn(entity, top, seen);
 }
 
-void EntityPainter::paintAll(const std::optional<QRectF>& seen, PenCache& cache)
+bool RepaintCache::coveredByPieces(const dr::Shape& shape)
+{
+    return dr::shapeAs<dr::Line>(shape) || dr::shapeAs<dr::Circle>(shape)
+        || dr::shapeAs<dr::Arc>(shape) || dr::shapeAs<dr::PointEntity>(shape)
+        || dr::shapeAs<dr::Polyline>(shape);
+}
+
+const std::vector<dr::EntityId>& RepaintCache::notCovered(const dr::Drawing& drawing)
+{
+    if (m_notCoveredAt == drawing.changeCount())
+        return m_notCovered;
+    m_notCovered.clear();
+    for (const auto& [id, entity] : drawing.entities()) {
+        if (!coveredByPieces(entity.shape))
+            m_notCovered.push_back(id);
+    }
+    m_notCoveredAt = drawing.changeCount();
+    return m_notCovered;
+}
+
+std::uint16_t RepaintCache::patternOf(const dr::Linetype* linetype, double scale)
+{
+    if (!linetype)
+        return 0;
+    for (std::size_t i = 1; i < m_patterns.size(); ++i) {
+        if (m_patterns[i].linetype == linetype && m_patterns[i].scale == scale)
+            return std::uint16_t(i);
+    }
+    if (m_patterns.size() > 0xFFFF)
+        return 0; // more scales than anyone draws: the rest solid
+    m_patterns.push_back(Pattern { linetype, scale });
+    return std::uint16_t(m_patterns.size() - 1);
+}
+
+void EntityPainter::paintAll(const std::optional<QRectF>& seen, RepaintCache& cache)
 {
     const bool fits = cache.m_valid && cache.m_changeCount == m_drawing.changeCount()
         && cache.m_ink == m_look.ink.rgba() && cache.m_lineweights == m_look.lineweights
@@ -253,6 +287,8 @@ void EntityPainter::paintAll(const std::optional<QRectF>& seen, PenCache& cache)
     if (!fits) {
         cache.m_entries.clear();
         cache.m_entries.reserve(m_drawing.size());
+        cache.m_patterns.assign(1, RepaintCache::Pattern {});
+        cache.m_notCovered.clear();
     }
     std::size_t i = 0;
     for (const auto& [id, entity] : m_drawing.entities()) {
@@ -262,31 +298,35 @@ void EntityPainter::paintAll(const std::optional<QRectF>& seen, PenCache& cache)
             && (dr::shapeAs<dr::Insert>(entity.shape) || dr::shapeAs<dr::Dimension>(entity.shape)
                 || dr::shapeAs<dr::MText>(entity.shape));
         if (fits && !hands) {
-            const PenCache::Entry& entry = cache.m_entries[i++];
+            const RepaintCache::Entry entry = cache.m_entries[i++];
             if (!entry.shown)
                 continue;
             m_batch.setPen(entry.colour, entry.width);
             // Most of a drawing: a solid line, straight to the batch.
-            if (line && !entry.linetype) {
+            if (line && entry.pattern == 0) {
                 if (!seen || dr::boxesMeet(dr::boundingBox(dr::Piece(*line)), *seen))
                     m_batch(*line);
                 continue;
             }
-            paintShape(entity, Pen { entry.colour, entry.linetype, entry.linetypeScale },
-                LayerLook {}, top, seen);
+            const RepaintCache::Pattern& pattern = cache.m_patterns[entry.pattern];
+            paintShape(entity, Pen { entry.colour, pattern.linetype, pattern.scale }, LayerLook {},
+                top, seen);
             continue;
         }
         ++i;
+        if (!fits && !line && !RepaintCache::coveredByPieces(entity.shape))
+            cache.m_notCovered.push_back(id);
         const LayerLook* layer = effectiveLayer(entity, top);
-        if (!layer || (!layer->on && !(dr::shapeAs<dr::Insert>(entity.shape) != nullptr))) {
+        if (!layer || (!layer->on && !dr::shapeAs<dr::Insert>(entity.shape))) {
             if (!fits)
-                cache.m_entries.push_back(PenCache::Entry {});
+                cache.m_entries.push_back(RepaintCache::Entry {});
             continue;
         }
         const Pen pen = penOf(entity, *layer, top);
         if (!fits) {
-            cache.m_entries.push_back(PenCache::Entry {
-                true, pen.colour, m_batch.pen().width(), pen.linetype, pen.linetypeScale });
+            cache.m_entries.push_back(
+                RepaintCache::Entry { pen.colour, cache.patternOf(pen.linetype, pen.linetypeScale),
+                    std::uint8_t(std::min(255, m_batch.pen().width())), true });
         }
         paintShape(entity, pen, *layer, top, seen);
     }
@@ -296,6 +336,7 @@ void EntityPainter::paintAll(const std::optional<QRectF>& seen, PenCache& cache)
         cache.m_ink = m_look.ink.rgba();
         cache.m_lineweights = m_look.lineweights;
         cache.m_linetypeScale = m_look.linetypeScale;
+        cache.m_notCoveredAt = m_drawing.changeCount();
     }
 }
 
@@ -306,7 +347,7 @@ void EntityPainter::paintIn(
     if (!layer)
         return;
     // An insert on a layer that is off still shows what its block holds on other layers.
-    if (!layer->on && !(dr::shapeAs<dr::Insert>(entity.shape) != nullptr))
+    if (!layer->on && !dr::shapeAs<dr::Insert>(entity.shape))
         return;
     const Pen pen = penOf(entity, *layer, context);
     paintShape(entity, pen, *layer, context, seen);

@@ -34,29 +34,45 @@ struct DrawingLook {
     static DrawingLook fromVars(const zu::SysVars& vars, const QColor& ink);
 };
 
-class EntityPainter;
-
-// The pens of a drawing's own objects in drawing order, kept from one repaint to the next:
-// a repaint then reads no names. Cleared when the drawing changes.
-class PenCache {
+// What a full repaint keeps for the next while the drawing does not change: each of the
+// drawing's own objects' pens in drawing order (a repaint then reads no names), and the
+// objects whose pieces in the index do not cover all they draw (texts, inserts, fills,
+// curves without pieces), which a repaint of part of the view looks at besides.
+class RepaintCache {
 public:
-    void clear() { m_valid = false; }
+    void clear()
+    {
+        m_valid = false;
+        m_notCoveredAt.reset();
+    }
+    // Walks the drawing for them only when no full repaint has found them.
+    const std::vector<zu::drafting::EntityId>& notCovered(const zu::drafting::Drawing& drawing);
 
 private:
     friend class EntityPainter;
+    // Small, as a repaint reads one for every object.
     struct Entry {
-        bool shown = false;
         QRgb colour = 0;
-        int width = 1;
-        const zu::drafting::Linetype* linetype = nullptr;
-        double linetypeScale = 1.0;
+        std::uint16_t pattern = 0; // into m_patterns
+        std::uint8_t width = 1;
+        bool shown = false;
     };
+    struct Pattern {
+        const zu::drafting::Linetype* linetype = nullptr; // none: solid
+        double scale = 1.0;
+    };
+    static bool coveredByPieces(const zu::drafting::Shape& shape);
+    std::uint16_t patternOf(const zu::drafting::Linetype* linetype, double scale);
+
     bool m_valid = false;
     std::uint64_t m_changeCount = 0;
     QRgb m_ink = 0;
     bool m_lineweights = false;
     double m_linetypeScale = 1.0;
     std::vector<Entry> m_entries;
+    std::vector<Pattern> m_patterns;
+    std::optional<std::uint64_t> m_notCoveredAt; // the change count it was found at
+    std::vector<zu::drafting::EntityId> m_notCovered;
 };
 
 class EntityPainter {
@@ -75,7 +91,7 @@ public:
     // One of the drawing's own objects; `seen` the drawing area in view, none to draw all.
     void paint(const zu::drafting::Entity& entity, const std::optional<QRectF>& seen);
     // All of them, with the pens the cache keeps (it is filled when it has none).
-    void paintAll(const std::optional<QRectF>& seen, PenCache& cache);
+    void paintAll(const std::optional<QRectF>& seen, RepaintCache& cache);
     // Draws what is gathered.
     void finish();
 

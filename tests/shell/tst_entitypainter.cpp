@@ -114,6 +114,7 @@ private slots:
     void keptPensServeUntilTheDrawingChanges();
     void aFanOfNestedInsertsIsDrawnWithinABound();
     void hiddenLayersAreNotSnappedTo();
+    void aViewOfPartShowsWhatTheIndexHoldsNoPiecesOf();
 };
 
 void tst_EntityPainter::eachObjectTakesItsResolvedColour_data()
@@ -460,7 +461,7 @@ void tst_EntityPainter::keptPensServeUntilTheDrawingChanges()
     tables.layers = { layer("0", dr::Colour::indexed(1)), layer("other", dr::Colour::indexed(3)) };
     dr::Drawing drawing = dr::Drawing::fromEntities(
         { entity(row30()), entity(dr::Line { { 5, 10 }, { 55, 10 } }, "other") }, tables);
-    PenCache cache;
+    RepaintCache cache;
     const auto paint = [&](const QColor& ink) {
         QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::black);
@@ -513,6 +514,38 @@ void tst_EntityPainter::hiddenLayersAreNotSnappedTo()
         const dr::SnapResult snap = dr::SnapEngine().snap(commands.drawing(), endpoints, query);
         QCOMPARE(snap.mode == dr::SnapMode::Endpoint, shown);
     }
+}
+
+void tst_EntityPainter::aViewOfPartShowsWhatTheIndexHoldsNoPiecesOf()
+{
+    zutest::TestHost host;
+    host.plant("GRIDMODE", 0);
+    DrawingCommands commands({}, host.host().vars());
+    dr::Text text;
+    text.text = "HH";
+    text.height = 2;
+    text.position = { 5, 1 };
+    commands.replaceDrawing(dr::Drawing::fromEntities({ entity(dr::Line { { 0, 0 }, { 100, 100 } }),
+                                entity(dr::Line { { 0, 100 }, { 100, 0 } }), entity(text) }),
+        DrawingCommands::Framing::Kept);
+    DrawingView view(host.host().vars());
+    view.resize(100, 100);
+    view.setCommands(&commands);
+    const auto inkNear = [&](const QRectF& shown, const QRect& pixels) {
+        view.setTransform(ViewTransform(shown.topLeft(), 99.0 / shown.width()));
+        QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+        view.render(&image);
+        int ink = 0;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                ink += image.pixel(x, y) != image.pixel(99, 50);
+        return ink;
+    };
+    // The whole drawing walked, then a tenth of it through the index: the text stays.
+    QVERIFY(inkNear(QRectF(0, 0, 100, 100), QRect(4, 96, 4, 3)) > 0);
+    QVERIFY(inkNear(QRectF(0, 0, 10, 10), QRect(45, 60, 40, 30)) > 20);
+    commands.drawing().add(dr::Line { { 50, 0 }, { 50, 100 } }); // a change: found again
+    QVERIFY(inkNear(QRectF(0, 0, 10, 10), QRect(45, 60, 40, 30)) > 20);
 }
 
 QTEST_MAIN(tst_EntityPainter)
