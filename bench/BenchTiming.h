@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -74,5 +75,19 @@ public:
 private:
     bool m_allMet = true;
 };
+
+// The milliseconds of each of `count` runs of `step`, shortest first.
+template <typename Step> std::vector<double> millisecondsEach(int count, Step step)
+{
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> each;
+    for (int i = 0; i < count; ++i) {
+        const auto start = Clock::now();
+        step();
+        each.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    std::sort(each.begin(), each.end());
+    return each;
+}
 
 } // namespace bench

@@ -5,10 +5,13 @@
 //
 //   cmake --build <build> --target bench_dxf && <build>/bench/bench_dxf
 
+#include "BenchDrawing.h"
+#include "BenchTiming.h"
 #include "DrawingView.h"
 #include "DxfWriter.h"
 #include "FileCommands.h"
 #include "Host.h"
+#include "ViewTransform.h"
 
 #include "dl_creationadapter.h"
 #include "dl_dxf.h"
@@ -19,16 +22,12 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <random>
 #include <vector>
 
 namespace dr = zu::drafting;
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int kLines = 100000;
 constexpr double kSide = 10000.0; // the drawing's extent, drawing units
@@ -38,35 +37,23 @@ constexpr double kOpenGoal = 3.0; // times dxflib's read
 constexpr double kRepaintGoalMilliseconds = 16.0;
 const QSize kViewSize(1000, 700);
 
-template <typename Step> std::vector<double> time(int count, Step step)
-{
-    std::vector<double> each;
-    for (int i = 0; i < count; ++i) {
-        const auto start = Clock::now();
-        step();
-        each.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
-    std::sort(each.begin(), each.end());
-    return each;
-}
-
 double median(const std::vector<double>& sorted)
 {
     return sorted[sorted.size() / 2];
 }
 
+// Lines as long as a part drawing's; their make-up is printed at the scale of the
+// whole drawing in view.
 bool writeDrawing(const QString& path)
 {
-    std::mt19937 random(17);
-    std::uniform_real_distribution<double> where(0.0, kSide);
-    std::uniform_real_distribution<double> reach(-40.0, 40.0);
+    const std::vector<QLineF> shapes = bench::partDrawingLines(kLines, kSide, 17);
+    ViewTransform whole;
+    whole.fit(QRectF(0, 0, kSide, kSide), ViewTransform::pixelArea(QRect(QPoint(), kViewSize)));
+    bench::printMakeUp(shapes, whole.scale());
     std::vector<dr::Entity> lines;
-    lines.reserve(kLines);
-    for (int i = 0; i < kLines; ++i) {
-        const QPointF start(where(random), where(random));
-        lines.push_back(
-            { 0, dr::Line { start, start + QPointF(reach(random), reach(random)) }, {} });
-    }
+    lines.reserve(shapes.size());
+    for (const QLineF& line : shapes)
+        lines.push_back({ 0, dr::Line { line.p1(), line.p2() }, {} });
     dr::Drawing drawing;
     drawing.addAll(std::move(lines));
     QString error;
@@ -117,13 +104,13 @@ int main(int argc, char* argv[])
     std::vector<double> library;
     std::vector<double> open;
     for (int run = 0; run < kRuns; ++run) {
-        library.push_back(time(1, [&] {
+        library.push_back(bench::millisecondsEach(1, [&] {
             LineKeeper keeper;
             DL_Dxf dxf;
             dxf.in(localPath.toStdString(), &keeper);
             keptByLibrary = keeper.lines.size();
         })[0]);
-        open.push_back(time(1, [&] {
+        open.push_back(bench::millisecondsEach(1, [&] {
             opened = files.openFile(path) && opened;
             view.render(&image); // the first full paint of what was read, at its extents
         })[0]);
@@ -138,7 +125,7 @@ int main(int argc, char* argv[])
 
     // After a pan or zoom the grid and the drawing are painted again: at the extents,
     // and zoomed in on a tenth of the drawing's width.
-    const auto repaint = time(kRepaints, [&] {
+    const auto repaint = bench::millisecondsEach(kRepaints, [&] {
         view.setTransform(view.transform());
         view.render(&image);
     });
@@ -148,7 +135,7 @@ int main(int argc, char* argv[])
                        kSide * share * 0.7),
             ViewTransform::pixelArea(QRect(QPoint(), kViewSize)));
         view.setTransform(zoomed);
-        return time(kRepaints, [&] {
+        return bench::millisecondsEach(kRepaints, [&] {
             view.setTransform(view.transform());
             view.render(&image);
         });

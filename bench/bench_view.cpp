@@ -7,9 +7,11 @@
 //
 //   cmake --build <build> --target bench_view && <build>/bench/bench_view
 
+#include "BenchDrawing.h"
 #include "DrawingCommands.h"
 #include "DrawingView.h"
 #include "Host.h"
+#include "ViewTransform.h"
 
 #include <QApplication>
 #include <QImage>
@@ -61,18 +63,18 @@ template <typename Step> Timing time(int count, Step step)
     return summary(std::move(each));
 }
 
+// Lines as long as a part drawing's; their make-up is printed at the scale of the
+// whole drawing in view.
 void fill(dr::Drawing& drawing)
 {
-    std::mt19937 random(11);
-    std::uniform_real_distribution<double> where(0.0, kSide);
-    std::uniform_real_distribution<double> reach(-30.0, 30.0);
+    const std::vector<QLineF> shapes = bench::partDrawingLines(kLines, kSide, 11);
+    ViewTransform whole;
+    whole.fit(QRectF(0, 0, kSide, kSide), ViewTransform::pixelArea(QRect(QPoint(), kViewSize)));
+    bench::printMakeUp(shapes, whole.scale());
     std::vector<dr::Entity> lines;
-    lines.reserve(kLines);
-    for (int i = 0; i < kLines; ++i) {
-        const QPointF start(where(random), where(random));
-        lines.push_back(dr::Entity {
-            0, dr::Line { start, start + QPointF(reach(random), reach(random)) }, {} });
-    }
+    lines.reserve(shapes.size());
+    for (const QLineF& line : shapes)
+        lines.push_back(dr::Entity { 0, dr::Line { line.p1(), line.p2() }, {} });
     drawing.addAll(std::move(lines));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Geometry.h"
+#include "PixelLines.h"
 #include "ViewTransform.h"
 
 #include <QImage>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <optional>
 #include <vector>
 
 // Draws one piece of the drawing in screen pixels.
@@ -50,7 +52,8 @@ struct PiecePainter {
 // area's size drawn over the rest at the end, so that a dense drawing keeps its look at a
 // fraction of the cost. A piece smaller than a pixel is a dot. Circles and arcs larger
 // than that are drawn one by one, as PiecePainter draws them. The pen is the painter's,
-// one pixel wide, until setPen() chooses another.
+// one pixel wide, until setPen() chooses another; where the painter's image can take
+// them, lines one pixel wide go straight into its pixels.
 class PieceBatch {
 public:
     // Lines shorter than this along both axes are set pixel by pixel.
@@ -63,11 +66,20 @@ public:
         , m_origin(view.origin())
         , m_scale(view.scale())
     {
+        if (PixelLines::canDraw(*painter)) {
+            const QTransform shift = painter->deviceTransform();
+            m_image = static_cast<QImage*>(painter->device());
+            m_imageOffset = QPoint(int(shift.dx()), int(shift.dy()));
+        }
         setPen(painter->pen().color().rgba(), 1);
     }
 
     // Room for this many lines, to gather them without growing the array.
-    void reserve(std::size_t lines) { m_lines->reserve(qsizetype(lines)); }
+    void reserve(std::size_t lines)
+    {
+        if (!m_pixels)
+            m_lines->reserve(qsizetype(lines));
+    }
 
     // The pen of what follows: a colour and a width in pixels.
     void setPen(QRgb colour, int width)
@@ -77,11 +89,14 @@ public:
         const auto same = [&](const Group& g) { return g.colour == colour && g.width == width; };
         auto it = std::find_if(m_groups.begin(), m_groups.end(), same);
         if (it == m_groups.end()) {
-            m_groups.push_back(Group { colour, width, qPremultiply(colour), {} });
+            m_groups.push_back(Group { colour, width, qPremultiply(colour), {}, {} });
             it = m_groups.end() - 1;
+            if (m_image && width == 1 && qAlpha(colour) == 255)
+                it->pixels.emplace(*m_image, it->premultiplied, m_imageOffset);
         }
         m_current = &*it;
         m_lines = &it->lines;
+        m_pixels = it->pixels ? &*it->pixels : nullptr;
         m_width = width;
         m_premultiplied = it->premultiplied;
     }
@@ -111,7 +126,10 @@ public:
     {
         const QPointF along = end - start;
         if (m_width > 1 || std::abs(along.x()) >= kShortLine || std::abs(along.y()) >= kShortLine) {
-            m_lines->append(QLineF(start, end));
+            if (m_pixels)
+                m_pixels->draw(QLineF(start, end));
+            else
+                m_lines->append(QLineF(start, end));
             return;
         }
         // One pixel per step along the longer axis, as a one pixel wide line covers them.
@@ -174,6 +192,7 @@ private:
         int width;
         QRgb premultiplied; // as the dots' layer keeps it
         QList<QLineF> lines;
+        std::optional<PixelLines> pixels; // where they go straight into the image
     };
 
     // ViewTransform::toScreen, inlined for the hundred thousand calls of a dense drawing.
@@ -200,8 +219,11 @@ private:
     Group* m_current = nullptr;
     // The current group's, at hand for every line.
     QList<QLineF>* m_lines = nullptr;
+    PixelLines* m_pixels = nullptr;
     int m_width = 1;
     QRgb m_premultiplied = 0;
     const Group* m_painterPen = nullptr;
+    QImage* m_image = nullptr; // the painter's, where lines may go straight into it
+    QPoint m_imageOffset;
     QImage m_dots; // none until a dot is set
 };

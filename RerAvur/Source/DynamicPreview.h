@@ -6,6 +6,7 @@
 
 #include <QPixmap>
 #include <QSize>
+#include <QString>
 
 class QPainter;
 class QPaintEvent;
@@ -16,7 +17,9 @@ public:
     // Starts without a parent: the group box whose layout holds it adopts it.
     explicit DynamicPreview(QWidget* owner);
 
-    // Loads the picture; its size, or 0 by 0 when it cannot be loaded.
+    // Takes the picture's size, or 0 by 0 when it cannot be read; the picture itself is
+    // decoded when it is first painted, so that a dialog opened on another page does not
+    // decode it.
     QSize setImage(const QString& path);
     // The picture at the top left, or black where there is none.
     void drawBackground(QPainter* painter);
@@ -25,5 +28,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap m_picture; // null: no picture
+    QString m_path; // empty: no picture
+    QPixmap m_picture; // null until first painted
 };

@@ -241,6 +241,41 @@ bool plainMarkedNumber(std::wstring_view text, double& value, Mark& mark)
     return plainNumber(text, value);
 }
 
+// The dms text that formatAngle writes (12d, 12d34', 12d34'56", 12d34'5.678"), read at
+// once: whole degrees and minutes and the seconds with at most eight decimals summed in
+// one exact decimal of seconds. The degrees markedNumber gives; false for any other text,
+// which then takes the long way.
+bool writtenDms(std::wstring_view text, double& degrees)
+{
+    Scanner s(text);
+    std::uint64_t whole = 0;
+    std::uint64_t minutes = 0;
+    std::uint64_t seconds = 0;
+    std::uint64_t fraction = 0;
+    int count = 0;
+    int decimals = 0;
+    if (!s.shortWhole(whole, count) || count > 6 || !s.accept(L'd'))
+        return false;
+    if (!s.atEnd()) {
+        if (!s.shortWhole(minutes, count) || count > 6 || !s.accept(L'\''))
+            return false;
+        if (!s.atEnd()) {
+            if (!s.shortWhole(seconds, count) || count > 6
+                || (s.accept(L'.') && (!s.shortWhole(fraction, decimals) || decimals > 8))
+                || !s.accept(L'"') || !s.atEnd())
+                return false;
+        }
+    }
+    // Below 3.7 x 10^17: a short decimal.
+    const std::uint64_t sum
+        = ((whole * 3600 + minutes * 60 + seconds) * powerOf(10, decimals)) + fraction;
+    double inSeconds = 0.0;
+    if (!toDouble(Decimal { sum, {}, -decimals }, inSeconds))
+        return false;
+    degrees = inSeconds / 3600.0;
+    return true;
+}
+
 // ("N"|"S") blank* (dms | number) blank* ("E"|"W") | "N" | "S" | "E" | "W": a compass
 // direction in degrees. Bearings beyond 90 degrees are refused.
 bool bearing(Scanner& s, double& degrees)
@@ -417,7 +452,11 @@ bool parseAngle(std::wstring_view text, const AngleSettings& settings, double& r
     double degrees = 0.0;
     double value = 0.0;
     Mark mark = Mark::None;
-    const bool plain = plainMarkedNumber(text.substr(start), value, mark);
+    bool plain = plainMarkedNumber(text.substr(start), value, mark);
+    if (!plain && writtenDms(text.substr(start), value)) {
+        plain = true;
+        mark = Mark::Degrees;
+    }
     if (!plain && bearing(s, degrees) && s.atEnd()) {
         // A compass direction: base and direction do not apply.
         direction = fromDegrees(withinTurn(negative ? -degrees : degrees, 360.0));

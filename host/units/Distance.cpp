@@ -78,7 +78,7 @@ Fraction fractionOf(double value, int precision, bool withFeet)
     const std::uint64_t steps = powerOf(2, precision);
     // Where the double's own step is no finer than the finest fraction, the value lies on
     // the grid already: the fraction nearest its shortest decimal need not be a double.
-    const bool onGrid = std::fabs(value) >= std::ldexp(1.0, 52 - precision);
+    const bool onGrid = std::fabs(value) >= double(std::uint64_t(1) << (52 - precision));
     const Decimal d = onGrid ? fixedDecimal(value, precision) : shortestDecimal(value);
     Split split = roundedAndDivided(
         d, static_cast<std::uint32_t>(steps), 0, withFeet ? kInchesPerFoot * steps : steps);
@@ -159,18 +159,18 @@ bool fraction(Scanner& s, Amount& result)
     }
     result = {};
     if (denominator.digits.empty()) {
-        std::uint64_t d = denominator.whole;
-        int twos = 0;
+        // Not zero here, so it has a lowest set bit.
+        const int twos = __builtin_ctzll(denominator.whole);
+        std::uint64_t d = denominator.whole >> twos;
         int fives = 0;
-        for (; d % 2 == 0; d /= 2)
-            ++twos;
         for (; d % 5 == 0; d /= 5)
             ++fives;
         if (d == 1) {
-            // n / (2^a 5^b) = n 2^(k-a) 5^(k-b) / 10^k with k = max(a, b).
+            // n / (2^a 5^b) = n 2^(k-a) 5^(k-b) / 10^k with k = max(a, b): one of the two
+            // factors is 1.
             const int k = std::max(twos, fives);
-            result.exact = multipliedByPower(
-                multipliedByPower(std::move(numerator), 2, k - twos), 5, k - fives);
+            result.exact = twos < fives ? multipliedByPower(std::move(numerator), 2, k - twos)
+                                        : multipliedByPower(std::move(numerator), 5, k - fives);
             result.exact.exponent -= k;
             return true;
         }
@@ -215,6 +215,54 @@ bool inches(Scanner& s, Amount& result)
     }
     s.accept(L'"');
     return true;
+}
+
+// The texts that the architectural and fractional kinds write (12'-3 5/16", 3 5/16",
+// 5/16", 3"), read at once: the inches and their fraction, whose denominator is a power
+// of two of at most 2^kMaxPrecision, summed in one exact decimal. The value the grammar
+// gives; false for any other text, which then takes the long way.
+bool writtenFeetAndInches(std::wstring_view text, double& value)
+{
+    Scanner s(text);
+    std::uint64_t feet = 0;
+    std::uint64_t inches = 0;
+    std::uint64_t numerator = 0;
+    std::uint64_t denominator = 1;
+    int count = 0;
+    std::uint64_t first = 0;
+    if (!s.shortWhole(first, count))
+        return false;
+    if (s.accept(L'\'')) {
+        feet = first;
+        if (!s.accept(L'-') || !s.shortWhole(first, count))
+            return false;
+    }
+    const auto denominatorRead = [&] {
+        return s.shortWhole(denominator, count) && denominator > 1
+            && denominator <= powerOf(2, kMaxPrecision) && (denominator & (denominator - 1)) == 0;
+    };
+    if (s.accept(L'/')) {
+        numerator = first;
+        if (!denominatorRead())
+            return false;
+    } else {
+        inches = first;
+        if (s.accept(L' ')
+            && !(s.shortWhole(numerator, count) && s.accept(L'/') && denominatorRead()))
+            return false;
+    }
+    s.accept(L'"');
+    if (!s.atEnd())
+        return false;
+    // (feet 12 + inches + numerator / 2^k) = (...) 5^k / 10^k, held if it has 18 digits.
+    const int twos = __builtin_ctzll(denominator);
+    const unsigned __int128 sum
+        = ((static_cast<unsigned __int128>(feet) * kInchesPerFoot + inches) * denominator
+              + numerator)
+        * powerOf(5, twos);
+    if (sum >= powerOf(10, kShortDigits))
+        return false;
+    return toDouble(Decimal { static_cast<std::uint64_t>(sum), {}, -twos }, value);
 }
 
 } // namespace
@@ -315,7 +363,8 @@ bool parseDistance(std::wstring_view text, double& value)
     Scanner s(text);
     const bool negative = s.acceptSign();
     double plain = 0.0;
-    if (plainNumber(text.substr(s.position()), plain)) {
+    if (plainNumber(text.substr(s.position()), plain)
+        || writtenFeetAndInches(text.substr(s.position()), plain)) {
         value = negative ? -plain : plain;
         return true;
     }

@@ -142,6 +142,23 @@ bool Scanner::digitsThen(wchar_t c) const
     return end != m_pos && end < m_text.size() && m_text[end] == c;
 }
 
+bool Scanner::shortWhole(std::uint64_t& value, int& count)
+{
+    std::size_t end = m_pos;
+    std::uint64_t whole = 0;
+    for (; end < m_text.size() && isDigit(m_text[end]); ++end) {
+        if (end - m_pos == kShortRun)
+            return false;
+        whole = whole * 10 + static_cast<std::uint64_t>(m_text[end] - L'0');
+    }
+    if (end == m_pos)
+        return false;
+    count = static_cast<int>(end - m_pos);
+    value = whole;
+    m_pos = end;
+    return true;
+}
+
 bool Scanner::number(Decimal& value)
 {
     const std::size_t start = m_pos;

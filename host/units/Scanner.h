@@ -71,6 +71,10 @@ public:
     bool wholeNumber(Decimal& value);
     // Whether digits follow the cursor and `c` follows them; takes nothing.
     bool digitsThen(wchar_t c) const;
+    // A run of 1 to kShortRun digits (leading zeros counted) as a machine integer, and
+    // its length; takes nothing when there are none or more.
+    static constexpr int kShortRun = 15;
+    bool shortWhole(std::uint64_t& value, int& count);
 
 private:
     // The grammar's number, its digits handed to `digits`; the power of ten they stand for.

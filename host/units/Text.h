@@ -43,7 +43,7 @@ public:
     {
         if (m_size == kRoom)
             finish();
-        m_buffer[m_size++] = static_cast<wchar_t>(c);
+        m_buffer[kSignRoom + m_size++] = static_cast<wchar_t>(c);
     }
 
     void put(std::string_view text)
@@ -92,24 +92,35 @@ public:
     // One leading minus for the whole value, and none for a text that shows zero.
     void negate()
     {
+        const auto shown = [](wchar_t c) { return c >= L'1' && c <= L'9'; };
+        const wchar_t* const text = m_buffer + kSignRoom;
+        if (m_out.empty()) { // the whole text is in the buffer: the minus goes before it
+            if (std::any_of(text, text + m_size, shown)) {
+                m_buffer[0] = L'-';
+                m_signed = true;
+            }
+            return;
+        }
         finish();
-        if (std::any_of(
-                m_out.begin(), m_out.end(), [](wchar_t c) { return c >= L'1' && c <= L'9'; }))
+        if (std::any_of(m_out.begin(), m_out.end(), shown))
             m_out.insert(m_out.begin(), L'-');
     }
 
     void finish()
     {
-        m_out.append(m_buffer, m_size);
+        m_out.append(m_buffer + kSignRoom - m_signed, m_size + m_signed);
         m_size = 0;
+        m_signed = false;
     }
 
 private:
     static constexpr std::size_t kRoom = 64;
+    static constexpr std::size_t kSignRoom = 1; // before the text, for negate()
 
     std::wstring& m_out;
-    wchar_t m_buffer[kRoom];
+    wchar_t m_buffer[kSignRoom + kRoom];
     std::size_t m_size = 0;
+    bool m_signed = false; // the buffer's minus belongs to the text
 };
 
 // fmod(x, turn), exact as fmod is: x itself within a turn; while the count of turns is a

@@ -78,6 +78,8 @@ private slots:
     void highPrecisionShowsTheFewestPartsThatReadBack();
     void everyShownTextReadsBackToTheValueItShows_data();
     void everyShownTextReadsBackToTheValueItShows();
+    void readsItsOwnDmsAsTheGrammarDoes_data();
+    void readsItsOwnDmsAsTheGrammarDoes();
 };
 
 void tst_Angles::formatsEachKindAtItsPrecision_data()
@@ -389,6 +391,45 @@ void tst_Angles::everyShownTextReadsBackToTheValueItShows()
         formatAngle(value, first, expected);
         QVERIFY2(high == expected,
             qPrintable(describe(value) + ": " + shown(high) + ", not " + shown(expected)));
+    }
+}
+
+// The dms texts formatAngle writes are read at once; the same text with an upper-case
+// degree mark goes through the whole grammar. Both must give the same direction, bit for
+// bit, in every unit and with a base and direction.
+void tst_Angles::readsItsOwnDmsAsTheGrammarDoes_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QStringList written;
+    for (int precision = 0; precision <= 8; ++precision) {
+        const AngleSettings settings { Dms, precision, 0.0, false };
+        for (const double value : unitstest::sampleValues(200, 29u + precision)) {
+            std::wstring text;
+            QVERIFY(formatAngle(value, settings, text));
+            written << shown(text);
+        }
+    }
+    QTest::newRow("written by the format") << written;
+    QTest::newRow("edges") << QStringList { "0d", "359d59'59.999999\"", "-45d30'", "400d",
+        "999999d999999'999999.99999999\"", "1d2'3.123456789\"", "1234567d", "12d60'60\"", "12d30'",
+        "12d30'5", "12d30'5.\"", "12d30'.5\"", "12d'5\"" };
+}
+
+void tst_Angles::readsItsOwnDmsAsTheGrammarDoes()
+{
+    QFETCH(QStringList, texts);
+    for (const AngleSettings& settings :
+        { AngleSettings { Dms, 4, 0.0, false }, AngleSettings { DecimalDegrees, 2, 0.3, true },
+            AngleSettings { Radians, 4, 0.0, false } }) {
+        for (const QString& text : texts) {
+            const QString general = QString(text).replace(u'd', u'D');
+            double atOnce = -999.0;
+            double read = -999.0;
+            const bool readAtOnce = parseAngle(text.toStdWString(), settings, atOnce);
+            QCOMPARE(readAtOnce, parseAngle(general.toStdWString(), settings, read));
+            QVERIFY2(!readAtOnce || atOnce == read,
+                qPrintable(text + ": " + describe(atOnce) + ", " + describe(read)));
+        }
     }
 }
 

@@ -54,6 +54,8 @@ private slots:
     void highPrecisionShowsTheFewestDecimalsThatReadBack();
     void everyShownTextReadsBackToTheValueItShows_data();
     void everyShownTextReadsBackToTheValueItShows();
+    void readsItsOwnFeetAndInchesAsTheGrammarDoes_data();
+    void readsItsOwnFeetAndInchesAsTheGrammarDoes();
 };
 
 void tst_Distances::formatsEachKindAtItsPrecision_data()
@@ -373,6 +375,48 @@ void tst_Distances::everyShownTextReadsBackToTheValueItShows()
         QVERIFY(parseDistance(high, read));
         if (exactAt >= 0)
             QCOMPARE(read, value);
+    }
+}
+
+// The texts the architectural and fractional kinds write are read at once; the same
+// text with wider separators goes through the whole grammar. Both must give the same
+// double, bit for bit.
+void tst_Distances::readsItsOwnFeetAndInchesAsTheGrammarDoes_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QStringList written;
+    for (int kind : { Architectural, Fractional }) {
+        for (int precision = 0; precision <= 8; ++precision) {
+            for (const double value : unitstest::sampleValues(200, 23u + kind * 16 + precision))
+                written << format(value, kind, precision);
+        }
+    }
+    QTest::newRow("written by the formats") << written;
+    QTest::newRow("edges") << QStringList { "0\"", "1/256\"", "255/256", "3/2\"", "1 1/3",
+        "2 1/512\"", "12'-0\"", "12'-1/2\"", "-7'-11 63/64\"", "007'-03 01/08\"",
+        "123456789012345'-11 255/256\"", "9999999999999999\"", "1'-2 3/4\" ", "1'-2 3/0\"" };
+}
+
+void tst_Distances::readsItsOwnFeetAndInchesAsTheGrammarDoes()
+{
+    QFETCH(QStringList, texts);
+    for (const QString& text : texts) {
+        QString wide = text;
+        const bool negative = wide.startsWith(u'-');
+        if (negative)
+            wide.remove(0, 1);
+        if (!wide.contains(u'\''))
+            wide.prepend(QStringLiteral("0'-"));
+        wide.replace(QStringLiteral("'-"), QStringLiteral("' - "));
+        wide.replace(QRegularExpression(QStringLiteral("(\\d) (\\d)")), QStringLiteral("\\1  \\2"));
+        if (negative)
+            wide.prepend(u'-');
+        double atOnce = -999.0;
+        double general = -999.0;
+        const bool read = parseDistance(text.toStdWString(), atOnce);
+        QCOMPARE(read, parseDistance(wide.toStdWString(), general));
+        QVERIFY2(!read || atOnce == general,
+            qPrintable(text + " and " + wide + ": " + describe(atOnce) + ", " + describe(general)));
     }
 }
 
