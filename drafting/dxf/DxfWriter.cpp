@@ -89,6 +89,11 @@ public:
     // Where dxflib's writer writes a fixed value: the next group of `code` is written with
     // `value` instead.
     void replaceNext(int code, std::string value) { m_replace[code] = std::move(value); }
+    void forgetPending()
+    {
+        m_replace.clear();
+        m_after.clear();
+    }
 
     // A handle for an object written later, which an earlier one refers to.
     unsigned long reserveHandle() const { return m_handle++; }
@@ -149,6 +154,7 @@ public:
         m_attributes = attributesOf(entity.layer, entity.properties);
         writeThickness(entity);
         std::visit([this](const auto& shape) { put(shape); }, entity.shape);
+        m_sink.forgetPending(); // what the kind's writer did not write is not the next one's
     }
 
     // The image definitions the images refer to, for the objects section.
@@ -340,16 +346,26 @@ private:
         m_sink.dxfInt(73, m.lineSpacingStyle);
         m_sink.dxfReal(44, m.lineSpacingFactor);
     }
+    // Written here: dxflib's writer leaves out the scales when X and Y are 1, whatever Z is.
     void put(const Insert& i)
     {
-        const bool array = i.columns != 1 || i.rows != 1; // as dxflib names the subclass
+        const bool array = i.columns != 1 || i.rows != 1;
+        begin("INSERT", m_attributes);
+        m_sink.dxfString(100, array ? "AcDbMInsertBlock" : "AcDbBlockReference");
         if (!i.attributes.empty())
-            m_sink.after(array ? "AcDbMInsertBlock" : "AcDbBlockReference", { { 66, "1" } });
-        m_dxf.writeInsert(m_sink,
-            DL_InsertData(name(i.block), i.position.x(), i.position.y(), i.z, i.xScale, i.yScale,
-                i.zScale, degreesForDxf(i.rotation), i.columns, i.rows, i.columnSpacing,
-                i.rowSpacing),
-            m_attributes);
+            m_sink.dxfInt(66, 1);
+        m_sink.dxfString(2, name(i.block));
+        point(10, i.position.x(), i.position.y(), i.z);
+        m_sink.dxfReal(41, i.xScale);
+        m_sink.dxfReal(42, i.yScale);
+        m_sink.dxfReal(43, i.zScale);
+        m_sink.dxfReal(50, degreesForDxf(i.rotation));
+        if (array) {
+            m_sink.dxfInt(70, i.columns);
+            m_sink.dxfInt(71, i.rows);
+            m_sink.dxfReal(44, i.columnSpacing);
+            m_sink.dxfReal(45, i.rowSpacing);
+        }
         if (i.attributes.empty())
             return;
         for (const Attribute& a : i.attributes) {
@@ -397,6 +413,11 @@ private:
             { { 2, name(d.block) }, { 53, real(degreesForDxf(d.textRotation)) },
                 { 52, real(degreesForDxf(d.oblique)) } });
         m_sink.replaceNext(3, data.style); // which dxflib writes as "Standard"
+        // Heights, which dxflib writes as 0: the text's, and those of the points the kind
+        // writes (groups 33 to 36 for the points of 13 to 16).
+        m_sink.replaceNext(31, real(d.textPoint.z));
+        for (int i = 0; i < 4; ++i)
+            m_sink.replaceNext(33 + i, real(d.points[std::size_t(i)].z));
         const auto& p = d.points;
         switch (d.type & 7) {
         case 0:

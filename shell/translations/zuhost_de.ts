@@ -448,32 +448,32 @@
 <context>
     <name>DxfWriter</name>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="757"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="778"/>
         <source>an object lies farther than %1 units from the origin, which no drawing may</source>
         <translation>ein Objekt liegt weiter als %1 Einheiten vom Ursprung entfernt; das ist in keiner Zeichnung zulässig</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="784"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="805"/>
         <source>a name or text is longer than a DXF line may be (%1 characters)</source>
         <translation>ein Name oder Text ist länger, als eine DXF-Zeile sein darf (%1 Zeichen)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="795"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="816"/>
         <source>it is a folder</source>
         <translation>es ist ein Ordner</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="797"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="818"/>
         <source>there is no folder %1</source>
         <translation>den Ordner %1 gibt es nicht</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="799"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="820"/>
         <source>there is no permission to write in its folder</source>
         <translation>die Berechtigung zum Schreiben in ihren Ordner fehlt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="805"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="826"/>
         <source>writing it failed (%1)</source>
         <translation>das Schreiben ist gescheitert (%1)</translation>
     </message>
@@ -530,13 +530,13 @@
     </message>
     <message>
         <location filename="../EditingCommands.cpp" line="162"/>
-        <location filename="../EditingCommands.cpp" line="1317"/>
+        <location filename="../EditingCommands.cpp" line="1313"/>
         <source>Specify first corner:</source>
         <translation>Erste Ecke angeben:</translation>
     </message>
     <message>
         <location filename="../EditingCommands.cpp" line="163"/>
-        <location filename="../EditingCommands.cpp" line="1318"/>
+        <location filename="../EditingCommands.cpp" line="1314"/>
         <source>Specify opposite corner:</source>
         <translation>Gegenüberliegende Ecke angeben:</translation>
     </message>
@@ -553,7 +553,7 @@
     <message numerus="yes">
         <location filename="../EditingCommands.cpp" line="193"/>
         <location filename="../EditingCommands.cpp" line="217"/>
-        <location filename="../EditingCommands.cpp" line="1326"/>
+        <location filename="../EditingCommands.cpp" line="1322"/>
         <source>%n found</source>
         <translation>
             <numerusform>%n gefunden</numerusform>
@@ -596,14 +596,14 @@
     </message>
     <message>
         <location filename="../EditingCommands.cpp" line="277"/>
-        <location filename="../EditingCommands.cpp" line="1323"/>
+        <location filename="../EditingCommands.cpp" line="1319"/>
         <source>Nothing selected.</source>
         <translation>Nichts gewählt.</translation>
     </message>
     <message>
         <location filename="../EditingCommands.cpp" line="352"/>
         <location filename="../EditingCommands.cpp" line="455"/>
-        <location filename="../EditingCommands.cpp" line="1381"/>
+        <location filename="../EditingCommands.cpp" line="1377"/>
         <source>Invalid angle: &quot;%1&quot;.</source>
         <translation>Ungültiger Winkel: „%1“.</translation>
     </message>
@@ -637,7 +637,7 @@
     <message>
         <location filename="../EditingCommands.cpp" line="431"/>
         <location filename="../EditingCommands.cpp" line="470"/>
-        <location filename="../EditingCommands.cpp" line="1329"/>
+        <location filename="../EditingCommands.cpp" line="1325"/>
         <source>Specify base point:</source>
         <translation>Basispunkt angeben:</translation>
     </message>
@@ -733,8 +733,8 @@
     </message>
     <message>
         <location filename="../EditingCommands.cpp" line="568"/>
-        <location filename="../EditingCommands.cpp" line="1067"/>
-        <location filename="../EditingCommands.cpp" line="1089"/>
+        <location filename="../EditingCommands.cpp" line="1063"/>
+        <location filename="../EditingCommands.cpp" line="1085"/>
         <source>Specify through point:</source>
         <translation>Durchgangspunkt angeben:</translation>
     </message>
@@ -794,67 +794,67 @@
         <translation>Wählen Sie zwei verschiedene Objekte.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="719"/>
+        <location filename="../EditingCommands.cpp" line="725"/>
         <source>Select 2D polyline:</source>
         <translation>2D-Polylinie wählen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="741"/>
+        <location filename="../EditingCommands.cpp" line="747"/>
         <source>Select first line or [Distance/Angle]:</source>
         <translation>Erste Linie wählen oder [Abstand/Winkel]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="745"/>
+        <location filename="../EditingCommands.cpp" line="751"/>
         <source>Specify first chamfer distance &lt;%1&gt;:</source>
         <translation>Ersten Fasenabstand angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="748"/>
+        <location filename="../EditingCommands.cpp" line="754"/>
         <source>Specify second chamfer distance &lt;%1&gt;:</source>
         <translation>Zweiten Fasenabstand angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="759"/>
+        <location filename="../EditingCommands.cpp" line="765"/>
         <source>Specify chamfer length on the first line &lt;%1&gt;:</source>
         <translation>Fasenlänge auf der ersten Linie angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="762"/>
+        <location filename="../EditingCommands.cpp" line="768"/>
         <source>Specify chamfer angle from the first line:</source>
         <translation>Fasenwinkel zur ersten Linie angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="774"/>
+        <location filename="../EditingCommands.cpp" line="780"/>
         <source>Select second line:</source>
         <translation>Zweite Linie wählen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="803"/>
+        <location filename="../EditingCommands.cpp" line="799"/>
         <source>Select object:</source>
         <translation>Objekt wählen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="808"/>
+        <location filename="../EditingCommands.cpp" line="804"/>
         <source>Specify second break point or [First point]:</source>
         <translation>Zweiten Bruchpunkt angeben oder [Erster Punkt]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="810"/>
+        <location filename="../EditingCommands.cpp" line="806"/>
         <source>Specify first break point:</source>
         <translation>Ersten Bruchpunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="813"/>
+        <location filename="../EditingCommands.cpp" line="809"/>
         <source>Specify second break point:</source>
         <translation>Zweiten Bruchpunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="829"/>
+        <location filename="../EditingCommands.cpp" line="825"/>
         <source>Select at least two objects to join.</source>
         <translation>Wählen Sie mindestens zwei Objekte zum Verbinden.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../EditingCommands.cpp" line="846"/>
+        <location filename="../EditingCommands.cpp" line="842"/>
         <source>%n objects joined into one.</source>
         <translation>
             <numerusform>%n Objekt zu einem verbunden.</numerusform>
@@ -862,7 +862,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../EditingCommands.cpp" line="871"/>
+        <location filename="../EditingCommands.cpp" line="867"/>
         <source>%n objects exploded.</source>
         <translation>
             <numerusform>%n Objekt zerlegt.</numerusform>
@@ -870,137 +870,137 @@
         </translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="890"/>
+        <location filename="../EditingCommands.cpp" line="886"/>
         <source>Specify first corner point or [Chamfer/Fillet]:</source>
         <translation>Ersten Eckpunkt angeben oder [Fase/Abrunden]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="899"/>
+        <location filename="../EditingCommands.cpp" line="895"/>
         <source>Specify fillet radius for rectangles &lt;%1&gt;:</source>
         <translation>Abrundungsradius für Rechtecke angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="900"/>
+        <location filename="../EditingCommands.cpp" line="896"/>
         <source>Specify chamfer distance for rectangles &lt;%1&gt;:</source>
         <translation>Fasenabstand für Rechtecke angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="905"/>
+        <location filename="../EditingCommands.cpp" line="901"/>
         <source>The size must not be negative.</source>
         <translation>Die Größe darf nicht negativ sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="913"/>
+        <location filename="../EditingCommands.cpp" line="909"/>
         <source>Specify other corner point:</source>
         <translation>Anderen Eckpunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="917"/>
+        <location filename="../EditingCommands.cpp" line="913"/>
         <source>The corners must differ in X and in Y.</source>
         <translation>Die Ecken müssen sich in X und in Y unterscheiden.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="943"/>
+        <location filename="../EditingCommands.cpp" line="939"/>
         <source>Specify start point of arc or [Center]:</source>
         <translation>Startpunkt des Bogens angeben oder [Mittelpunkt]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="947"/>
+        <location filename="../EditingCommands.cpp" line="943"/>
         <source>Specify center point of arc:</source>
         <translation>Mittelpunkt des Bogens angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="951"/>
+        <location filename="../EditingCommands.cpp" line="947"/>
         <source>Specify start point of arc:</source>
         <translation>Startpunkt des Bogens angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="953"/>
-        <location filename="../EditingCommands.cpp" line="970"/>
+        <location filename="../EditingCommands.cpp" line="949"/>
+        <location filename="../EditingCommands.cpp" line="966"/>
         <source>Specify end point of arc:</source>
         <translation>Endpunkt des Bogens angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="967"/>
+        <location filename="../EditingCommands.cpp" line="963"/>
         <source>Specify second point of arc:</source>
         <translation>Zweiten Punkt des Bogens angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="975"/>
+        <location filename="../EditingCommands.cpp" line="971"/>
         <source>The three points lie on one line: no arc passes through them.</source>
         <translation>Die drei Punkte liegen auf einer Linie: Kein Bogen geht durch sie.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="988"/>
-        <location filename="../EditingCommands.cpp" line="991"/>
+        <location filename="../EditingCommands.cpp" line="984"/>
+        <location filename="../EditingCommands.cpp" line="987"/>
         <source>Enter number of sides &lt;4&gt;:</source>
         <translation>Anzahl der Seiten eingeben &lt;4&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="990"/>
+        <location filename="../EditingCommands.cpp" line="986"/>
         <source>The number of sides must be a whole number from 3 to 1024.</source>
         <translation>Die Anzahl der Seiten muss eine ganze Zahl von 3 bis 1024 sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="999"/>
+        <location filename="../EditingCommands.cpp" line="995"/>
         <source>Specify center of polygon or [Edge]:</source>
         <translation>Mittelpunkt des Polygons angeben oder [Kante]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1006"/>
+        <location filename="../EditingCommands.cpp" line="1002"/>
         <source>Specify first endpoint of edge:</source>
         <translation>Ersten Endpunkt der Kante angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1008"/>
+        <location filename="../EditingCommands.cpp" line="1004"/>
         <source>Specify second endpoint of edge:</source>
         <translation>Zweiten Endpunkt der Kante angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1022"/>
+        <location filename="../EditingCommands.cpp" line="1018"/>
         <source>Enter an option [Inscribed in circle/Circumscribed about circle] &lt;I&gt;:</source>
         <translation>Option eingeben [Innen im Kreis/Außen um den Kreis] &lt;I&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1026"/>
+        <location filename="../EditingCommands.cpp" line="1022"/>
         <source>Type I or C.</source>
         <translation>Geben Sie I oder A ein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1031"/>
+        <location filename="../EditingCommands.cpp" line="1027"/>
         <source>Specify radius of circle or a point on it:</source>
         <translation>Radius des Kreises oder einen Punkt darauf angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1052"/>
-        <location filename="../EditingCommands.cpp" line="1061"/>
+        <location filename="../EditingCommands.cpp" line="1048"/>
+        <location filename="../EditingCommands.cpp" line="1057"/>
         <source>Specify a point:</source>
         <translation>Punkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1083"/>
-        <location filename="../EditingCommands.cpp" line="1135"/>
+        <location filename="../EditingCommands.cpp" line="1079"/>
+        <location filename="../EditingCommands.cpp" line="1131"/>
         <source>Specify start point:</source>
         <translation>Startpunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1102"/>
-        <location filename="../EditingCommands.cpp" line="1105"/>
+        <location filename="../EditingCommands.cpp" line="1098"/>
+        <location filename="../EditingCommands.cpp" line="1101"/>
         <source>Enter the number of operations to undo &lt;1&gt;:</source>
         <translation>Anzahl der zurückzunehmenden Befehle eingeben &lt;1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1104"/>
+        <location filename="../EditingCommands.cpp" line="1100"/>
         <source>Type a whole number of operations, 1 or more.</source>
         <translation>Geben Sie eine ganze Zahl von Befehlen ein, 1 oder mehr.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1113"/>
+        <location filename="../EditingCommands.cpp" line="1109"/>
         <source>Nothing to undo.</source>
         <translation>Es gibt nichts zurückzunehmen.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../EditingCommands.cpp" line="1116"/>
+        <location filename="../EditingCommands.cpp" line="1112"/>
         <source>%n operations undone.</source>
         <translation>
             <numerusform>%n Befehl zurückgenommen.</numerusform>
@@ -1008,133 +1008,133 @@
         </translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1123"/>
+        <location filename="../EditingCommands.cpp" line="1119"/>
         <source>Nothing to redo.</source>
         <translation>Es gibt nichts wiederherzustellen.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1126"/>
+        <location filename="../EditingCommands.cpp" line="1122"/>
         <source>The last undo is taken back.</source>
         <translation>Die letzte Zurücknahme ist wiederhergestellt.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1159"/>
+        <location filename="../EditingCommands.cpp" line="1155"/>
         <source>Specify end point of arc or [Line/Close/Width/Undo]:</source>
         <translation>Endpunkt des Bogens angeben oder [Linie/Schließen/Dicke/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1160"/>
+        <location filename="../EditingCommands.cpp" line="1156"/>
         <source>Specify end point of arc or [Line/Width/Undo]:</source>
         <translation>Endpunkt des Bogens angeben oder [Linie/Dicke/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1163"/>
+        <location filename="../EditingCommands.cpp" line="1159"/>
         <source>Specify next point or [Arc/Close/Width/Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Bogen/Schließen/Dicke/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1164"/>
+        <location filename="../EditingCommands.cpp" line="1160"/>
         <source>Specify next point or [Arc/Width/Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Bogen/Dicke/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1181"/>
+        <location filename="../EditingCommands.cpp" line="1177"/>
         <source>Specify starting width &lt;%1&gt;:</source>
         <translation>Anfangsdicke angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1183"/>
+        <location filename="../EditingCommands.cpp" line="1179"/>
         <source>Specify ending width &lt;%1&gt;:</source>
         <translation>Enddicke angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1188"/>
+        <location filename="../EditingCommands.cpp" line="1184"/>
         <source>A width cannot be negative.</source>
         <translation>Eine Dicke kann nicht negativ sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1208"/>
+        <location filename="../EditingCommands.cpp" line="1204"/>
         <source>The point is the last point again: no segment drawn.</source>
         <translation>Der Punkt ist derselbe wie der letzte: Es wurde kein Segment gezeichnet.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1234"/>
+        <location filename="../EditingCommands.cpp" line="1230"/>
         <source>Specify axis endpoint of ellipse or [Arc/Center]:</source>
         <translation>Achsenendpunkt der Ellipse angeben oder [Bogen/Mittelpunkt]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1239"/>
+        <location filename="../EditingCommands.cpp" line="1235"/>
         <source>Specify axis endpoint of elliptical arc or [Center]:</source>
         <translation>Achsenendpunkt des elliptischen Bogens angeben oder [Mittelpunkt]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1245"/>
+        <location filename="../EditingCommands.cpp" line="1241"/>
         <source>Specify center of ellipse:</source>
         <translation>Mittelpunkt der Ellipse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1249"/>
+        <location filename="../EditingCommands.cpp" line="1245"/>
         <source>Specify endpoint of axis:</source>
         <translation>Endpunkt der Achse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1255"/>
+        <location filename="../EditingCommands.cpp" line="1251"/>
         <source>Specify other endpoint of axis:</source>
         <translation>Anderen Endpunkt der Achse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1271"/>
+        <location filename="../EditingCommands.cpp" line="1267"/>
         <source>Specify distance to other axis:</source>
         <translation>Abstand zur anderen Achse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1285"/>
+        <location filename="../EditingCommands.cpp" line="1281"/>
         <source>The other axis needs a length greater than zero.</source>
         <translation>Die andere Achse braucht eine Länge größer als null.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1296"/>
+        <location filename="../EditingCommands.cpp" line="1292"/>
         <source>Specify start angle:</source>
         <translation>Startwinkel angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1297"/>
+        <location filename="../EditingCommands.cpp" line="1293"/>
         <source>Specify end angle:</source>
         <translation>Endwinkel angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1313"/>
+        <location filename="../EditingCommands.cpp" line="1309"/>
         <source>Select objects to stretch by crossing-window:</source>
         <translation>Zu streckende Objekte mit einem kreuzenden Fenster wählen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1332"/>
+        <location filename="../EditingCommands.cpp" line="1328"/>
         <source>Specify second point:</source>
         <translation>Zweiten Punkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1351"/>
+        <location filename="../EditingCommands.cpp" line="1347"/>
         <source>Specify start point of text:</source>
         <translation>Startpunkt des Textes angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1357"/>
+        <location filename="../EditingCommands.cpp" line="1353"/>
         <source>Specify height &lt;%1&gt;:</source>
         <translation>Höhe angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1370"/>
+        <location filename="../EditingCommands.cpp" line="1366"/>
         <source>The height must be greater than zero.</source>
         <translation>Die Höhe muss größer als null sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1375"/>
+        <location filename="../EditingCommands.cpp" line="1371"/>
         <source>Specify rotation angle of text &lt;0&gt;:</source>
         <translation>Drehwinkel des Textes angeben &lt;0&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1386"/>
-        <location filename="../EditingCommands.cpp" line="1387"/>
+        <location filename="../EditingCommands.cpp" line="1382"/>
+        <location filename="../EditingCommands.cpp" line="1383"/>
         <source>Enter text:</source>
         <translation>Text eingeben:</translation>
     </message>

@@ -62,8 +62,8 @@ Drawing everyKind()
         2.5 };
     insert.attributes.push_back({ text, QStringLiteral("TAG"), 0, QStringLiteral("walls") });
     drawing.add(insert, "0");
-    Dimension dimension { QStringLiteral("*D1"), 32, { 0, -5 }, { 5, -4.5 },
-        { Point3 { 0, -3 }, { 10, -3 } }, 30 * kDegree, 15 * kDegree };
+    Dimension dimension { QStringLiteral("*D1"), 32, { 0, -5, 0.25 }, { 5, -4.5, 0.5 },
+        { Point3 { 0, -3, 1.5 }, { 10, -3, 1.5 } }, 30 * kDegree, 15 * kDegree };
     dimension.textRotation = 45 * kDegree;
     drawing.add(dimension, "0");
     return drawing;
@@ -306,7 +306,7 @@ void tst_Dxf::anotherReaderSeesWhatTheHostWrote()
         "RAY 0 1.0 2.0 3.0 0.6 0.8 0.0",
         QStringLiteral("INSERT B 7.0 8.0 0.0 -2.0 0.5 30.0 3.0 2.0 1.5 2.5 [('TAG', 'T\u00fcr "
                        "\u20ac', 'walls', 30.0)]"),
-        "DIMENSION *D1 32 0.0 -5.0 0.0 5.0 -4.5 0.0 0.0 -3.0 0.0 10.0 -3.0 0.0 30.0 15.0 45.0",
+        "DIMENSION *D1 32 0.0 -5.0 0.25 5.0 -4.5 0.5 0.0 -3.0 1.5 10.0 -3.0 1.5 30.0 15.0 45.0",
     };
     QCOMPARE(dump->split('\n', Qt::SkipEmptyParts), expected);
 }

@@ -131,7 +131,8 @@ void tst_MainWindow::spaceEndsAnInputButNotAText()
     type("TEXT 1,1 1 0");
     const zu::drafting::Drawing& drawing = m_interpreter->drawingCommands().drawing();
     QTRY_COMPARE(drawing.size(), std::size_t(1));
-    QCOMPARE(zu::drafting::shapeAs<zu::drafting::Text>(drawing.entities().begin()->second.shape)->text,
+    QCOMPARE(
+        zu::drafting::shapeAs<zu::drafting::Text>(drawing.entities().begin()->second.shape)->text,
         QStringLiteral("Room 101"));
     // At the next prompt a blank ends the input again.
     QTest::keyClicks(input, "GRIDMODE");
