@@ -104,7 +104,7 @@ int main(int argc, char* argv[])
     prompter.ask = [](const QString&, QString&) { return false; };
     prompter.say = [](const QString&) {};
     prompter.fail = [](const QString& line) { std::printf("%s\n", qPrintable(line)); };
-    DrawingCommands commands(prompter);
+    DrawingCommands commands(prompter, host.vars());
     FileCommands files(prompter, commands, host.vars());
     DrawingView view(host.vars());
     view.resize(kViewSize);
@@ -165,8 +165,8 @@ int main(int argc, char* argv[])
     std::printf("full repaint at extents      %8.2f ms  (slowest %.2f ms, goal %.0f ms)%s\n",
         median(repaint), slowest, kRepaintGoalMilliseconds,
         slowest < kRepaintGoalMilliseconds ? "" : "  MISSED");
-    std::printf("full repaint, half in view   %8.2f ms  (slowest %.2f ms)\n",
-        median(halfRepaint), halfRepaint.back());
+    std::printf("full repaint, half in view   %8.2f ms  (slowest %.2f ms)\n", median(halfRepaint),
+        halfRepaint.back());
     std::printf("full repaint, a tenth in view %8.2f ms  (slowest %.2f ms)\n",
         median(zoomedRepaint), zoomedRepaint.back());
     return ratio <= kOpenGoal && slowest < kRepaintGoalMilliseconds ? 0 : 1;

@@ -49,8 +49,7 @@ Timing summary(std::vector<double> each)
     return t;
 }
 
-template <typename Step>
-Timing time(int count, Step step)
+template <typename Step> Timing time(int count, Step step)
 {
     std::vector<double> each;
     each.reserve(std::size_t(count));
@@ -71,7 +70,8 @@ void fill(dr::Drawing& drawing)
     lines.reserve(kLines);
     for (int i = 0; i < kLines; ++i) {
         const QPointF start(where(random), where(random));
-        lines.push_back(dr::Entity { 0, dr::Line { start, start + QPointF(reach(random), reach(random)) }, {} });
+        lines.push_back(dr::Entity {
+            0, dr::Line { start, start + QPointF(reach(random), reach(random)) }, {} });
     }
     drawing.addAll(std::move(lines));
 }
@@ -138,7 +138,7 @@ int main(int argc, char* argv[])
         return false;
     };
     prompter.say = prompter.fail = [](const QString&) {};
-    DrawingCommands commands(prompter);
+    DrawingCommands commands(prompter, host.vars());
     fill(commands.drawing());
     view.setCommands(&commands);
     view.refresh();

@@ -18,7 +18,7 @@ std::optional<Circle> roundOf(const Piece& piece)
     if (const auto* circle = std::get_if<Circle>(&piece))
         return *circle;
     if (const Arc* arc = asArc(piece))
-        return Circle{arc->center, arc->radius};
+        return Circle { arc->center, arc->radius };
     return std::nullopt;
 }
 
@@ -29,13 +29,13 @@ bool samePiece(const Candidate& a, const Candidate& b)
 
 bool isEnd(const Candidate& c, const QPointF& p)
 {
-    return std::any_of(c.ends.begin(), c.ends.end(), [&](const QPointF& end) { return samePoint(end, p); });
+    return std::any_of(
+        c.ends.begin(), c.ends.end(), [&](const QPointF& end) { return samePoint(end, p); });
 }
 
 // Each crossing of two pieces' carriers, on the pieces or beyond them; not the joint of
 // two segments of one polyline, which is no crossing of the object with itself.
-template <typename Take>
-void forEachCrossing(const Candidate& a, const Candidate& b, Take take)
+template <typename Take> void forEachCrossing(const Candidate& a, const Candidate& b, Take take)
 {
     const auto ca = carrierOf(a.piece);
     const auto cb = carrierOf(b.piece);
@@ -44,6 +44,18 @@ void forEachCrossing(const Candidate& a, const Candidate& b, Take take)
     for (const QPointF& p : crossings(*ca, *cb)) {
         if (a.entity != b.entity || !isEnd(a, p) || !isEnd(b, p))
             take(p);
+    }
+}
+
+// The point of each piece nearest the cursor, ranked below every place.
+template <typename Keep>
+void offerNearest(const SnapContext& context, HitSink& hits, SnapMode mode, Keep keep)
+{
+    for (const Candidate* c : context.closest) {
+        if (keep(c->piece)) {
+            const QPointF p = nearestOnPiece(c->piece, context.cursor);
+            hits.offer(p, mode, HitRank::Following, distance(p, context.cursor), { c->entity });
+        }
     }
 }
 
@@ -61,7 +73,7 @@ public:
     {
         for (const Candidate* c : context.closest) {
             for (const QPointF& end : c->ends)
-                hits.offer(end, m_mode, {c->entity});
+                hits.offer(end, m_mode, { c->entity });
         }
     }
 
@@ -77,10 +89,11 @@ public:
     {
         for (const Candidate* c : context.closest) {
             if (std::holds_alternative<Line>(c->piece))
-                hits.offer((c->ends[0] + c->ends[1]) / 2.0, SnapMode::Midpoint, {c->entity});
+                hits.offer((c->ends[0] + c->ends[1]) / 2.0, SnapMode::Midpoint, { c->entity });
             else if (const Arc* arc = asArc(c->piece))
-                hits.offer(pointAt(arc->center, arc->radius, arc->startAngle + arcSweep(*arc) / 2.0),
-                      SnapMode::Midpoint, {c->entity});
+                hits.offer(
+                    pointAt(arc->center, arc->radius, arc->startAngle + arcSweep(*arc) / 2.0),
+                    SnapMode::Midpoint, { c->entity });
         }
     }
 };
@@ -96,12 +109,14 @@ public:
             if (!round)
                 continue;
             if (distance(round->center, context.cursor) <= context.radius) {
-                hits.offer(round->center, SnapMode::Center, {c.entity});
+                hits.offer(round->center, SnapMode::Center, { c.entity });
                 continue;
             }
-            const double toCurve = distance(nearestOnPiece(c.piece, context.cursor), context.cursor);
+            const double toCurve
+                = distance(nearestOnPiece(c.piece, context.cursor), context.cursor);
             if (toCurve <= context.radius)
-                hits.offer(round->center, SnapMode::Center, HitRank::CenterByCurve, toCurve, {c.entity});
+                hits.offer(
+                    round->center, SnapMode::Center, HitRank::CenterByCurve, toCurve, { c.entity });
         }
     }
 };
@@ -113,7 +128,7 @@ public:
     {
         for (const Candidate* c : context.closest) {
             if (const auto* point = std::get_if<PointEntity>(&c->piece))
-                hits.offer(point->position, SnapMode::Node, {c->entity});
+                hits.offer(point->position, SnapMode::Node, { c->entity });
         }
     }
 };
@@ -128,11 +143,12 @@ public:
             if (!round)
                 continue;
             // Exact offsets: cos and sin of the quarter angles are not exactly 0 and 1.
-            const QPointF offsets[] = {{round->radius, 0}, {0, round->radius}, {-round->radius, 0}, {0, -round->radius}};
+            const QPointF offsets[] = { { round->radius, 0 }, { 0, round->radius },
+                { -round->radius, 0 }, { 0, -round->radius } };
             for (int q = 0; q < 4; ++q) {
                 const Arc* arc = asArc(c->piece);
                 if (!arc || arcContains(*arc, q * kPi / 2.0))
-                    hits.offer(round->center + offsets[q], SnapMode::Quadrant, {c->entity});
+                    hits.offer(round->center + offsets[q], SnapMode::Quadrant, { c->entity });
             }
         }
     }
@@ -149,7 +165,7 @@ public:
                 forEachCrossing(*near[i], *near[j], [&](const QPointF& p) {
                     const double slack = roundingSlack(p);
                     if (onPiece(near[i]->piece, p, slack) && onPiece(near[j]->piece, p, slack))
-                        hits.offer(p, SnapMode::Intersection, {near[i]->entity, near[j]->entity});
+                        hits.offer(p, SnapMode::Intersection, { near[i]->entity, near[j]->entity });
                 });
             }
         }
@@ -158,7 +174,9 @@ public:
 
 // Where two objects cross or would cross if they went on: the near ones and the
 // acquired ones. A true crossing is apparent too; with both modes on it is named an
-// intersection, which comes first.
+// intersection, which comes first. Resting on an object acquires it: the mode marks the
+// nearest point of what passes through the aperture, ranked below every place, so that
+// it can be acquired with no other mode on.
 class ApparentIntersectionSnap final : public ObjectSnap {
 public:
     OsnapBit bit() const override { return OsApparentIntersection; }
@@ -166,16 +184,20 @@ public:
     {
         std::vector<const Candidate*> all = context.closest;
         for (const Candidate& c : context.acquired) {
-            if (std::none_of(all.begin(), all.end(), [&](const Candidate* n) { return samePiece(*n, c); }))
+            if (std::none_of(
+                    all.begin(), all.end(), [&](const Candidate* n) { return samePiece(*n, c); }))
                 all.push_back(&c);
         }
         for (std::size_t i = 0; i < all.size(); ++i) {
             for (std::size_t j = i + 1; j < all.size(); ++j) {
                 forEachCrossing(*all[i], *all[j], [&](const QPointF& p) {
-                    hits.offer(p, SnapMode::ApparentIntersection, {all[i]->entity, all[j]->entity});
+                    hits.offer(
+                        p, SnapMode::ApparentIntersection, { all[i]->entity, all[j]->entity });
                 });
             }
         }
+        offerNearest(context, hits, SnapMode::ApparentIntersection,
+            [](const Piece& piece) { return !std::holds_alternative<PointEntity>(piece); });
     }
 };
 
@@ -201,7 +223,7 @@ public:
             }
             for (const QPointF& foot : feet) {
                 if (onPiece(c->piece, foot, roundingSlack(foot)))
-                    hits.offer(foot, SnapMode::Perpendicular, {c->entity});
+                    hits.offer(foot, SnapMode::Perpendicular, { c->entity });
             }
         }
     }
@@ -224,26 +246,14 @@ public:
                 continue; // no tangent from on or inside the circle
             const double toBase = angleOf(round->center, base);
             const double spread = std::acos(round->radius / d);
-            for (double angle : {toBase + spread, toBase - spread}) {
+            for (double angle : { toBase + spread, toBase - spread }) {
                 const QPointF p = pointAt(round->center, round->radius, angle);
                 if (onPiece(c->piece, p, roundingSlack(p)))
-                    hits.offer(p, SnapMode::Tangent, {c->entity});
+                    hits.offer(p, SnapMode::Tangent, { c->entity });
             }
         }
     }
 };
-
-// The point of each piece nearest the cursor, ranked below every place.
-template <typename Keep>
-void offerNearest(const SnapContext& context, HitSink& hits, SnapMode mode, Keep keep)
-{
-    for (const Candidate* c : context.closest) {
-        if (keep(c->piece)) {
-            const QPointF p = nearestOnPiece(c->piece, context.cursor);
-            hits.offer(p, mode, HitRank::Following, distance(p, context.cursor), {c->entity});
-        }
-    }
-}
 
 class NearestSnap final : public ObjectSnap {
 public:
@@ -251,7 +261,7 @@ public:
     void collect(const SnapContext& context, HitSink& hits) const override
     {
         offerNearest(context, hits, SnapMode::Nearest,
-                     [](const Piece& piece) { return !std::holds_alternative<PointEntity>(piece); });
+            [](const Piece& piece) { return !std::holds_alternative<PointEntity>(piece); });
     }
 };
 
@@ -263,7 +273,7 @@ public:
     {
         if (context.basePoint)
             offerNearest(context, hits, SnapMode::Parallel,
-                         [](const Piece& piece) { return std::holds_alternative<Line>(piece); });
+                [](const Piece& piece) { return std::holds_alternative<Line>(piece); });
     }
 };
 
@@ -271,20 +281,20 @@ public:
 
 Candidate candidateFor(const Entity& entity, std::uint32_t index, const Piece& piece)
 {
-    Candidate c{entity.id, piece, {}};
+    Candidate c { entity.id, piece, {} };
     if (const auto* polyline = std::get_if<Polyline>(&entity.shape)) {
         const auto& v = polyline->vertices;
-        c.ends = {v[index].point, v[(index + 1) % v.size()].point};
+        c.ends = { v[index].point, v[(index + 1) % v.size()].point };
     } else if (const auto* line = std::get_if<Line>(&piece)) {
-        c.ends = {line->start, line->end};
+        c.ends = { line->start, line->end };
     } else if (const Arc* arc = asArc(piece)) {
-        c.ends = {arcStart(*arc), arcEnd(*arc)};
+        c.ends = { arcStart(*arc), arcEnd(*arc) };
     }
     return c;
 }
 
-std::vector<const Candidate*> closestCandidates(const std::vector<Candidate>& near, const QPointF& cursor,
-                                                double radius)
+std::vector<const Candidate*> closestCandidates(
+    const std::vector<Candidate>& near, const QPointF& cursor, double radius)
 {
     std::vector<std::pair<double, const Candidate*>> inReach;
     for (const Candidate& c : near) {
@@ -295,7 +305,7 @@ std::vector<const Candidate*> closestCandidates(const std::vector<Candidate>& ne
     const std::size_t kept = std::min(inReach.size(), kMostPaired);
     // Stable, so that equal distances keep the candidates' order.
     std::stable_sort(inReach.begin(), inReach.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+        [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<const Candidate*> out;
     out.reserve(kept);
     for (std::size_t i = 0; i < kept; ++i)
@@ -317,17 +327,17 @@ void HitSink::offer(const QPointF& point, SnapMode mode, std::initializer_list<E
 }
 
 void HitSink::offer(const QPointF& point, SnapMode mode, HitRank rank, double distance,
-                    std::initializer_list<EntityId> objects)
+    std::initializer_list<EntityId> objects)
 {
     if (m_best) {
         const SnapHit& b = *m_best;
         const bool better = rank != b.rank ? rank < b.rank
-            : distance != b.distance      ? distance < b.distance
-                                          : mode < b.mode;
+            : distance != b.distance       ? distance < b.distance
+                                           : mode < b.mode;
         if (!better)
             return;
     }
-    m_best = SnapHit{point, mode, rank, distance, objects};
+    m_best = SnapHit { point, mode, rank, distance, objects };
 }
 
 std::vector<std::unique_ptr<ObjectSnap>> makeObjectSnaps()

@@ -32,6 +32,7 @@ bool SnapResult::isObjectSnap() const
     case SnapMode::PolarSnap:
     case SnapMode::PolarTracking:
     case SnapMode::ObjectTracking:
+    case SnapMode::Ortho:
         return false;
     default:
         return true;
@@ -97,7 +98,8 @@ std::vector<Candidate> candidatesFor(const Drawing& drawing, std::vector<IndexKe
     return out;
 }
 
-std::vector<Candidate> acquiredPieces(const Drawing& drawing, const std::vector<SnapEngine::Acquired>& acquired)
+std::vector<Candidate> acquiredPieces(
+    const Drawing& drawing, const std::vector<SnapEngine::Acquired>& acquired)
 {
     std::vector<EntityId> ids;
     for (const auto& a : acquired)
@@ -128,19 +130,21 @@ SnapResult objectSnapResult(const SnapHit& hit, const AidSettings& settings, con
 
 } // namespace
 
-SnapResult SnapEngine::snap(const Drawing& drawing, const AidSettings& settings, const SnapQuery& query) const
+SnapResult SnapEngine::snap(
+    const Drawing& drawing, const AidSettings& settings, const SnapQuery& query) const
 {
     const QPointF cursor = query.cursor;
     const double radius = std::fabs(query.aperturePixels * query.unitsPerPixel);
     if (!std::isfinite(cursor.x()) || !std::isfinite(cursor.y()) || !std::isfinite(radius))
         return plain(cursor, SnapMode::None);
     const QPointF reach(radius, radius);
-    const std::vector<Candidate> near = candidatesFor(drawing, drawing.query(QRectF(cursor - reach, cursor + reach)));
+    const std::vector<Candidate> near
+        = candidatesFor(drawing, drawing.query(QRectF(cursor - reach, cursor + reach)));
     const std::vector<Candidate> acquired = acquiredPieces(drawing, m_acquired);
 
     const std::vector<const Candidate*> closest = closestCandidates(near, cursor, radius);
     if (settings.objectSnapOn()) {
-        const SnapContext context{cursor, radius, query.basePoint, near, closest, acquired};
+        const SnapContext context { cursor, radius, query.basePoint, near, closest, acquired };
         HitSink hits(cursor, radius);
         for (const auto& mode : m_modes) {
             if (settings.osnap(mode->bit()))
@@ -149,11 +153,56 @@ SnapResult SnapEngine::snap(const Drawing& drawing, const AidSettings& settings,
         if (hits.best())
             return objectSnapResult(*hits.best(), settings, cursor);
     }
-    if (auto tracked = track(TrackingContext{settings, query, radius, m_acquired, acquired, closest}))
+    if (settings.orthoMode && query.basePoint) {
+        // The crosshair stays with the mouse (on the grid with grid snap); the rubber band
+        // shows the constrained point.
+        SnapResult r = plain(orthoPoint(*query.basePoint, cursor, settings), SnapMode::Ortho);
+        r.crosshair = settings.gridSnapOn() ? gridSnap(cursor, settings) : cursor;
+        return r;
+    }
+    if (auto tracked
+        = track(TrackingContext { settings, query, radius, m_acquired, acquired, closest }))
         return *tracked;
     if (settings.gridSnapOn())
         return plain(gridSnap(cursor, settings), SnapMode::Grid);
     return plain(cursor, SnapMode::None);
+}
+
+std::array<double, 2> orthoAxes(const AidSettings& settings)
+{
+    if (!settings.snapIsometric)
+        return { 0.0, kPi / 2.0 };
+    switch (settings.isoPlane) {
+    case IsoPlane::Top:
+        return { kPi / 6.0, 5.0 * kPi / 6.0 };
+    case IsoPlane::Right:
+        return { kPi / 6.0, kPi / 2.0 };
+    case IsoPlane::Left:
+        break;
+    }
+    return { kPi / 2.0, 5.0 * kPi / 6.0 };
+}
+
+QPointF orthoPoint(const QPointF& base, const QPointF& cursor, const AidSettings& settings)
+{
+    const QPointF d = cursor - base;
+    const std::array<double, 2> axes = orthoAxes(settings);
+    // The axis the cursor lies nearer to: the larger share of it along the axis.
+    const auto along
+        = [&](double angle) { return d.x() * std::cos(angle) + d.y() * std::sin(angle); };
+    const double axis = std::fabs(along(axes[0])) >= std::fabs(along(axes[1])) ? axes[0] : axes[1];
+    if (!settings.snapIsometric) {
+        // Straight from the coordinates: the base point's other coordinate stays exact.
+        const QPointF free = settings.gridSnapOn() ? gridSnap(cursor, settings) : cursor;
+        return axis == 0.0 ? QPointF(free.x(), base.y()) : QPointF(base.x(), free.y());
+    }
+    double t = along(axis);
+    const double step = 2.0 * settings.snapUnit.y();
+    if (settings.gridSnapOn() && step > 0.0 && std::isfinite(step))
+        t = std::round(t / step) * step;
+    if (axis == kPi / 2.0)
+        return QPointF(base.x(), base.y() + t); // a vertical axis keeps X exact
+    return base + QPointF(std::cos(axis), std::sin(axis)) * t;
 }
 
 double directionShowing(double turn, const AidSettings& settings)
@@ -164,14 +213,14 @@ double directionShowing(double turn, const AidSettings& settings)
 void SnapEngine::acquire(const SnapResult& result)
 {
     const auto it = std::find_if(m_acquired.begin(), m_acquired.end(),
-                                 [&](const Acquired& a) { return samePoint(a.point, result.point); });
+        [&](const Acquired& a) { return samePoint(a.point, result.point); });
     if (it != m_acquired.end()) {
         m_acquired.erase(it);
         return;
     }
     if (m_acquired.size() == kMostAcquired)
         m_acquired.erase(m_acquired.begin());
-    m_acquired.push_back(Acquired{result.point, result.objects});
+    m_acquired.push_back(Acquired { result.point, result.objects });
 }
 
 void SnapEngine::acquire(const QPointF& point)

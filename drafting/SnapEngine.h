@@ -23,6 +23,10 @@
 //     object. Else the cursor goes onto the nearest line; on a polar ray or an
 //     alignment line polar snap (SNAPMODE on, SNAPTYPE 1) then rounds the distance from
 //     its origin to POLARDIST (SNAPUNIT's X when POLARDIST is 0).
+//     With ortho on and a base point, this stage is ortho instead: the cursor goes onto
+//     the nearer of the two ortho axes through the base point (orthoAxes), and grid snap
+//     then rounds it along that axis: to the grid's column or row, and in isometric
+//     style to a whole step of the lattice (twice SNAPUNIT's Y) from the base point.
 //  3. Else grid snap (SNAPMODE on, SNAPTYPE 0), rectangular or isometric, on the cursor.
 //  4. Else the cursor itself.
 //
@@ -33,6 +37,7 @@
 
 #include <QPointF>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -58,6 +63,7 @@ enum class SnapMode {
     PolarSnap,
     PolarTracking,
     ObjectTracking,
+    Ortho,
 };
 
 // A tracking or alignment line to draw: from `origin` in direction `angle`. A ray is
@@ -72,22 +78,22 @@ struct Guide {
 };
 
 struct SnapQuery {
-    QPointF cursor;               // drawing units
-    double unitsPerPixel = 1.0;   // the view's scale
+    QPointF cursor; // drawing units
+    double unitsPerPixel = 1.0; // the view's scale
     double aperturePixels = 10.0; // the radius the object snaps look in
-    std::optional<QPointF> basePoint;        // the last point of the command, if any
-    std::optional<double> lastSegmentAngle;  // for polar angles relative to it
+    std::optional<QPointF> basePoint; // the last point of the command, if any
+    std::optional<double> lastSegmentAngle; // for polar angles relative to it
 };
 
 struct SnapResult {
-    QPointF point;    // the point a click takes
+    QPointF point; // the point a click takes
     SnapMode mode = SnapMode::None;
-    QPointF marker;   // where the mode's marker goes
+    QPointF marker; // where the mode's marker goes
     QPointF crosshair; // where the cursor is drawn: the point with the magnet, else the cursor
-    bool showMarker = false;  // AUTOSNAP 1, for an object snap
+    bool showMarker = false; // AUTOSNAP 1, for an object snap
     bool showTooltip = false; // AUTOSNAP 2, for an object snap; tracking tooltips always
     std::vector<EntityId> objects; // the entities involved
-    std::vector<Guide> guides;     // tracking lines to draw
+    std::vector<Guide> guides; // tracking lines to draw
     // For the tracking tooltip: distance from the guide's origin, and the direction
     // (absolute, radians; the view formats it with the host's angle conversion).
     std::optional<double> trackDistance;
@@ -107,7 +113,8 @@ public:
     SnapEngine();
     ~SnapEngine();
 
-    SnapResult snap(const Drawing& drawing, const AidSettings& settings, const SnapQuery& query) const;
+    SnapResult snap(
+        const Drawing& drawing, const AidSettings& settings, const SnapQuery& query) const;
 
     // Object snap tracking: the view calls acquire once the cursor has rested on a snap
     // point (its single-shot timer). Acquiring an acquired point again releases it.
@@ -130,6 +137,14 @@ private:
 // Grid snap of one point, rectangular or isometric (SNAPUNIT's Y is half the isometric
 // lattice's vertical step, as the Snap and Grid page stores it).
 QPointF gridSnap(const QPointF& point, const AidSettings& settings);
+
+// The two directions ortho constrains to, and the crosshair's lines follow, radians: the
+// X and Y axes, or in isometric style the plane's axes (left 90 and 150 degrees, top 30
+// and 150, right 30 and 90).
+std::array<double, 2> orthoAxes(const AidSettings& settings);
+
+// Where ortho puts the cursor, given the base point.
+QPointF orthoPoint(const QPointF& base, const QPointF& cursor, const AidSettings& settings);
 
 // The direction whose text in the host's angle conversion reads as `turn`.
 double directionShowing(double turn, const AidSettings& settings);

@@ -23,14 +23,14 @@ std::optional<Nearest> nearestOneWay(const DirectionSet& set, double angle)
     const auto consider = [&](double direction) {
         const double off = angularDistance(direction, angle);
         if (!best || off < best->off)
-            best = Nearest{normalizedAngle(direction), off};
+            best = Nearest { normalizedAngle(direction), off };
     };
     if (set.step > 0.0 && std::isfinite(set.step)) {
         // The steps run from zero up to the last one below a full turn; the turn's end
         // wraps round to zero itself.
         const double steps = std::max(1.0, std::ceil(kTwoPi / set.step - 1e-9));
         const double k = std::floor(normalizedAngle(set.sign * (angle - set.zero)) / set.step);
-        for (double i : {k, k + 1.0})
+        for (double i : { k, k + 1.0 })
             consider(set.zero + set.sign * (i >= steps ? 0.0 : i) * set.step);
     }
     for (double direction : set.extra)
@@ -46,8 +46,39 @@ struct Track {
 Carrier guideCarrier(const Guide& guide)
 {
     if (guide.arc)
-        return Carrier{true, guide.arc->center, {}, guide.arc->radius};
+        return Carrier { true, guide.arc->center, {}, guide.arc->radius };
     return lineCarrier(guide.origin, guide.angle);
+}
+
+// A straight guide along an axis takes its crossings and the points on it straight from
+// the coordinates of its origin, which its angle's sine and cosine would blur.
+std::optional<Qt::Orientation> axisOf(const Guide& guide)
+{
+    constexpr double kSameDirection = 1e-12;
+    if (guide.arc || std::fabs(std::remainder(guide.angle, kPi / 2.0)) > kSameDirection)
+        return std::nullopt;
+    return std::fabs(std::remainder(guide.angle, kPi)) <= kSameDirection ? Qt::Horizontal
+                                                                         : Qt::Vertical;
+}
+
+std::vector<QPointF> guideCrossings(const Guide& a, const Guide& b)
+{
+    const auto axisA = axisOf(a);
+    const auto axisB = axisOf(b);
+    if (axisA && axisB && *axisA != *axisB) {
+        const Guide& horizontal = *axisA == Qt::Horizontal ? a : b;
+        const Guide& vertical = *axisA == Qt::Horizontal ? b : a;
+        return { QPointF(vertical.origin.x(), horizontal.origin.y()) };
+    }
+    return crossings(guideCarrier(a), guideCarrier(b));
+}
+
+QPointF onGuide(const Guide& guide, const QPointF& point)
+{
+    if (const auto axis = axisOf(guide))
+        return *axis == Qt::Horizontal ? QPointF(point.x(), guide.origin.y())
+                                       : QPointF(guide.origin.x(), point.y());
+    return projection(guideCarrier(guide), point);
 }
 
 bool guideHolds(const Guide& guide, const QPointF& point)
@@ -57,7 +88,8 @@ bool guideHolds(const Guide& guide, const QPointF& point)
     if (guide.bothWays)
         return true;
     const QPointF along = point - guide.origin;
-    return along.x() * std::cos(guide.angle) + along.y() * std::sin(guide.angle) >= -roundingSlack(point);
+    return along.x() * std::cos(guide.angle) + along.y() * std::sin(guide.angle)
+        >= -roundingSlack(point);
 }
 
 class GuideFinder {
@@ -79,8 +111,8 @@ public:
 private:
     void keepIfNear(Track track)
     {
-        const QPointF onGuide = projection(guideCarrier(track.guide), m_context.query.cursor);
-        if (distance(onGuide, m_context.query.cursor) <= m_context.radius && guideHolds(track.guide, onGuide))
+        const QPointF on = onGuide(track.guide, m_context.query.cursor);
+        if (distance(on, m_context.query.cursor) <= m_context.radius && guideHolds(track.guide, on))
             m_near.push_back(std::move(track));
     }
 
@@ -89,9 +121,12 @@ private:
         const auto& base = m_context.query.basePoint;
         if (!m_context.settings.polarOn() || !base || *base == m_context.query.cursor)
             return;
-        const DirectionSet set = polarDirections(m_context.settings, m_context.query.lastSegmentAngle);
-        if (const auto direction = nearestDirection(set, angleOf(*base, m_context.query.cursor), false))
-            keepIfNear(Track{Guide{*base, *direction, false, SnapMode::PolarTracking, {}}, {}});
+        const DirectionSet set
+            = polarDirections(m_context.settings, m_context.query.lastSegmentAngle);
+        if (const auto direction
+            = nearestDirection(set, angleOf(*base, m_context.query.cursor), false))
+            keepIfNear(
+                Track { Guide { *base, *direction, false, SnapMode::PolarTracking, {} }, {} });
     }
 
     void addAlignmentLines()
@@ -102,8 +137,10 @@ private:
         for (const auto& a : m_context.acquired) {
             if (a.point == m_context.query.cursor)
                 continue;
-            if (const auto direction = nearestDirection(set, angleOf(a.point, m_context.query.cursor), true))
-                keepIfNear(Track{Guide{a.point, *direction, true, SnapMode::ObjectTracking, {}}, {}});
+            if (const auto direction
+                = nearestDirection(set, angleOf(a.point, m_context.query.cursor), true))
+                keepIfNear(Track {
+                    Guide { a.point, *direction, true, SnapMode::ObjectTracking, {} }, {} });
         }
     }
 
@@ -121,11 +158,15 @@ private:
                     if (!samePoint(c.ends[k], a.point))
                         continue;
                     if (const auto* arc = std::get_if<Arc>(&c.piece)) {
-                        const Arc rest{arc->center, arc->radius, arc->endAngle, arc->startAngle};
-                        keepIfNear(Track{Guide{c.ends[k], 0.0, false, SnapMode::Extension, rest}, {c.entity}});
+                        const Arc rest { arc->center, arc->radius, arc->endAngle, arc->startAngle };
+                        keepIfNear(
+                            Track { Guide { c.ends[k], 0.0, false, SnapMode::Extension, rest },
+                                { c.entity } });
                     } else if (std::holds_alternative<Line>(c.piece)) {
                         const double outward = angleOf(c.ends[1 - k], c.ends[k]);
-                        keepIfNear(Track{Guide{c.ends[k], outward, false, SnapMode::Extension, {}}, {c.entity}});
+                        keepIfNear(
+                            Track { Guide { c.ends[k], outward, false, SnapMode::Extension, {} },
+                                { c.entity } });
                     }
                 }
             }
@@ -153,7 +194,8 @@ private:
             }
             if (closest) {
                 const double along = angleOf(closest->ends[0], closest->ends[1]);
-                keepIfNear(Track{Guide{*base, along, true, SnapMode::Parallel, {}}, {closest->entity}});
+                keepIfNear(Track {
+                    Guide { *base, along, true, SnapMode::Parallel, {} }, { closest->entity } });
             }
         }
     }
@@ -175,7 +217,7 @@ private:
 // The mode a crossing of guides is named by: alignment first, then the object snaps.
 SnapMode crossingMode(const Track& a, const Track& b)
 {
-    for (SnapMode mode : {SnapMode::ObjectTracking, SnapMode::Extension, SnapMode::Parallel}) {
+    for (SnapMode mode : { SnapMode::ObjectTracking, SnapMode::Extension, SnapMode::Parallel }) {
         if (a.guide.mode == mode || b.guide.mode == mode)
             return mode;
     }
@@ -197,7 +239,8 @@ void consider(std::optional<Landing>& best, const QPointF& cursor, Landing landi
 
 // The nearest crossing inside the aperture: of two guides from different origins, or,
 // with the intersection snap on, of a guide and an object near the cursor.
-std::optional<Landing> nearestCrossing(const TrackingContext& context, const std::vector<Track>& near)
+std::optional<Landing> nearestCrossing(
+    const TrackingContext& context, const std::vector<Track>& near)
 {
     const QPointF cursor = context.query.cursor;
     std::optional<Landing> best;
@@ -208,9 +251,10 @@ std::optional<Landing> nearestCrossing(const TrackingContext& context, const std
             const Guide& gj = near[j].guide;
             if (samePoint(gi.origin, gj.origin))
                 continue;
-            for (const QPointF& p : crossings(guideCarrier(gi), guideCarrier(gj))) {
+            for (const QPointF& p : guideCrossings(gi, gj)) {
                 if (inReach(p) && guideHolds(gi, p) && guideHolds(gj, p))
-                    consider(best, cursor, Landing{p, crossingMode(near[i], near[j]), {&near[i], &near[j]}, {}});
+                    consider(best, cursor,
+                        Landing { p, crossingMode(near[i], near[j]), { &near[i], &near[j] }, {} });
             }
         }
         if (!context.settings.osnap(OsIntersection))
@@ -221,7 +265,8 @@ std::optional<Landing> nearestCrossing(const TrackingContext& context, const std
                 continue;
             for (const QPointF& p : crossings(guideCarrier(gi), *carrier)) {
                 if (inReach(p) && guideHolds(gi, p) && onPiece(c->piece, p, roundingSlack(p)))
-                    consider(best, cursor, Landing{p, SnapMode::Intersection, {&near[i]}, {c->entity}});
+                    consider(best, cursor,
+                        Landing { p, SnapMode::Intersection, { &near[i] }, { c->entity } });
             }
         }
     }
@@ -239,18 +284,19 @@ Landing onNearestGuide(const TrackingContext& context, const std::vector<Track>&
     const QPointF cursor = context.query.cursor;
     const Track* closest = &near.front();
     for (const Track& t : near) {
-        if (distanceTo(guideCarrier(t.guide), cursor) < distanceTo(guideCarrier(closest->guide), cursor))
+        if (distanceTo(guideCarrier(t.guide), cursor)
+            < distanceTo(guideCarrier(closest->guide), cursor))
             closest = &t;
     }
     const Guide& g = closest->guide;
-    Landing landing{projection(guideCarrier(g), cursor), g.mode, {closest}, {}};
+    Landing landing { onGuide(g, cursor), g.mode, { closest }, {} };
     const bool tracked = g.mode == SnapMode::PolarTracking || g.mode == SnapMode::ObjectTracking;
     const double step = polarSnapStep(context.settings);
     if (tracked && context.settings.polarSnapOn() && step > 0.0) {
         const QPointF unit(std::cos(g.angle), std::sin(g.angle));
         const QPointF along = landing.point - g.origin;
         const double t = along.x() * unit.x() + along.y() * unit.y();
-        landing.point = g.origin + unit * (std::round(t / step) * step);
+        landing.point = onGuide(g, g.origin + unit * (std::round(t / step) * step));
         landing.mode = SnapMode::PolarSnap;
     }
     return landing;
@@ -284,10 +330,14 @@ SnapResult resultOf(const TrackingContext& context, const Landing& landing)
 
     const Guide& measured = measuredTrack(landing)->guide;
     r.trackDistance = distance(measured.origin, landing.point);
-    r.trackAngle = samePoint(measured.origin, landing.point) ? measured.angle : angleOf(measured.origin, landing.point);
+    r.trackAngle = samePoint(measured.origin, landing.point)
+        ? measured.angle
+        : angleOf(measured.origin, landing.point);
     const auto& last = context.query.lastSegmentAngle;
-    if (measured.mode == SnapMode::PolarTracking && (context.settings.polarMode & PolarRelative) && last)
-        r.relativeAngle = normalizedAngle((context.settings.angDirClockwise ? -1.0 : 1.0) * (*r.trackAngle - *last));
+    if (measured.mode == SnapMode::PolarTracking && (context.settings.polarMode & PolarRelative)
+        && last)
+        r.relativeAngle = normalizedAngle(
+            (context.settings.angDirClockwise ? -1.0 : 1.0) * (*r.trackAngle - *last));
     return r;
 }
 
@@ -312,7 +362,7 @@ DirectionSet polarDirections(const AidSettings& settings, std::optional<double> 
 DirectionSet alignmentDirections(const AidSettings& settings)
 {
     if (!(settings.polarMode & PolarTrackAll))
-        return DirectionSet{0.0, kPi / 2.0, 1.0, {}};
+        return DirectionSet { 0.0, kPi / 2.0, 1.0, {} };
     return polarDirections(settings, std::nullopt);
 }
 

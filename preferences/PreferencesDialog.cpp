@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -96,6 +97,14 @@ void showKind(QComboBox* box, const wchar_t* name, int first)
     box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
 }
 
+// Both groups have a Type and a Precision row: a screen reader says the group too, for
+// the field and for the label it announces a box by.
+void nameRow(QFormLayout* form, QWidget* field, const QString& name)
+{
+    field->setAccessibleName(name);
+    form->labelForField(field)->setAccessibleName(name);
+}
+
 } // namespace
 
 PreferencesDialog::PreferencesDialog(QWidget* parent)
@@ -105,7 +114,8 @@ PreferencesDialog::PreferencesDialog(QWidget* parent)
     auto* groups = new QHBoxLayout;
     groups->addWidget(createLengthGroup());
     groups->addWidget(createAngleGroup());
-    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_buttons = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(groups);
     layout->addWidget(m_buttons);
@@ -116,6 +126,9 @@ PreferencesDialog::PreferencesDialog(QWidget* parent)
     // Connected last, so that filling the controls runs no slot.
     connect(m_buttons, &QDialogButtonBox::accepted, this, &PreferencesDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &PreferencesDialog::reject);
+    connect(m_buttons, &QDialogButtonBox::helpRequested, this, &PreferencesDialog::showHelp);
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, &PreferencesDialog::showHelp);
     for (QComboBox* box : { m_linearKind, m_angularKind })
         connect(box, &QComboBox::currentIndexChanged, this, &PreferencesDialog::updateSamples);
     for (QSpinBox* box : { m_linearPrecision, m_angularPrecision })
@@ -141,6 +154,8 @@ QWidget* PreferencesDialog::createLengthGroup()
     form->addRow(tr("&Type:"), m_linearKind);
     form->addRow(tr("&Precision:"), m_linearPrecision);
     form->addRow(tr("Sample:"), m_linearSample);
+    nameRow(form, m_linearKind, tr("Length type"));
+    nameRow(form, m_linearPrecision, tr("Length precision"));
     return group;
 }
 
@@ -161,6 +176,8 @@ QWidget* PreferencesDialog::createAngleGroup()
     form->addRow(tr("&Base angle (degrees):"), m_baseAngle);
     form->addRow(QString(), m_clockwise);
     form->addRow(tr("Sample:"), m_angularSample);
+    nameRow(form, m_angularKind, tr("Angle type"));
+    nameRow(form, m_angularPrecision, tr("Angle precision"));
     return group;
 }
 
@@ -210,6 +227,11 @@ void PreferencesDialog::updateSamples()
     m_angularSample->setText(zu::units::formatAngle(sampleAngle(), angle, text)
             ? QString::fromStdWString(text)
             : QString());
+}
+
+void PreferencesDialog::showHelp()
+{
+    zuedHelp(nullptr, L"PreferencesDialog", 0);
 }
 
 void PreferencesDialog::updateOkButton()

@@ -28,6 +28,7 @@ public slots:
     void accept() override;
 
 private slots:
+    void showHelp();
     void updateSamples();
     void updateOkButton();
 

@@ -41,7 +41,7 @@ CommandInterpreter::CommandInterpreter(zu::Host& host, Mode mode, QObject* paren
     , m_mode(mode)
     , m_text(host.vars())
     , m_prompt(commandPrompt())
-    , m_drawing(prompter())
+    , m_drawing(prompter(), host.vars())
     , m_files(prompter(), m_drawing, host.vars())
 {
     m_host.setPromptProvider([this](const QString& prompt, QString& reply) {
@@ -84,6 +84,11 @@ bool CommandInterpreter::isBusy() const
 QString CommandInterpreter::prompt() const
 {
     return m_prompt;
+}
+
+QString CommandInterpreter::runningCommand() const
+{
+    return m_command;
 }
 
 bool CommandInterpreter::hadErrors() const
@@ -147,6 +152,7 @@ const CommandInterpreter::Builtin* CommandInterpreter::findBuiltin(const QString
         { "ERASE", &CommandInterpreter::eraseCommand },
         { "U", &CommandInterpreter::undoCommand },
         { "ZOOM", &CommandInterpreter::zoomCommand },
+        { "LIMITS", &CommandInterpreter::limitsCommand },
         { "OPEN", &CommandInterpreter::openCommand },
         { "SAVE", &CommandInterpreter::saveCommand },
         { "SAVEAS", &CommandInterpreter::saveAsCommand },
@@ -166,6 +172,7 @@ void CommandInterpreter::runInput(const QString& input)
         return;
     setPrompt(commandPrompt()); // not the last answered prompt while the command runs
     say(echo(commandPrompt(), input));
+    m_command = input;
     if (const Builtin* builtin = findBuiltin(input)) {
         (this->*builtin->run)();
         m_host.saveSoon();
@@ -176,6 +183,7 @@ void CommandInterpreter::runInput(const QString& input)
     } else {
         fail(tr("Unknown command \"%1\".").arg(transcriptText(input, kNameShown)));
     }
+    m_command.clear();
     emit commandEnded();
 }
 
@@ -269,6 +277,11 @@ void CommandInterpreter::undoCommand()
 void CommandInterpreter::zoomCommand()
 {
     m_drawing.zoom();
+}
+
+void CommandInterpreter::limitsCommand()
+{
+    m_drawing.limits();
 }
 
 void CommandInterpreter::openCommand()

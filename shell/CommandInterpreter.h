@@ -29,6 +29,8 @@ public:
 
     bool isBusy() const;
     QString prompt() const; // what the next input answers
+    // The command or variable whose prompt is open; empty at the command prompt.
+    QString runningCommand() const;
     // True once an input named an unknown command or gave a value that was refused.
     bool hadErrors() const;
     static QString commandPrompt();
@@ -71,6 +73,7 @@ private:
     void eraseCommand();
     void undoCommand();
     void zoomCommand();
+    void limitsCommand();
     void openCommand();
     void saveCommand();
     void saveAsCommand();
@@ -95,6 +98,7 @@ private:
     qsizetype m_taken = 0;
     bool m_lineEnded = false; // the input taken last was the last of its line
     QString m_prompt;
+    QString m_command; // what runs, as typed
     QEventLoop* m_waiter = nullptr; // the nested loop of an open interactive prompt
     bool m_running = false;
     bool m_cancelled = false;

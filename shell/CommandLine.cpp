@@ -29,9 +29,14 @@ CommandLine::CommandLine(QWidget* parent)
     m_transcript->setMaximumBlockCount(kTranscriptLines);
     m_transcript->setFont(fixed);
     m_transcript->setFocusPolicy(Qt::NoFocus);
+    m_transcript->setAccessibleName(tr("Command history"));
+    // A newcomer's way in, shown until the first line.
+    m_transcript->setPlaceholderText(
+        tr("Type a command and press Enter, for example LINE, DSETTINGS or HELP."));
     m_prompt->setObjectName(QStringLiteral("prompt"));
     m_prompt->setFont(fixed);
     m_prompt->setTextFormat(Qt::PlainText);
+    m_prompt->setBuddy(m_input); // a screen reader names the input by the prompt
     m_input->setFont(fixed);
     m_input->installEventFilter(this);
     setFocusProxy(m_input);

@@ -1,6 +1,12 @@
 #include "DrawingCommands.h"
 
+#include "Host.h"
 #include "Keywords.h"
+#include "OsnapModes.h"
+#include "SysVarText.h"
+#include "UnitText.h"
+
+#include <zuedapi.h>
 
 #include <cmath>
 #include <limits>
@@ -14,12 +20,22 @@ const char* const kUndo = QT_TRANSLATE_NOOP("Keywords", "Undo");
 const char* const kLast = QT_TRANSLATE_NOOP("Keywords", "Last");
 const char* const kAll = QT_TRANSLATE_NOOP("Keywords", "All");
 const char* const kExtents = QT_TRANSLATE_NOOP("Keywords", "Extents");
+const char* const kOn = QT_TRANSLATE_NOOP("Keywords", "ON");
+const char* const kOff = QT_TRANSLATE_NOOP("Keywords", "OFF");
+
+// ON and OFF share their first letter: only the whole word names either.
+bool namesInFull(const QString& reply, const char* keyword)
+{
+    return reply.compare(QLatin1String(keyword), Qt::CaseInsensitive) == 0
+        || reply.compare(Keywords::tr(keyword), Qt::CaseInsensitive) == 0;
+}
 
 } // namespace
 
-DrawingCommands::DrawingCommands(Prompter prompter, QObject* parent)
+DrawingCommands::DrawingCommands(Prompter prompter, zu::SysVars& vars, QObject* parent)
     : QObject(parent)
     , m_prompter(std::move(prompter))
+    , m_vars(vars)
 {
 }
 
@@ -38,6 +54,11 @@ const DrawingCommands::Input& DrawingCommands::input() const
     return m_input;
 }
 
+std::optional<int> DrawingCommands::oneOffSnap() const
+{
+    return m_oneOffSnap;
+}
+
 void DrawingCommands::setPickRadius(double radius)
 {
     if (std::isfinite(radius) && radius > 0.0)
@@ -49,9 +70,20 @@ void DrawingCommands::setCursorPoint(const std::optional<QPointF>& point)
     m_cursor = point;
 }
 
-QRectF DrawingCommands::defaultLimits()
+QRectF DrawingCommands::drawingLimits() const
 {
-    return QRectF(0.0, 0.0, 12.0, 9.0);
+    return QRectF(m_vars.value(QStringLiteral("LIMMIN")).toPointF(),
+        m_vars.value(QStringLiteral("LIMMAX")).toPointF())
+        .normalized();
+}
+
+bool DrawingCommands::outsideLimits(const QPointF& point) const
+{
+    if (m_vars.value(QStringLiteral("LIMCHECK")).toInt() != 1)
+        return false;
+    const QRectF limits = drawingLimits();
+    return point.x() < limits.left() || point.x() > limits.right() || point.y() < limits.top()
+        || point.y() > limits.bottom();
 }
 
 void DrawingCommands::replaceDrawing(dr::Drawing drawing, Framing framing)
@@ -59,7 +91,7 @@ void DrawingCommands::replaceDrawing(dr::Drawing drawing, Framing framing)
     m_drawing = std::move(drawing);
     emit drawingChanged();
     if (framing == Framing::Extents)
-        emit zoomRequested(m_drawing.extents().value_or(defaultLimits()));
+        emit zoomRequested(m_drawing.extents().value_or(drawingLimits()));
 }
 
 void DrawingCommands::setInput(const Input& input)
@@ -73,7 +105,19 @@ void DrawingCommands::endInput()
     setInput(Input());
 }
 
+// The one-off snap holds for the point this prompt gives, whatever the reply.
 DrawingCommands::Reply DrawingCommands::askPoint(
+    const QString& prompt, const QStringList& keywords, QPointF& point, QString& keyword)
+{
+    const Reply reply = askPointOrRequest(prompt, keywords, point, keyword);
+    if (m_oneOffSnap) {
+        m_oneOffSnap.reset();
+        emit inputChanged();
+    }
+    return reply;
+}
+
+DrawingCommands::Reply DrawingCommands::askPointOrRequest(
     const QString& prompt, const QStringList& keywords, QPointF& point, QString& keyword)
 {
     for (;;) {
@@ -88,18 +132,80 @@ DrawingCommands::Reply DrawingCommands::askPoint(
                 return Reply::Keyword;
             }
         }
+        if (const auto request = m_input.picking ? std::nullopt : OsnapModes::typed(reply)) {
+            Reply given = Reply::Empty;
+            if (request->request == OsnapModes::Request::OneOff) {
+                m_oneOffSnap = request->bits;
+                emit inputChanged();
+            } else if (request->request == OsnapModes::Request::From) {
+                given = askFrom(point);
+            } else {
+                given = askMidBetween(point);
+            }
+            if (given == Reply::Empty)
+                continue;
+            if (given == Reply::Point)
+                m_lastPoint = point;
+            return given;
+        }
         TypedPoint::Context context;
         context.last = m_lastPoint;
         if (m_input.base && m_cursor && *m_cursor != *m_input.base)
             context.direction = dr::angleOf(*m_input.base, *m_cursor);
         QString why;
         if (const std::optional<QPointF> read = TypedPoint::read(reply, context, why)) {
+            if (!m_input.picking && outsideLimits(*read)) {
+                m_prompter.fail(tr("**Outside limits"));
+                continue;
+            }
             point = *read;
             m_lastPoint = point;
             return Reply::Point;
         }
         m_prompter.fail(why);
     }
+}
+
+DrawingCommands::Reply DrawingCommands::askInner(
+    const QString& prompt, const Input& input, QPointF& point)
+{
+    const Input outer = m_input;
+    setInput(input);
+    QString keyword;
+    const Reply reply = askPoint(prompt, {}, point, keyword);
+    setInput(outer);
+    return reply;
+}
+
+// Two points, the second following the first as @ does, with the rubber band from it.
+DrawingCommands::Reply DrawingCommands::askTwoPoints(
+    const QString& firstPrompt, const QString& secondPrompt, QPointF& first, QPointF& second)
+{
+    Input asking = m_input;
+    const Reply reply = askInner(firstPrompt, asking, first);
+    if (reply != Reply::Point)
+        return reply;
+    asking.base = first;
+    asking.lastSegmentAngle.reset();
+    asking.band = Input::Band::Line;
+    return askInner(secondPrompt, asking, second);
+}
+
+DrawingCommands::Reply DrawingCommands::askFrom(QPointF& point)
+{
+    QPointF base;
+    return askTwoPoints(tr("Base point:"), tr("<Offset>:"), base, point);
+}
+
+DrawingCommands::Reply DrawingCommands::askMidBetween(QPointF& point)
+{
+    QPointF first;
+    QPointF second;
+    const Reply reply
+        = askTwoPoints(tr("First point of mid:"), tr("Second point of mid:"), first, second);
+    if (reply == Reply::Point)
+        point = (first + second) / 2.0;
+    return reply;
 }
 
 void DrawingCommands::addInCommand(const dr::Shape& shape)
@@ -227,7 +333,8 @@ void DrawingCommands::erase()
         QPointF point;
         QString keyword;
         std::optional<dr::EntityId> id;
-        const Reply reply = askPoint(tr("Select object or [Last] <Last>:"), { last }, point, keyword);
+        const Reply reply
+            = askPoint(tr("Select object or [Last] <Last>:"), { last }, point, keyword);
         if (reply == Reply::Cancelled)
             break;
         if (reply == Reply::Point) {
@@ -267,13 +374,77 @@ void DrawingCommands::zoom()
             return;
         const std::optional<QRectF> drawn = m_drawing.extents();
         if (reply.isEmpty() || Keywords::names(reply, kExtents)) {
-            emit zoomRequested(drawn.value_or(defaultLimits()));
+            emit zoomRequested(drawn.value_or(drawingLimits()));
             return;
         }
         if (Keywords::names(reply, kAll)) {
-            emit zoomRequested(drawn ? dr::unitedBoxes(*drawn, defaultLimits()) : defaultLimits());
+            const QRectF limits = drawingLimits();
+            emit zoomRequested(drawn ? dr::unitedBoxes(*drawn, limits) : limits);
             return;
         }
         m_prompter.fail(tr("Invalid option \"%1\": type A or E.").arg(reply));
     }
+}
+
+bool DrawingCommands::writeVariable(const QString& name, const QVariant& value)
+{
+    const int status = m_vars.setValue(name, value);
+    if (status == RTNORM)
+        return true;
+    m_prompter.fail(SysVarText::refusal(m_vars.info(name), status));
+    return false;
+}
+
+// The corners as typed or clicked (no snap moves them, no limits check refuses them);
+// nothing is written until both are given.
+void DrawingCommands::limits()
+{
+    setInput({ true, std::nullopt, std::nullopt, Input::Band::None });
+    const UnitText units(m_vars);
+    QPointF corners[2] = { m_vars.value(QStringLiteral("LIMMIN")).toPointF(),
+        m_vars.value(QStringLiteral("LIMMAX")).toPointF() };
+    const QString prompts[2] = { tr("Specify lower left corner or [ON/OFF] <%1>:"),
+        tr("Specify upper right corner <%1>:") };
+    for (int i = 0; i < 2;) {
+        QString reply;
+        if (!m_prompter.ask(prompts[i].arg(units.point(corners[i])), reply)) {
+            endInput();
+            return;
+        }
+        if (i == 0 && (namesInFull(reply, kOn) || namesInFull(reply, kOff))) {
+            writeVariable(QStringLiteral("LIMCHECK"), namesInFull(reply, kOn) ? 1 : 0);
+            endInput();
+            return;
+        }
+        if (!reply.isEmpty()) {
+            TypedPoint::Context context;
+            context.last = m_lastPoint;
+            QString why;
+            const std::optional<QPointF> read = TypedPoint::read(reply, context, why);
+            if (!read) {
+                m_prompter.fail(why);
+                continue;
+            }
+            corners[i] = *read;
+            m_lastPoint = *read;
+        }
+        if (i == 0)
+            setInput({ true, corners[0], std::nullopt, Input::Band::None });
+        ++i;
+    }
+    endInput();
+    if (corners[1].x() <= corners[0].x() || corners[1].y() <= corners[0].y()) {
+        m_prompter.fail(tr("Invalid limits: the upper right corner must lie above and to the right "
+                           "of the lower left one."));
+        return;
+    }
+    // Compared exactly: QPointF's own comparison would drop a small change typed.
+    const auto changed = [this](const char* name, const QPointF& corner) {
+        const QPointF stored = m_vars.value(QLatin1String(name)).toPointF();
+        return stored.x() != corner.x() || stored.y() != corner.y();
+    };
+    if (changed("LIMMIN", corners[0]) && !writeVariable(QStringLiteral("LIMMIN"), corners[0]))
+        return;
+    if (changed("LIMMAX", corners[1]))
+        writeVariable(QStringLiteral("LIMMAX"), corners[1]);
 }

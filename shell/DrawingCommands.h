@@ -9,9 +9,16 @@
 #include <functional>
 #include <optional>
 
-// The drawing and the commands that draw in it: LINE, CIRCLE, ERASE, U and ZOOM. They
-// ask through the command line's prompts, so that clicks, typed points and scripts
+namespace zu {
+class SysVars;
+}
+
+// The drawing and the commands that draw in it: LINE, CIRCLE, ERASE, U, ZOOM and LIMITS.
+// They ask through the command line's prompts, so that clicks, typed points and scripts
 // answer them alike; while a point prompt is open, input() tells the view what to show.
+// Every point prompt also takes a one-off object snap (END, MID, ... NON) for the next
+// point, FROM (a base point, then an offset from it) and M2P (the midpoint between two
+// points), and refuses a point outside the limits while LIMCHECK is 1.
 class DrawingCommands : public QObject {
     Q_OBJECT
 public:
@@ -25,22 +32,24 @@ public:
     // What a point prompt asks, for the view's rubber band, snaps and tracking.
     struct Input {
         enum class Band { None, Line, Circle };
-        bool asking = false;          // a point prompt is open
-        std::optional<QPointF> base;  // the point the next one follows
+        bool asking = false; // a point prompt is open
+        std::optional<QPointF> base; // the point the next one follows
         std::optional<double> lastSegmentAngle;
-        Band band = Band::None;       // what the cursor drags from the base
-        bool picking = false;         // an object is picked: the aids stand aside
+        Band band = Band::None; // what the cursor drags from the base
+        bool picking = false; // an object is picked: the aids stand aside
     };
 
     // The pick radius a typed point has when no view gives one: the pick box at the
     // view's first scale.
     static constexpr double kDefaultPickRadius = 0.1;
 
-    explicit DrawingCommands(Prompter prompter, QObject* parent = nullptr);
+    DrawingCommands(Prompter prompter, zu::SysVars& vars, QObject* parent = nullptr);
 
     const zu::drafting::Drawing& drawing() const;
     zu::drafting::Drawing& drawing();
     const Input& input() const;
+    // The OSMODE bits a one-off snap typed at the open point prompt gives its point.
+    std::optional<int> oneOffSnap() const;
 
     // The view's part: the pick radius at its scale, and where its cursor points.
     void setPickRadius(double radius);
@@ -57,9 +66,10 @@ public:
     void erase();
     void undo();
     void zoom();
+    void limits();
 
-    // The area ZOOM All shows besides the drawing when it is small: the default limits.
-    static QRectF defaultLimits();
+    // LIMMIN to LIMMAX: the area ZOOM All shows besides the drawing when it is small.
+    QRectF drawingLimits() const;
 
 signals:
     void drawingChanged();
@@ -72,8 +82,19 @@ private:
     // Asks until the reply is a point, a keyword from `keywords` (by its first letter or
     // in full, any case), nothing (Enter) or a cancel (Escape). Any other reply is said
     // and asked again.
-    Reply askPoint(const QString& prompt, const QStringList& keywords, QPointF& point,
-        QString& keyword);
+    Reply askPoint(
+        const QString& prompt, const QStringList& keywords, QPointF& point, QString& keyword);
+    Reply askPointOrRequest(
+        const QString& prompt, const QStringList& keywords, QPointF& point, QString& keyword);
+    // FROM and M2P: the point they give, or Empty to ask the prompt again.
+    Reply askFrom(QPointF& point);
+    Reply askMidBetween(QPointF& point);
+    Reply askTwoPoints(
+        const QString& firstPrompt, const QString& secondPrompt, QPointF& first, QPointF& second);
+    // A prompt of its own inside the open one, which comes back as it was.
+    Reply askInner(const QString& prompt, const Input& input, QPointF& point);
+    bool outsideLimits(const QPointF& point) const;
+    bool writeVariable(const QString& name, const QVariant& value);
     void setInput(const Input& input);
     void endInput();
     void addInCommand(const zu::drafting::Shape& shape);
@@ -81,9 +102,11 @@ private:
     bool askRadius(const QPointF& center, double& radius);
 
     Prompter m_prompter;
+    zu::SysVars& m_vars;
     zu::drafting::Drawing m_drawing;
     Input m_input;
     QPointF m_lastPoint; // what @ is relative to, as CAD programs keep it
     std::optional<QPointF> m_cursor;
+    std::optional<int> m_oneOffSnap;
     double m_pickRadius = kDefaultPickRadius;
 };

@@ -4,6 +4,7 @@
 #include "DynamicInput.h"
 #include "Host.h"
 #include "HostAidSettings.h"
+#include "OsnapModes.h"
 #include "PiecePainter.h"
 #include "UnitText.h"
 
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QLineF>
 #include <QList>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -44,38 +46,6 @@ QColor towardContrast(const QColor& background, double amount)
         mix(background.blue(), contrast.blue()));
 }
 
-// Grid positions along one axis, in pixels from the area's start, with whether each one
-// is on a major line. Empty when even the major lines would be too close.
-struct Step {
-    double offset;
-    bool major;
-};
-
-// Whether a count of grid lines from the origin fits a line index. Past 2^53 a double no
-// longer tells neighbouring lines apart, and past the index's range the cast is undefined.
-bool countable(double lines)
-{
-    return std::fabs(lines) < 9007199254740992.0;
-}
-
-// Lines at multiples of `spacing` from the drawing's origin; `start` is the drawing
-// coordinate at the area's start, `scale` the pixels per unit.
-std::vector<Step> gridSteps(double spacing, int major, double start, double scale, double length)
-{
-    std::vector<Step> steps;
-    const double pixels = spacing * scale;
-    if (!std::isfinite(pixels) || pixels <= 0.0 || !countable(start / spacing))
-        return steps;
-    const bool minorShown = pixels >= DrawingView::kMinimumGap;
-    if (!minorShown && pixels * major < DrawingView::kMinimumGap)
-        return steps;
-    const long long every = minorShown ? 1 : major;
-    const auto first = static_cast<long long>(std::ceil(start / spacing / double(every))) * every;
-    for (long long i = first; (i * spacing - start) * scale <= length; i += every)
-        steps.push_back({ (i * spacing - start) * scale, i % major == 0 });
-    return steps;
-}
-
 // A grid's lines gathered by their pen and drawn in two calls, the major lines over the
 // minor ones.
 class GridLines {
@@ -94,55 +64,10 @@ private:
     QList<QLineF> m_major;
 };
 
-// The isometric lattice: rows `row` apart, columns row * sqrt(3) apart, points where
-// column + row is even, so that the lines at 30 and 150 degrees run through them.
-void paintIsometricGrid(QPainter* painter, const QRectF& area, const GridSettings& grid,
-    const ViewTransform& view, const QColor& background)
+// On whole pixels, so that a line is one pixel wide and a dot one pixel.
+QPointF onPixel(const QPointF& at)
 {
-    const double row = grid.spacing.y();
-    const double column = row * std::sqrt(3.0);
-    const double scale = view.scale();
-    const QRectF seen = view.visible(area);
-    const std::vector<Step> columns
-        = gridSteps(column, grid.major, seen.left(), scale, area.width());
-    if (columns.empty() || !countable(seen.top() / row) || !countable(seen.bottom() / row))
-        return;
-    if (grid.dots) {
-        QPolygonF dots;
-        for (const Step& step : columns) {
-            const double x = seen.left() + step.offset / scale;
-            const auto i = std::llround(x / column);
-            for (auto j = static_cast<long long>(std::floor(seen.top() / row));
-                 j * row <= seen.bottom(); ++j) {
-                if ((i + j) % 2 == 0)
-                    dots << view.toScreen(QPointF(x, j * row), area);
-            }
-        }
-        painter->setPen(QPen(DrawingView::majorColor(background), 1));
-        painter->drawPoints(dots);
-        return;
-    }
-    GridLines lines;
-    for (const Step& step : columns) {
-        const double x = std::round(area.left() + step.offset);
-        lines.add(step.major, QLineF(x, area.top(), x, area.bottom()));
-    }
-    // Slanted lines y = +-x / sqrt(3) + 2 * row * n; their gaps equal the columns'.
-    const double slope = 1.0 / std::sqrt(3.0);
-    const double step = 2.0 * row;
-    for (const double sign : { 1.0, -1.0 }) {
-        const double x0 = seen.left();
-        const double x1 = seen.right();
-        const double low = seen.top() - std::max(sign * x0 * slope, sign * x1 * slope);
-        const double high = seen.bottom() - std::min(sign * x0 * slope, sign * x1 * slope);
-        for (auto n = static_cast<long long>(std::ceil(low / step)); n * step <= high; ++n) {
-            const double b = n * step;
-            lines.add(n % grid.major == 0,
-                QLineF(view.toScreen(QPointF(x0, sign * x0 * slope + b), area),
-                    view.toScreen(QPointF(x1, sign * x1 * slope + b), area)));
-        }
-    }
-    lines.draw(painter, background);
+    return QPointF(std::round(at.x()), std::round(at.y()));
 }
 
 // Whether the view shows so much of the drawing that walking all of it costs less than
@@ -192,6 +117,10 @@ GridSettings GridSettings::fromVars(const zu::SysVars& vars)
     grid.major = std::max(1, vars.value(QStringLiteral("GRIDMAJOR")).toInt());
     grid.dots = (vars.value(QStringLiteral("GRIDSTYLE")).toInt() & 1) != 0;
     grid.isometric = vars.value(QStringLiteral("SNAPSTYL")).toInt() == 1;
+    grid.display = vars.value(QStringLiteral("GRIDDISPLAY")).toInt();
+    grid.limits = QRectF(vars.value(QStringLiteral("LIMMIN")).toPointF(),
+        vars.value(QStringLiteral("LIMMAX")).toPointF())
+                      .normalized();
     return grid;
 }
 
@@ -325,7 +254,7 @@ void DrawingView::snapCursor()
         query.aperturePixels = kAperture;
         query.basePoint = input.base;
         query.lastSegmentAngle = input.lastSegmentAngle;
-        m_snap = m_engine.snap(m_commands->drawing(), m_settings, query);
+        m_snap = m_engine.snap(m_commands->drawing(), aidsNow(), query);
         m_point = m_snap->point;
         m_commands->setCursorPoint(m_point);
     } else {
@@ -334,8 +263,10 @@ void DrawingView::snapCursor()
     }
     // A new snap point starts the wait that acquires it; moving off it stops the wait.
     // Extension and parallel follow acquired objects as tracking follows acquired points.
-    const bool acquiring = m_settings.trackingOn() || m_settings.osnap(zu::drafting::OsExtension)
-        || m_settings.osnap(zu::drafting::OsParallel);
+    // Apparent intersection crosses the acquired objects' extensions.
+    const zu::drafting::AidSettings aids = aidsNow();
+    const bool acquiring = aids.trackingOn() || aids.osnap(zu::drafting::OsExtension)
+        || aids.osnap(zu::drafting::OsParallel) || aids.osnap(zu::drafting::OsApparentIntersection);
     const bool onSnapPoint = m_snap && m_snap->isObjectSnap() && acquiring;
     if (!onSnapPoint) {
         m_resting.reset();
@@ -344,6 +275,26 @@ void DrawingView::snapCursor()
         m_resting = m_snap->point;
         m_acquireTimer.start();
     }
+}
+
+zu::drafting::AidSettings DrawingView::aidsNow() const
+{
+    zu::drafting::AidSettings aids = m_settings;
+    if (m_shiftHeld)
+        aids.orthoMode = !aids.orthoMode;
+    // A one-off snap is the only mode, on whatever OSMODE holds; NON is none at all.
+    if (m_commands && m_commands->oneOffSnap())
+        aids.osMode = *m_commands->oneOffSnap();
+    return aids;
+}
+
+void DrawingView::setShiftHeld(bool held)
+{
+    if (held == m_shiftHeld)
+        return;
+    m_shiftHeld = held;
+    snapCursor();
+    update();
 }
 
 void DrawingView::onAcquire()
@@ -544,8 +495,17 @@ void DrawingView::paintCrosshair(QPainter* painter, const QColor& background) co
         = m_snap ? m_transform.toScreen(m_snap->crosshair, pixelArea()) : *m_cursorPixel;
     const QPointF at(std::round(centre.x()), std::round(centre.y()));
     painter->setPen(QPen(drawingColor(background), 1));
-    painter->drawLine(QPointF(0, at.y()), QPointF(width() - 1, at.y()));
-    painter->drawLine(QPointF(at.x(), 0), QPointF(at.x(), height() - 1));
+    if (m_settings.snapIsometric) {
+        // Far enough to leave the view from anywhere in it; the screen's Y axis points down.
+        const double reach = 2.0 * (width() + height());
+        for (const double axis : zu::drafting::orthoAxes(m_settings)) {
+            const QPointF along(std::cos(axis) * reach, -std::sin(axis) * reach);
+            painter->drawLine(at - along, at + along);
+        }
+    } else {
+        painter->drawLine(QPointF(0, at.y()), QPointF(width() - 1, at.y()));
+        painter->drawLine(QPointF(at.x(), 0), QPointF(at.x(), height() - 1));
+    }
     // A marker stands where the pick box would: the box would hide its figure.
     if (m_snap && m_snap->showMarker && AidOverlay::markerKind(m_snap->mode))
         return;
@@ -563,6 +523,7 @@ void DrawingView::hover(const QPointF& pixel)
 
 void DrawingView::mousePressEvent(QMouseEvent* event)
 {
+    m_shiftHeld = event->modifiers().testFlag(Qt::ShiftModifier);
     switch (event->button()) {
     case Qt::MiddleButton:
         m_panFrom = event->position();
@@ -573,7 +534,10 @@ void DrawingView::mousePressEvent(QMouseEvent* event)
             emit pointClicked(m_point);
         break;
     case Qt::RightButton:
-        emit enterRequested();
+        if (m_shiftHeld && snapping())
+            showSnapMenu(event->globalPosition());
+        else
+            emit enterRequested();
         break;
     default:
         break;
@@ -582,6 +546,7 @@ void DrawingView::mousePressEvent(QMouseEvent* event)
 
 void DrawingView::mouseMoveEvent(QMouseEvent* event)
 {
+    m_shiftHeld = event->modifiers().testFlag(Qt::ShiftModifier);
     if (m_panFrom) {
         m_transform.pan(event->position() - *m_panFrom);
         m_panFrom = event->position();
@@ -607,8 +572,42 @@ void DrawingView::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
+// The menu's entries answer the prompt as their codes typed would.
+void DrawingView::showSnapMenu(const QPointF& at)
+{
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const auto add = [&](const QString& text, const QString& code) {
+        menu->addAction(text, this, &DrawingView::onSnapMenu)->setData(code);
+    };
+    add(OsnapModes::fromText(), OsnapModes::fromCode());
+    add(OsnapModes::midBetweenText(), OsnapModes::midBetweenCode());
+    menu->addSeparator();
+    for (const OsnapModes::Mode& mode : OsnapModes::all()) {
+        if (mode.bit == 0)
+            menu->addSeparator();
+        add(OsnapModes::text(mode), QLatin1String(mode.code));
+    }
+    menu->popup(at.toPoint());
+}
+
+void DrawingView::onSnapMenu()
+{
+    if (snapping())
+        emit snapRequested(qobject_cast<QAction*>(sender())->data().toString());
+}
+
+void DrawingView::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Shift)
+        setShiftHeld(false);
+    QWidget::keyReleaseEvent(event);
+}
+
 void DrawingView::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_Shift)
+        setShiftHeld(true);
     const QPointF step(width() * kArrowStep, height() * kArrowStep);
     // An arrow moves the view over the drawing: the drawing moves the other way.
     switch (event->key()) {
@@ -675,6 +674,10 @@ bool DrawingView::eventFilter(QObject* watched, QEvent* event)
 {
     // Tab at the command line while the fields show: what was typed there goes into the
     // current field, and typing goes on in the fields.
+    const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (watched == m_keyTarget && keyEvent
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Shift)
+        setShiftHeld(event->type() == QEvent::KeyPress); // typing goes on at the command line
     if (watched != m_keyTarget || event->type() != QEvent::KeyPress || !dimensionInputActive())
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
@@ -720,36 +723,23 @@ void DrawingView::paintGrid(QPainter* painter, const QRect& area, const GridSett
     if (!grid.on)
         return;
     const QRectF pixels = ViewTransform::pixelArea(area);
+    const zu::drafting::GridLayout layout
+        = zu::drafting::layoutGrid(grid, view.visible(pixels), view.scale(), grid.dots);
     painter->save();
-    if (grid.isometric) {
-        paintIsometricGrid(painter, pixels, grid, view, background);
-        painter->restore();
-        return;
-    }
-    const QRectF seen = view.visible(pixels);
-    const std::vector<Step> columns
-        = gridSteps(grid.spacing.x(), grid.major, seen.left(), view.scale(), pixels.width());
-    const std::vector<Step> rows
-        = gridSteps(grid.spacing.y(), grid.major, seen.top(), view.scale(), pixels.height());
-    const auto x = [&pixels](const Step& step) { return std::round(pixels.left() + step.offset); };
-    // The drawing's Y axis points up.
-    const auto y
-        = [&pixels](const Step& step) { return std::round(pixels.bottom() - step.offset); };
-
     if (grid.dots) {
         QPolygonF dots;
-        for (const Step& column : columns) {
-            for (const Step& row : rows)
-                dots << QPointF(x(column), y(row));
-        }
+        dots.reserve(qsizetype(layout.dots.size()));
+        for (const QPointF& dot : layout.dots)
+            dots << onPixel(view.toScreen(dot, pixels));
         painter->setPen(QPen(majorColor(background), 1));
         painter->drawPoints(dots);
     } else {
         GridLines lines;
-        for (const Step& column : columns)
-            lines.add(column.major, QLineF(x(column), pixels.top(), x(column), pixels.bottom()));
-        for (const Step& row : rows)
-            lines.add(row.major, QLineF(pixels.left(), y(row), pixels.right(), y(row)));
+        for (const zu::drafting::GridLine& line : layout.lines) {
+            lines.add(line.major,
+                QLineF(onPixel(view.toScreen(line.line.p1(), pixels)),
+                    onPixel(view.toScreen(line.line.p2(), pixels))));
+        }
         lines.draw(painter, background);
     }
     painter->restore();

@@ -3,6 +3,7 @@
 #include "AidOverlay.h"
 #include "AidSettings.h"
 #include "DynamicInput.h"
+#include "GridLayout.h"
 #include "SnapEngine.h"
 #include "ViewTransform.h"
 
@@ -22,13 +23,11 @@ namespace zu {
 class SysVars;
 }
 
-// The grid as GRIDMODE, GRIDUNIT, GRIDMAJOR and GRIDSTYLE describe it.
-struct GridSettings {
+// The grid as GRIDMODE, GRIDUNIT, GRIDMAJOR, GRIDDISPLAY, GRIDSTYLE, SNAPSTYL, LIMMIN and
+// LIMMAX describe it.
+struct GridSettings : zu::drafting::GridSpec {
     bool on = false;
-    QPointF spacing; // drawing units
-    int major = 1; // a major line every `major` lines
     bool dots = false; // GRIDSTYLE bit value 1: a dot grid in model space
-    bool isometric = false; // SNAPSTYL 1: the lattice of the isometric snap
 
     static GridSettings fromVars(const zu::SysVars& vars);
 };
@@ -39,11 +38,12 @@ struct GridSettings {
 // gives that point. Resting on a snap point acquires it for tracking. The middle button
 // and the arrow keys pan, the wheel zooms about the cursor; other keys go to the key
 // target (the command line), as CAD users type while the cursor is in the drawing.
+// Holding Shift inverts ortho for the moment; Shift and a right click offer the one-off
+// object snaps as a menu. In isometric style the crosshair runs along the isometric
+// plane's axes.
 class DrawingView : public QWidget {
     Q_OBJECT
 public:
-    // Lines or dots closer than this are not drawn: they would only fill the area.
-    static constexpr double kMinimumGap = 4.0;
     static constexpr int kPickBox = 4; // half the side of the pick box, pixels
     static constexpr double kWheelStep = 1.25; // zoom factor per wheel notch
     static constexpr double kArrowStep = 0.1; // share of the view an arrow key pans
@@ -83,10 +83,13 @@ signals:
     void cursorMoved(const QPointF& point);
     // A left click while a command asks for a point: the point the aids give.
     void pointClicked(const QPointF& point);
-    // A right click: Enter, as CAD users end a command.
+    // A right click: Enter, as CAD users end a command. With Shift, at a point prompt, it
+    // opens the menu of one-off object snaps instead.
     void enterRequested();
     // Enter in the dimension input's fields: the point they give, as the command line reads it.
     void entered(const QString& input);
+    // An entry of the Shift and right click menu: the code that asks for it, as typed.
+    void snapRequested(const QString& code);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -95,6 +98,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -107,6 +111,7 @@ private slots:
     void onInputChanged();
     void onAcquire();
     void onZoomRequested(const QRectF& area);
+    void onSnapMenu();
 
 private:
     QRectF pixelArea() const;
@@ -122,6 +127,10 @@ private:
     bool dimensionKey(QKeyEvent* event);
     void paintCrosshair(QPainter* painter, const QColor& background) const;
     void snapCursor();
+    // The aids as they act now: the prompt's one-off snap, ortho inverted under Shift.
+    zu::drafting::AidSettings aidsNow() const;
+    void setShiftHeld(bool held);
+    void showSnapMenu(const QPointF& at);
     void transformChanged();
 
     const zu::SysVars& m_vars;
@@ -145,4 +154,5 @@ private:
     bool m_sceneValid = false;
     QTimer m_acquireTimer;
     std::optional<QPointF> m_resting; // the snap point the timer waits on
+    bool m_shiftHeld = false;
 };

@@ -1,8 +1,8 @@
 #include "HelpLibrary.h"
 
 #include "Host.h"
+#include "ProgramFolders.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHelpEngine>
@@ -37,7 +37,8 @@ QString HelpLibrary::helpFile(const QString& folder, const QStringList& language
 QString HelpLibrary::defaultHelpFile()
 {
     const zu::Host* host = zu::Host::instance();
-    const QString folder = host ? host->moduleDir() : QCoreApplication::applicationDirPath();
+    const QString folder
+        = host ? host->options().helpDir : zu::ProgramFolders::ofThisProgram().help;
     return helpFile(folder, QLocale().uiLanguages());
 }
 
@@ -86,6 +87,32 @@ QUrl HelpLibrary::pageFor(const QString& topic) const
             return links.first().url;
     }
     return {};
+}
+
+QUrl HelpLibrary::pageForRequest(const QString& topic, const QString& askerTitle, bool* found) const
+{
+    const QUrl page = pageFor(topic.isEmpty() ? askerTitle : topic);
+    *found = topic.isEmpty() || page.isValid();
+    return page.isValid() ? page : startPage();
+}
+
+QString HelpLibrary::title(const QUrl& page) const
+{
+    if (!m_engine || !page.isValid())
+        return {};
+    const QString html = QString::fromUtf8(m_engine->fileData(page.adjusted(QUrl::RemoveFragment)));
+    static const QRegularExpression titleElement(
+        QStringLiteral("<title>(.*?)</title>"), QRegularExpression::DotMatchesEverythingOption);
+    const QString pageTitle = plainText(titleElement.match(html).captured(1));
+    if (page.fragment().isEmpty())
+        return pageTitle;
+    const QRegularExpression heading(QStringLiteral("<h\\d[^>]*\\bid=\"%1\"[^>]*>(.*?)</h\\d>")
+                                         .arg(QRegularExpression::escape(page.fragment())),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QString section = plainText(heading.match(html).captured(1));
+    if (section.isEmpty() || section == pageTitle)
+        return pageTitle;
+    return tr("%1 (%2)").arg(section, pageTitle);
 }
 
 // A page summary is written in the page itself, so the tooltip says what the page says:

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
@@ -27,7 +28,9 @@
 namespace {
 
 constexpr int kInset = 32;
-const QSize kPreferredSize(760, 560);
+const QSize kPreferredSize(820, 580);
+constexpr int kSmallestContents = 180;
+constexpr int kContentsMargin = 24; // the tab page's margins
 const QSize kSmallestBeside(280, 240); // smaller than this, a page is hard to read
 constexpr int kNarrow = 520; // narrower than this, the page takes the whole width
 
@@ -122,6 +125,35 @@ QRect coveringLeast(const QRect& asker, const QRect& screen, const QSize& want)
     return best;
 }
 
+// The room the widest entry takes, with its indentation and the branch marks.
+int widestEntry(const QTreeView* tree, const QModelIndex& parent = {}, int depth = 1)
+{
+    const int textMargin = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    int widest = 0;
+    const QAbstractItemModel* model = tree->model();
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        const int width = depth * tree->indentation()
+            + tree->fontMetrics().horizontalAdvance(index.data().toString()) + textMargin;
+        widest = std::max({ widest, width, widestEntry(tree, index, depth + 1) });
+    }
+    return widest;
+}
+
+// The search's buttons that show only an icon: named by their tooltips, else in turn by
+// the names given, which become their tooltips too.
+void nameIconButtons(QWidget* part, const QStringList& names)
+{
+    qsizetype next = 0;
+    for (QToolButton* button : part->findChildren<QToolButton*>()) {
+        if (!button->text().isEmpty())
+            continue;
+        if (button->toolTip().isEmpty() && next < names.size())
+            button->setToolTip(names.at(next++));
+        button->setAccessibleName(button->toolTip());
+    }
+}
+
 } // namespace
 
 HelpWindow::HelpWindow(QWidget* parent)
@@ -131,6 +163,23 @@ HelpWindow::HelpWindow(QWidget* parent)
     // The keyboard stays with the window that asked, often a modal dialog.
     setAttribute(Qt::WA_ShowWithoutActivating);
     resize(kPreferredSize);
+    auto* close = new QShortcut(QKeySequence::Cancel, this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+    // From any window of the host, a modal dialog included: the keyboard comes here.
+    auto* reach = new QShortcut(reachKey(), this);
+    reach->setContext(Qt::ApplicationShortcut);
+    connect(reach, &QShortcut::activated, this, &HelpWindow::takeKeyboard);
+}
+
+QKeySequence HelpWindow::reachKey()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_F1);
+}
+
+void HelpWindow::takeKeyboard()
+{
+    raise();
+    activateWindow();
 }
 
 HelpWindow::~HelpWindow() = default;
@@ -177,6 +226,7 @@ void HelpWindow::build()
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->addWidget(createNavigation(engine));
     m_browser = new HelpBrowser(engine, m_splitter);
+    m_browser->setAccessibleName(tr("Help page"));
     m_splitter->addWidget(m_browser);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({ 220, 540 });
@@ -196,13 +246,17 @@ QWidget* HelpWindow::createNavigation(QHelpEngine* engine)
     auto* navigation = new QTabWidget;
     navigation->setMinimumWidth(1); // a narrow window may fold it away entirely
     navigation->addTab(engine->contentWidget(), tr("&Contents"));
+    engine->contentWidget()->setAccessibleName(tr("Contents entries"));
 
     auto* indexPage = new QWidget;
     auto* indexLayout = new QVBoxLayout(indexPage);
     auto* indexFilter = new QLineEdit(indexPage);
+    indexFilter->setObjectName(QStringLiteral("indexFilter"));
     indexFilter->setPlaceholderText(tr("Look for"));
+    indexFilter->setAccessibleName(tr("Look for in the index"));
     indexFilter->setClearButtonEnabled(true);
     indexLayout->addWidget(indexFilter);
+    engine->indexWidget()->setAccessibleName(tr("Index entries"));
     indexLayout->addWidget(engine->indexWidget());
     navigation->addTab(indexPage, tr("&Index"));
 
@@ -211,18 +265,43 @@ QWidget* HelpWindow::createNavigation(QHelpEngine* engine)
     QHelpSearchEngine* search = engine->searchEngine();
     searchLayout->addWidget(search->queryWidget());
     searchLayout->addWidget(search->resultWidget());
+    for (QLineEdit* field : search->queryWidget()->findChildren<QLineEdit*>())
+        field->setAccessibleName(tr("Search for"));
+    for (QTextBrowser* results : search->resultWidget()->findChildren<QTextBrowser*>())
+        results->setAccessibleName(tr("Search results"));
+    nameIconButtons(search->queryWidget(), {});
+    // Qt's result pages are turned by icons alone, from the first page to the last.
+    nameIconButtons(search->resultWidget(),
+        { tr("First page of results"), tr("Previous page of results"), tr("Next page of results"),
+            tr("Last page of results") });
     navigation->addTab(searchPage, tr("S&earch"));
 
     // The contents are read in the background; shown whole once the view has them.
-    connect(engine->contentModel(), &QHelpContentModel::contentsCreated, engine->contentWidget(),
-        &QTreeView::expandAll, Qt::QueuedConnection);
-    engine->contentWidget()->expandAll();
-    connect(engine->contentWidget(), &QHelpContentWidget::linkActivated, this,
-        &HelpWindow::onLinkActivated);
-    connect(engine->indexWidget(), &QHelpIndexWidget::documentActivated, this,
+    QHelpContentWidget* contents = engine->contentWidget();
+    connect(
+        engine->contentModel(), &QHelpContentModel::contentsCreated, this,
+        [this, contents] {
+            contents->expandAll();
+            fitContents();
+        },
+        Qt::QueuedConnection);
+    contents->expandAll();
+    // One click opens an entry, as a link does; Return too.
+    connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::onLinkActivated);
+    connect(contents, &QTreeView::clicked, this, [this, engine](const QModelIndex& index) {
+        if (const QHelpContentItem* item = engine->contentModel()->contentItemAt(index))
+            onLinkActivated(item->url());
+    });
+    QHelpIndexWidget* index = engine->indexWidget();
+    connect(index, &QHelpIndexWidget::documentActivated, this,
         [this](const QHelpLink& link) { onLinkActivated(link.url); });
-    connect(indexFilter, &QLineEdit::textChanged, engine->indexWidget(),
-        [engine](const QString& text) { engine->indexWidget()->filterIndices(text); });
+    connect(index, &QHelpIndexWidget::documentsActivated, this,
+        [this](const QList<QHelpLink>& links) { onLinkActivated(links.first().url); });
+    connect(index, &QListView::clicked, index, &QHelpIndexWidget::activateCurrentItem);
+    // The filter makes the best match the current entry: Return opens it.
+    connect(indexFilter, &QLineEdit::textChanged, index,
+        [index](const QString& text) { index->filterIndices(text); });
+    connect(indexFilter, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
     connect(search->queryWidget(), &QHelpSearchQueryWidget::search, this, &HelpWindow::onSearch);
     connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this,
         &HelpWindow::onLinkActivated);
@@ -246,22 +325,18 @@ void HelpWindow::showTopic(const QString& /*helpFile*/, const QString& topic)
     if (!m_notice)
         build();
     if (m_browser) {
-        HelpLibrary* help = library();
-        const QUrl page = topic.isEmpty() ? pageForAskingWindow() : help->pageFor(topic);
-        if (page.isValid())
-            open(page, QString());
-        else
-            open(help->startPage(),
-                topic.isEmpty() ? QString()
-                                : tr("There is no help page for the topic \"%1\". This is the "
-                                     "start page.")
-                                      .arg(topic));
+        bool found = false;
+        const QUrl page
+            = library()->pageForRequest(topic, modal ? modal->windowTitle() : QString(), &found);
+        open(page,
+            found ? QString()
+                  : tr("There is no help page for the topic \"%1\". This is the start page.")
+                        .arg(topic));
     }
     if (modal)
         placeBeside(modal);
-    else if (!m_placed)
+    else
         placeBesideOwner();
-    m_placed = true;
     show();
     // Asked from a modal dialog, the window stays above that dialog, not behind it.
     const QWidget* above = modal ? modal : parentWidget();
@@ -293,16 +368,6 @@ void HelpWindow::open(const QUrl& page, const QString& notice)
         m_browser->setSource(page);
     m_notice->setText(notice);
     m_notice->setVisible(!notice.isEmpty());
-}
-
-// A window that asks with no topic is found in the index by its title.
-QUrl HelpWindow::pageForAskingWindow() const
-{
-    const QWidget* modal = QApplication::activeModalWidget();
-    QUrl page;
-    if (modal && modal != this)
-        page = m_library->pageFor(modal->windowTitle());
-    return page.isValid() ? page : m_library->startPage();
 }
 
 void HelpWindow::onSearch()
@@ -337,12 +402,11 @@ void HelpWindow::onPageChanged(const QUrl& /*page*/)
 }
 
 // Beside the dialog that asked, shrunk to the room there, so that none of it is hidden;
-// with no room on any side, in the corner of the screen that hides the least of it. A
-// window the user has put where it hides nothing of the asker stays there.
+// with no room on any side, in the corner of the screen that hides the least of it.
 void HelpWindow::placeBeside(const QWidget* asker)
 {
     const QRect askerFrame = asker->frameGeometry();
-    if (isVisible() && !frameGeometry().intersects(askerFrame))
+    if (keepsPlace(asker, askerFrame))
         return;
     const QRect screen = asker->screen()->availableGeometry();
     // This window's frame is not known before it shows: take the asker's as the measure.
@@ -356,33 +420,68 @@ void HelpWindow::placeBeside(const QWidget* asker)
     }
     if (best.isNull())
         best = coveringLeast(askerFrame, screen, want);
-    resize(best.size() - decoration);
-    move(best.topLeft());
-    if (m_splitter && best.width() < kNarrow) {
-        m_splitter->setSizes({ 0, width() }); // the contents can still be dragged open
-        for (QToolButton* button :
-            findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
-            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    }
-    resize(best.size() - decoration);
+    setPlace(best.topLeft(), best.size() - decoration);
+    m_placedFor = asker;
 }
 
 // Left to itself the window manager may put the window over the command line, where it
 // stays above its owner. It goes to the right of the owner, or, with no room there, over
-// the top right of the drawing.
+// the top right of the drawing, in its upper half and wide enough for the contents.
 void HelpWindow::placeBesideOwner()
 {
     const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
     if (!owner || !owner->isVisible())
         return;
     const QRect frame = owner->frameGeometry();
-    const QRect screen = owner->screen()->availableGeometry();
     const int inset = std::max(frame.height() - owner->height(), kInset); // a title bar at least
+    // The command line and the status bar lie in the lowest third.
+    const QRect lowest(QPoint(frame.left(), owner->geometry().top() + owner->height() * 2 / 3),
+        frame.bottomRight());
+    if (keepsPlace(owner, lowest))
+        return;
+    const QRect screen = owner->screen()->availableGeometry();
+    QSize size = kPreferredSize;
     QPoint place(frame.right() + 1, frame.top());
-    if (place.x() + width() + inset > screen.right()) {
-        // Over the drawing it keeps to its upper half, clear of the command line.
-        resize(kPreferredSize.boundedTo(QSize(owner->width() / 2, owner->height() / 2)));
-        place = QPoint(frame.right() - width() - inset, owner->geometry().top() + inset);
+    if (place.x() + size.width() + inset > screen.right()) {
+        size = size.boundedTo(QSize(owner->width() * 2 / 3, owner->height() / 2));
+        place = QPoint(frame.right() - size.width() - inset, owner->geometry().top() + inset);
     }
-    move(place);
+    setPlace(place, size);
+    m_placedFor = owner;
+}
+
+// Where the window was put for this asker, it stays, unless it now hides what must stay
+// in view: the user may have moved it there.
+bool HelpWindow::keepsPlace(const QWidget* asker, const QRect& keptInView) const
+{
+    return isVisible() && m_placedFor == asker && !frameGeometry().intersects(keptInView);
+}
+
+// A narrow window gives the page the whole width: the contents can still be dragged open.
+void HelpWindow::setPlace(const QPoint& at, const QSize& size)
+{
+    resize(size);
+    move(at);
+    m_folded = size.width() < kNarrow;
+    for (QToolButton* button : findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
+        button->setToolButtonStyle(
+            m_folded ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+    fitContents();
+}
+
+// Wide enough for the longest title of the contents, once they are read.
+void HelpWindow::fitContents()
+{
+    if (!m_splitter)
+        return;
+    const int total = std::max(m_splitter->width(), width());
+    if (m_folded) {
+        m_splitter->setSizes({ 0, total });
+        return;
+    }
+    QTreeView* contents = m_library->engine()->contentWidget();
+    const int needed = widestEntry(contents) + 2 * contents->frameWidth()
+        + contents->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + kContentsMargin;
+    const int navigation = std::clamp(needed, kSmallestContents, total / 2);
+    m_splitter->setSizes({ navigation, total - navigation });
 }

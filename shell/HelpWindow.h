@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QPointer>
 #include <QUrl>
 #include <QWidget>
 
@@ -25,12 +27,16 @@ public:
     // start page and says which topic was asked.
     void showTopic(const QString& helpFile, const QString& topic);
 
+    // Raises the help window and gives it the keyboard, from any window of the host.
+    static QKeySequence reachKey();
+
     QUrl currentPage() const;
     QString notice() const; // empty when the page asked for was found
     QTextBrowser* browser() const;
     HelpLibrary* library(); // built the first time help is asked for
 
 private slots:
+    void takeKeyboard();
     void onSearch();
     void onIndexingFinished();
     void onLinkActivated(const QUrl& page);
@@ -40,9 +46,11 @@ private:
     void build();
     QWidget* createNavigation(QHelpEngine* engine);
     void open(const QUrl& page, const QString& notice);
-    QUrl pageForAskingWindow() const;
     void placeBeside(const QWidget* asker);
     void placeBesideOwner();
+    bool keepsPlace(const QWidget* asker, const QRect& keptInView) const;
+    void setPlace(const QPoint& at, const QSize& size);
+    void fitContents();
 
     std::unique_ptr<HelpLibrary> m_library;
     QTextBrowser* m_browser = nullptr;
@@ -52,5 +60,6 @@ private:
     QToolButton* m_forward = nullptr;
     bool m_indexing = false;
     bool m_searchPending = false;
-    bool m_placed = false; // once placed, the window stays where the user puts it
+    QPointer<const QWidget> m_placedFor; // the window it was last placed beside
+    bool m_folded = false; // too narrow to show the contents beside the page
 };

@@ -1,5 +1,6 @@
 #include "HostAidSettings.h"
 
+#include "Geometry.h"
 #include "Host.h"
 
 #include <zudbapi.h>
@@ -23,6 +24,15 @@ double realValue(const zu::SysVars& vars, const char* name)
 QPointF pointValue(const zu::SysVars& vars, const char* name)
 {
     return vars.value(QLatin1String(name)).toPointF();
+}
+
+// POLARANG as the Polar Tracking page shows it: within one turn, so that a stored -30
+// degrees steps as the 330 shown. A whole number of turns shows as 0, and tracks the
+// zero direction alone, as a step of one full turn does.
+double polarIncrement(double stored)
+{
+    const double shown = zu::drafting::normalizedAngle(stored);
+    return shown > 0.0 ? shown : zu::drafting::kTwoPi;
 }
 
 // As the Polar Tracking page reads them: ";" between the angle texts, each in the
@@ -52,11 +62,16 @@ zu::drafting::AidSettings readAidSettings(const zu::SysVars& vars)
     settings.gridMode = intValue(vars, "GRIDMODE") != 0;
     settings.gridUnit = pointValue(vars, "GRIDUNIT");
     settings.autoSnap = intValue(vars, "AUTOSNAP");
-    settings.polarAng = realValue(vars, "POLARANG");
+    settings.polarAng = polarIncrement(realValue(vars, "POLARANG"));
     settings.polarAddAng = additionalAngles(vars.value(QStringLiteral("POLARADDANG")).toString());
     settings.polarMode = intValue(vars, "POLARMODE");
     settings.osMode = intValue(vars, "OSMODE");
     settings.angBase = realValue(vars, "ANGBASE");
     settings.angDirClockwise = intValue(vars, "ANGDIR") != 0;
+    settings.orthoMode = intValue(vars, "ORTHOMODE") != 0;
+    const int plane = intValue(vars, "ISOPLANE");
+    settings.isoPlane = plane == 1 ? zu::drafting::IsoPlane::Top
+        : plane == 2               ? zu::drafting::IsoPlane::Right
+                                   : zu::drafting::IsoPlane::Left;
     return settings;
 }

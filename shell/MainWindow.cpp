@@ -6,15 +6,18 @@
 #include "FileMenu.h"
 #include "HelpWindow.h"
 #include "Host.h"
-#include "TypedPoint.h"
 #include "StatusAids.h"
+#include "TypedPoint.h"
 #include "UnitText.h"
+
+#include <zuedapi.h>
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QWindow>
@@ -38,6 +41,7 @@ MainWindow::MainWindow(zu::Host& host, CommandInterpreter& interpreter, QWidget*
     splitter->setChildrenCollapsible(false);
     splitter->setSizes({ 520, 160 });
     setCentralWidget(splitter);
+    m_drawing->setAccessibleName(tr("Drawing"));
     m_coordinates->setObjectName(QStringLiteral("coordinates"));
     statusBar()->addWidget(m_coordinates);
     statusBar()->addPermanentWidget(m_aids);
@@ -68,9 +72,12 @@ MainWindow::MainWindow(zu::Host& host, CommandInterpreter& interpreter, QWidget*
         Qt::QueuedConnection);
     connect(m_drawing, &DrawingView::entered, &m_interpreter, &CommandInterpreter::enter,
         Qt::QueuedConnection);
+    connect(m_drawing, &DrawingView::snapRequested, &m_interpreter, &CommandInterpreter::enter,
+        Qt::QueuedConnection);
     connect(m_commandLine->input(), &QLineEdit::textChanged, m_drawing, &DrawingView::setTypedText);
     connect(m_aids, &StatusAids::changed, this, &MainWindow::onAidChanged);
     connect(m_aids, &StatusAids::failed, this, &MainWindow::appendTranscript);
+    connect(m_aids, &StatusAids::said, this, &MainWindow::appendTranscript);
     connect(m_aids, &StatusAids::settingsRequested, this, &MainWindow::onAidSettings);
 }
 
@@ -92,6 +99,16 @@ void MainWindow::createMenus()
     connect(m_preferences, &QAction::triggered, this, &MainWindow::onPreferences);
     m_draftingSettings = tools->addAction(tr("Drafting Settings..."));
     connect(m_draftingSettings, &QAction::triggered, this, &MainWindow::onDraftingSettings);
+
+    // Help asks for no input: it opens beside a running command without answering it.
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    QAction* contextHelp = help->addAction(tr("&Help"), this, &MainWindow::onContextHelp);
+    contextHelp->setShortcut(QKeySequence::HelpContents);
+    help->addAction(
+        tr("&System Variables"), this, [] { zuedHelp(nullptr, L"SystemVariables", 0); });
+    help->addAction(tr("&Keys"), this, [] { zuedHelp(nullptr, L"Keys", 0); });
+    help->addSeparator();
+    help->addAction(tr("&About zuhost"), this, &MainWindow::onAbout);
 }
 
 void MainWindow::appendTranscript(const QString& line)
@@ -188,6 +205,22 @@ void MainWindow::onAidSettings(int page)
 }
 
 // A switch is a change the user made: it is saved at once, as a command's would be.
+// The running command's page; at the command prompt, the start page.
+void MainWindow::onContextHelp()
+{
+    const std::wstring command = m_interpreter.runningCommand().toStdWString();
+    zuedHelp(nullptr, command.empty() ? nullptr : command.c_str(), 0);
+}
+
+void MainWindow::onAbout()
+{
+    QMessageBox::about(this, tr("About zuhost"),
+        tr("zuhost %1\n\nA drawing host with a command line, drawing aids and the Drafting "
+           "Settings module.\n\nFree software under the GNU General Public License, version 2 "
+           "or later (GPL-2.0-or-later).")
+            .arg(QCoreApplication::applicationVersion()));
+}
+
 void MainWindow::onAidChanged()
 {
     m_host.save();

@@ -48,6 +48,8 @@ private slots:
     void onBusyChanged(bool busy);
     void onPreferences();
     void onDraftingSettings();
+    void onContextHelp();
+    void onAbout();
     void onAidSettings(int page);
     void onAidChanged();
     void onCursorMoved(const QPointF& point);

@@ -17,14 +17,15 @@ ShellOptions ShellOptions::fromArguments(const QStringList& arguments)
            "Input reads as in scripts: a blank or a line end ends one input, so that "
            "\"OSMODE 1025\" sets a variable; a single \".\" sets a text variable empty."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption profile(QStringLiteral("profile"),
         tr("Keeps settings in <dir> instead of the per-user "
            "configuration folder."),
         tr("dir"));
     const QCommandLineOption reduced(QStringLiteral("reduced"), tr("Runs as the reduced edition."));
     const QCommandLineOption moduleDir(QStringLiteral("module-dir"),
-        tr("Loads modules from <dir> instead of the folder of "
-           "the program."),
+        tr("Loads modules from <dir> instead of the program's "
+           "module folder."),
         tr("dir"));
     const QCommandLineOption run(QStringLiteral("run"),
         tr("Runs <line> as input after the start; may be repeated."), tr("line"));
@@ -32,8 +33,8 @@ ShellOptions ShellOptions::fromArguments(const QStringList& arguments)
         tr("No window: the transcript goes to standard output and "
            "the host exits after the input."));
     parser.addOptions({ profile, reduced, moduleDir, run, batch });
-    parser.addPositionalArgument(QStringLiteral("drawing"),
-        tr("A DXF drawing to open at start."), tr("[drawing.dxf]"));
+    parser.addPositionalArgument(
+        tr("drawing"), tr("A DXF drawing to open at start."), tr("[drawing.dxf]"));
     parser.process(arguments);
     if (parser.positionalArguments().size() > 1) {
         std::fprintf(stderr, "%s\n", qPrintable(tr("Give at most one drawing to open.")));
@@ -42,8 +43,7 @@ ShellOptions ShellOptions::fromArguments(const QStringList& arguments)
 
     ShellOptions options;
     options.profileDir = parser.value(profile);
-    options.moduleDir = parser.isSet(moduleDir) ? parser.value(moduleDir)
-                                                : QCoreApplication::applicationDirPath();
+    options.moduleDir = parser.value(moduleDir);
     options.runLines = parser.values(run);
     options.reduced = parser.isSet(reduced);
     options.batch = parser.isSet(batch);
@@ -54,7 +54,7 @@ ShellOptions ShellOptions::fromArguments(const QStringList& arguments)
 bool ShellOptions::needsNoDisplay(int argc, char** argv)
 {
     static const char* const windowless[]
-        = { "--batch", "-batch", "--help", "-help", "-h", "--help-all", "-?" };
+        = { "--batch", "-batch", "--help", "-help", "-h", "--help-all", "-?", "--version", "-v" };
     for (int i = 1; i < argc; ++i) {
         for (const char* option : windowless) {
             if (std::strcmp(argv[i], option) == 0)

@@ -99,7 +99,11 @@ int ShellSession::runBatch()
     QObject::connect(m_interpreter.get(), &CommandInterpreter::transcriptLine, printLine);
     // Set now, the sink also gets what the host said while it started (a damaged profile).
     m_host->setMessageSink(m_transcript);
-    m_host->setHelpHandler([this](const QString&, const QString& topic) { noteHelp(topic); });
+    m_host->setHelpHandler([this](const QString&, const QString& topic) {
+        if (!m_help)
+            m_help = std::make_unique<HelpLibrary>();
+        noteHelp(topic, *m_help);
+    });
     bool dialogCancelled = false;
     UnclosableDialogs guard([this, &dialogCancelled](const QString& title) {
         dialogCancelled = true;
@@ -125,7 +129,7 @@ int ShellSession::runWindow()
     m_host->setMessageSink(m_transcript);
     window->helpWindow()->library()->enableTooltips();
     m_host->setHelpHandler([this, window](const QString& file, const QString& topic) {
-        noteHelp(topic);
+        noteHelp(topic, *window->helpWindow()->library());
         window->showHelp(file, topic);
     });
     if (!m_options.runLines.isEmpty()) {
@@ -157,7 +161,18 @@ void ShellSession::openStartDrawing()
         m_interpreter->fileCommands().openFile(m_options.drawing);
 }
 
-void ShellSession::noteHelp(const QString& topic)
+// Named as the help names the page, not by the topic the request carried.
+void ShellSession::noteHelp(const QString& topic, const HelpLibrary& help)
 {
-    m_transcript(topic.isEmpty() ? tr("Help: start page") : tr("Help: %1").arg(topic));
+    if (!help.isValid()) {
+        m_transcript(topic.isEmpty() ? tr("Help: start page") : tr("Help: %1").arg(topic));
+        return;
+    }
+    const QWidget* modal = QApplication::activeModalWidget();
+    bool found = false;
+    const QUrl page = help.pageForRequest(topic, modal ? modal->windowTitle() : QString(), &found);
+    if (found)
+        m_transcript(tr("Help: %1").arg(help.title(page)));
+    else
+        m_transcript(tr("Help: %1 (there is no page for \"%2\")").arg(help.title(page), topic));
 }

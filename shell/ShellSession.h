@@ -8,6 +8,7 @@
 #include <memory>
 
 class CommandInterpreter;
+class HelpLibrary;
 class MainWindow;
 
 namespace zu {
@@ -33,11 +34,12 @@ private:
     int runWindow();
     void loadStartModule();
     void openStartDrawing();
-    void noteHelp(const QString& topic);
+    void noteHelp(const QString& topic, const HelpLibrary& help);
 
     const ShellOptions m_options;
     std::unique_ptr<zu::Host> m_host;
     std::unique_ptr<CommandInterpreter> m_interpreter;
     std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<HelpLibrary> m_help; // in batch mode, for the names of the pages asked for
     std::function<void(const QString&)> m_transcript; // for lines of the host and the shell
 };

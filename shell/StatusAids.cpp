@@ -1,6 +1,7 @@
 #include "StatusAids.h"
 
 #include "Host.h"
+#include "OsnapModes.h"
 #include "SysVarText.h"
 
 #include <Zux.h>
@@ -41,6 +42,7 @@ struct AidSwitch {
 const AidSwitch kSwitches[StatusAids::AidCount] = {
     { "SNAP", "SNAPMODE", 0, false, false, Qt::Key_F9 },
     { "GRID", "GRIDMODE", 0, false, false, Qt::Key_F7 },
+    { "ORTHO", "ORTHOMODE", 0, false, false, Qt::Key_F8 },
     { "POLAR", "AUTOSNAP", 8, false, false, Qt::Key_F10 },
     { "OSNAP", "OSMODE", 0x4000, true, false, Qt::Key_F3 },
     { "OTRACK", "AUTOSNAP", 16, false, false, Qt::Key_F11 },
@@ -107,10 +109,16 @@ StatusAids::StatusAids(zu::SysVars& vars, QWidget* parent)
                                  " color: palette(highlighted-text); font-weight: bold; }"));
     addAid(Snap, tr("SNAP"), tr("Snap mode"));
     addAid(Grid, tr("GRID"), tr("Grid display"));
+    addAid(Ortho, tr("ORTHO"), tr("Ortho mode"));
     addAid(Polar, tr("POLAR"), tr("Polar tracking"));
     addAid(Osnap, tr("OSNAP"), tr("Object snap"));
     addAid(Otrack, tr("OTRACK"), tr("Object snap tracking"));
     addAid(Dyn, tr("DYN"), tr("Dynamic input"));
+    auto* isoPlane = new QAction(tr("Next isometric plane"), this);
+    isoPlane->setShortcut(QKeySequence(Qt::Key_F5));
+    isoPlane->setShortcutContext(Qt::WindowShortcut);
+    connect(isoPlane, &QAction::triggered, this, &StatusAids::onNextIsoPlane);
+    addAction(isoPlane);
     refresh();
 }
 
@@ -118,7 +126,8 @@ QToolButton* StatusAids::addAid(Aid aid, const QString& text, const QString& too
 {
     auto* action = new QAction(text, this);
     action->setCheckable(true);
-    action->setToolTip(toolTip);
+    action->setToolTip(tr("%1 (%2)").arg(
+        toolTip, QKeySequence(kSwitches[aid].key).toString(QKeySequence::NativeText)));
     action->setData(int(aid));
     action->setShortcut(QKeySequence(kSwitches[aid].key));
     action->setShortcutContext(Qt::WindowShortcut);
@@ -190,6 +199,8 @@ QMenu* StatusAids::showMenu(Aid aid, const QPoint& at)
     menu->addAction(toggle(aid));
     if (aid == Polar)
         addPolarAngles(menu);
+    if (aid == Osnap)
+        addOsnapModes(menu);
     menu->addSeparator();
     QAction* settings = menu->addAction(tr("Settings..."), this, &StatusAids::onSettings);
     settings->setData(pageOf(aid));
@@ -206,7 +217,8 @@ void StatusAids::addPolarAngles(QMenu* menu)
     const QVariant current = m_vars.value(info.name);
     for (const double degrees : kPolarIncrements) {
         const double radians = degrees * M_PI / 180.0;
-        QAction* angle = menu->addAction(text.format(info, radians), this, &StatusAids::onPolarAngle);
+        QAction* angle
+            = menu->addAction(text.format(info, radians), this, &StatusAids::onPolarAngle);
         angle->setData(radians);
         angle->setCheckable(true);
         angle->setChecked(current.isValid() && std::abs(current.toDouble() - radians) < kSameAngle);
@@ -217,6 +229,49 @@ void StatusAids::onPolarAngle()
 {
     const auto* action = qobject_cast<QAction*>(sender());
     writeVariable(QStringLiteral("POLARANG"), action->data().toDouble());
+}
+
+void StatusAids::addOsnapModes(QMenu* menu)
+{
+    menu->addSeparator();
+    int value = 0;
+    const bool known = readShort("OSMODE", value);
+    for (const OsnapModes::Mode& mode : OsnapModes::all()) {
+        if (mode.bit == 0)
+            continue; // NON is a one-off, not a running mode
+        QAction* entry = menu->addAction(OsnapModes::text(mode), this, &StatusAids::onOsnapMode);
+        entry->setData(mode.bit);
+        entry->setCheckable(true);
+        entry->setChecked(known && (value & mode.bit) != 0);
+        entry->setEnabled(known);
+    }
+}
+
+// Only the mode's own bit changes: the others, and the off bit, stay as stored.
+void StatusAids::onOsnapMode()
+{
+    const int bit = qobject_cast<QAction*>(sender())->data().toInt();
+    int value = 0;
+    if (!readShort("OSMODE", value))
+        emit failed(tr("%1 could not be read; it is left as it is.").arg(QStringLiteral("OSMODE")));
+    else
+        writeVariable(QStringLiteral("OSMODE"), int(short(value ^ bit)));
+    refresh();
+}
+
+void StatusAids::onNextIsoPlane()
+{
+    int value = 0;
+    if (!readShort("ISOPLANE", value)) {
+        emit failed(
+            tr("%1 could not be read; it is left as it is.").arg(QStringLiteral("ISOPLANE")));
+        return;
+    }
+    const int next = value >= 0 && value < 2 ? value + 1 : 0;
+    if (!writeVariable(QStringLiteral("ISOPLANE"), next))
+        return;
+    const QString names[] = { tr("<Isoplane Left>"), tr("<Isoplane Top>"), tr("<Isoplane Right>") };
+    emit said(names[next]);
 }
 
 void StatusAids::setSettingsEnabled(bool enabled)

@@ -13,11 +13,12 @@ class SysVars;
 // The status bar's row of drawing aids. Each is a toggle button that shows whether its aid
 // is on; a click or its function key switches the aid by writing its variable, and a
 // right click offers the toggle and the aid's page of Drafting Settings (POLAR also the
-// usual increment angles).
+// usual increment angles, OSNAP each running mode with a check box). F5 cycles the
+// isometric planes (ISOPLANE).
 class StatusAids : public QWidget {
     Q_OBJECT
 public:
-    enum Aid { Snap, Grid, Polar, Osnap, Otrack, Dyn, AidCount };
+    enum Aid { Snap, Grid, Ortho, Polar, Osnap, Otrack, Dyn, AidCount };
 
     explicit StatusAids(zu::SysVars& vars, QWidget* parent = nullptr);
 
@@ -37,16 +38,21 @@ signals:
     void settingsRequested(int page);
     // Why a switch left its variable as it was.
     void failed(const QString& line);
+    // What a key switched, for the command line.
+    void said(const QString& line);
 
 private slots:
     void onToggled();
     void onContextMenu(const QPoint& at);
     void onPolarAngle();
+    void onOsnapMode();
+    void onNextIsoPlane();
     void onSettings();
 
 private:
     QToolButton* addAid(Aid aid, const QString& text, const QString& toolTip);
     void addPolarAngles(QMenu* menu);
+    void addOsnapModes(QMenu* menu);
     bool writeVariable(const QString& name, const QVariant& value);
 
     zu::SysVars& m_vars;

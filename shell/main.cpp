@@ -1,8 +1,11 @@
+#include "ProgramFolders.h"
 #include "ShellOptions.h"
 #include "ShellSession.h"
 #include "ShellTranslations.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
@@ -14,10 +17,15 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zuhost"));
+    QApplication::setApplicationVersion(QStringLiteral(ZU_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Zu"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zu.zuhost"));
+    QIcon icon;
+    for (const QString& size : QDir(QStringLiteral(":/icons")).entryList(QDir::Dirs))
+        icon.addFile(QStringLiteral(":/icons/%1/zuhost.png").arg(size));
+    QApplication::setWindowIcon(icon);
     // Before the options are read: their descriptions are translated too.
-    const ShellTranslations translations(QApplication::applicationDirPath()
-        + QStringLiteral("/translations"));
+    const ShellTranslations translations(zu::ProgramFolders::ofThisProgram().translations);
 
     ShellSession session(ShellOptions::fromArguments(QApplication::arguments()));
     return session.run();

@@ -136,17 +136,19 @@ void DimensionInputDialog::updateDlgState()
     for (bool& grip : m_gripsRead)
         grip = false;
 
-    short value = 0;
-    const bool visibilityRead = DynamicInput::readShort(L"DYNDIVIS", value, kSource, __LINE__);
+    short visibility = 0;
+    const bool visibilityRead
+        = DynamicInput::readShort(L"DYNDIVIS", visibility, kSource, __LINE__);
     if (visibilityRead) {
-        m_oneFieldRead = value == 0;
-        m_twoFieldsRead = value == 1;
-        m_allFieldsRead = value == 2;
+        m_oneFieldRead = visibility == 0;
+        m_twoFieldsRead = visibility == 1;
+        m_allFieldsRead = visibility == 2;
     }
-    const bool gripsRead = DynamicInput::readShort(L"DYNDIGRIP", value, kSource, __LINE__);
+    short grips = 0;
+    const bool gripsRead = DynamicInput::readShort(L"DYNDIGRIP", grips, kSource, __LINE__);
     if (gripsRead) {
         for (int i = 0; i < kGripCount; ++i)
-            m_gripsRead[i] = value & gripBit(i);
+            m_gripsRead[i] = grips & gripBit(i);
     }
 
     for (int i = 0; i < kGripCount; ++i)
@@ -154,10 +156,8 @@ void DimensionInputDialog::updateDlgState()
     updateCheckboxes(m_allFieldsRead);
     // A value other than 0 to 2 selects the third choice with its boxes disabled.
     (m_oneFieldRead ? m_oneField : m_twoFieldsRead ? m_twoFields : m_allFields)->setChecked(true);
-    if (!visibilityRead)
-        m_unreadVisibility = visibilityValue();
-    if (!gripsRead)
-        m_unreadGrips = gripsValue();
+    m_unshownVisibility = DynamicInput::unshown(visibilityRead, visibility, visibilityValue());
+    m_unshownGrips = DynamicInput::unshown(gripsRead, grips, gripsValue());
 }
 
 short DimensionInputDialog::visibilityValue() const
@@ -182,11 +182,11 @@ short DimensionInputDialog::gripsValue() const
 // Each read and its write are reported at lines of their own.
 bool DimensionInputDialog::updateDwgState()
 {
-    DynamicInput::writeShortIfChanged(L"DYNDIVIS", visibilityValue(), m_unreadVisibility,
+    DynamicInput::writeShortIfChanged(L"DYNDIVIS", visibilityValue(), m_unshownVisibility,
         kSource,
         __LINE__,
         __LINE__);
-    DynamicInput::writeShortIfChanged(L"DYNDIGRIP", gripsValue(), m_unreadGrips, kSource,
+    DynamicInput::writeShortIfChanged(L"DYNDIGRIP", gripsValue(), m_unshownGrips, kSource,
         __LINE__,
         __LINE__);
     // Failures went to the assertion log; the page asks for no result.

@@ -47,8 +47,8 @@ private:
     bool m_twoFieldsRead = true;
     bool m_allFieldsRead = false;
     bool m_gripsRead[kGripCount] = {};
-    // What the controls gave a variable that could not be read: written only once
-    // they give something else.
-    std::optional<short> m_unreadVisibility;
-    std::optional<short> m_unreadGrips;
+    // What the controls gave a variable they could not show (unread, or a value they
+    // have no choice for): written only once they give something else.
+    std::optional<short> m_unshownVisibility;
+    std::optional<short> m_unshownGrips;
 };

@@ -76,6 +76,9 @@ void DynamicInputTab::createAndLayoutControls()
     m_pointerSettings = pointerButtons->addButton(tr("&Settings..."), QDialogButtonBox::ActionRole);
     m_dimensionSettings
         = dimensionButtons->addButton(tr("S&ettings..."), QDialogButtonBox::ActionRole);
+    // Both read "Settings": a screen reader says whose.
+    m_pointerSettings->setAccessibleName(tr("Pointer Input Settings"));
+    m_dimensionSettings->setAccessibleName(tr("Dimension Input Settings"));
     m_tooltipAppearance = appearanceButtons->addButton(
         tr("Drafting Tooltip &Appearance..."), QDialogButtonBox::ActionRole);
 
@@ -133,27 +136,32 @@ void DynamicInputTab::updateDlgState()
 {
     short mode = 0;
     if (!DynamicInput::readShort(L"DYNMODE", mode, kSource, __LINE__)) {
-        m_unreadMode = shownMode();
-        m_unreadPrompts = m_dynamicPrompts->isChecked();
-        m_unreadTips = m_additionalTips->isChecked();
+        m_unshownMode = shownMode();
+        m_unshownPrompts = m_dynamicPrompts->isChecked();
+        m_unshownTips = m_additionalTips->isChecked();
         return;
     }
     const int magnitude = std::abs(mode);
 
-    short value = 0;
-    const bool promptsRead = DynamicInput::readShort(L"DYNPROMPT", value, kSource, __LINE__);
-    const bool prompts = promptsRead && std::abs(value) == 1;
-    const bool tipsRead = DynamicInput::readShort(L"DYNINFOTIPS", value, kSource, __LINE__);
-    const bool tips = tipsRead && value != 0;
+    short prompt = 0;
+    const bool promptsRead = DynamicInput::readShort(L"DYNPROMPT", prompt, kSource, __LINE__);
+    const bool prompts = promptsRead && std::abs(prompt) == 1;
+    short tip = 0;
+    const bool tipsRead = DynamicInput::readShort(L"DYNINFOTIPS", tip, kSource, __LINE__);
+    const bool tips = tipsRead && tip != 0;
 
     m_pointerInput->setChecked(magnitude == 1 || magnitude == 3);
     m_dimensionInput->setChecked(magnitude == 2 || magnitude == 3);
     m_dynamicPrompts->setChecked(prompts);
     m_additionalTips->setChecked(tips);
-    if (!promptsRead)
-        m_unreadPrompts = prompts;
-    if (!tipsRead)
-        m_unreadTips = tips;
+    // A value the boxes cannot show stays as stored while they are left alone; DYNMODE
+    // -3 to 3 and DYNPROMPT -1 they show, as the write compares them.
+    if (magnitude > 3)
+        m_unshownMode = shownMode();
+    if (!promptsRead || (prompt != 0 && !prompts))
+        m_unshownPrompts = prompts;
+    if (!tipsRead || (tip != 0 && tip != 1))
+        m_unshownTips = tips;
 }
 
 short DynamicInputTab::shownMode() const
@@ -168,7 +176,7 @@ bool DynamicInputTab::updateDwgState()
 
     short value = 0;
     const short mode = shownMode();
-    if (m_unreadMode != mode) {
+    if (m_unshownMode != mode) {
         if (!DynamicInput::readShort(L"DYNMODE", value, kSource, __LINE__))
             return false;
         if (mode != std::abs(value)
@@ -177,7 +185,7 @@ bool DynamicInputTab::updateDwgState()
     }
 
     const bool prompts = m_dynamicPrompts->isChecked();
-    if (m_unreadPrompts != prompts) {
+    if (m_unshownPrompts != prompts) {
         if (!DynamicInput::readShort(L"DYNPROMPT", value, kSource, __LINE__))
             return false;
         if ((std::abs(value) == 1) != prompts
@@ -186,7 +194,7 @@ bool DynamicInputTab::updateDwgState()
     }
 
     const short tips = m_additionalTips->isChecked() ? 1 : 0;
-    if (m_unreadTips == (tips != 0))
+    if (m_unshownTips == (tips != 0))
         return result;
     if (!DynamicInput::readShort(L"DYNINFOTIPS", value, kSource, __LINE__))
         return false;

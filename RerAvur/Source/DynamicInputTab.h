@@ -43,9 +43,10 @@ private:
     QPushButton* m_tooltipAppearance = nullptr;
     ZuxUiCueTip* m_hint = nullptr;
     ZuxUiCheckBox* m_additionalTips = nullptr;
-    // What the boxes showed of a variable that could not be read (or, after an
-    // unread DYNMODE, was not read): written only once they show something else.
-    std::optional<short> m_unreadMode;
-    std::optional<bool> m_unreadPrompts;
-    std::optional<bool> m_unreadTips;
+    // What the boxes showed of a variable they could not show (unread, after an unread
+    // DYNMODE not read, or a value they cannot show): written only once they show
+    // something else.
+    std::optional<short> m_unshownMode;
+    std::optional<bool> m_unshownPrompts;
+    std::optional<bool> m_unshownTips;
 };

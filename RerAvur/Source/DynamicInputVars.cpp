@@ -19,10 +19,17 @@ bool writeShort(const wchar_t* name, short value, const wchar_t* source, int lin
     return false;
 }
 
-void writeShortIfChanged(const wchar_t* name, short value, std::optional<short> unreadShown,
+std::optional<short> unshown(bool read, short stored, short shown)
+{
+    if (read && stored == shown)
+        return std::nullopt;
+    return shown;
+}
+
+void writeShortIfChanged(const wchar_t* name, short value, std::optional<short> unshown,
     const wchar_t* source, int readLine, int writeLine)
 {
-    if (unreadShown == value)
+    if (unshown == value)
         return;
     short stored = 0;
     if (readShort(name, stored, source, readLine) && stored != value)

@@ -158,7 +158,8 @@ bool ObjectSnap3DTab::updateDwgState()
             ? !RerAvurUtils::writeChangedBits(
                 this, L"3DOSMODE", *m_unreadModes, withShownModes(0), failure)
             : (!RerAvurUtils::readForWrite(this, L"3DOSMODE", mode, failure)
-                || !RerAvurUtils::writeShort(this, L"3DOSMODE", withShownModes(mode), failure)))
+                || !RerAvurUtils::writeShortOver(
+                    this, L"3DOSMODE", withShownModes(mode), mode, failure)))
         return false;
     drawMarkers();
     return true;

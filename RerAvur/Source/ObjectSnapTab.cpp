@@ -183,7 +183,8 @@ bool ObjectSnapTab::updateDwgState()
             ? !RerAvurUtils::writeChangedBits(
                 this, L"OSMODE", *m_unreadModes, withShownModes(0), failure)
             : (!RerAvurUtils::readForWrite(this, L"OSMODE", mode, failure)
-                || !RerAvurUtils::writeShort(this, L"OSMODE", withShownModes(mode), failure)))
+                || !RerAvurUtils::writeShortOver(
+                    this, L"OSMODE", withShownModes(mode), mode, failure)))
         return false;
 
     if (m_unreadTracking == m_trackingBox->isChecked())
@@ -191,8 +192,9 @@ bool ObjectSnapTab::updateDwgState()
     short autosnap = 0;
     if (!RerAvurUtils::readForWrite(this, L"AUTOSNAP", autosnap, failure))
         return false;
-    setOSModeBitCode(m_trackingBox, kTrackingBit, &autosnap);
-    return RerAvurUtils::writeShort(this, L"AUTOSNAP", autosnap, failure);
+    short tracked = autosnap;
+    setOSModeBitCode(m_trackingBox, kTrackingBit, &tracked);
+    return RerAvurUtils::writeShortOver(this, L"AUTOSNAP", tracked, autosnap, failure);
 }
 
 short ObjectSnapTab::withShownModes(short mode) const

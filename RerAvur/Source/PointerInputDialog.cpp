@@ -70,8 +70,6 @@ void PointerInputDialog::createAndLayoutControls()
     formatLayout->addItem(spacer(10, m_polar->height()));
     formatLayout->addWidget(m_relative);
     formatLayout->addWidget(m_absolute);
-    m_relative->setAutoExclusive(false);
-    m_absolute->setAutoExclusive(false);
     formatFrame->setLayout(formatLayout);
 
     auto* visibilityLayout = new QVBoxLayout;
@@ -91,22 +89,22 @@ void PointerInputDialog::createAndLayoutControls()
 void PointerInputDialog::updateDlgState()
 {
     short value = 0;
-    if (DynamicInput::readShort(L"DYNPIFORMAT", value, kSource, __LINE__))
+    bool read = DynamicInput::readShort(L"DYNPIFORMAT", value, kSource, __LINE__);
+    if (read)
         (value <= 0 ? m_polar : m_cartesian)->setChecked(true);
-    else
-        m_unreadFormat = formatValue();
-    if (DynamicInput::readShort(L"DYNPICOORDS", value, kSource, __LINE__))
+    m_unshownFormat = DynamicInput::unshown(read, value, formatValue());
+    read = DynamicInput::readShort(L"DYNPICOORDS", value, kSource, __LINE__);
+    if (read)
         (value <= 0 ? m_relative : m_absolute)->setChecked(true);
-    else
-        m_unreadCoordinates = coordinatesValue();
-    if (DynamicInput::readShort(L"DYNPIVIS", value, kSource, __LINE__)) {
+    m_unshownCoordinates = DynamicInput::unshown(read, value, coordinatesValue());
+    read = DynamicInput::readShort(L"DYNPIVIS", value, kSource, __LINE__);
+    if (read) {
         // Any other value leaves none of the three selected.
         m_whenTyping->setChecked(value <= 0);
         m_whenAsked->setChecked(value == 1);
         m_always->setChecked(value == 2);
-    } else {
-        m_unreadVisibility = visibilityValue();
     }
+    m_unshownVisibility = DynamicInput::unshown(read, value, visibilityValue());
 }
 
 short PointerInputDialog::formatValue() const
@@ -127,14 +125,14 @@ short PointerInputDialog::visibilityValue() const
 // Each read and its write are reported at lines of their own.
 bool PointerInputDialog::updateDwgState()
 {
-    DynamicInput::writeShortIfChanged(L"DYNPIFORMAT", formatValue(), m_unreadFormat, kSource,
+    DynamicInput::writeShortIfChanged(L"DYNPIFORMAT", formatValue(), m_unshownFormat, kSource,
         __LINE__,
         __LINE__);
-    DynamicInput::writeShortIfChanged(L"DYNPICOORDS", coordinatesValue(), m_unreadCoordinates,
+    DynamicInput::writeShortIfChanged(L"DYNPICOORDS", coordinatesValue(), m_unshownCoordinates,
         kSource,
         __LINE__,
         __LINE__);
-    DynamicInput::writeShortIfChanged(L"DYNPIVIS", visibilityValue(), m_unreadVisibility, kSource,
+    DynamicInput::writeShortIfChanged(L"DYNPIVIS", visibilityValue(), m_unshownVisibility, kSource,
         __LINE__,
         __LINE__);
     // Failures went to the assertion log; the page asks for no result.

@@ -36,9 +36,9 @@ private:
     ZuxUiRadioButton* m_whenTyping = nullptr;
     ZuxUiRadioButton* m_whenAsked = nullptr;
     ZuxUiRadioButton* m_always = nullptr;
-    // What the buttons gave a variable that could not be read: written only once
-    // they give something else.
-    std::optional<short> m_unreadFormat;
-    std::optional<short> m_unreadCoordinates;
-    std::optional<short> m_unreadVisibility;
+    // What the buttons gave a variable they could not show (unread, or a value they
+    // have no choice for): written only once they give something else.
+    std::optional<short> m_unshownFormat;
+    std::optional<short> m_unshownCoordinates;
+    std::optional<short> m_unshownVisibility;
 };

@@ -87,6 +87,7 @@ void PolarTrackingTab::createAndLayoutControls()
     incrementLabel->setBuddy(m_incrementAngle);
     m_additionalAngles = new ZuxUiCheckBox(tr("A&dditional angles"), this);
     m_angleList = new ZuxUiListWidget(this);
+    m_angleList->setAccessibleName(tr("List of additional angles"));
     m_angleList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_angleList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_angleList->setSortingEnabled(false);
@@ -366,11 +367,11 @@ bool PolarTrackingTab::writeOwnedBits(
     }
     if (mask == 0)
         return true;
-    short value = 0;
-    if (!RerAvurUtils::readForWrite(this, name, value, m_errorPrefix))
+    short held = 0;
+    if (!RerAvurUtils::readForWrite(this, name, held, m_errorPrefix))
         return false;
-    value = short((value & ~mask) | owned);
-    return RerAvurUtils::writeShort(this, name, value, m_errorPrefix);
+    return RerAvurUtils::writeShortOver(
+        this, name, short((held & ~mask) | owned), held, m_errorPrefix);
 }
 
 bool PolarTrackingTab::writeIncrementAngle()

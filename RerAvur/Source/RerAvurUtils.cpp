@@ -41,13 +41,16 @@ bool reportedFailure(const wchar_t* source, int line)
     return false;
 }
 
-// Shared tail of the write* rule.
+// Shared tail of the write* rule; written back, a value out of the host's range is
+// no refusal.
 bool reportedWrite(ZuxUiWidget* page, const wchar_t* name, const ResultBuffer& buffer,
-    const QString& failurePrefix)
+    const QString& failurePrefix, bool writtenBack = false)
 {
     // A null name is the host's to refuse; it must not reach the std::wstring.
     gszErroneousSysvar = name ? name : L"";
-    return writeVar(name, buffer) || RerAvurUtils::reportRefusedWrite(page, name, failurePrefix);
+    const int status = zuedSetVar(name, &buffer);
+    return status == RTNORM || (writtenBack && status == RTINVALID)
+        || RerAvurUtils::reportRefusedWrite(page, name, failurePrefix);
 }
 
 ResultBuffer shortBuffer(short value)
@@ -217,14 +220,28 @@ bool RerAvurUtils::writeString(
     return reportedWrite(page, name, stringBuffer(text), failurePrefix);
 }
 
+bool RerAvurUtils::writeBackShort(
+    ZuxUiWidget* page, const wchar_t* name, short value, const QString& failurePrefix)
+{
+    return reportedWrite(page, name, shortBuffer(value), failurePrefix, true);
+}
+
 bool RerAvurUtils::writeBackReal(
     ZuxUiWidget* page, const wchar_t* name, double value, const QString& failurePrefix)
 {
-    gszErroneousSysvar = name ? name : L"";
-    const ResultBuffer buffer = realBuffer(value);
-    const int status = zuedSetVar(name, &buffer);
-    return status == RTNORM || status == RTINVALID
-        || reportRefusedWrite(page, name, failurePrefix);
+    return reportedWrite(page, name, realBuffer(value), failurePrefix, true);
+}
+
+bool RerAvurUtils::writeBackPoint(
+    ZuxUiWidget* page, const wchar_t* name, double x, double y, const QString& failurePrefix)
+{
+    return reportedWrite(page, name, pointBuffer(x, y), failurePrefix, true);
+}
+
+bool RerAvurUtils::writeShortOver(
+    ZuxUiWidget* page, const wchar_t* name, short value, short held, const QString& failurePrefix)
+{
+    return reportedWrite(page, name, shortBuffer(value), failurePrefix, value == held);
 }
 
 int RerAvurUtils::rewriteShort(const wchar_t* name, short value)
@@ -261,7 +278,8 @@ bool RerAvurUtils::writeChangedBits(
         return true;
     short value = 0;
     return readForWrite(page, name, value, failurePrefix)
-        && writeShort(page, name, short((value & ~changed) | (now & changed)), failurePrefix);
+        && writeShortOver(
+            page, name, short((value & ~changed) | (now & changed)), value, failurePrefix);
 }
 
 QSpacerItem* spacer(int width, int height)

@@ -60,8 +60,16 @@ public:
     // A value written back exactly as it was read: one that the host no longer takes
     // (out of its range) stays as stored, which is all the write was for, so only
     // another refusal is shown.
+    static bool writeBackShort(
+        ZuxUiWidget* page, const wchar_t* name, short value, const QString& failurePrefix);
     static bool writeBackReal(
         ZuxUiWidget* page, const wchar_t* name, double value, const QString& failurePrefix);
+    static bool writeBackPoint(
+        ZuxUiWidget* page, const wchar_t* name, double x, double y, const QString& failurePrefix);
+    // `value` over `held`, what the host holds now: written back when they are the same,
+    // else written as a change, which the host must take.
+    static bool writeShortOver(ZuxUiWidget* page, const wchar_t* name, short value, short held,
+        const QString& failurePrefix);
 
     // The value just read, written again as it is: the host's answer, RTINVALID for a
     // stored value that it no longer takes and so could not be put back once changed.

@@ -52,8 +52,6 @@ constexpr short kGridFollowUcs = 8;
 // GRIDSTYLE bits
 constexpr short kDotGridModel = 1;
 constexpr short kDotGridPaper = 4;
-// The one accepted GRIDSTYLE bit that has no box: kept as stored.
-constexpr short kDotGridUnshown = 2;
 
 // A row indented by a spacer of that width.
 QHBoxLayout* indentedRow(int width, QWidget* widget)
@@ -279,17 +277,14 @@ void SnapGridTab::updateDlgState()
     const bool polar = typeRead && value != 0;
     m_polarSnapRadio->setChecked(polar);
     m_gridSnapRadio->setChecked(!polar);
-    if (!typeRead)
-        rememberUnread(kSnapType, &SnapGridTab::snapTypeValue);
+    remember(kSnapType, typeRead, value, &SnapGridTab::snapTypeValue);
 
     const bool snapModeRead = readShort(kSnapMode, value, __LINE__);
     m_snapOnCheck->setChecked(snapModeRead && value == 1);
-    if (!snapModeRead)
-        rememberUnread(kSnapMode, &SnapGridTab::snapModeValue);
+    remember(kSnapMode, snapModeRead, value, &SnapGridTab::snapModeValue);
     const bool gridModeRead = readShort(kGridMode, value, __LINE__);
     m_gridOnCheck->setChecked(gridModeRead && value == 1);
-    if (!gridModeRead)
-        rememberUnread(kGridMode, &SnapGridTab::gridModeValue);
+    remember(kGridMode, gridModeRead, value, &SnapGridTab::gridModeValue);
 
     readPolarDistance();
 
@@ -300,10 +295,13 @@ void SnapGridTab::updateDlgState()
         gridEditYChange();
     }
 
-    if (readShort(kGridMajor, value, __LINE__))
+    const bool majorRead = readShort(kGridMajor, value, __LINE__);
+    if (majorRead) {
+        // A stored count past the box's range is shown as it is, not cut to the range.
+        m_majorLineSpin->setRange(std::min(0, int(value)), std::max(100, int(value)));
         m_majorLineSpin->setValue(value);
-    else
-        rememberUnread(kGridMajor, &SnapGridTab::gridMajorValue);
+    }
+    remember(kGridMajor, majorRead, value, &SnapGridTab::gridMajorValue);
     readGridFlags();
 
     snapTypeChange();
@@ -324,22 +322,25 @@ bool SnapGridTab::readSpacings()
     const bool isometric = styleRead && value == 1;
     m_rectangularRadio->setChecked(!isometric);
     m_isometricRadio->setChecked(isometric);
-    if (!styleRead)
-        rememberUnread(kSnapStyle, &SnapGridTab::snapStyleValue);
+    remember(kSnapStyle, styleRead, value, &SnapGridTab::snapStyleValue);
     const double shownY = isometric ? 2.0 : 1.0;
 
     // A spacing that could not be read is shown empty and stands for nothing: it is
     // neither checked nor written until the user types one.
     wchar_t spacingText[256] = {};
     if (m_snapUnit.read) {
-        showDistance(m_snapXEdit, m_snapUnit.x, spacingText, std::size(spacingText));
-        showDistance(m_snapYEdit, m_snapUnit.y * shownY, spacingText, std::size(spacingText));
+        showDistance(
+            m_snapXEdit, storedDistance(m_snapUnit.x), spacingText, std::size(spacingText));
+        showDistance(m_snapYEdit, storedDistance(m_snapUnit.y * shownY), spacingText,
+            std::size(spacingText));
     }
 
     m_gridUnit.read = readPoint(kGridUnit, m_gridUnit, __LINE__);
     if (m_gridUnit.read) {
-        showDistance(m_gridXEdit, m_gridUnit.x, spacingText, std::size(spacingText));
-        showDistance(m_gridYEdit, m_gridUnit.y * shownY, spacingText, std::size(spacingText));
+        showDistance(
+            m_gridXEdit, storedDistance(m_gridUnit.x), spacingText, std::size(spacingText));
+        showDistance(m_gridYEdit, storedDistance(m_gridUnit.y * shownY), spacingText,
+            std::size(spacingText));
     }
 
     m_equalSpacingCheck->setChecked(m_snapUnit.read && m_gridUnit.read
@@ -353,7 +354,8 @@ void SnapGridTab::readPolarDistance()
     double polarDistance = 0.0;
     if (readReal(kPolarDistance, polarDistance, __LINE__)) {
         wchar_t polarText[1024] = {};
-        showDistance(m_polarDistanceEdit, polarDistance, polarText, std::size(polarText));
+        showDistance(
+            m_polarDistanceEdit, storedDistance(polarDistance), polarText, std::size(polarText));
     } else {
         // setText, unlike clear(), leaves no undo step back to the text it was made with.
         m_polarDistanceEdit->setText(QString());
@@ -365,33 +367,35 @@ void SnapGridTab::readPolarDistance()
 void SnapGridTab::readGridFlags()
 {
     short value = 0;
-    if (readShort(kGridDisplay, value, __LINE__)) {
+    const bool displayRead = readShort(kGridDisplay, value, __LINE__);
+    if (displayRead) {
         m_adaptiveCheck->setChecked((value & kGridAdaptive) != 0);
         m_subdivisionCheck->setChecked((value & kGridSubdivision) != 0);
         m_subdivisionCheck->setEnabled((value & kGridAdaptive) != 0);
         m_limitsCheck->setChecked((value & kGridBeyondLimits) != 0);
         m_dynamicUcsCheck->setChecked((value & kGridFollowUcs) != 0);
-    } else {
-        rememberUnread(kGridDisplay, &SnapGridTab::gridDisplayValue);
     }
+    remember(kGridDisplay, displayRead, value, &SnapGridTab::gridDisplayValue);
 
-    if (readShort(kGridStyle, m_gridStyle, __LINE__)) {
-        m_modelDotCheck->setChecked((m_gridStyle & kDotGridModel) != 0);
-        m_paperDotCheck->setChecked((m_gridStyle & kDotGridPaper) != 0);
-    } else {
-        rememberUnread(kGridStyle, &SnapGridTab::gridStyleBoxes);
+    const bool styleRead = readShort(kGridStyle, value, __LINE__);
+    if (styleRead) {
+        m_modelDotCheck->setChecked((value & kDotGridModel) != 0);
+        m_paperDotCheck->setChecked((value & kDotGridPaper) != 0);
     }
+    remember(kGridStyle, styleRead, value, &SnapGridTab::gridStyleBoxes);
 }
 
-void SnapGridTab::rememberUnread(const wchar_t* name, short (SnapGridTab::*shown)() const)
+void SnapGridTab::remember(
+    const wchar_t* name, bool read, short value, short (SnapGridTab::*shown)() const)
 {
-    m_unreadShown.insert(QString::fromWCharArray(name), (this->*shown)());
+    m_built.insert(QString::fromWCharArray(name),
+        BuiltShort { (this->*shown)(), read ? std::optional<short>(value) : std::nullopt });
 }
 
-bool SnapGridTab::untouchedUnread(const wchar_t* name, short value) const
+bool SnapGridTab::untouched(const wchar_t* name, short value) const
 {
-    const auto shown = m_unreadShown.constFind(QString::fromWCharArray(name));
-    return shown != m_unreadShown.constEnd() && *shown == value;
+    const auto built = m_built.constFind(QString::fromWCharArray(name));
+    return built != m_built.constEnd() && built->shown == value;
 }
 
 short SnapGridTab::snapStyleValue() const
@@ -453,12 +457,12 @@ bool SnapGridTab::updateDwgState()
         return false;
     const Distance polarDistance = currentDistance(m_polarDistanceEdit);
     if (polarDistance.known
-        && !RerAvurUtils::writeReal(this, kPolarDistance, polarDistance.value, failure))
+        && !(polarDistance.asStored ? RerAvurUtils::writeBackReal : RerAvurUtils::writeReal)(
+            this, kPolarDistance, polarDistance.value, failure))
         return false;
     return writeSetting(kGridMajor, gridMajorValue(), failure)
         && writeFlags(kGridDisplay, gridDisplayValue(), failure)
-        && writeFlags(
-            kGridStyle, short(gridStyleBoxes() | (m_gridStyle & kDotGridUnshown)), failure);
+        && writeFlags(kGridStyle, gridStyleBoxes(), failure);
 }
 
 // Untouched, the variable gets the point as read, also where isometric style shows
@@ -469,7 +473,7 @@ bool SnapGridTab::writeSpacing(const wchar_t* name, const StoredPoint& stored,
 {
     if (!changed)
         return !equalSpacing || !stored.read
-            || RerAvurUtils::writePoint(this, name, stored.x, stored.y, failure);
+            || RerAvurUtils::writeBackPoint(this, name, stored.x, stored.y, failure);
 
     const Distance x = currentDistance(xField);
     const Distance y = currentDistance(yField);
@@ -487,19 +491,24 @@ bool SnapGridTab::writeSpacing(const wchar_t* name, const StoredPoint& stored,
     return RerAvurUtils::writePoint(this, name, written.x, written.y, failure);
 }
 
+// Untouched, a variable is written back as read, even where the host would no longer
+// take that value, and not at all when it could not be read.
 bool SnapGridTab::writeSetting(const wchar_t* name, short value, const QString& failure)
 {
-    return untouchedUnread(name, value) || RerAvurUtils::writeShort(this, name, value, failure);
+    const BuiltShort built = m_built.value(QString::fromWCharArray(name));
+    if (built.shown != value)
+        return RerAvurUtils::writeShort(this, name, value, failure);
+    return !built.stored || RerAvurUtils::writeBackShort(this, name, *built.stored, failure);
 }
 
-// A variable of several bits; unread, it takes only the bits of the boxes the user
-// changed. GRIDSTYLE's bit value 2 has no box: it stays as stored either way.
+// A variable of several bits takes only the bits of the boxes the user changed, over
+// the value it holds; bits without a box (GRIDSTYLE's 2) stay as stored.
 bool SnapGridTab::writeFlags(const wchar_t* name, short value, const QString& failure)
 {
-    const auto shown = m_unreadShown.constFind(QString::fromWCharArray(name));
-    if (shown == m_unreadShown.constEnd())
-        return RerAvurUtils::writeShort(this, name, value, failure);
-    return RerAvurUtils::writeChangedBits(this, name, *shown, value, failure);
+    const BuiltShort built = m_built.value(QString::fromWCharArray(name));
+    if (built.shown == value)
+        return writeSetting(name, value, failure);
+    return RerAvurUtils::writeChangedBits(this, name, built.shown, value, failure);
 }
 
 bool SnapGridTab::validForChange()
@@ -671,14 +680,15 @@ bool SnapGridTab::eventFilter(QObject* watched, QEvent* event)
 // or the dialog's apply cause must not run the edit slots again. Whoever goes on
 // (an edit slot, restoreEditFocus, the next apply or tab change) clears it.
 // A field still showing its distance is judged by that distance, not by its text:
-// a stored 1e-12 shows as zero but is no zero; one nobody could read is not checked.
+// a stored 1e-12 shows as zero but is no zero. One nobody could read, or one still
+// showing the stored value, is not the user's doing and is not checked.
 bool SnapGridTab::validateEditControl(ZuxUiNumericEdit* field)
 {
     m_editGuard = true;
     QString text = field->text();
     const auto shown = m_distances.constFind(field);
     if (shown != m_distances.constEnd() && shown->text == text)
-        return !shown->known || field->accepts(shown->value);
+        return !shown->known || shown->asStored || field->accepts(shown->value);
     if (text.isEmpty() && shown == m_distances.constEnd())
         return true;
     return field->validate(text);
@@ -718,8 +728,8 @@ bool SnapGridTab::validateMajorLine()
     const int lines = m_majorLineSpin->value();
     if (!m_majorLineSpin->text().isEmpty() && lines >= 1 && lines <= 100)
         return true;
-    // An unread GRIDMAJOR that nobody changed is not written, so not asked for.
-    if (untouchedUnread(kGridMajor, gridMajorValue()))
+    // A GRIDMAJOR that nobody changed is kept as stored (or not written when unread).
+    if (untouched(kGridMajor, gridMajorValue()))
         return true;
     RerAvurUtils::RerAvurMesssageBox(this, tr("Please enter an integer from 1 to 100."), QString());
     m_majorLineSpin->setFocus(Qt::OtherFocusReason);
@@ -763,7 +773,7 @@ void SnapGridTab::ySpacingEdited(ZuxUiNumericEdit* yField, ZuxUiNumericEdit* xFi
     if (!m_rectangularRadio->isChecked() && t.known) {
         wchar_t derived[1024] = {};
         if (zudbRToSHighPrecision(t.value * kSqrt3, kCurrentUnit, derived) == RTNORM) {
-            t = Distance { t.value * kSqrt3, Zux::StrConvert(derived), true };
+            t = Distance { t.value * kSqrt3, Zux::StrConvert(derived), true, t.asStored };
             setDistance(xField, t);
         }
     }
@@ -783,12 +793,17 @@ void SnapGridTab::updateUnitTexts()
         if (!distance.known)
             continue;
         wchar_t text[1024] = {};
-        showDistance(field, distance.value, text, std::size(text));
+        showDistance(field, distance, text, std::size(text));
     }
 }
 
 // The distance the field's text stands for: the one kept beside it while the text
 // is the one shown with it, otherwise the text read in the current units.
+SnapGridTab::Distance SnapGridTab::storedDistance(double value)
+{
+    return { value, QString(), true, true };
+}
+
 SnapGridTab::Distance SnapGridTab::currentDistance(const ZuxUiNumericEdit* field) const
 {
     const QString text = field->text();
@@ -808,14 +823,14 @@ void SnapGridTab::setDistance(ZuxUiNumericEdit* field, const Distance& distance)
 }
 
 void SnapGridTab::showDistance(
-    ZuxUiNumericEdit* field, double value, wchar_t* buffer, std::size_t size)
+    ZuxUiNumericEdit* field, const Distance& distance, wchar_t* buffer, std::size_t size)
 {
     std::fill(buffer, buffer + size, L'\0');
-    zudbRToSHighPrecision(value, kShownUnit, buffer, size);
+    zudbRToSHighPrecision(distance.value, kShownUnit, buffer, size);
     field->setText(Zux::StrConvert(buffer));
     field->convert();
     // Set once more so that no undo brings back the form before convert().
-    setDistance(field, Distance { value, field->text(), true });
+    setDistance(field, Distance { distance.value, field->text(), true, distance.asStored });
 }
 
 // True when the field holds a text of the user's: its distance is then the one the

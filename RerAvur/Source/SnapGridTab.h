@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <optional>
 
 class QSpinBox;
 class QVBoxLayout;
@@ -57,7 +58,7 @@ private:
     bool readSpacings();
     void readPolarDistance();
     void readGridFlags();
-    void rememberUnread(const wchar_t* name, short (SnapGridTab::*shown)() const);
+    void remember(const wchar_t* name, bool read, short value, short (SnapGridTab::*shown)() const);
 
     bool beginEditCheck(QWidget* field);
     bool leavingWithoutSaving(QWidget* field);
@@ -91,7 +92,7 @@ private:
         ZuxUiNumericEdit* yField, bool changed, bool equalSpacing, const QString& failure);
     bool writeSetting(const wchar_t* name, short value, const QString& failure);
     bool writeFlags(const wchar_t* name, short value, const QString& failure);
-    bool untouchedUnread(const wchar_t* name, short value) const;
+    bool untouched(const wchar_t* name, short value) const;
 
     // What a distance field stands for: the distance kept beside the text that shows
     // it. It changes only when the user's text is taken or another field's distance
@@ -100,10 +101,13 @@ private:
         double value = 0.0;
         QString text;
         bool known = false; // false while its variable is unread and nobody typed
+        bool asStored = false; // read from the host (or derived from such), not typed
     };
+    static Distance storedDistance(double value);
     Distance currentDistance(const ZuxUiNumericEdit* field) const;
     void setDistance(ZuxUiNumericEdit* field, const Distance& distance);
-    void showDistance(ZuxUiNumericEdit* field, double value, wchar_t* buffer, std::size_t size);
+    void showDistance(
+        ZuxUiNumericEdit* field, const Distance& distance, wchar_t* buffer, std::size_t size);
     bool takeTypedDistance(ZuxUiNumericEdit* field);
     void convertKeepingDistance(ZuxUiNumericEdit* field);
 
@@ -142,9 +146,13 @@ private:
 
     StoredPoint m_snapUnit;
     StoredPoint m_gridUnit;
-    short m_gridStyle = 0; // as read, for the bit the page has no box for
     QHash<const ZuxUiNumericEdit*, Distance> m_distances;
-    // Variables whose read failed, with the value their controls gave then: written
-    // only once the user has changed it.
-    QHash<QString, short> m_unreadShown;
+    // Each short variable: the value its controls gave when the page was built, and
+    // the value read then (none when the read failed). Controls that still give the
+    // first leave the second as it is.
+    struct BuiltShort {
+        short shown = 0;
+        std::optional<short> stored;
+    };
+    QHash<QString, BuiltShort> m_built;
 };

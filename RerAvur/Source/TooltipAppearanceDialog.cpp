@@ -113,6 +113,11 @@ void TooltipAppearanceDialog::createAndLayoutControls()
     m_transparencySlider->setRange(0, 100);
     m_transparencySlider->setPageStep(2);
     m_transparencySlider->setValue(0);
+    // Each pair is named by its frame: a screen reader tells the field from the slider.
+    m_sizeField->setAccessibleName(tr("Size value"));
+    m_sizeSlider->setAccessibleName(tr("Size"));
+    m_transparencyField->setAccessibleName(tr("Transparency value"));
+    m_transparencySlider->setAccessibleName(tr("Transparency"));
 
     m_allTooltips
         = new ZuxUiRadioButton(tr("Override OS settings for all drafting tooltips"), this);
@@ -234,12 +239,12 @@ void TooltipAppearanceDialog::updateDlgState()
     m_allTooltips->setChecked(true);
     // Any other stored value keeps the first choice.
     short scope = 0;
-    if (DynamicInput::readShort(L"DYNTOOLTIPS", scope, kSource, __LINE__)) {
+    const bool scopeRead = DynamicInput::readShort(L"DYNTOOLTIPS", scope, kSource, __LINE__);
+    if (scopeRead) {
         m_allTooltips->setChecked(scope == 1);
         m_dynamicInputOnly->setChecked(scope == 0);
-    } else {
-        m_unreadScope = scopeValue();
     }
+    m_unshownScope = DynamicInput::unshown(scopeRead, scope, scopeValue());
 }
 
 short TooltipAppearanceDialog::scopeValue() const
@@ -255,8 +260,7 @@ bool TooltipAppearanceDialog::loadTooltipData()
     const bool sizeRead = DynamicInput::readShort(L"TOOLTIPSIZE", size, kSource, __LINE__);
     showValue(size, m_sizeField, m_sizeSlider, sizeText,
         &TooltipAppearanceDialog::setPreviewFontIncrement);
-    if (!sizeRead)
-        m_unreadSize = short(m_sizeSlider->value());
+    m_unshownSize = DynamicInput::unshown(sizeRead, size, short(m_sizeSlider->value()));
 
     // Its field's handler runs on this rewrite as well.
     short transparency = 100;
@@ -264,19 +268,20 @@ bool TooltipAppearanceDialog::loadTooltipData()
         = DynamicInput::readShort(L"TOOLTIPTRANSPARENCY", transparency, kSource, __LINE__);
     showValue(transparency, m_transparencyField, m_transparencySlider, percentText,
         &TooltipAppearanceDialog::setPreviewTransparency);
-    if (!transparencyRead)
-        m_unreadTransparency = short(m_transparencySlider->value());
+    m_unshownTransparency = DynamicInput::unshown(
+        transparencyRead, transparency, short(m_transparencySlider->value()));
     return true;
 }
 
-// A variable whose read failed, and whose slider nobody moved, is not written.
+// A variable the slider could not show (unread, or out of its range), and whose slider
+// nobody moved, is not written: it stays as stored.
 bool TooltipAppearanceDialog::saveTooltipData()
 {
     const auto size = short(m_sizeSlider->value());
     const bool sizeWritten
-        = m_unreadSize == size || RerAvurUtils::setShort(L"TOOLTIPSIZE", size);
+        = m_unshownSize == size || RerAvurUtils::setShort(L"TOOLTIPSIZE", size);
     const auto transparency = short(m_transparencySlider->value());
-    const bool transparencyWritten = m_unreadTransparency == transparency
+    const bool transparencyWritten = m_unshownTransparency == transparency
         || RerAvurUtils::setShort(L"TOOLTIPTRANSPARENCY", transparency);
     const bool bRet = sizeWritten && transparencyWritten;
     if (!bRet)
@@ -288,7 +293,7 @@ bool TooltipAppearanceDialog::saveTooltipData()
 bool TooltipAppearanceDialog::updateDwgState()
 {
     saveTooltipData();
-    DynamicInput::writeShortIfChanged(L"DYNTOOLTIPS", scopeValue(), m_unreadScope, kSource,
+    DynamicInput::writeShortIfChanged(L"DYNTOOLTIPS", scopeValue(), m_unshownScope, kSource,
         __LINE__,
         __LINE__);
     return true;

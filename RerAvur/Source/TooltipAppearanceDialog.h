@@ -57,9 +57,9 @@ private:
     ZuxUiRadioButton* m_dynamicInputOnly = nullptr;
     // Set while a field handler rewrites its field and slider.
     bool m_updating = false;
-    // What the controls showed of a variable that could not be read: written only
-    // once they show something else.
-    std::optional<short> m_unreadSize;
-    std::optional<short> m_unreadTransparency;
-    std::optional<short> m_unreadScope;
+    // What the controls showed of a variable they could not show (unread, or out of
+    // the slider's range): written only once they show something else.
+    std::optional<short> m_unshownSize;
+    std::optional<short> m_unshownTransparency;
+    std::optional<short> m_unshownScope;
 };

@@ -74,22 +74,22 @@
     <message>
         <location filename="../Source/DimensionInputDialog.cpp" line="54"/>
         <source>Show only &amp;1 dimension input field at a time</source>
-        <translation>Nur &amp;1 Eingabefeld für Maße zugleich anzeigen</translation>
+        <translation>Nur &amp;1 Bemaßungseingabefeld gleichzeitig anzeigen</translation>
     </message>
     <message>
         <location filename="../Source/DimensionInputDialog.cpp" line="55"/>
         <source>Show &amp;2 dimension input fields at a time</source>
-        <translation>&amp;2 Eingabefelder für Maße zugleich anzeigen</translation>
+        <translation>&amp;2 Bemaßungseingabefelder gleichzeitig anzeigen</translation>
     </message>
     <message>
         <location filename="../Source/DimensionInputDialog.cpp" line="57"/>
         <source>Show the &amp;following dimension input fields simultaneously:</source>
-        <translation>&amp;Folgende Eingabefelder für Maße gleichzeitig anzeigen:</translation>
+        <translation>&amp;Folgende Bemaßungseingabefelder gleichzeitig anzeigen:</translation>
     </message>
     <message>
         <location filename="../Source/DimensionInputDialog.cpp" line="60"/>
         <source>Press TAB to switch dimension field.</source>
-        <translation>Mit TAB zum nächsten Maßfeld wechseln.</translation>
+        <translation>Mit der TAB-Taste zum nächsten Bemaßungseingabefeld wechseln.</translation>
     </message>
     <message>
         <location filename="../Source/DimensionInputDialog.cpp" line="66"/>
@@ -146,21 +146,31 @@
     </message>
     <message>
         <location filename="../Source/DynamicInputTab.cpp" line="80"/>
+        <source>Pointer Input Settings</source>
+        <translation>Einstellungen der Zeigereingabe</translation>
+    </message>
+    <message>
+        <location filename="../Source/DynamicInputTab.cpp" line="81"/>
+        <source>Dimension Input Settings</source>
+        <translation>Einstellungen der Bemaßungseingabe</translation>
+    </message>
+    <message>
+        <location filename="../Source/DynamicInputTab.cpp" line="83"/>
         <source>Drafting Tooltip &amp;Appearance...</source>
         <translation>&amp;Darstellung der QuickInfos...</translation>
     </message>
     <message>
-        <location filename="../Source/DynamicInputTab.cpp" line="83"/>
+        <location filename="../Source/DynamicInputTab.cpp" line="86"/>
         <source>Show &amp;command prompting and input near crosshairs</source>
         <translation>Eingabeaufforderung und Eingabe am &amp;Fadenkreuz anzeigen</translation>
     </message>
     <message>
-        <location filename="../Source/DynamicInputTab.cpp" line="85"/>
+        <location filename="../Source/DynamicInputTab.cpp" line="88"/>
         <source>In a dynamic prompt, press the Down Arrow key to access options.</source>
-        <translation>In einer dynamischen Eingabeaufforderung öffnet die Pfeiltaste nach unten die Optionen.</translation>
+        <translation>In einer dynamischen Eingabeaufforderung öffnet die Taste Pfeil nach unten die Optionen.</translation>
     </message>
     <message>
-        <location filename="../Source/DynamicInputTab.cpp" line="86"/>
+        <location filename="../Source/DynamicInputTab.cpp" line="89"/>
         <source>Show additional tips with command prompting</source>
         <translation>Zusätzliche Hinweise bei der Eingabeaufforderung anzeigen</translation>
     </message>
@@ -323,7 +333,7 @@
     <message>
         <location filename="../Source/ObjectSnapTab.cpp" line="88"/>
         <source>To track from an OSnap point, pause over a point while in a command.</source>
-        <translation>Um einem Fangpunkt zu folgen, halten Sie während eines Befehls kurz über dem Punkt an.</translation>
+        <translation>Um von einem Objektfangpunkt aus zu spuren, halten Sie den Cursor während eines Befehls kurz über dem Punkt.</translation>
     </message>
     <message>
         <location filename="../Source/ObjectSnapTab.cpp" line="89"/>
@@ -333,7 +343,7 @@
     <message>
         <location filename="../Source/ObjectSnapTab.cpp" line="90"/>
         <source>To stop tracking, pause over the point again.</source>
-        <translation>Um die Spur zu beenden, halten Sie erneut über dem Punkt an.</translation>
+        <translation>Um das Spuren zu beenden, halten Sie den Cursor erneut kurz über dem Punkt.</translation>
     </message>
     <message>
         <location filename="../Source/ObjectSnapTab.cpp" line="180"/>
@@ -422,87 +432,92 @@
 <context>
     <name>PolarTrackingTab</name>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="70"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="72"/>
         <source>Error: Unable to set system variable: </source>
         <translation>Fehler: Systemvariable kann nicht gesetzt werden: </translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="80"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="82"/>
         <source>New</source>
         <translation>Neu</translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="81"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="83"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="82"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="84"/>
         <source>&amp;Polar Tracking On</source>
-        <translation>&amp;Polarverfolgung ein</translation>
+        <translation>&amp;Polarspur ein</translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="83"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="85"/>
         <source>&amp;Increment angle:</source>
         <translation>&amp;Winkelschritt:</translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="86"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="88"/>
         <source>A&amp;dditional angles</source>
         <translation>&amp;Zusätzliche Winkel</translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="93"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="90"/>
+        <source>List of additional angles</source>
+        <translation>Liste der zusätzlichen Winkel</translation>
+    </message>
+    <message>
+        <location filename="../Source/PolarTrackingTab.cpp" line="96"/>
         <source>Kept as stored, and written back after the angles of the list.</source>
         <translation>Bleiben wie gespeichert erhalten und werden nach den Winkeln der Liste zurückgeschrieben.</translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="95"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="98"/>
         <source>Polar Angle Settings</source>
-        <translation>Polarwinkel</translation>
+        <translation>Polarwinkeleinstellungen</translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="96"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="99"/>
         <source>Object Snap Tracking Settings</source>
-        <translation>Objektfangspur</translation>
+        <translation>Einstellungen der Objektfangspur</translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="97"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="100"/>
         <source>Polar Angle measurement</source>
         <translation>Messung der Polarwinkel</translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="98"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="101"/>
         <source>Track orthogonall&amp;y only</source>
-        <translation>Nur &amp;orthogonal verfolgen</translation>
+        <translation>Nur &amp;orthogonal spuren</translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="99"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="102"/>
         <source>Track using all polar angle setting&amp;s</source>
-        <translation>Mit allen Polarwinkel&amp;n verfolgen</translation>
+        <translation>Mit allen Polarwinkel&amp;n spuren</translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="100"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="103"/>
         <source>&amp;Absolute</source>
         <translation>&amp;Absolut</translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="104"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="107"/>
         <source>&amp;Relative to last segment</source>
         <translation>&amp;Relativ zum letzten Segment</translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="295"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="312"/>
         <source>Stored angles not shown: %1</source>
         <translation>Nicht angezeigte gespeicherte Winkel: %1</translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="405"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="439"/>
         <source>Too many additional angles: with the further stored angles they take more than %1 characters.</source>
         <translation>Zu viele zusätzliche Winkel: zusammen mit den weiteren gespeicherten Winkeln belegen sie mehr als %1 Zeichen.</translation>
     </message>
     <message>
-        <location filename="../Source/PolarTrackingTab.cpp" line="535"/>
+        <location filename="../Source/PolarTrackingTab.cpp" line="622"/>
         <source>Reached the limit of Additional Polar Angles.
 Please delete an existing one first.</source>
         <translation>Die Höchstzahl zusätzlicher Polarwinkel ist erreicht.
@@ -522,12 +537,12 @@ Bitte löschen Sie zuerst einen vorhandenen.</translation>
     <message>
         <location filename="../Source/RerAvurDialog.cpp" line="52"/>
         <source>Snap &amp;&amp; Grid</source>
-        <translation>Fang &amp;&amp; Raster</translation>
+        <translation>Fang und Raster</translation>
     </message>
     <message>
         <location filename="../Source/RerAvurDialog.cpp" line="53"/>
         <source>Polar Tracking</source>
-        <translation>Polarverfolgung</translation>
+        <translation>Polarspur</translation>
     </message>
     <message>
         <location filename="../Source/RerAvurDialog.cpp" line="54"/>
@@ -585,153 +600,153 @@ Bitte löschen Sie zuerst einen vorhandenen.</translation>
     <message>
         <location filename="../Source/RerAvurResourceHelper.cpp" line="13"/>
         <source>Tab Index &lt;0&gt;:</source>
-        <translation>Registerkarte &lt;0&gt;:</translation>
+        <translation>Nummer der Registerkarte &lt;0&gt;:</translation>
     </message>
 </context>
 <context>
     <name>SnapGridTab</name>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="138"/>
+        <location filename="../Source/SnapGridTab.cpp" line="139"/>
         <source>&amp;Snap On</source>
         <translation>&amp;Fang ein</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="140"/>
+        <location filename="../Source/SnapGridTab.cpp" line="141"/>
         <source>Snap spacing</source>
         <translation>Fangabstand</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="141"/>
+        <location filename="../Source/SnapGridTab.cpp" line="142"/>
         <source>Sna&amp;p X spacing:</source>
         <translation>Fangabstand &amp;X:</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="143"/>
+        <location filename="../Source/SnapGridTab.cpp" line="144"/>
         <source>Snap Y Spa&amp;cing:</source>
         <translation>Fangabstand &amp;Y:</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="146"/>
+        <location filename="../Source/SnapGridTab.cpp" line="147"/>
         <source>Equal &amp;X and Y spacing</source>
         <translation>&amp;Gleicher X- und Y-Abstand</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="150"/>
+        <location filename="../Source/SnapGridTab.cpp" line="151"/>
         <source>Polar spacing</source>
         <translation>Polarabstand</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="151"/>
+        <location filename="../Source/SnapGridTab.cpp" line="152"/>
         <source>Polar &amp;distance:</source>
         <translation>Polar&amp;abstand:</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="152"/>
+        <location filename="../Source/SnapGridTab.cpp" line="153"/>
         <source>0.0000</source>
         <translation>0.0000</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="156"/>
+        <location filename="../Source/SnapGridTab.cpp" line="157"/>
         <source>&amp;Grid On</source>
         <translation>&amp;Raster ein</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="158"/>
+        <location filename="../Source/SnapGridTab.cpp" line="159"/>
         <source>Grid style</source>
         <translation>Rasterstil</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="159"/>
+        <location filename="../Source/SnapGridTab.cpp" line="160"/>
         <source>Dot grid in 2D model space</source>
         <translation>Punktraster im 2D-Modellbereich</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="161"/>
+        <location filename="../Source/SnapGridTab.cpp" line="162"/>
         <source>Dot grid in paper space</source>
         <translation>Punktraster im Papierbereich</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="163"/>
+        <location filename="../Source/SnapGridTab.cpp" line="164"/>
         <source>Grid spacing</source>
         <translation>Rasterabstand</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="164"/>
+        <location filename="../Source/SnapGridTab.cpp" line="165"/>
         <source>Grid X spaci&amp;ng:</source>
         <translation>Rasterabsta&amp;nd X:</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="165"/>
+        <location filename="../Source/SnapGridTab.cpp" line="166"/>
         <source>Gr&amp;id Y spacing:</source>
         <translation>Rasterabstan&amp;d Y:</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="166"/>
+        <location filename="../Source/SnapGridTab.cpp" line="167"/>
         <source>Ma&amp;jor line every:</source>
         <translation>&amp;Hauptlinie alle:</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="175"/>
+        <location filename="../Source/SnapGridTab.cpp" line="176"/>
         <source>Snap type</source>
         <translation>Fangtyp</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="176"/>
+        <location filename="../Source/SnapGridTab.cpp" line="177"/>
         <source>G&amp;rid snap</source>
         <translation>Ras&amp;terfang</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="177"/>
+        <location filename="../Source/SnapGridTab.cpp" line="178"/>
         <source>R&amp;ectangular snap</source>
         <translation>R&amp;echtwinkliger Fang</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="178"/>
+        <location filename="../Source/SnapGridTab.cpp" line="179"/>
         <source>Iso&amp;metric snap</source>
         <translation>Iso&amp;metrischer Fang</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="179"/>
+        <location filename="../Source/SnapGridTab.cpp" line="180"/>
         <source>P&amp;olar snap</source>
         <translation>P&amp;olarfang</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="188"/>
+        <location filename="../Source/SnapGridTab.cpp" line="189"/>
         <source>Grid behavior</source>
         <translation>Rasterverhalten</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="189"/>
+        <location filename="../Source/SnapGridTab.cpp" line="190"/>
         <source>&amp;Adaptive grid</source>
         <translation>Ada&amp;ptives Raster</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="190"/>
+        <location filename="../Source/SnapGridTab.cpp" line="191"/>
         <source>Allow subdivision &amp;below grid spacing</source>
         <translation>Unterteilung &amp;unter dem Rasterabstand zulassen</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="191"/>
+        <location filename="../Source/SnapGridTab.cpp" line="192"/>
         <source>Display grid beyond &amp;Limits</source>
         <translation>Raster über die &amp;Limiten hinaus anzeigen</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="192"/>
+        <location filename="../Source/SnapGridTab.cpp" line="193"/>
         <source>Follow Dynamic &amp;UCS</source>
         <translation>Dynamischem &amp;BKS folgen</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="438"/>
+        <location filename="../Source/SnapGridTab.cpp" line="439"/>
         <source>Error: Unable to set system variable: </source>
         <translation>Fehler: Systemvariable kann nicht gesetzt werden: </translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="659"/>
+        <location filename="../Source/SnapGridTab.cpp" line="689"/>
         <source>Error: Invalid value. Please try again.</source>
-        <translation>Fehler: Ungültiger Wert. Bitte erneut versuchen.</translation>
+        <translation>Fehler: Ungültiger Wert. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="660"/>
+        <location filename="../Source/SnapGridTab.cpp" line="690"/>
         <source>
 
 Value must be positive and nonzero</source>
@@ -740,7 +755,7 @@ Value must be positive and nonzero</source>
 Der Wert muss positiv und ungleich null sein</translation>
     </message>
     <message>
-        <location filename="../Source/SnapGridTab.cpp" line="694"/>
+        <location filename="../Source/SnapGridTab.cpp" line="724"/>
         <source>Please enter an integer from 1 to 100.</source>
         <translation>Bitte geben Sie eine ganze Zahl von 1 bis 100 ein.</translation>
     </message>
@@ -755,20 +770,22 @@ Der Wert muss positiv und ungleich null sein</translation>
     <message>
         <location filename="../Source/TooltipAppearanceDialog.cpp" line="97"/>
         <source>Model Preview</source>
-        <translation>Vorschau Modell</translation>
+        <translation>Modellvorschau</translation>
     </message>
     <message>
         <location filename="../Source/TooltipAppearanceDialog.cpp" line="98"/>
         <source>Layout Preview</source>
-        <translation>Vorschau Layout</translation>
+        <translation>Layoutvorschau</translation>
     </message>
     <message>
         <location filename="../Source/TooltipAppearanceDialog.cpp" line="101"/>
+        <location filename="../Source/TooltipAppearanceDialog.cpp" line="118"/>
         <source>Size</source>
         <translation>Größe</translation>
     </message>
     <message>
         <location filename="../Source/TooltipAppearanceDialog.cpp" line="102"/>
+        <location filename="../Source/TooltipAppearanceDialog.cpp" line="120"/>
         <source>Transparency</source>
         <translation>Transparenz</translation>
     </message>
@@ -778,27 +795,37 @@ Der Wert muss positiv und ungleich null sein</translation>
         <translation>Anwenden auf</translation>
     </message>
     <message>
-        <location filename="../Source/TooltipAppearanceDialog.cpp" line="118"/>
+        <location filename="../Source/TooltipAppearanceDialog.cpp" line="117"/>
+        <source>Size value</source>
+        <translation>Wert der Größe</translation>
+    </message>
+    <message>
+        <location filename="../Source/TooltipAppearanceDialog.cpp" line="119"/>
+        <source>Transparency value</source>
+        <translation>Wert der Transparenz</translation>
+    </message>
+    <message>
+        <location filename="../Source/TooltipAppearanceDialog.cpp" line="123"/>
         <source>Override OS settings for all drafting tooltips</source>
-        <translation>Systemeinstellungen für alle QuickInfos der Zeichenhilfen ersetzen</translation>
+        <translation>Systemeinstellungen für alle QuickInfos der Zeichnungshilfen ersetzen</translation>
     </message>
     <message>
-        <location filename="../Source/TooltipAppearanceDialog.cpp" line="120"/>
+        <location filename="../Source/TooltipAppearanceDialog.cpp" line="125"/>
         <source>Use settings only for Dynamic Input tooltips</source>
-        <translation>Einstellungen nur für QuickInfos der dynamischen Eingabe verwenden</translation>
+        <translation>Einstellungen nur für QuickInfos der Dynamischen Eingabe verwenden</translation>
     </message>
     <message>
-        <location filename="../Source/TooltipAppearanceDialog.cpp" line="126"/>
+        <location filename="../Source/TooltipAppearanceDialog.cpp" line="131"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../Source/TooltipAppearanceDialog.cpp" line="126"/>
+        <location filename="../Source/TooltipAppearanceDialog.cpp" line="131"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../Source/TooltipAppearanceDialog.cpp" line="126"/>
+        <location filename="../Source/TooltipAppearanceDialog.cpp" line="131"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
@@ -808,12 +835,12 @@ Der Wert muss positiv und ungleich null sein</translation>
     <message>
         <location filename="../Source/TooltipPreview.cpp" line="171"/>
         <source>Model Preview</source>
-        <translation>Vorschau Modell</translation>
+        <translation>Modellvorschau</translation>
     </message>
     <message>
         <location filename="../Source/TooltipPreview.cpp" line="171"/>
         <source>Layout Preview</source>
-        <translation>Vorschau Layout</translation>
+        <translation>Layoutvorschau</translation>
     </message>
     <message>
         <location filename="../Source/TooltipPreview.cpp" line="177"/>

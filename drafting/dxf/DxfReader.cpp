@@ -7,6 +7,7 @@
 #include "dl_dxf.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cctype>
@@ -1253,16 +1254,30 @@ private:
     std::map<std::string, QString> m_imageFiles;
 };
 
+// What keeps the file from being read, said once: the message that carries it already
+// says that the file cannot be opened.
+QString whyNotOpened(const QFile& file)
+{
+    const QFileInfo info(file.fileName());
+    if (!info.exists())
+        return DxfReader::tr("there is no such file");
+    if (info.isDir())
+        return DxfReader::tr("it is a folder");
+    if (!info.isReadable())
+        return DxfReader::tr("there is no permission to read it");
+    return file.errorString();
+}
+
 // Checks what dxflib cannot: the file opens, is not empty, is text, and its lines are
 // safe to read. Empty when the file may go to the library.
 QString precheck(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return DxfReader::tr("it cannot be opened (%1)").arg(file.errorString());
+        return whyNotOpened(file);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return DxfReader::tr("it cannot be read (%1)").arg(file.errorString());
+        return DxfReader::tr("reading it failed (%1)").arg(file.errorString());
     if (bytes.trimmed().isEmpty())
         return DxfReader::tr("it is empty");
     if (bytes.left(4096).contains('\0'))
@@ -1282,7 +1297,7 @@ DxfReadResult DxfReader::read(const QString& path)
     ContentBuilder builder;
     DL_Dxf dxf;
     if (!dxf.in(QFile::encodeName(path).toStdString(), &builder)) {
-        result.error = tr("it cannot be opened");
+        result.error = whyNotOpened(QFile(path)); // gone or locked since the check
         return result;
     }
     builder.finish();

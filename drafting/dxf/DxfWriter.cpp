@@ -6,6 +6,8 @@
 #include "dl_dxf.h"
 #include "dl_writer_ascii.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -760,13 +762,22 @@ bool DxfWriter::write(const QString& path, const Drawing& drawing,
         }
     }
 
+    // The message that carries the reason already says that the file cannot be saved.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        *error = tr("it cannot be written (%1)").arg(file.errorString());
+        const QFileInfo folder(QFileInfo(path).absolutePath());
+        if (QFileInfo(path).isDir())
+            *error = tr("it is a folder");
+        else if (!folder.isDir())
+            *error = tr("there is no folder %1").arg(QDir::toNativeSeparators(folder.filePath()));
+        else if (!folder.isWritable())
+            *error = tr("there is no permission to write in its folder");
+        else
+            *error = file.errorString();
         return false;
     }
     if (file.write(text) != text.size() || !file.commit()) {
-        *error = tr("it cannot be written (%1)").arg(file.errorString());
+        *error = tr("writing it failed (%1)").arg(file.errorString());
         return false;
     }
     return true;

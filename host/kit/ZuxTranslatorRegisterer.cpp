@@ -1,6 +1,7 @@
 #include "ZuxTranslatorRegisterer.h"
 
 #include "src/Host.h"
+#include "src/ProgramFolders.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -13,11 +14,7 @@ namespace {
 QString translationDir()
 {
     const zu::Host* host = zu::Host::instance();
-    if (!host)
-        return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
-    if (!host->options().translationDir.isEmpty())
-        return host->options().translationDir;
-    return host->moduleDir() + QStringLiteral("/translations");
+    return host ? host->options().translationDir : zu::ProgramFolders::ofThisProgram().translations;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "HostCore.h"
+#include "ProgramFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,23 +23,22 @@ QString tr(const char* text)
     return QCoreApplication::translate("zu::Host", text);
 }
 
-QString executableDir()
-{
-    if (QCoreApplication::instance())
-        return QCoreApplication::applicationDirPath();
-    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-}
-
 HostOptions resolved(HostOptions options)
 {
     if (options.profileDir.isEmpty())
         options.profileDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     options.profileDir = QDir(options.profileDir).absolutePath();
+    const ProgramFolders program = ProgramFolders::ofThisProgram();
     if (options.moduleDir.isEmpty())
-        options.moduleDir = executableDir();
+        options.moduleDir = program.modules;
     options.moduleDir = QDir(options.moduleDir).absolutePath();
-    if (options.translationDir.isEmpty())
-        options.translationDir = options.moduleDir + QStringLiteral("/translations");
+    // A module folder of one's own may bring its modules' translations.
+    if (options.translationDir.isEmpty()) {
+        const QString beside = options.moduleDir + QStringLiteral("/translations");
+        options.translationDir = QFileInfo(beside).isDir() ? beside : program.translations;
+    }
+    if (options.helpDir.isEmpty())
+        options.helpDir = program.help;
     QDir().mkpath(options.profileDir);
     return options;
 }

@@ -19,8 +19,9 @@ namespace zu {
 
 struct HostOptions {
     QString profileDir;     // empty: the per-user configuration folder
-    QString moduleDir;      // empty: the folder of the running executable
-    QString translationDir; // empty: <moduleDir>/translations
+    QString moduleDir;      // empty: the program's module folder (ProgramFolders)
+    QString translationDir; // empty: <moduleDir>/translations if there, else the program's
+    QString helpDir;        // empty: the program's help folder
     bool reduced = false;   // the reduced edition (Zux::isQK)
 };
 

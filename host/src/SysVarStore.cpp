@@ -116,14 +116,20 @@ bool textAtMost(const QVariant& v, const QVariant& bounds)
     return v.toString().toUcs4().size() <= bounds.toInt();
 }
 
-// Exact, where QPointF's own comparison is fuzzy.
+// Exact, where QPointF's own comparison is fuzzy; -0 is not 0.
+bool sameReal(double a, double b)
+{
+    return a == b && std::signbit(a) == std::signbit(b);
+}
+
 bool sameValue(short type, const QVariant& a, const QVariant& b)
 {
     switch (type) {
     case RTPOINT:
-        return a.toPointF().x() == b.toPointF().x() && a.toPointF().y() == b.toPointF().y();
+        return sameReal(a.toPointF().x(), b.toPointF().x())
+            && sameReal(a.toPointF().y(), b.toPointF().y());
     case RTREAL:
-        return a.toDouble() == b.toDouble();
+        return sameReal(a.toDouble(), b.toDouble());
     case RTSHORT:
         return a.toInt() == b.toInt();
     default:
@@ -205,6 +211,10 @@ SysVarStore::SysVarStore()
         return Var { QString::fromLatin1(name), RTPOINT, QPointF(0.5, 0.5), pointAbove, 0.0,
             QStringLiteral("X and Y > 0") };
     };
+    const auto limit = [](const char* name, QPointF value) {
+        return Var { QString::fromLatin1(name), RTPOINT, value, anyValue, {},
+            QStringLiteral("any point") };
+    };
     // The unused bits of the object snap modes belong to the host: any 16-bit value.
     const int anyShortLo = std::numeric_limits<short>::min();
     const int anyShortHi = std::numeric_limits<short>::max();
@@ -220,6 +230,9 @@ SysVarStore::SysVarStore()
         shortVar("GRIDMAJOR", 5, 1, 100),
         shortVar("GRIDDISPLAY", 2, 0, 15),
         shortVar("GRIDSTYLE", 0, 0, 7),
+        shortVar("LIMCHECK", 0, 0, 1),
+        shortVar("ORTHOMODE", 0, 0, 1),
+        shortVar("ISOPLANE", 0, 0, 2),
         shortVar("AUTOSNAP", 63, 0, 63),
         shortVar("POLARMODE", 0, 0, 15),
         { QStringLiteral("POLARANG"), RTREAL, pi / 2, realAbove, 0.0, QStringLiteral("> 0") },
@@ -244,6 +257,8 @@ SysVarStore::SysVarStore()
         shortVar("LUPREC", 4, 0, 8),
         shortVar("AUNITS", 0, 0, 4),
         shortVar("AUPREC", 0, 0, 8),
+        limit("LIMMIN", QPointF(0, 0)),
+        limit("LIMMAX", QPointF(12, 9)),
         { QStringLiteral("DIASTAT"), RTSHORT, 0, anyValue, {}, QStringLiteral("read only"), true },
     };
     for (int i = 0; i < int(m_vars.size()); ++i)
@@ -323,7 +338,10 @@ int SysVarStore::setValue(const QString& name, const QVariant& value)
     }
     if (!var->check(stored, var->bounds))
         return RTINVALID;
-    assign(*var, stored);
+    // A write of the live value changes nothing: what the profile kept aside for the
+    // variable stays, and there is nothing to save.
+    if (!sameValue(var->type, var->current, stored))
+        assign(*var, stored);
     if (m_observer)
         m_observer(var->name, stored);
     return RTNORM;

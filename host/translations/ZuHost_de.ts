@@ -57,7 +57,7 @@
     <message>
         <location filename="../src/ModuleLoader.cpp" line="72"/>
         <source>Module names are plain file names: &quot;%1&quot; was not loaded.</source>
-        <translation>Modulnamen sind einfache Dateinamen: &quot;%1&quot; wurde nicht geladen.</translation>
+        <translation>Modulnamen sind einfache Dateinamen: „%1“ wurde nicht geladen.</translation>
     </message>
     <message>
         <location filename="../src/ModuleLoader.cpp" line="80"/>
@@ -72,7 +72,7 @@
     <message>
         <location filename="../src/ModuleLoader.cpp" line="91"/>
         <source>Cannot load module %1: its entry point failed.</source>
-        <translation>Modul %1 kann nicht geladen werden: Sein Einstiegspunkt ist gescheitert.</translation>
+        <translation>Modul %1 kann nicht geladen werden: Sein Einstiegspunkt hat einen Fehler gemeldet.</translation>
     </message>
     <message>
         <location filename="../src/ModuleLoader.cpp" line="97"/>
@@ -90,17 +90,17 @@
     <message>
         <location filename="../src/ProfileFile.cpp" line="55"/>
         <source>The file %1 cannot be read (%2); it was left as it is, its settings start from their defaults and are not saved to it in this session.</source>
-        <translation>Die Datei %1 kann nicht gelesen werden (%2); sie bleibt, wie sie ist, ihre Einstellungen beginnen mit den Vorgaben und werden in dieser Sitzung nicht in sie gespeichert.</translation>
+        <translation>Die Datei %1 kann nicht gelesen werden (%2). Sie bleibt unverändert; es gelten die Vorgabewerte, und in dieser Sitzung wird nichts in die Datei gespeichert.</translation>
     </message>
     <message>
         <location filename="../src/ProfileFile.cpp" line="83"/>
         <source>The file %1 could not be read, nor set aside (%2); it was left in place, its settings start from their defaults and are not saved to it in this session.</source>
-        <translation>Die Datei %1 konnte weder gelesen noch beiseitegelegt werden (%2); sie bleibt an ihrem Platz, ihre Einstellungen beginnen mit den Vorgaben und werden in dieser Sitzung nicht in sie gespeichert.</translation>
+        <translation>Die Datei %1 konnte weder gelesen noch beiseitegelegt werden (%2). Sie bleibt an ihrem Platz; es gelten die Vorgabewerte, und in dieser Sitzung wird nichts in die Datei gespeichert.</translation>
     </message>
     <message>
         <location filename="../src/ProfileFile.cpp" line="88"/>
         <source>The file %1 could not be read; it was kept as %2 and its settings start from their defaults.</source>
-        <translation>Die Datei %1 konnte nicht gelesen werden; sie wurde als %2 aufbewahrt, und ihre Einstellungen beginnen mit den Vorgaben.</translation>
+        <translation>Die Datei %1 konnte nicht gelesen werden. Sie wurde als %2 aufbewahrt; es gelten die Vorgabewerte.</translation>
     </message>
     <message>
         <location filename="../src/ProfileFile.cpp" line="98"/>

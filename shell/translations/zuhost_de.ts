@@ -97,122 +97,175 @@
         <translation>Befehl:</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="177"/>
+        <location filename="../CommandInterpreter.cpp" line="184"/>
         <source>Unknown command &quot;%1&quot;.</source>
-        <translation>Unbekannter Befehl &quot;%1&quot;.</translation>
+        <translation>Unbekannter Befehl „%1“.</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="188"/>
+        <location filename="../CommandInterpreter.cpp" line="196"/>
         <source>%1 &lt;%2&gt; (read only)</source>
-        <translation>%1 &lt;%2&gt; (nur lesbar)</translation>
+        <translation>%1 &lt;%2&gt; (schreibgeschützt)</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="192"/>
+        <location filename="../CommandInterpreter.cpp" line="200"/>
         <source>Enter new value for %1 &lt;%2&gt;:</source>
         <translation>Neuen Wert für %1 eingeben &lt;%2&gt;:</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="211"/>
+        <location filename="../CommandInterpreter.cpp" line="219"/>
         <source>Module file name:</source>
         <translation>Dateiname des Moduls:</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="214"/>
+        <location filename="../CommandInterpreter.cpp" line="222"/>
         <source>Module %1 loaded.</source>
         <translation>Modul %1 geladen.</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="229"/>
+        <location filename="../CommandInterpreter.cpp" line="237"/>
         <source>The preferences are not available.</source>
         <translation>Die Voreinstellungen sind nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="341"/>
+        <location filename="../CommandInterpreter.cpp" line="354"/>
         <source>*Cancel*</source>
         <translation>*Abbruch*</translation>
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../CommandLine.cpp" line="32"/>
+        <source>Command history</source>
+        <translation>Befehlsverlauf</translation>
+    </message>
+    <message>
+        <location filename="../CommandLine.cpp" line="35"/>
+        <source>Type a command and press Enter, for example LINE, DSETTINGS or HELP.</source>
+        <translation>Geben Sie einen Befehl ein und drücken Sie die Eingabetaste, zum Beispiel LINE, DSETTINGS oder HELP.</translation>
+    </message>
+</context>
+<context>
     <name>DrawingCommands</name>
     <message>
-        <location filename="../DrawingCommands.cpp" line="139"/>
+        <location filename="../DrawingCommands.cpp" line="158"/>
+        <source>**Outside limits</source>
+        <translation>**Außerhalb der Limiten</translation>
+    </message>
+    <message>
+        <location filename="../DrawingCommands.cpp" line="197"/>
+        <source>Base point:</source>
+        <translation>Basispunkt:</translation>
+    </message>
+    <message>
+        <location filename="../DrawingCommands.cpp" line="197"/>
+        <source>&lt;Offset&gt;:</source>
+        <translation>&lt;Abstand&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../DrawingCommands.cpp" line="205"/>
+        <source>First point of mid:</source>
+        <translation>Erster Punkt der Mitte:</translation>
+    </message>
+    <message>
+        <location filename="../DrawingCommands.cpp" line="205"/>
+        <source>Second point of mid:</source>
+        <translation>Zweiter Punkt der Mitte:</translation>
+    </message>
+    <message>
+        <location filename="../DrawingCommands.cpp" line="222"/>
         <source>Specify first point:</source>
         <translation>Ersten Punkt angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="154"/>
+        <location filename="../DrawingCommands.cpp" line="237"/>
         <source>Specify next point or [Close/Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Schließen/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="155"/>
+        <location filename="../DrawingCommands.cpp" line="238"/>
         <source>Specify next point or [Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Zurück]:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="160"/>
+        <location filename="../DrawingCommands.cpp" line="243"/>
         <source>All segments are already undone.</source>
         <translation>Alle Segmente sind bereits zurückgenommen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="172"/>
+        <location filename="../DrawingCommands.cpp" line="255"/>
         <source>The point is the last point again: no segment drawn.</source>
-        <translation>Der Punkt ist wieder der letzte Punkt: kein Segment gezeichnet.</translation>
+        <translation>Der Punkt ist derselbe wie der letzte: Es wurde kein Segment gezeichnet.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="186"/>
+        <location filename="../DrawingCommands.cpp" line="269"/>
         <source>Specify radius of circle or a point on it:</source>
         <translation>Radius des Kreises oder einen Punkt darauf angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="202"/>
+        <location filename="../DrawingCommands.cpp" line="285"/>
         <source>The radius must be greater than zero.</source>
         <translation>Der Radius muss größer als null sein.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="211"/>
+        <location filename="../DrawingCommands.cpp" line="294"/>
         <source>Specify center point for circle:</source>
         <translation>Mittelpunkt des Kreises angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="244"/>
+        <location filename="../DrawingCommands.cpp" line="327"/>
         <source>Nothing to erase.</source>
-        <translation>Nichts zu löschen.</translation>
+        <translation>Es gibt nichts zu löschen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="253"/>
+        <location filename="../DrawingCommands.cpp" line="337"/>
         <source>Select object or [Last] &lt;Last&gt;:</source>
         <translation>Objekt wählen oder [Letztes] &lt;Letztes&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="259"/>
+        <location filename="../DrawingCommands.cpp" line="343"/>
         <source>No object at that point.</source>
         <translation>An diesem Punkt ist kein Objekt.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="268"/>
+        <location filename="../DrawingCommands.cpp" line="352"/>
         <source>1 object erased.</source>
         <translation>1 Objekt gelöscht.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="278"/>
+        <location filename="../DrawingCommands.cpp" line="362"/>
         <source>Nothing to undo.</source>
-        <translation>Nichts zurückzunehmen.</translation>
+        <translation>Es gibt nichts zurückzunehmen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="281"/>
+        <location filename="../DrawingCommands.cpp" line="365"/>
         <source>The last command is undone.</source>
         <translation>Der letzte Befehl ist zurückgenommen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="289"/>
+        <location filename="../DrawingCommands.cpp" line="373"/>
         <source>Enter an option [All/Extents] &lt;Extents&gt;:</source>
         <translation>Option eingeben [Alles/Grenzen] &lt;Grenzen&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="300"/>
+        <location filename="../DrawingCommands.cpp" line="385"/>
         <source>Invalid option &quot;%1&quot;: type A or E.</source>
         <translation>Ungültige Option „%1“: Geben Sie A oder G ein.</translation>
+    </message>
+    <message>
+        <location filename="../DrawingCommands.cpp" line="406"/>
+        <source>Specify lower left corner or [ON/OFF] &lt;%1&gt;:</source>
+        <translation>Untere linke Ecke angeben oder [EIN/AUS] &lt;%1&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../DrawingCommands.cpp" line="407"/>
+        <source>Specify upper right corner &lt;%1&gt;:</source>
+        <translation>Obere rechte Ecke angeben &lt;%1&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../DrawingCommands.cpp" line="437"/>
+        <source>Invalid limits: the upper right corner must lie above and to the right of the lower left one.</source>
+        <translation>Ungültige Limiten: Die obere rechte Ecke muss über und rechts der unteren linken liegen.</translation>
     </message>
 </context>
 <context>
@@ -226,29 +279,29 @@
 <context>
     <name>DxfReader</name>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="131"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="132"/>
         <source>line %1 is longer than %2 characters</source>
         <translation>Zeile %1 ist länger als %2 Zeichen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="142"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="143"/>
         <source>it is not a DXF file (it does not start with a group code)</source>
-        <translation>es ist keine DXF-Datei (sie beginnt nicht mit einem Gruppencode)</translation>
+        <translation>sie ist keine DXF-Datei (sie beginnt nicht mit einem Gruppencode)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="144"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="145"/>
         <source>line %1: &quot;%2&quot; is not a group code</source>
         <translation>Zeile %1: „%2“ ist kein Gruppencode</translation>
     </message>
     <message>
         <location filename="../../drafting/dxf/DxfReader.cpp" line="155"/>
         <source>line %1: %2 is not a count the file could hold</source>
-        <translation>Zeile %1: %2 ist keine Anzahl, die die Datei enthalten könnte</translation>
+        <translation>Zeile %1: %2 ist keine mögliche Anzahl für diese Datei</translation>
     </message>
     <message>
         <location filename="../../drafting/dxf/DxfReader.cpp" line="180"/>
         <source>it is not a DXF file (no section found)</source>
-        <translation>es ist keine DXF-Datei (kein Abschnitt gefunden)</translation>
+        <translation>sie ist keine DXF-Datei (sie hat keinen Abschnitt)</translation>
     </message>
     <message>
         <location filename="../../drafting/dxf/DxfReader.cpp" line="182"/>
@@ -307,47 +360,66 @@
     </message>
     <message>
         <location filename="../../drafting/dxf/DxfReader.cpp" line="439"/>
-        <source>it cannot be opened (%1)</source>
-        <translation>sie kann nicht geöffnet werden (%1)</translation>
+        <source>there is no such file</source>
+        <translation>die Datei gibt es nicht</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="442"/>
-        <source>it cannot be read (%1)</source>
-        <translation>sie kann nicht gelesen werden (%1)</translation>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="441"/>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="444"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="443"/>
+        <source>there is no permission to read it</source>
+        <translation>die Berechtigung zum Lesen fehlt</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="456"/>
+        <source>reading it failed (%1)</source>
+        <translation>das Lesen ist gescheitert (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="458"/>
         <source>it is empty</source>
         <translation>sie ist leer</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="446"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="460"/>
         <source>it is a binary file, not an ASCII DXF file</source>
         <translation>sie ist eine Binärdatei, keine ASCII-DXF-Datei</translation>
-    </message>
-    <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="462"/>
-        <source>it cannot be opened</source>
-        <translation>sie kann nicht geöffnet werden</translation>
     </message>
 </context>
 <context>
     <name>DxfWriter</name>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="205"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="207"/>
         <source>an object lies farther than %1 units from the origin, which no drawing may</source>
-        <translation>ein Objekt liegt weiter als %1 Einheiten vom Ursprung entfernt, was keine Zeichnung darf</translation>
+        <translation>ein Objekt liegt weiter als %1 Einheiten vom Ursprung entfernt; das ist in keiner Zeichnung zulässig</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="235"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="237"/>
         <source>a name or text is longer than a DXF line may be (%1 characters)</source>
         <translation>ein Name oder Text ist länger, als eine DXF-Zeile sein darf (%1 Zeichen)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="243"/>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="247"/>
-        <source>it cannot be written (%1)</source>
-        <translation>sie kann nicht geschrieben werden (%1)</translation>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="248"/>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="250"/>
+        <source>there is no folder %1</source>
+        <translation>den Ordner %1 gibt es nicht</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="252"/>
+        <source>there is no permission to write in its folder</source>
+        <translation>die Berechtigung zum Schreiben in ihren Ordner fehlt</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="258"/>
+        <source>writing it failed (%1)</source>
+        <translation>das Schreiben ist gescheitert (%1)</translation>
     </message>
 </context>
 <context>
@@ -383,7 +455,7 @@
     <message>
         <location filename="../FileCommands.cpp" line="128"/>
         <source>Answer Yes, No or Saveas: nothing was saved.</source>
-        <translation>Antworten Sie Ja, Nein oder Speichernunter: nichts wurde gespeichert.</translation>
+        <translation>Antworten Sie mit Ja, Nein oder Speichernunter; es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <location filename="../FileCommands.cpp" line="135"/>
@@ -411,37 +483,37 @@
         <translation>%1 kann nicht geöffnet werden: %2.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="191"/>
+        <location filename="../FileCommands.cpp" line="190"/>
         <source>Opened %1 (objects shown: %2).</source>
         <translation>%1 geöffnet (angezeigte Objekte: %2).</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="193"/>
+        <location filename="../FileCommands.cpp" line="192"/>
         <source>Not shown, but kept for SAVE: %1.</source>
         <translation>Nicht angezeigt, aber für SAVE behalten: %1.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="195"/>
+        <location filename="../FileCommands.cpp" line="194"/>
         <source>Read but not shown, of kinds this host does not show (SAVE drops them): %1.</source>
-        <translation>Gelesen, aber nicht angezeigt, von Arten, die dieser Host nicht anzeigt (SAVE lässt sie weg): %1.</translation>
+        <translation>Gelesen, aber nicht angezeigt, weil dieser Host solche Objekte nicht anzeigt (SAVE lässt sie weg): %1.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="208"/>
+        <location filename="../FileCommands.cpp" line="205"/>
         <source>%1 has unsaved changes, which %2 does not discard in batch mode: SAVE or SAVEAS them first.</source>
-        <translation>%1 hat ungespeicherte Änderungen, die %2 im Stapelbetrieb nicht verwirft: zuerst mit SAVE oder SAVEAS speichern.</translation>
+        <translation>%1 hat ungespeicherte Änderungen, die %2 im Stapelbetrieb nicht verwirft: Speichern Sie sie zuerst mit SAVE oder SAVEAS.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="250"/>
+        <location filename="../FileCommands.cpp" line="247"/>
         <source>Cannot save %1: %2.</source>
         <translation>%1 kann nicht gespeichert werden: %2.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="257"/>
+        <location filename="../FileCommands.cpp" line="254"/>
         <source>Saved %1.</source>
         <translation>%1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="276"/>
+        <location filename="../FileCommands.cpp" line="273"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -494,90 +566,158 @@
         <translation>Die Zeichnung %1 hat ungespeicherte Änderungen. Speichern?</translation>
     </message>
     <message>
-        <location filename="../FileMenu.cpp" line="131"/>
+        <location filename="../FileMenu.cpp" line="130"/>
         <source>Save Drawing As</source>
         <translation>Zeichnung speichern unter</translation>
     </message>
 </context>
 <context>
+    <name>HelpLibrary</name>
+    <message>
+        <location filename="../HelpLibrary.cpp" line="115"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
-        <location filename="../HelpWindow.cpp" line="130"/>
+        <location filename="../HelpWindow.cpp" line="162"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="150"/>
+        <location filename="../HelpWindow.cpp" line="199"/>
         <source>&amp;Back</source>
         <translation>&amp;Zurück</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="151"/>
+        <location filename="../HelpWindow.cpp" line="200"/>
         <source>&amp;Forward</source>
         <translation>&amp;Vorwärts</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="152"/>
+        <location filename="../HelpWindow.cpp" line="201"/>
         <source>&amp;Start Page</source>
         <translation>&amp;Startseite</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="170"/>
+        <location filename="../HelpWindow.cpp" line="219"/>
         <source>The help file is not available.</source>
         <translation>Die Hilfedatei ist nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="198"/>
+        <location filename="../HelpWindow.cpp" line="229"/>
+        <source>Help page</source>
+        <translation>Hilfeseite</translation>
+    </message>
+    <message>
+        <location filename="../HelpWindow.cpp" line="248"/>
         <source>&amp;Contents</source>
         <translation>&amp;Inhalt</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="203"/>
+        <location filename="../HelpWindow.cpp" line="249"/>
+        <source>Contents entries</source>
+        <translation>Einträge des Inhalts</translation>
+    </message>
+    <message>
+        <location filename="../HelpWindow.cpp" line="255"/>
         <source>Look for</source>
         <translation>Suchen nach</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="207"/>
+        <location filename="../HelpWindow.cpp" line="256"/>
+        <source>Look for in the index</source>
+        <translation>Im Index suchen nach</translation>
+    </message>
+    <message>
+        <location filename="../HelpWindow.cpp" line="259"/>
+        <source>Index entries</source>
+        <translation>Einträge des Index</translation>
+    </message>
+    <message>
+        <location filename="../HelpWindow.cpp" line="261"/>
         <source>&amp;Index</source>
         <translation>In&amp;dex</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="214"/>
+        <location filename="../HelpWindow.cpp" line="269"/>
+        <source>Search for</source>
+        <translation>Suchbegriff</translation>
+    </message>
+    <message>
+        <location filename="../HelpWindow.cpp" line="271"/>
+        <source>Search results</source>
+        <translation>Suchergebnisse</translation>
+    </message>
+    <message>
+        <location filename="../HelpWindow.cpp" line="275"/>
+        <source>First page of results</source>
+        <translation>Erste Seite der Ergebnisse</translation>
+    </message>
+    <message>
+        <location filename="../HelpWindow.cpp" line="275"/>
+        <source>Previous page of results</source>
+        <translation>Vorige Seite der Ergebnisse</translation>
+    </message>
+    <message>
+        <location filename="../HelpWindow.cpp" line="275"/>
+        <source>Next page of results</source>
+        <translation>Nächste Seite der Ergebnisse</translation>
+    </message>
+    <message>
+        <location filename="../HelpWindow.cpp" line="276"/>
+        <source>Last page of results</source>
+        <translation>Letzte Seite der Ergebnisse</translation>
+    </message>
+    <message>
+        <location filename="../HelpWindow.cpp" line="277"/>
         <source>S&amp;earch</source>
         <translation>Su&amp;che</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="253"/>
+        <location filename="../HelpWindow.cpp" line="333"/>
         <source>There is no help page for the topic &quot;%1&quot;. This is the start page.</source>
-        <translation>Zum Thema &quot;%1&quot; gibt es keine Hilfeseite. Dies ist die Startseite.</translation>
+        <translation>Zum Thema „%1“ gibt es keine Hilfeseite. Dies ist die Startseite.</translation>
     </message>
 </context>
 <context>
     <name>Keywords</name>
     <message>
-        <location filename="../DrawingCommands.cpp" line="43"/>
+        <location filename="../DrawingCommands.cpp" line="18"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="44"/>
+        <location filename="../DrawingCommands.cpp" line="19"/>
         <source>Undo</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="45"/>
+        <location filename="../DrawingCommands.cpp" line="20"/>
         <source>Last</source>
         <translation>Letztes</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="46"/>
+        <location filename="../DrawingCommands.cpp" line="21"/>
         <source>All</source>
         <translation>Alles</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="47"/>
+        <location filename="../DrawingCommands.cpp" line="22"/>
         <source>Extents</source>
         <translation>Grenzen</translation>
+    </message>
+    <message>
+        <location filename="../DrawingCommands.cpp" line="23"/>
+        <source>ON</source>
+        <translation>EIN</translation>
+    </message>
+    <message>
+        <location filename="../DrawingCommands.cpp" line="24"/>
+        <source>OFF</source>
+        <translation>AUS</translation>
     </message>
     <message>
         <location filename="../FileCommands.cpp" line="38"/>
@@ -598,34 +738,166 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../MainWindow.cpp" line="32"/>
+        <location filename="../MainWindow.cpp" line="35"/>
         <source>zuhost</source>
         <translation>zuhost</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="84"/>
+        <location filename="../MainWindow.cpp" line="44"/>
+        <source>Drawing</source>
+        <translation>Zeichnung</translation>
+    </message>
+    <message>
+        <location filename="../MainWindow.cpp" line="91"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="86"/>
+        <location filename="../MainWindow.cpp" line="93"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="90"/>
+        <location filename="../MainWindow.cpp" line="97"/>
         <source>&amp;Tools</source>
         <translation>&amp;Extras</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="91"/>
+        <location filename="../MainWindow.cpp" line="98"/>
         <source>Preferences</source>
         <translation>Voreinstellungen</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="93"/>
+        <location filename="../MainWindow.cpp" line="100"/>
         <source>Drafting Settings...</source>
         <translation>Zeichnungshilfen...</translation>
+    </message>
+    <message>
+        <location filename="../MainWindow.cpp" line="104"/>
+        <location filename="../MainWindow.cpp" line="105"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../MainWindow.cpp" line="108"/>
+        <source>&amp;System Variables</source>
+        <translation>&amp;Systemvariablen</translation>
+    </message>
+    <message>
+        <location filename="../MainWindow.cpp" line="109"/>
+        <source>&amp;Keys</source>
+        <translation>&amp;Tasten</translation>
+    </message>
+    <message>
+        <location filename="../MainWindow.cpp" line="111"/>
+        <source>&amp;About zuhost</source>
+        <translation>&amp;Über zuhost</translation>
+    </message>
+    <message>
+        <location filename="../MainWindow.cpp" line="217"/>
+        <source>About zuhost</source>
+        <translation>Über zuhost</translation>
+    </message>
+    <message>
+        <location filename="../MainWindow.cpp" line="218"/>
+        <source>zuhost %1
+
+A drawing host with a command line, drawing aids and the Drafting Settings module.
+
+Free software under the GNU General Public License, version 2 or later (GPL-2.0-or-later).</source>
+        <translation>zuhost %1
+
+Ein Zeichenprogramm mit Befehlszeile, Zeichnungshilfen und dem Modul „Zeichnungshilfen“.
+
+Freie Software unter der GNU General Public License, Version 2 oder später (GPL-2.0-or-later).</translation>
+    </message>
+</context>
+<context>
+    <name>OsnapModes</name>
+    <message>
+        <location filename="../OsnapModes.cpp" line="10"/>
+        <source>&amp;Endpoint</source>
+        <translation>&amp;Endpunkt</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="11"/>
+        <source>&amp;Midpoint</source>
+        <translation>&amp;Mittelpunkt</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="12"/>
+        <source>&amp;Center</source>
+        <translation>&amp;Zentrum</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="13"/>
+        <source>&amp;Geometric Center</source>
+        <translation>&amp;Geometrisches Zentrum</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="14"/>
+        <source>No&amp;de</source>
+        <translation>&amp;Punkt</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="15"/>
+        <source>&amp;Quadrant</source>
+        <translation>&amp;Quadrant</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="16"/>
+        <source>&amp;Intersection</source>
+        <translation>&amp;Schnittpunkt</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="17"/>
+        <source>&amp;Apparent intersection</source>
+        <translation>&amp;Angenommener Schnittpunkt</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="18"/>
+        <source>E&amp;xtension</source>
+        <translation>&amp;Verlängerung</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="19"/>
+        <source>In&amp;sertion</source>
+        <translation>&amp;Basispunkt</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="20"/>
+        <source>&amp;Perpendicular</source>
+        <translation>&amp;Lot</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="21"/>
+        <source>&amp;Tangent</source>
+        <translation>&amp;Tangente</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="22"/>
+        <source>Nea&amp;rest</source>
+        <translation>&amp;Nächster</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="23"/>
+        <source>Para&amp;llel</source>
+        <translation>Pa&amp;rallel</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="24"/>
+        <source>N&amp;one</source>
+        <translation>&amp;Keiner</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="46"/>
+        <source>&amp;From</source>
+        <translation>V&amp;on</translation>
+    </message>
+    <message>
+        <location filename="../OsnapModes.cpp" line="51"/>
+        <source>Mid &amp;Between 2 Points</source>
+        <translation>Mitte zwischen &amp;2 Punkten</translation>
     </message>
 </context>
 <context>
@@ -634,57 +906,62 @@
         <location filename="../ShellOptions.cpp" line="16"/>
         <source>The drawing host: a drawing area, its drawing aids and a command line.
 Input reads as in scripts: a blank or a line end ends one input, so that &quot;OSMODE 1025&quot; sets a variable; a single &quot;.&quot; sets a text variable empty.</source>
-        <translation>Das Zeichenprogramm: eine Zeichenfläche, ihre Zeichenhilfen und eine Befehlszeile.
-Die Eingabe wird wie in Skripten gelesen: Ein Leerzeichen oder ein Zeilenende beendet eine Eingabe, sodass &quot;OSMODE 1025&quot; eine Variable setzt; ein einzelner &quot;.&quot; setzt eine Textvariable leer.</translation>
+        <translation>Das Zeichenprogramm: eine Zeichenfläche, ihre Zeichnungshilfen und eine Befehlszeile.
+Die Eingabe wird wie in Skripten gelesen: Ein Leerzeichen oder ein Zeilenende schließt eine Eingabe ab, sodass „OSMODE 1025“ eine Variable setzt; ein einzelner „.“ leert eine Textvariable.</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="21"/>
+        <location filename="../ShellOptions.cpp" line="22"/>
         <source>Keeps settings in &lt;dir&gt; instead of the per-user configuration folder.</source>
-        <translation>Hält die Einstellungen in &lt;Ordner&gt; statt im Konfigurationsordner des Benutzers.</translation>
+        <translation>Speichert die Einstellungen in &lt;Ordner&gt; statt im Konfigurationsordner des Benutzers.</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="23"/>
-        <location filename="../ShellOptions.cpp" line="28"/>
+        <location filename="../ShellOptions.cpp" line="24"/>
+        <location filename="../ShellOptions.cpp" line="29"/>
         <source>dir</source>
         <translation>Ordner</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="24"/>
+        <location filename="../ShellOptions.cpp" line="25"/>
         <source>Runs as the reduced edition.</source>
-        <translation>Läuft als reduzierte Ausgabe.</translation>
+        <translation>Startet als reduzierte Ausgabe.</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="26"/>
-        <source>Loads modules from &lt;dir&gt; instead of the folder of the program.</source>
-        <translation>Lädt Module aus &lt;Ordner&gt; statt aus dem Ordner des Programms.</translation>
+        <location filename="../ShellOptions.cpp" line="27"/>
+        <source>Loads modules from &lt;dir&gt; instead of the program&apos;s module folder.</source>
+        <translation>Lädt Module aus &lt;Ordner&gt; statt aus dem Modulordner des Programms.</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="30"/>
+        <location filename="../ShellOptions.cpp" line="31"/>
         <source>Runs &lt;line&gt; as input after the start; may be repeated.</source>
         <translation>Führt &lt;Zeile&gt; nach dem Start als Eingabe aus; kann wiederholt werden.</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="30"/>
+        <location filename="../ShellOptions.cpp" line="31"/>
         <source>line</source>
         <translation>Zeile</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="32"/>
+        <location filename="../ShellOptions.cpp" line="33"/>
         <source>No window: the transcript goes to standard output and the host exits after the input.</source>
-        <translation>Kein Fenster: Das Protokoll geht an die Standardausgabe, und das Programm endet nach der Eingabe.</translation>
+        <translation>Ohne Fenster: Das Protokoll wird auf die Standardausgabe geschrieben, und das Programm endet nach der Eingabe.</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="36"/>
+        <location filename="../ShellOptions.cpp" line="37"/>
+        <source>drawing</source>
+        <translation>Zeichnung</translation>
+    </message>
+    <message>
+        <location filename="../ShellOptions.cpp" line="37"/>
         <source>A DXF drawing to open at start.</source>
         <translation>Eine DXF-Zeichnung, die beim Start geöffnet wird.</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="36"/>
+        <location filename="../ShellOptions.cpp" line="37"/>
         <source>[drawing.dxf]</source>
-        <translation>[zeichnung.dxf]</translation>
+        <translation>[Zeichnung.dxf]</translation>
     </message>
     <message>
-        <location filename="../ShellOptions.cpp" line="39"/>
+        <location filename="../ShellOptions.cpp" line="40"/>
         <source>Give at most one drawing to open.</source>
         <translation>Geben Sie höchstens eine zu öffnende Zeichnung an.</translation>
     </message>
@@ -692,92 +969,135 @@ Die Eingabe wird wie in Skripten gelesen: Ein Leerzeichen oder ein Zeilenende be
 <context>
     <name>ShellSession</name>
     <message>
-        <location filename="../ShellSession.cpp" line="106"/>
+        <location filename="../ShellSession.cpp" line="110"/>
         <source>No display to show the dialog &quot;%1&quot; on: it was cancelled.</source>
-        <translation>Keine Anzeige, auf der der Dialog „%1“ erscheinen könnte: er wurde abgebrochen.</translation>
+        <translation>Kein Bildschirm, auf dem das Dialogfeld „%1“ erscheinen kann: Es wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../ShellSession.cpp" line="162"/>
+        <location filename="../ShellSession.cpp" line="168"/>
         <source>Help: start page</source>
         <translation>Hilfe: Startseite</translation>
     </message>
     <message>
-        <location filename="../ShellSession.cpp" line="162"/>
+        <location filename="../ShellSession.cpp" line="168"/>
+        <location filename="../ShellSession.cpp" line="175"/>
         <source>Help: %1</source>
         <translation>Hilfe: %1</translation>
+    </message>
+    <message>
+        <location filename="../ShellSession.cpp" line="177"/>
+        <source>Help: %1 (there is no page for &quot;%2&quot;)</source>
+        <translation>Hilfe: %1 (zu „%2“ gibt es keine Seite)</translation>
     </message>
 </context>
 <context>
     <name>StatusAids</name>
     <message>
-        <location filename="../StatusAids.cpp" line="108"/>
+        <location filename="../StatusAids.cpp" line="110"/>
         <source>SNAP</source>
         <translation>FANG</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="108"/>
+        <location filename="../StatusAids.cpp" line="110"/>
         <source>Snap mode</source>
         <translation>Fangmodus</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="109"/>
+        <location filename="../StatusAids.cpp" line="111"/>
         <source>GRID</source>
         <translation>RASTER</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="109"/>
+        <location filename="../StatusAids.cpp" line="111"/>
         <source>Grid display</source>
         <translation>Rasteranzeige</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="110"/>
+        <location filename="../StatusAids.cpp" line="112"/>
+        <source>ORTHO</source>
+        <translation>ORTHO</translation>
+    </message>
+    <message>
+        <location filename="../StatusAids.cpp" line="112"/>
+        <source>Ortho mode</source>
+        <translation>Orthomodus</translation>
+    </message>
+    <message>
+        <location filename="../StatusAids.cpp" line="113"/>
         <source>POLAR</source>
         <translation>POLAR</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="110"/>
+        <location filename="../StatusAids.cpp" line="113"/>
         <source>Polar tracking</source>
-        <translation>Polarverfolgung</translation>
+        <translation>Polarspur</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="111"/>
+        <location filename="../StatusAids.cpp" line="114"/>
         <source>OSNAP</source>
         <translation>OFANG</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="111"/>
+        <location filename="../StatusAids.cpp" line="114"/>
         <source>Object snap</source>
         <translation>Objektfang</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="112"/>
+        <location filename="../StatusAids.cpp" line="115"/>
         <source>OTRACK</source>
         <translation>OSPUR</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="112"/>
+        <location filename="../StatusAids.cpp" line="115"/>
         <source>Object snap tracking</source>
         <translation>Objektfangspur</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="113"/>
+        <location filename="../StatusAids.cpp" line="116"/>
         <source>DYN</source>
         <translation>DYN</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="113"/>
+        <location filename="../StatusAids.cpp" line="116"/>
         <source>Dynamic input</source>
         <translation>Dynamische Eingabe</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="174"/>
-        <source>%1 could not be read; it is left as it is.</source>
-        <translation>%1 konnte nicht gelesen werden; es bleibt unverändert.</translation>
+        <location filename="../StatusAids.cpp" line="117"/>
+        <source>Next isometric plane</source>
+        <translation>Nächste isometrische Ebene</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="194"/>
+        <location filename="../StatusAids.cpp" line="129"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../StatusAids.cpp" line="183"/>
+        <location filename="../StatusAids.cpp" line="256"/>
+        <location filename="../StatusAids.cpp" line="267"/>
+        <source>%1 could not be read; it is left as it is.</source>
+        <translation>%1 konnte nicht gelesen werden und bleibt unverändert.</translation>
+    </message>
+    <message>
+        <location filename="../StatusAids.cpp" line="205"/>
         <source>Settings...</source>
         <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <location filename="../StatusAids.cpp" line="273"/>
+        <source>&lt;Isoplane Left&gt;</source>
+        <translation>&lt;Isoebene links&gt;</translation>
+    </message>
+    <message>
+        <location filename="../StatusAids.cpp" line="273"/>
+        <source>&lt;Isoplane Top&gt;</source>
+        <translation>&lt;Isoebene oben&gt;</translation>
+    </message>
+    <message>
+        <location filename="../StatusAids.cpp" line="273"/>
+        <source>&lt;Isoplane Right&gt;</source>
+        <translation>&lt;Isoebene rechts&gt;</translation>
     </message>
 </context>
 <context>
@@ -828,7 +1148,7 @@ Die Eingabe wird wie in Skripten gelesen: Ein Leerzeichen oder ein Zeilenende be
     <message>
         <location filename="../TypedPoint.cpp" line="44"/>
         <source>A distance alone needs a direction: point the cursor from the last point.</source>
-        <translation>Eine Entfernung allein braucht eine Richtung: Zeigen Sie mit dem Cursor vom letzten Punkt aus.</translation>
+        <translation>Ein Abstand allein braucht eine Richtung: Führen Sie den Cursor vom letzten Punkt aus in diese Richtung.</translation>
     </message>
     <message>
         <location filename="../TypedPoint.cpp" line="46"/>

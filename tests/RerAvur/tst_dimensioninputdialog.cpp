@@ -157,9 +157,13 @@ void tst_DimensionInputDialog::okWritesOnlyWhatChanged_data()
 
     QTest::newRow("all fields unchanged") << 2 << 31 << QStringList() << QStringList();
     QTest::newRow("one field, boxes disabled") << 0 << 5 << QStringList() << QStringList();
-    QTest::newRow("foreign bit dropped")
-        << 1 << 35 << QStringList() << QStringList { "DYNDIGRIP=3" };
-    QTest::newRow("unknown 3") << 3 << 31 << QStringList() << QStringList { "DYNDIVIS=2" };
+    // Values the controls cannot show stay as stored until the user changes them.
+    QTest::newRow("foreign bit kept") << 1 << 35 << QStringList() << QStringList();
+    QTest::newRow("foreign bit dropped by a change")
+        << 2 << 35 << QStringList { kGrips[0] } << QStringList { "DYNDIGRIP=2" };
+    QTest::newRow("unknown 3 kept") << 3 << 31 << QStringList() << QStringList();
+    QTest::newRow("unknown 3, two fields chosen")
+        << 3 << 31 << QStringList { kTwo } << QStringList { "DYNDIVIS=1" };
     QTest::newRow("two fields") << 2 << 31 << QStringList { kTwo } << QStringList { "DYNDIVIS=1" };
     QTest::newRow("boxes changed")
         << 2 << 31 << QStringList { kGrips[0], kGrips[4] } << QStringList { "DYNDIGRIP=14" };

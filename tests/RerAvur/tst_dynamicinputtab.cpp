@@ -221,7 +221,10 @@ void tst_DynamicInputTab::okWritesOnlyWhatDiffers_data()
     QTest::newRow("prompt 2 left clear") << 3 << 2 << 1 << QStringList() << QStringList();
     QTest::newRow("prompt 2 checked")
         << 3 << 2 << 1 << QStringList { kPrompts } << QStringList { "DYNPROMPT=1" };
-    QTest::newRow("tips 2 kept") << 3 << 1 << 2 << QStringList() << QStringList { "DYNINFOTIPS=1" };
+    QTest::newRow("tips 2 kept") << 3 << 1 << 2 << QStringList() << QStringList();
+    QTest::newRow("tips 2 cleared")
+        << 3 << 1 << 2 << QStringList { kTips } << QStringList { "DYNINFOTIPS=0" };
+    QTest::newRow("mode 7 kept") << 7 << 1 << 1 << QStringList() << QStringList();
     QTest::newRow("all three") << 3 << 1 << 1 << QStringList { kPointer, kPrompts, kTips }
                                << QStringList { "DYNMODE=2", "DYNPROMPT=0", "DYNINFOTIPS=0" };
 }

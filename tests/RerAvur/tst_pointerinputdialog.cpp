@@ -116,10 +116,13 @@ void tst_PointerInputDialog::okWritesOnlyWhatChanged_data()
     QTest::addColumn<QStringList>("written");
 
     QTest::newRow("nothing changed") << 1 << 1 << 2 << QStringList() << QStringList();
-    QTest::newRow("format 5 shown as Cartesian")
-        << 5 << 0 << 1 << QStringList() << QStringList { "DYNPIFORMAT=1" };
-    QTest::newRow("visibility 3 shown as none")
-        << 0 << 0 << 3 << QStringList() << QStringList { "DYNPIVIS=0" };
+    // Values the buttons cannot show stay as stored until the user changes them.
+    QTest::newRow("format 5 shown as Cartesian, kept")
+        << 5 << 0 << 1 << QStringList() << QStringList();
+    QTest::newRow("visibility 3 shown as none, kept")
+        << 0 << 0 << 3 << QStringList() << QStringList();
+    QTest::newRow("format 5, polar chosen")
+        << 5 << 0 << 1 << QStringList { "Polar format" } << QStringList { "DYNPIFORMAT=0" };
     // The coordinates pair is independent of the format pair.
     QTest::newRow("absolute alone")
         << 0 << 0 << 1 << QStringList { "Absolute coordinates" } << QStringList { "DYNPICOORDS=1" };

@@ -296,7 +296,7 @@ private slots:
     void majorLineOutOfRangeIsRefusedAndHoldsTheEditChecks();
     void majorLineLeftAtZeroIsReported();
     void leavingThePageIsRefusedOnceAfterAReportedError();
-    void isometricYRejectedWhileBuildingRefusesTheFirstLeave();
+    void isometricYStoredAsZeroIsKeptWithoutAReport();
 
     void okInTheDialogOnAFreshProfileWritesTheValuesHeld();
     void cancelInTheDialogWritesNothing();
@@ -393,11 +393,12 @@ void tst_SnapGridTab::readingShowsTheVariablesAndApplyWritesThemBack_data()
     QTest::addColumn<QStringList>("checked");
     QTest::addColumn<QStringList>("unchecked");
     QTest::addColumn<QStringList>("disabled");
-    QTest::addColumn<QVariantMap>("written");
+    QTest::addColumn<QVariantMap>("stored"); // after the apply
 
+    // A value the host would not take now stays as stored while its controls are left alone.
     QTest::newRow("SNAPSTYL 2 is rectangular")
         << QVariantMap { { "SNAPSTYL", 2 } } << QStringList { kRectangular }
-        << QStringList { kIsometric } << QStringList {} << QVariantMap { { "SNAPSTYL", 0 } };
+        << QStringList { kIsometric } << QStringList {} << QVariantMap { { "SNAPSTYL", 2 } };
     QTest::newRow("SNAPSTYL 1 is isometric")
         << QVariantMap { { "SNAPSTYL", 1 } } << QStringList { kIsometric }
         << QStringList { kRectangular } << QStringList { kEqualSpacing }
@@ -405,10 +406,10 @@ void tst_SnapGridTab::readingShowsTheVariablesAndApplyWritesThemBack_data()
     QTest::newRow("SNAPTYPE 5 is polar snap")
         << QVariantMap { { "SNAPTYPE", 5 } } << QStringList { kPolarSnap }
         << QStringList { kGridSnap } << QStringList { kRectangular, kIsometric }
-        << QVariantMap { { "SNAPTYPE", 1 } };
+        << QVariantMap { { "SNAPTYPE", 5 } };
     QTest::newRow("SNAPMODE 2 is snap off")
         << QVariantMap { { "SNAPMODE", 2 } } << QStringList {} << QStringList { kSnapOn }
-        << QStringList {} << QVariantMap { { "SNAPMODE", 0 } };
+        << QStringList {} << QVariantMap { { "SNAPMODE", 2 } };
     QTest::newRow("SNAPMODE 1 and GRIDMODE 1 are on")
         << QVariantMap { { "SNAPMODE", 1 }, { "GRIDMODE", 1 } } << QStringList { kSnapOn, kGridOn }
         << QStringList {} << QStringList {} << QVariantMap { { "SNAPMODE", 1 }, { "GRIDMODE", 1 } };
@@ -422,7 +423,7 @@ void tst_SnapGridTab::readingShowsTheVariablesAndApplyWritesThemBack_data()
     QTest::newRow("GRIDDISPLAY 16 checks nothing")
         << QVariantMap { { "GRIDDISPLAY", 16 } } << QStringList {}
         << QStringList { kAdaptive, kSubdivision, kLimits, kDynamicUcs }
-        << QStringList { kSubdivision } << QVariantMap { { "GRIDDISPLAY", 0 } };
+        << QStringList { kSubdivision } << QVariantMap { { "GRIDDISPLAY", 16 } };
     QTest::newRow("GRIDDISPLAY 15 checks all four")
         << QVariantMap { { "GRIDDISPLAY", 15 } }
         << QStringList { kAdaptive, kSubdivision, kLimits, kDynamicUcs } << QStringList {}
@@ -435,12 +436,12 @@ void tst_SnapGridTab::readingShowsTheVariablesAndApplyWritesThemBack_data()
     QTest::newRow("GRIDSTYLE 7 checks both dot grids")
         << QVariantMap { { "GRIDSTYLE", 7 } } << QStringList { kModelDots, kPaperDots }
         << QStringList {} << QStringList {} << QVariantMap { { "GRIDSTYLE", 7 } };
-    QTest::newRow("GRIDSTYLE 9 drops what the host does not accept")
+    QTest::newRow("GRIDSTYLE 9 checks the model space dot grid")
         << QVariantMap { { "GRIDSTYLE", 9 } } << QStringList { kModelDots }
-        << QStringList { kPaperDots } << QStringList {} << QVariantMap { { "GRIDSTYLE", 1 } };
-    QTest::newRow("GRIDMAJOR 250 is limited to 100")
+        << QStringList { kPaperDots } << QStringList {} << QVariantMap { { "GRIDSTYLE", 9 } };
+    QTest::newRow("GRIDMAJOR 250")
         << QVariantMap { { "GRIDMAJOR", 250 } } << QStringList {} << QStringList {}
-        << QStringList {} << QVariantMap { { "GRIDMAJOR", 100 } };
+        << QStringList {} << QVariantMap { { "GRIDMAJOR", 250 } };
     QTest::newRow("equal spacings check equal spacing")
         << QVariantMap { { "SNAPUNIT", QPointF(10, 10) }, { "GRIDUNIT", QPointF(10, 10) } }
         << QStringList { kEqualSpacing } << QStringList {} << QStringList {}
@@ -456,7 +457,7 @@ void tst_SnapGridTab::readingShowsTheVariablesAndApplyWritesThemBack()
     QFETCH(QStringList, checked);
     QFETCH(QStringList, unchecked);
     QFETCH(QStringList, disabled);
-    QFETCH(QVariantMap, written);
+    QFETCH(QVariantMap, stored);
 
     zutest::TestHost host;
     plantAll(host, planted);
@@ -472,8 +473,8 @@ void tst_SnapGridTab::readingShowsTheVariablesAndApplyWritesThemBack()
         QVERIFY2(!page.button(text)->isEnabled(), qPrintable(text));
 
     QVERIFY(page.tab->updateDwgState());
-    for (auto it = written.cbegin(); it != written.cend(); ++it)
-        QCOMPARE(exact(lastWrite(host, it.key())), exact(it.value()));
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+        QCOMPARE(exact(host.value(it.key())), exact(it.value()));
 }
 
 void tst_SnapGridTab::okWithoutEditingWritesEveryVariableWithTheValueItHeld_data()
@@ -1183,10 +1184,10 @@ void tst_SnapGridTab::rejectedFieldLeftWithTabIsReportedOnceAndUndone()
 void tst_SnapGridTab::aFieldErrorLeftOntoTheMajorLineReportsOnlyTheField()
 {
     zutest::TestHost host;
-    host.plant("GRIDMAJOR", 0);
     zutest::ModalWatcher watcher;
     Page page;
     QVERIFY(page.show());
+    page.spin()->setValue(0);
     ZuxUiNumericEdit* gridY = page.field(kGridY);
 
     page.enter(gridY, "0");
@@ -1253,39 +1254,43 @@ void tst_SnapGridTab::returnInARejectedFieldReportsOnce()
     QCOMPARE(watcher.texts().size(), 1);
 }
 
+// Texts put into the fields without leaving them, so that only the apply checks them.
 void tst_SnapGridTab::applyReportsOnlyTheFirstRejectedField_data()
 {
-    QTest::addColumn<QVariantMap>("planted");
+    QTest::addColumn<QVariantMap>("texts");
     QTest::addColumn<QString>("reported");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("polarSnap"); // the polar distance can be edited, the spacings not
 
-    const QVariantMap allRejected { { "SNAPUNIT", QPointF(0, -1) }, { "GRIDUNIT", QPointF(0, 0) },
-        { "POLARDIST", -1.0 } };
-    QTest::newRow("grid Y first") << allRejected << kGridY << kInvalidWithNote;
-    QTest::newRow("then grid X") << QVariantMap { { "SNAPUNIT", QPointF(0, 0) },
-        { "GRIDUNIT", QPointF(0, 1) } }
-                                 << kGridX << kInvalidWithNote;
-    QTest::newRow("then snap Y") << QVariantMap { { "SNAPUNIT", QPointF(0, 0) },
-        { "POLARDIST", -1.0 } } << kSnapY
-                                 << kInvalidWithNote;
-    QTest::newRow("then snap X") << QVariantMap { { "SNAPUNIT", QPointF(0, 1) },
-        { "POLARDIST", -1.0 } } << kSnapX
-                                 << kInvalidWithNote;
+    const QVariantMap allRejected { { kSnapX, "0" }, { kSnapY, "-1" }, { kGridX, "0" },
+        { kGridY, "0" }, { kPolarDistance, "-1" } };
+    QTest::newRow("grid Y first") << allRejected << kGridY << kInvalidWithNote << false;
+    QTest::newRow("then grid X") << QVariantMap { { kSnapX, "0" }, { kSnapY, "0" },
+        { kGridX, "0" } } << kGridX
+                                 << kInvalidWithNote << false;
+    QTest::newRow("then snap Y") << QVariantMap { { kSnapX, "0" }, { kSnapY, "0" },
+        { kPolarDistance, "-1" } }
+                                 << kSnapY << kInvalidWithNote << false;
+    QTest::newRow("then snap X") << QVariantMap { { kSnapX, "0" }, { kPolarDistance, "-1" } }
+                                 << kSnapX << kInvalidWithNote << false;
     QTest::newRow("polar distance last, without the note")
-        << QVariantMap { { "SNAPTYPE", 1 }, { "POLARDIST", -1.0 } } << kPolarDistance << kInvalid;
+        << QVariantMap { { kPolarDistance, "-1" } } << kPolarDistance << kInvalid << true;
 }
 
 void tst_SnapGridTab::applyReportsOnlyTheFirstRejectedField()
 {
-    QFETCH(QVariantMap, planted);
+    QFETCH(QVariantMap, texts);
     QFETCH(QString, reported);
     QFETCH(QString, message);
+    QFETCH(bool, polarSnap);
 
     zutest::TestHost host;
-    plantAll(host, planted);
+    host.plant("SNAPTYPE", polarSnap ? 1 : 0);
     zutest::ModalWatcher watcher;
     Page page;
     QVERIFY(page.show());
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+        page.field(it.key())->setText(it.value().toString());
     QCOMPARE(watcher.texts(), QStringList {});
 
     QVERIFY(!page.tab->updateDwgState());
@@ -1298,12 +1303,11 @@ void tst_SnapGridTab::applyReportsOnlyTheFirstRejectedField()
 void tst_SnapGridTab::majorLineOutOfRangeIsRefusedAndHoldsTheEditChecks()
 {
     zutest::TestHost host;
-    host.plant("GRIDMAJOR", 0);
     plantAll(host, kUnequalSpacings);
     zutest::ModalWatcher watcher;
     Page page;
     QVERIFY(page.show());
-    QCOMPARE(page.spin()->value(), 0);
+    page.spin()->setValue(0);
 
     QVERIFY(!page.tab->updateDwgState());
     QCOMPARE(watcher.texts(), QStringList { kMajorLineRange });
@@ -1351,10 +1355,10 @@ void tst_SnapGridTab::majorLineLeftAtZeroIsReported()
 void tst_SnapGridTab::leavingThePageIsRefusedOnceAfterAReportedError()
 {
     zutest::TestHost host;
-    host.plant("SNAPUNIT", QPointF(0, 1));
     zutest::ModalWatcher watcher;
     Page page;
     QVERIFY(page.tab->validForChange());
+    page.field(kSnapX)->setText("0");
 
     QVERIFY(!page.tab->updateDwgState());
     QCOMPARE(watcher.texts(), QStringList { kInvalidWithNote });
@@ -1370,7 +1374,8 @@ void tst_SnapGridTab::leavingThePageIsRefusedOnceAfterAReportedError()
     QVERIFY(page.tab->validForChange());
 }
 
-void tst_SnapGridTab::isometricYRejectedWhileBuildingRefusesTheFirstLeave()
+// The derived X of a stored Y that the host would refuse is no more the user's than Y.
+void tst_SnapGridTab::isometricYStoredAsZeroIsKeptWithoutAReport()
 {
     zutest::TestHost host;
     host.plant("SNAPSTYL", 1);
@@ -1378,10 +1383,10 @@ void tst_SnapGridTab::isometricYRejectedWhileBuildingRefusesTheFirstLeave()
     zutest::ModalWatcher watcher;
     Page page;
 
-    QCOMPARE(watcher.texts(), QStringList { kInvalidWithNote });
-    QVERIFY(!page.tab->validForChange());
     QVERIFY(page.tab->validForChange());
-    QCOMPARE(host.writtenNames(), QStringList {});
+    QVERIFY(page.tab->updateDwgState());
+    QCOMPARE(watcher.texts(), QStringList {});
+    QCOMPARE(exact(host.value("SNAPUNIT")), QStringLiteral("(1, 0)"));
 }
 
 void tst_SnapGridTab::okInTheDialogOnAFreshProfileWritesTheValuesHeld()
@@ -1449,12 +1454,12 @@ void tst_SnapGridTab::clickingAnotherTabWithARejectedFieldIsRefusedOnce()
 void tst_SnapGridTab::anApplyErrorSeenFromAnotherPageRefusesTheNextLeaveOnce()
 {
     zutest::TestHost host;
-    host.plant("SNAPUNIT", QPointF(0, 1));
     zutest::ModalWatcher watcher;
     Page page(1);
     host.clearRecords(); // other pages may write and restore while they are built
 
     page.exec(watcher, [&] {
+        page.field(kSnapX)->setText("0"); // left unchecked on the hidden page
         QTest::mouseClick(page.dialogButton(QDialogButtonBox::Ok), Qt::LeftButton);
         QTRY_COMPARE(watcher.texts(), QStringList { kInvalidWithNote });
         QVERIFY(page.dialog->isVisible());

@@ -186,15 +186,17 @@ void tst_TooltipAppearanceDialog::okWritesTheSlidersAndTheScopeWhenItDiffers_dat
 
     const QStringList sliders { "TOOLTIPSIZE=2", "TOOLTIPTRANSPARENCY=35" };
     QTest::newRow("unchanged") << 2 << 1 << kAllTooltips << "" << sliders;
+    // A value the controls cannot show stays as stored while they are left alone.
     QTest::newRow("stored 9") << 9 << 1 << kAllTooltips << ""
-                              << QStringList { "TOOLTIPSIZE=6", "TOOLTIPTRANSPARENCY=35" };
+                              << QStringList { "TOOLTIPTRANSPARENCY=35" };
     QTest::newRow("dynamic input only chosen")
         << 2 << 1 << kAllTooltips << kDynamicOnly << (QStringList(sliders) << "DYNTOOLTIPS=0");
     QTest::newRow("dynamic input only kept") << 2 << 0 << kDynamicOnly << "" << sliders;
     QTest::newRow("all chosen") << 2 << 0 << kDynamicOnly << kAllTooltips
                                 << (QStringList(sliders) << "DYNTOOLTIPS=1");
-    QTest::newRow("stored 2 shown as all")
-        << 2 << 2 << kAllTooltips << "" << (QStringList(sliders) << "DYNTOOLTIPS=1");
+    QTest::newRow("stored 2 shown as all") << 2 << 2 << kAllTooltips << "" << sliders;
+    QTest::newRow("stored 2, dynamic input only chosen")
+        << 2 << 2 << kAllTooltips << kDynamicOnly << (QStringList(sliders) << "DYNTOOLTIPS=0");
 }
 
 void tst_TooltipAppearanceDialog::okWritesTheSlidersAndTheScopeWhenItDiffers()

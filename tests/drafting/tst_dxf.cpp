@@ -568,7 +568,7 @@ void tst_Dxf::aFailedWriteLeavesTheOldFileWhole()
 
     QString error;
     QVERIFY(!DxfWriter::write(path, everyKind(), {}, &error));
-    QVERIFY2(error.contains("cannot be written"), qPrintable(error));
+    QVERIFY2(error.startsWith("writing it failed ("), qPrintable(error));
     QCOMPARE(readFile(path), old);
 
     Drawing far;
@@ -584,7 +584,7 @@ void tst_Dxf::aFailedWriteLeavesTheOldFileWhole()
     QCOMPARE(readFile(path), old);
 
     QVERIFY(!DxfWriter::write(dir.path(), everyKind(), {}, &error)); // a folder of that name
-    QVERIFY2(error.contains("cannot be written"), qPrintable(error));
+    QCOMPARE(error, QString("it is a folder"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }
 

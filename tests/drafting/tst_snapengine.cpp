@@ -31,6 +31,11 @@ private slots:
     void extensionAndParallelFollowAcquiredObjects_data();
     void extensionAndParallelFollowAcquiredObjects();
     void polarRayCrossingAnObjectIsAnIntersection();
+    void apparentIntersectionAloneCrossesTwoRestedObjects();
+    void orthogonalTrackingLinesCrossAtTheAcquiredCoordinates_data();
+    void orthogonalTrackingLinesCrossAtTheAcquiredCoordinates();
+    void orthoConstrainsToTheSnapAxes_data();
+    void orthoConstrainsToTheSnapAxes();
     void theIndexFindsWhatAScanFinds();
     void degenerateShapesGiveFinitePoints();
 };
@@ -146,6 +151,7 @@ void tst_SnapEngine::objectSnapLandsOnTheModesPoint_data()
     QTest::newRow("perpendicular needs a base point") << "line" << int(OsPerpendicular) << QPointF(4.5, 0.2) << none << SnapMode::None << QPointF(4.5, 0.2);
     QTest::newRow("line intersection") << "cross" << int(OsIntersection) << QPointF(5.4, 0.3) << none << SnapMode::Intersection << QPointF(5, 0);
     QTest::newRow("apparent intersection of lines that stop short") << "gap" << int(OsApparentIntersection) << QPointF(4.8, 0.2) << none << SnapMode::ApparentIntersection << QPointF(5, 0);
+    QTest::newRow("apparent intersection marks an object to rest on") << "line" << int(OsApparentIntersection) << QPointF(3.3, 0.4) << none << SnapMode::ApparentIntersection << QPointF(3.3, 0);
     QTest::newRow("a true crossing is apparent too") << "cross" << int(OsApparentIntersection) << QPointF(5.4, 0.3) << none << SnapMode::ApparentIntersection << QPointF(5, 0);
     QTest::newRow("intersection named before apparent") << "cross" << int(OsIntersection | OsApparentIntersection) << QPointF(5.4, 0.3) << none << SnapMode::Intersection << QPointF(5, 0);
     QTest::newRow("outside the aperture") << "line" << int(OsEndpoint) << QPointF(8.9, 0.2) << none << SnapMode::None << QPointF(8.9, 0.2);
@@ -186,7 +192,9 @@ void tst_SnapEngine::objectSnapLandsOnTheModesPoint_data()
     QTest::newRow("polyline arc midpoint") << "polyline" << int(OsMidpoint) << QPointF(14.6, 5.3) << none << SnapMode::Midpoint << QPointF(15, 5);
     QTest::newRow("polyline arc centre") << "polyline" << int(OsCenter) << QPointF(10.4, 5.3) << none << SnapMode::Center << QPointF(10, 5);
     QTest::newRow("polyline arc quadrant") << "polyline" << int(OsQuadrant) << QPointF(14.7, 5.4) << none << SnapMode::Quadrant << QPointF(15, 5);
-    QTest::newRow("polyline joint is no intersection") << "polyline" << int(OsIntersection | OsApparentIntersection) << QPointF(10.3, 0.2) << none << SnapMode::None << QPointF(10.3, 0.2);
+    QTest::newRow("polyline joint is no intersection") << "polyline" << int(OsIntersection) << QPointF(10.3, 0.2) << none << SnapMode::None << QPointF(10.3, 0.2);
+    // Nor an apparent one: only the nearer piece is marked, to rest on.
+    QTest::newRow("polyline joint is no apparent intersection") << "polyline" << int(OsIntersection | OsApparentIntersection) << QPointF(10.3, 0.2) << none << SnapMode::ApparentIntersection << QPointF(10, 5) + QPointF(0.3, -4.8) * (5 / std::hypot(0.3, 4.8));
     QTest::newRow("polyline crossing itself") << "bow tie" << int(OsIntersection) << QPointF(2.3, 1.8) << none << SnapMode::Intersection << QPointF(2, 2);
     QTest::newRow("node on a point") << "point" << int(OsNode | OsNearest) << QPointF(3.4, 3.3) << none << SnapMode::Node << QPointF(3, 3);
 }
@@ -547,6 +555,125 @@ void tst_SnapEngine::polarRayCrossingAnObjectIsAnIntersection()
     QCOMPARE(r.point, QPointF(10, 10));
     QCOMPARE(r.objects, std::vector<EntityId>{wall});
     QCOMPARE(r.guides.size(), std::size_t(1));
+}
+
+// Two lines far apart whose extensions cross at (10, 0), far from both.
+void tst_SnapEngine::apparentIntersectionAloneCrossesTwoRestedObjects()
+{
+    Drawing d;
+    const EntityId first = d.add(Line { { 0, 0 }, { 4, 0 } });
+    const EntityId second = d.add(Line { { 10, 2 }, { 10, 8 } });
+    const AidSettings s = osnapOnly(OsApparentIntersection);
+    SnapEngine engine;
+    for (const QPointF& rest : { QPointF(2, 0.1), QPointF(10.1, 5) }) {
+        const SnapResult rested = engine.snap(d, s, at(rest));
+        QVERIFY(rested.isObjectSnap());
+        engine.acquire(rested);
+    }
+
+    const SnapResult r = engine.snap(d, s, at({ 10.3, 0.4 }));
+    QCOMPARE(r.mode, SnapMode::ApparentIntersection);
+    QCOMPARE(r.point, QPointF(10, 0));
+    QCOMPARE(r.objects, (std::vector<EntityId> { first, second }));
+}
+
+void tst_SnapEngine::orthogonalTrackingLinesCrossAtTheAcquiredCoordinates_data()
+{
+    QTest::addColumn<QPointF>("first");
+    QTest::addColumn<QPointF>("second");
+    QTest::addColumn<QPointF>("cursor");
+    QTest::addColumn<QPointF>("point"); // exactly
+
+    QTest::newRow("below the first, beside the second")
+        << QPointF(1.1, 2.3) << QPointF(4.7, 0.9) << QPointF(1.3, 0.8) << QPointF(1.1, 0.9);
+    QTest::newRow("beside the first, below the second")
+        << QPointF(1.1, 2.3) << QPointF(4.7, 0.9) << QPointF(4.5, 2.4) << QPointF(4.7, 2.3);
+    QTest::newRow("far out") << QPointF(1e6 + 0.1, 3.7) << QPointF(-2.9, 1e6 + 0.3)
+                             << QPointF(1e6 + 0.2, 1e6 + 0.2) << QPointF(1e6 + 0.1, 1e6 + 0.3);
+}
+
+// Not only near: every bit from the acquired points, as typed coordinates would give.
+void tst_SnapEngine::orthogonalTrackingLinesCrossAtTheAcquiredCoordinates()
+{
+    QFETCH(QPointF, first);
+    QFETCH(QPointF, second);
+    QFETCH(QPointF, cursor);
+    QFETCH(QPointF, point);
+    AidSettings s = polarOnly(90);
+    s.autoSnap = AutoTracking;
+    SnapEngine engine;
+    engine.acquire(first);
+    engine.acquire(second);
+
+    const SnapResult r = engine.snap(Drawing(), s, at(cursor));
+    QCOMPARE(r.mode, SnapMode::ObjectTracking);
+    QVERIFY2(r.point.x() == point.x() && r.point.y() == point.y(),
+        qPrintable(QString("%1, %2").arg(r.point.x(), 0, 'g', 17).arg(r.point.y(), 0, 'g', 17)));
+}
+
+void tst_SnapEngine::orthoConstrainsToTheSnapAxes_data()
+{
+    QTest::addColumn<bool>("isometric");
+    QTest::addColumn<int>("plane");
+    QTest::addColumn<bool>("gridSnap"); // SNAPUNIT 0.5, 0.5
+    QTest::addColumn<QPointF>("cursor"); // the base point is (1, 1)
+    QTest::addColumn<SnapMode>("mode");
+    QTest::addColumn<QPointF>("point");
+
+    const QPointF base(1, 1);
+    const auto along = [&](double degrees, double t) {
+        return base + QPointF(std::cos(degrees * kDeg), std::sin(degrees * kDeg)) * t;
+    };
+    QTest::newRow("horizontal") << false << 0 << false << QPointF(5.3, 1.8) << SnapMode::Ortho
+                                << QPointF(5.3, 1);
+    QTest::newRow("vertical, below")
+        << false << 0 << false << QPointF(1.7, -4.2) << SnapMode::Ortho << QPointF(1, -4.2);
+    QTest::newRow("on the grid along the axis")
+        << false << 0 << true << QPointF(5.3, 1.8) << SnapMode::Ortho << QPointF(5.5, 1);
+    QTest::newRow("object snap before ortho")
+        << false << 0 << false << QPointF(9.7, 0.2) << SnapMode::Endpoint << QPointF(10, 0);
+    // Left plane: 90 and 150 degrees; top: 30 and 150; right: 30 and 90.
+    QTest::newRow("left plane, up")
+        << true << 0 << false << QPointF(1.9, 5) << SnapMode::Ortho << QPointF(1, 5);
+    QTest::newRow("left plane, 150")
+        << true << 0 << false << along(150, 4) + QPointF(0.2, 0.3) << SnapMode::Ortho
+        << along(150, 4 + 0.3 * 0.5 - 0.2 * std::sqrt(0.75));
+    QTest::newRow("top plane, 30") << true << 1 << false << along(30, 3) + QPointF(0, 0.4)
+                                   << SnapMode::Ortho << along(30, 3.2);
+    QTest::newRow("top plane has no vertical")
+        << true << 1 << false << QPointF(1, 5) << SnapMode::Ortho << along(30, 2);
+    QTest::newRow("right plane, up on the lattice")
+        << true << 2 << true << QPointF(1.2, 3.7) << SnapMode::Ortho << QPointF(1, 4);
+}
+
+void tst_SnapEngine::orthoConstrainsToTheSnapAxes()
+{
+    QFETCH(bool, isometric);
+    QFETCH(int, plane);
+    QFETCH(bool, gridSnap);
+    QFETCH(QPointF, cursor);
+    QFETCH(SnapMode, mode);
+    QFETCH(QPointF, point);
+    AidSettings s = osnapOnly(OsEndpoint);
+    s.autoSnap |= AutoPolar | AutoTracking; // ortho stands before the tracking lines
+    s.orthoMode = true;
+    s.snapIsometric = isometric;
+    s.isoPlane = IsoPlane(plane);
+    s.snapMode = gridSnap;
+
+    const SnapResult r = SnapEngine().snap(scene("line"), s, at(cursor, QPointF(1, 1)));
+    QCOMPARE(r.mode, mode);
+    QVERIFY2(std::hypot(r.point.x() - point.x(), r.point.y() - point.y()) < 1e-12,
+        qPrintable(QString("%1, %2").arg(r.point.x(), 0, 'g', 17).arg(r.point.y(), 0, 'g', 17)));
+    // The crosshair stays with the mouse; the rubber band shows the point.
+    if (mode == SnapMode::Ortho && !gridSnap)
+        QCOMPARE(r.crosshair, cursor);
+    // A rectangular axis keeps the base point's coordinate bit for bit.
+    if (!isometric && mode == SnapMode::Ortho)
+        QVERIFY(r.point.x() == 1.0 || r.point.y() == 1.0);
+    // Without a base point ortho has nothing to follow.
+    QCOMPARE(SnapEngine().snap(Drawing(), s, at(cursor)).mode,
+        gridSnap ? SnapMode::Grid : SnapMode::None);
 }
 
 void tst_SnapEngine::theIndexFindsWhatAScanFinds()

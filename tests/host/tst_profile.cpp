@@ -339,7 +339,7 @@ void tst_Profile::storedValuesOfTheWrongKindAreKeptButNotUsed()
     // A text with a NUL cannot reach a module whole: it would be cut at the NUL.
     writeFile(path,
         R"({"OSMODE": "many", "GRIDMAJOR": 500, "NEWERVAR": 3, "snapmode": 1, )"
-        R"("POLARADDANG": "15;\u0000;30"})");
+        R"("POLARADDANG": "15;\u0000;30", "AUTOSNAP": "all", "GRIDUNIT": 2})");
     {
         zutest::TestHost host(profile.path(), false);
         QCOMPARE(host.shortValue("OSMODE"), short(4133));
@@ -350,6 +350,12 @@ void tst_Profile::storedValuesOfTheWrongKindAreKeptButNotUsed()
         QVERIFY(host.messages().first().contains("OSMODE"));
         QCOMPARE(host.messages().first().count("POLARADDANG"), 1);
         setShort(L"GRIDMODE", 0);
+        // Writes of the live value change nothing; only a new value replaces what was kept.
+        setShort(L"OSMODE", 4133);
+        QVERIFY(host.host().vars().setValue("POLARADDANG", QString()) == RTNORM);
+        setShort(L"AUTOSNAP", 63);
+        setShort(L"AUTOSNAP", 7);
+        QVERIFY(host.host().vars().setValue("GRIDUNIT", QPointF(0.5, 0.5)) == RTNORM);
     }
     const QJsonObject saved = QJsonDocument::fromJson(readFile(path)).object();
     QCOMPARE(saved.value("POLARADDANG").toString(), QString::fromUtf16(u"15;\0;30", 7));
@@ -357,6 +363,8 @@ void tst_Profile::storedValuesOfTheWrongKindAreKeptButNotUsed()
     QCOMPARE(saved.value("NEWERVAR").toInt(), 3);
     QCOMPARE(saved.value("GRIDMODE").toInt(), 0);
     QCOMPARE(saved.value("GRIDMAJOR").toInt(), 500);
+    QCOMPARE(saved.value("AUTOSNAP").toInt(), 7);
+    QCOMPARE(saved.value("GRIDUNIT").toInt(), 2);
 }
 
 void tst_Profile::temporaryFilesOfAnInterruptedSaveAreRemovedAtStart()

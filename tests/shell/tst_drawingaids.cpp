@@ -3,6 +3,7 @@
 #include "DrawingView.h"
 #include "MainWindow.h"
 #include "StatusAids.h"
+#include "TypedPoint.h"
 #include "UnitText.h"
 
 #include "DrawingTesting.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <deque>
@@ -80,11 +82,28 @@ private slots:
     void functionKeysSwitchTheAids();
     void settingsInTheMenuOpensTheAidsPage();
     void theToolsMenuOpensDraftingSettings();
+    void aOneOffSnapHoldsForTheNextPointOnly_data();
+    void aOneOffSnapHoldsForTheNextPointOnly();
+    void shiftAndARightClickOfferTheOneOffSnaps();
+    void fromTakesAClickedBaseAndAnOffset();
+    void orthoConstrainsTheClickAndShiftInvertsIt_data();
+    void orthoConstrainsTheClickAndShiftInvertsIt();
+    void fFiveCyclesTheIsometricPlanesAndTheCrosshairFollows();
+    void zoomedOutTheGridNeverFillsTheView();
+    void theGridCoversTheLimitsThatLimitsSets();
+    void zoomedInTheGridSubdividesWhenAllowed_data();
+    void zoomedInTheGridSubdividesWhenAllowed();
+    void everyNthGridLineIsMajor_data();
+    void everyNthGridLineIsMajor();
+    void apparentIntersectionAloneCrossesTwoRestedLines();
+    void trackingLinesCrossExactlyAtTheAcquiredCoordinates();
 
 private:
     DrawingView* view() const;
     QPoint pixelOf(const QPointF& point) const;
     const dr::Drawing& drawing() const;
+    // The mouse rests on each point until the view acquires something there.
+    bool restOn(std::initializer_list<QPointF> points) const;
 };
 
 void tst_DrawingAids::init()
@@ -114,6 +133,17 @@ QPoint tst_DrawingAids::pixelOf(const QPointF& point) const
 const dr::Drawing& tst_DrawingAids::drawing() const
 {
     return m_interpreter->drawingCommands().drawing();
+}
+
+bool tst_DrawingAids::restOn(std::initializer_list<QPointF> points) const
+{
+    for (const QPointF& rest : points) {
+        const std::size_t before = view()->snapEngine().acquired().size();
+        QTest::mouseMove(view(), pixelOf(rest));
+        if (!QTest::qWaitFor([&] { return view()->snapEngine().acquired().size() > before; }))
+            return false;
+    }
+    return true;
 }
 
 void tst_DrawingAids::theStatusBarShowsTheCursorInTheDrawingsUnits()
@@ -226,7 +256,8 @@ void tst_DrawingAids::dimensionInputTakesLengthAndAngle()
     QCOMPARE(lines.size(), 2);
     QVERIFY(QLineF(lines.at(0).p2(), QPointF(3.5, 1)).length() < 1e-9);
     QVERIFY(QLineF(lines.at(1).p2(), QPointF(3.5, 3)).length() < 1e-9);
-    QVERIFY(m_window->commandLine()->transcript().contains("Specify next point or [Undo]: @2.5<270"));
+    QVERIFY(
+        m_window->commandLine()->transcript().contains("Specify next point or [Undo]: @2.5<270"));
 }
 
 void tst_DrawingAids::tabAtTheCommandLineMovesIntoTheDimensionFields_data()
@@ -234,7 +265,8 @@ void tst_DrawingAids::tabAtTheCommandLineMovesIntoTheDimensionFields_data()
     QTest::addColumn<QString>("typed"); // at the command line before Tab
     QTest::addColumn<QString>("after"); // in the drawing after Tab
     QTest::newRow("nothing typed: Tab gives the angle field") << QString() << "0";
-    QTest::newRow("a length typed goes into its field") << "2.5" << "0";
+    QTest::newRow("a length typed goes into its field") << "2.5"
+                                                        << "0";
 }
 
 // The command line holds the focus after a command was typed there: Tab must reach the
@@ -305,7 +337,8 @@ void tst_DrawingAids::theMarkerIsTheModesFigureAndTheTooltipNamesIt()
     }
     QVERIFY(inside > 0);
     QCOMPARE(outside, 0);
-    QCOMPARE(AidOverlay::tooltipText(*snap, UnitText(m_host->host().vars()), {}), QString("Center"));
+    QCOMPARE(
+        AidOverlay::tooltipText(*snap, UnitText(m_host->host().vars()), {}), QString("Center"));
 }
 
 void tst_DrawingAids::restingOnASnapPointAcquiresIt()
@@ -319,7 +352,8 @@ void tst_DrawingAids::restingOnASnapPointAcquiresIt()
     Steps steps(*m_interpreter);
     steps.add("Specify first point:", [&] {
         QTest::mouseMove(view(), pixelOf(QPointF(3, 1)) + QPoint(2, 2));
-        const bool acquired = QTest::qWaitFor([&] { return !view()->snapEngine().acquired().empty(); });
+        const bool acquired
+            = QTest::qWaitFor([&] { return !view()->snapEngine().acquired().empty(); });
         whileResting = acquired ? view()->snapEngine().acquired().size() : 0;
         // Passing over it and off again starts no second wait.
         QTest::mouseMove(view(), pixelOf(QPointF(8, 8)));
@@ -413,6 +447,7 @@ void tst_DrawingAids::functionKeysSwitchTheAids_data()
 
     QTest::newRow("F3 object snap") << int(Qt::Key_F3) << "OSMODE" << (4133 | 0x4000);
     QTest::newRow("F7 grid") << int(Qt::Key_F7) << "GRIDMODE" << 1;
+    QTest::newRow("F8 ortho") << int(Qt::Key_F8) << "ORTHOMODE" << 1;
     QTest::newRow("F9 snap") << int(Qt::Key_F9) << "SNAPMODE" << 1;
     QTest::newRow("F10 polar") << int(Qt::Key_F10) << "AUTOSNAP" << 63 - 8;
     QTest::newRow("F11 object snap tracking") << int(Qt::Key_F11) << "AUTOSNAP" << 63 - 16;
@@ -445,7 +480,8 @@ void tst_DrawingAids::settingsInTheMenuOpensTheAidsPage()
     QToolButton* snap = m_window->statusAids()->button(StatusAids::Snap);
 
     QTest::mouseClick(snap, Qt::RightButton); // a press alone opens no context menu
-    QContextMenuEvent press(QContextMenuEvent::Mouse, QPoint(4, 4), snap->mapToGlobal(QPoint(4, 4)));
+    QContextMenuEvent press(
+        QContextMenuEvent::Mouse, QPoint(4, 4), snap->mapToGlobal(QPoint(4, 4)));
     QApplication::sendEvent(snap, &press);
     QMenu* menu = nullptr;
     QTRY_VERIFY((menu = m_window->statusAids()->findChild<QMenu*>()) && menu->isVisible());
@@ -475,6 +511,367 @@ void tst_DrawingAids::theToolsMenuOpensDraftingSettings()
     entry->trigger();
 
     QTRY_COMPARE(title, QString("Drafting Settings"));
+}
+
+void tst_DrawingAids::aOneOffSnapHoldsForTheNextPointOnly_data()
+{
+    QTest::addColumn<int>("osMode");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QPointF>("click"); // twice at the same pixel: the first point, the next
+    QTest::addColumn<QVariant>("first"); // where each lands; none: under the cursor
+    QTest::addColumn<QVariant>("second");
+
+    // The line runs from (1, 2) to (3, 2); 0.1 units is 4 pixels.
+    const QPointF nearEnd(3.1, 2.1);
+    const QVariant cursor;
+    const QVariant end(QPointF(3, 2));
+    QTest::newRow("endpoint with object snap off")
+        << (0x4000 | 2) << "END" << nearEnd << end << cursor;
+    QTest::newRow("endpoint with no mode chosen") << 0 << "end" << nearEnd << end << cursor;
+    QTest::newRow("midpoint instead of the running endpoint")
+        << 1 << "MID" << QPointF(2.1, 2.1) << QVariant(QPointF(2, 2)) << cursor;
+    QTest::newRow("none instead of the running endpoint") << 1 << "NON" << nearEnd << cursor << end;
+}
+
+void tst_DrawingAids::aOneOffSnapHoldsForTheNextPointOnly()
+{
+    QFETCH(int, osMode);
+    QFETCH(QString, typed);
+    QFETCH(QPointF, click);
+    QFETCH(QVariant, first);
+    QFETCH(QVariant, second);
+    m_host->plant("OSMODE", osMode);
+    m_host->plant("AUTOSNAP", 7);
+    view()->refresh();
+    m_interpreter->drawingCommands().drawing().add(dr::Line { QPointF(1, 2), QPointF(3, 2) });
+    const QPoint at = pixelOf(click);
+    const QPointF cursor
+        = view()->transform().toDrawing(at, ViewTransform::pixelArea(view()->rect()));
+    Steps steps(*m_interpreter);
+    steps.add("Specify first point:", [&] { type(typed); });
+    steps.add("Specify first point:", [&] { QTest::mouseClick(view(), Qt::LeftButton, {}, at); });
+    steps.add("Specify next point", [&] { QTest::mouseClick(view(), Qt::LeftButton, {}, at); });
+    steps.add("Specify next point", [&] { type(""); });
+    type("LINE");
+
+    QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
+    const QList<QLineF> lines = linesOf(drawing());
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.at(1).p1(), first.isValid() ? first.toPointF() : cursor);
+    QCOMPARE(lines.at(1).p2(), second.isValid() ? second.toPointF() : cursor);
+}
+
+void tst_DrawingAids::shiftAndARightClickOfferTheOneOffSnaps()
+{
+    m_host->plant("OSMODE", 0x4000);
+    view()->refresh();
+    m_interpreter->drawingCommands().drawing().add(dr::Line { QPointF(1, 2), QPointF(3, 2) });
+    QStringList offered;
+    Steps steps(*m_interpreter);
+    steps.add("Specify first point:", [&] {
+        QTest::mouseClick(view(), Qt::RightButton, Qt::ShiftModifier, pixelOf(QPointF(5, 5)));
+        QMenu* menu = view()->findChild<QMenu*>();
+        QVERIFY(menu && menu->isVisible());
+        QAction* midpoint = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator())
+                offered << action->text();
+            if (action->text() == "&Midpoint")
+                midpoint = action;
+        }
+        QVERIFY(midpoint);
+        midpoint->trigger();
+        menu->close();
+    });
+    steps.add("Specify first point:",
+        [&] { QTest::mouseClick(view(), Qt::LeftButton, {}, pixelOf(QPointF(2.1, 1.9))); });
+    steps.add("Specify next point", [&] { type("@0,1"); });
+    steps.add("Specify next point", [&] { type(""); });
+    type("LINE");
+
+    QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
+    QCOMPARE(offered,
+        QStringList({ "&From", "Mid &Between 2 Points", "&Endpoint", "&Midpoint", "&Center",
+            "&Geometric Center", "No&de", "&Quadrant", "&Intersection", "&Apparent intersection",
+            "E&xtension", "In&sertion", "&Perpendicular", "&Tangent", "Nea&rest", "Para&llel",
+            "N&one" }));
+    QCOMPARE(linesOf(drawing()).constLast(), QLineF(2, 2, 2, 3));
+    // Without Shift a right click is Enter, as before.
+    QVERIFY(!m_window->commandLine()->transcript().contains("*Cancel*"));
+}
+
+void tst_DrawingAids::fromTakesAClickedBaseAndAnOffset()
+{
+    m_host->plant("OSMODE", 1);
+    m_host->plant("AUTOSNAP", 7);
+    view()->refresh();
+    m_interpreter->drawingCommands().drawing().add(dr::Line { QPointF(1, 2), QPointF(3, 2) });
+    Steps steps(*m_interpreter);
+    steps.add("Specify first point:", [&] { type("FROM"); });
+    steps.add("Base point:",
+        [&] { QTest::mouseClick(view(), Qt::LeftButton, {}, pixelOf(QPointF(3.1, 2.1))); });
+    steps.add("<Offset>:", [&] { type("@0.5,-1"); });
+    steps.add("Specify next point", [&] { type("M2P"); });
+    steps.add("First point of mid:",
+        [&] { QTest::mouseClick(view(), Qt::LeftButton, {}, pixelOf(QPointF(0.9, 2.1))); });
+    steps.add("Second point of mid:", [&] { type("5,6"); });
+    steps.add("Specify next point", [&] { type(""); });
+    type("LINE");
+
+    QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
+    QCOMPARE(linesOf(drawing()).constLast(), QLineF(3.5, 1, 3, 4));
+}
+
+void tst_DrawingAids::orthoConstrainsTheClickAndShiftInvertsIt_data()
+{
+    QTest::addColumn<int>("ortho");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<bool>("constrained");
+    QTest::newRow("ortho on") << 1 << false << true;
+    QTest::newRow("ortho on, Shift held") << 1 << true << false;
+    QTest::newRow("ortho off") << 0 << false << false;
+    QTest::newRow("ortho off, Shift held") << 0 << true << true;
+}
+
+void tst_DrawingAids::orthoConstrainsTheClickAndShiftInvertsIt()
+{
+    QFETCH(int, ortho);
+    QFETCH(bool, shift);
+    QFETCH(bool, constrained);
+    m_host->plant("ORTHOMODE", ortho);
+    m_host->plant("OSMODE", 0x4000);
+    m_host->plant("AUTOSNAP", 0);
+    view()->refresh();
+    const QPoint at = pixelOf(QPointF(4.3, 1.7));
+    Steps steps(*m_interpreter);
+    steps.add("Specify first point:", [&] { type("1.1,1.3"); });
+    steps.add("Specify next point", [&] {
+        if (shift)
+            QTest::keyPress(m_window->commandLine()->input(), Qt::Key_Shift);
+        QTest::mouseMove(view(), at);
+        QTest::mouseClick(view(), Qt::LeftButton, shift ? Qt::ShiftModifier : Qt::NoModifier, at);
+        if (shift)
+            QTest::keyRelease(m_window->commandLine()->input(), Qt::Key_Shift);
+    });
+    steps.add("Specify next point", [&] { type(""); });
+    type("LINE");
+
+    QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
+    const QList<QLineF> lines = linesOf(drawing());
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines.at(0).p2().y() == 1.3, constrained); // exactly the base point's Y
+    QVERIFY(std::fabs(lines.at(0).p2().x() - 4.3) < 0.05);
+}
+
+void tst_DrawingAids::fFiveCyclesTheIsometricPlanesAndTheCrosshairFollows()
+{
+    m_host->plant("SNAPSTYL", 1);
+    view()->refresh();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    const QPoint centre(view()->width() / 2, view()->height() / 2);
+    QTest::mouseMove(view(), centre);
+    const QColor hair = DrawingView::drawingColor(Qt::black);
+    // Forty pixels from the cursor along a direction, and what lies there.
+    const auto drawnAt = [&](double degrees) {
+        const QImage picture = view()->grab().toImage();
+        const QPointF along(
+            std::cos(degrees * M_PI / 180) * 40, -std::sin(degrees * M_PI / 180) * 40);
+        const QPoint p = (QPointF(centre) + along).toPoint();
+        for (int dy = -1; dy <= 1; ++dy) {
+            if (picture.pixelColor(p + QPoint(0, dy)) == hair)
+                return true;
+        }
+        return false;
+    };
+    // Left: 90 and 150 degrees.
+    QVERIFY(drawnAt(90) && drawnAt(150) && !drawnAt(30) && !drawnAt(0));
+
+    QTest::keyClick(view(), Qt::Key_F5);
+    QCOMPARE(int(m_host->shortValue("ISOPLANE")), 1);
+    QVERIFY(m_window->commandLine()->transcript().endsWith("<Isoplane Top>"));
+    QVERIFY(drawnAt(30) && drawnAt(150) && !drawnAt(90));
+
+    QTest::keyClick(view(), Qt::Key_F5);
+    QTest::keyClick(view(), Qt::Key_F5);
+    QCOMPARE(int(m_host->shortValue("ISOPLANE")), 0);
+    QCOMPARE(m_host->writtenNames(), QStringList(3, "ISOPLANE"));
+}
+
+namespace {
+
+// The columns of a row of pixels that the grid's colours paint.
+QList<int> gridColumns(const QImage& picture, int y)
+{
+    const QColor minor = DrawingView::minorColor(Qt::black);
+    const QColor major = DrawingView::majorColor(Qt::black);
+    QList<int> columns;
+    for (int x = 0; x < picture.width(); ++x) {
+        const QColor c = picture.pixelColor(x, y);
+        if (c == minor || c == major)
+            columns << x;
+    }
+    return columns;
+}
+
+} // namespace
+
+// The view's own wheel, six and fifteen notches out, with the adaptive grid: no mesh of
+// lines five pixels apart, and a grid all the same.
+void tst_DrawingAids::zoomedOutTheGridNeverFillsTheView()
+{
+    m_host->plant("GRIDMODE", 1);
+    m_host->plant("GRIDDISPLAY", 2 | 1); // beyond the limits, so that far out shows it too
+    view()->refresh();
+    const QPoint centre(view()->width() / 2, view()->height() / 2);
+    int notches = 0;
+    for (const int wanted : { 6, 15 }) {
+        for (; notches < wanted; ++notches) {
+            QWheelEvent wheel(centre, view()->mapToGlobal(centre), QPoint(), QPoint(0, -120),
+                Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(view(), &wheel);
+        }
+        const QList<int> columns = gridColumns(view()->grab().toImage(), centre.y() + 3);
+        QVERIFY2(columns.size() >= 2, qPrintable(QString::number(wanted)));
+        for (int i = 1; i < columns.size(); ++i)
+            QVERIFY2(columns.at(i) - columns.at(i - 1) >= 9, qPrintable(QString::number(wanted)));
+    }
+}
+
+void tst_DrawingAids::theGridCoversTheLimitsThatLimitsSets()
+{
+    m_host->plant("GRIDMODE", 1);
+    view()->refresh();
+    type("ZOOM A"); // 12 by 9 units and more
+    QTRY_VERIFY(m_window->commandLine()->transcript().contains("<Extents>: A"));
+    const auto gridAt = [&](const QPointF& point) {
+        const QPoint pixel = pixelOf(point);
+        return gridColumns(view()->grab().toImage(), pixel.y() + 1).contains(pixel.x());
+    };
+    QVERIFY(gridAt(QPointF(5, 4)));
+    QVERIFY(!gridAt(QPointF(12.5, 4))); // beyond the right edge of the default limits
+
+    type("LIMITS");
+    type("-5,-5");
+    type("13,9");
+    QTRY_COMPARE(m_host->pointValue("LIMMAX"), QPointF(13, 9));
+    QVERIFY(gridAt(QPointF(12.5, 4)));
+}
+
+void tst_DrawingAids::zoomedInTheGridSubdividesWhenAllowed_data()
+{
+    QTest::addColumn<int>("display");
+    QTest::addColumn<int>("gap"); // pixels between neighbouring columns, eight notches in
+
+    // 0.5 units at 40 * 1.25^8 pixels a unit are 119 pixels; a fifth of them 24.
+    QTest::newRow("adaptive") << (1 | 2) << 119;
+    QTest::newRow("adaptive, subdivided") << (1 | 2 | 4) << 24;
+    QTest::newRow("subdivision needs the adaptive grid") << (1 | 4) << 119;
+}
+
+void tst_DrawingAids::zoomedInTheGridSubdividesWhenAllowed()
+{
+    QFETCH(int, display);
+    QFETCH(int, gap);
+    m_host->plant("GRIDMODE", 1);
+    m_host->plant("GRIDDISPLAY", display);
+    view()->refresh();
+    const QPoint centre(view()->width() / 2, view()->height() / 2);
+    for (int notch = 0; notch < 8; ++notch) {
+        QWheelEvent wheel(centre, view()->mapToGlobal(centre), QPoint(), QPoint(0, 120),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view(), &wheel);
+    }
+    // The crosshair out of the way; a move to where the last test left the cursor is none.
+    QTest::mouseMove(view(), QPoint(3, 3));
+    QTest::mouseMove(view(), QPoint(2, 2));
+
+    const QList<int> columns = gridColumns(view()->grab().toImage(), centre.y() + 7);
+    QVERIFY(columns.size() >= 3);
+    for (int i = 1; i < columns.size(); ++i)
+        QVERIFY2(std::abs(columns.at(i) - columns.at(i - 1) - gap) <= 1,
+            qPrintable(QString::number(columns.at(i) - columns.at(i - 1))));
+}
+
+void tst_DrawingAids::everyNthGridLineIsMajor_data()
+{
+    QTest::addColumn<int>("style"); // SNAPSTYL
+    QTest::addColumn<double>("column"); // pixels between columns at the first scale
+    QTest::newRow("rectangular") << 0 << 20.0;
+    QTest::newRow("isometric") << 1 << 20.0 * std::sqrt(3.0);
+}
+
+void tst_DrawingAids::everyNthGridLineIsMajor()
+{
+    QFETCH(int, style);
+    QFETCH(double, column);
+    m_host->plant("GRIDMODE", 1);
+    m_host->plant("GRIDDISPLAY", 1);
+    m_host->plant("GRIDMAJOR", 3);
+    m_host->plant("SNAPSTYL", style);
+    view()->refresh();
+    QTest::mouseMove(view(), QPoint(3, 3));
+    QTest::mouseMove(view(), QPoint(2, 2));
+
+    // The columns in the major colour down a stretch of rows: the slanted lines cross it.
+    const QImage picture = view()->grab().toImage();
+    const int y = view()->height() / 2;
+    const auto major = [&](int x, int row) {
+        return picture.pixelColor(x, row) == DrawingView::majorColor(Qt::black);
+    };
+    QList<int> majors;
+    for (int x = 0; x < picture.width(); ++x) {
+        if (major(x, y) && major(x, y + 4) && major(x, y + 9))
+            majors << x;
+    }
+    QVERIFY(majors.size() >= 2);
+    for (int i = 1; i < majors.size(); ++i) {
+        const int gap = majors.at(i) - majors.at(i - 1);
+        QVERIFY2(std::abs(gap - 3 * column) <= 1.5, qPrintable(QString::number(gap)));
+    }
+}
+
+void tst_DrawingAids::apparentIntersectionAloneCrossesTwoRestedLines()
+{
+    m_host->plant("OSMODE", 2048);
+    m_host->plant("AUTOSNAP", 3);
+    view()->refresh();
+    dr::Drawing& lines = m_interpreter->drawingCommands().drawing();
+    lines.add(dr::Line { QPointF(1, 1), QPointF(3, 1) });
+    lines.add(dr::Line { QPointF(6, 3), QPointF(6, 6) });
+    Steps steps(*m_interpreter);
+    steps.add("Specify first point:", [&] {
+        QVERIFY(restOn({ QPointF(2, 1.05), QPointF(6.05, 4.5) }));
+        QTest::mouseClick(view(), Qt::LeftButton, {}, pixelOf(QPointF(6.1, 1.1)));
+    });
+    steps.add("Specify next point", [&] { type("@1,1"); });
+    steps.add("Specify next point", [&] { type(""); });
+    type("LINE");
+
+    QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
+    QCOMPARE(linesOf(drawing()).constLast(), QLineF(6, 1, 7, 2));
+}
+
+void tst_DrawingAids::trackingLinesCrossExactlyAtTheAcquiredCoordinates()
+{
+    m_host->plant("OSMODE", 1);
+    m_host->plant("AUTOSNAP", 16 | 1);
+    view()->refresh();
+    dr::Drawing& lines = m_interpreter->drawingCommands().drawing();
+    lines.add(dr::Line { QPointF(0.2, 3.4), QPointF(1.1, 2.3) });
+    lines.add(dr::Line { QPointF(4.7, 0.9), QPointF(6.1, 0.2) });
+    Steps steps(*m_interpreter);
+    steps.add("Specify first point:", [&] {
+        QVERIFY(restOn({ QPointF(1.12, 2.28), QPointF(4.72, 0.88) }));
+        QTest::mouseClick(view(), Qt::LeftButton, {}, pixelOf(QPointF(1.15, 0.95)));
+    });
+    steps.add("Specify next point", [&] { type("@1,1"); });
+    steps.add("Specify next point", [&] { type(""); });
+    type("LINE");
+
+    QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
+    const QPointF start = linesOf(drawing()).constLast().p1();
+    QVERIFY2(start.x() == 1.1 && start.y() == 0.9, qPrintable(TypedPoint::text(start)));
 }
 
 QTEST_MAIN(tst_DrawingAids)

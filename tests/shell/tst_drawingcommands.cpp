@@ -40,6 +40,10 @@ private slots:
     void undoTakesBackWholeCommands();
     void aDistanceAloneFollowsTheCursor();
     void zoomShowsTheExtentsOrAll();
+    void zoomAllShowsTheLimits();
+    void limitsSetsTheCornersAndTheCheck_data();
+    void limitsSetsTheCornersAndTheCheck();
+    void aPointOutsideTheCheckedLimitsIsRefused();
     void aReplacedDrawingHasNothingToUndo_data();
     void aReplacedDrawingHasNothingToUndo();
 
@@ -56,8 +60,8 @@ void tst_DrawingCommands::init()
 {
     QTest::failOnWarning(QRegularExpression("QObject::connect"));
     m_host = std::make_unique<zutest::TestHost>();
-    m_interpreter = std::make_unique<CommandInterpreter>(
-        m_host->host(), CommandInterpreter::Mode::Script);
+    m_interpreter
+        = std::make_unique<CommandInterpreter>(m_host->host(), CommandInterpreter::Mode::Script);
     m_transcript.clear();
     connect(m_interpreter.get(), &CommandInterpreter::transcriptLine, this,
         [this](const QString& line) { m_transcript << line; });
@@ -82,7 +86,7 @@ const dr::Drawing& tst_DrawingCommands::drawing() const
 void tst_DrawingCommands::typedPointsLandWhereTheySay_data()
 {
     QTest::addColumn<QStringList>("settings"); // variable assignments run first
-    QTest::addColumn<QString>("typed");        // the second point of a line from 1,2
+    QTest::addColumn<QString>("typed"); // the second point of a line from 1,2
     QTest::addColumn<QPointF>("expected");
 
     QTest::newRow("absolute") << QStringList() << "4,-3.5" << QPointF(4, -3.5);
@@ -97,6 +101,18 @@ void tst_DrawingCommands::typedPointsLandWhereTheySay_data()
         << QStringList { "ANGBASE 90", "ANGDIR 1" } << "@2<90" << QPointF(3, 2);
     QTest::newRow("base 90, clockwise, 0 is north")
         << QStringList { "ANGBASE 90", "ANGDIR 1" } << "@2<0" << QPointF(1, 4);
+    QTest::newRow("from a base point, an offset")
+        << QStringList() << "FROM 5,5 @1,-1" << QPointF(6, 4);
+    QTest::newRow("from, as typed in any case")
+        << QStringList() << "_from 5,5 @0,2" << QPointF(5, 7);
+    QTest::newRow("from, the offset absolute") << QStringList() << "FROM 5,5 7,7" << QPointF(7, 7);
+    QTest::newRow("midpoint between two points") << QStringList() << "M2P 0,0 4,6" << QPointF(2, 3);
+    QTest::newRow("midpoint, its other name") << QStringList() << "mtp -2,0 2,2" << QPointF(0, 1);
+    QTest::newRow("from a midpoint") << QStringList() << "FROM M2P 0,0 4,4 @1,0" << QPointF(3, 2);
+    // A typed point is taken as typed: the one-off snap is the click's.
+    QTest::newRow("one-off snap, then a typed point")
+        << QStringList() << "END 4,-3.5" << QPointF(4, -3.5);
+    QTest::newRow("none, then a typed point") << QStringList() << "NON 4,-3.5" << QPointF(4, -3.5);
 }
 
 void tst_DrawingCommands::typedPointsLandWhereTheySay()
@@ -137,18 +153,29 @@ void tst_DrawingCommands::badInputIsSaidAndChangesNothing_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("said");
 
-    QTest::newRow("unreadable point") << "LINE 0,0 x,1\n" << "Invalid point: \"x,1\"";
-    QTest::newRow("a third coordinate") << "LINE 0,0 1,2,3\n" << "Invalid point";
-    QTest::newRow("no angle") << "LINE 0,0 @2<\n" << "Invalid point";
-    QTest::newRow("zero-length segment") << "LINE 0,0 0,0\n" << "no segment drawn";
-    QTest::newRow("zero radius") << "CIRCLE 1,1 0\n" << "The radius must be greater than zero.";
-    QTest::newRow("radius to the centre") << "CIRCLE 1,1 1,1\n" << "greater than zero";
-    QTest::newRow("negative radius") << "CIRCLE 1,1 -2\n" << "greater than zero";
-    QTest::newRow("undo with nothing to undo") << "U" << "Nothing to undo.";
-    QTest::newRow("erase in an empty drawing") << "ERASE" << "Nothing to erase.";
+    QTest::newRow("unreadable point") << "LINE 0,0 x,1\n"
+                                      << "Invalid point: \"x,1\"";
+    QTest::newRow("a third coordinate") << "LINE 0,0 1,2,3\n"
+                                        << "Invalid point";
+    QTest::newRow("no angle") << "LINE 0,0 @2<\n"
+                              << "Invalid point";
+    QTest::newRow("zero-length segment") << "LINE 0,0 0,0\n"
+                                         << "no segment drawn";
+    QTest::newRow("zero radius") << "CIRCLE 1,1 0\n"
+                                 << "The radius must be greater than zero.";
+    QTest::newRow("radius to the centre") << "CIRCLE 1,1 1,1\n"
+                                          << "greater than zero";
+    QTest::newRow("negative radius") << "CIRCLE 1,1 -2\n"
+                                     << "greater than zero";
+    QTest::newRow("undo with nothing to undo") << "U"
+                                               << "Nothing to undo.";
+    QTest::newRow("erase in an empty drawing") << "ERASE"
+                                               << "Nothing to erase.";
     // Batch input has no cursor to give the direction.
-    QTest::newRow("distance without a direction") << "LINE 0,0 5\n" << "needs a direction";
-    QTest::newRow("zoom option") << "ZOOM W\n" << "Invalid option \"W\"";
+    QTest::newRow("distance without a direction") << "LINE 0,0 5\n"
+                                                  << "needs a direction";
+    QTest::newRow("zoom option") << "ZOOM W\n"
+                                 << "Invalid option \"W\"";
 }
 
 void tst_DrawingCommands::badInputIsSaidAndChangesNothing()
@@ -181,7 +208,7 @@ void tst_DrawingCommands::eraseTakesTheLastOrThePickedObject()
     run("LINE 0,0 4,0\n\nLINE 0,1 4,1\n\nLINE 0,2 4,2\n");
 
     run("ERASE 2,1.05"); // within the pick radius of the middle line
-    run("ERASE\n");      // Enter: the last one
+    run("ERASE\n"); // Enter: the last one
     QCOMPARE(linesOf(drawing()), QList<QLineF>({ QLineF(0, 0, 4, 0) }));
 
     run("ERASE 2,0.5 L");
@@ -222,6 +249,87 @@ void tst_DrawingCommands::zoomShowsTheExtentsOrAll()
     QCOMPARE(zoomed.at(0).at(0).toRectF(), QRectF(20, 20, 10, 5));
     QCOMPARE(zoomed.at(1).at(0).toRectF(), QRectF(0, 0, 30, 25));
     QCOMPARE(zoomed.at(2).at(0).toRectF(), QRectF(20, 20, 10, 5)); // Extents, the default
+}
+
+void tst_DrawingCommands::zoomAllShowsTheLimits()
+{
+    QSignalSpy zoomed(&m_interpreter->drawingCommands(), &DrawingCommands::zoomRequested);
+    m_host->plant("LIMMIN", QPointF(-10, -5));
+    m_host->plant("LIMMAX", QPointF(40, 20));
+
+    run("ZOOM A LINE 20,20 30,25\n\nZOOM A\n");
+
+    QCOMPARE(zoomed.count(), 2);
+    QCOMPARE(zoomed.at(0).at(0).toRectF(), QRectF(-10, -5, 50, 25));
+    QCOMPARE(zoomed.at(1).at(0).toRectF(), QRectF(-10, -5, 50, 30));
+}
+
+void tst_DrawingCommands::limitsSetsTheCornersAndTheCheck_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QPointF>("lower");
+    QTest::addColumn<QPointF>("upper");
+    QTest::addColumn<int>("check");
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<QString>("said"); // the last line, when it matters
+
+    const QPointF min(0, 0);
+    const QPointF max(12, 9);
+    QTest::newRow("both corners") << "LIMITS 1,2 20.5,10\n"
+                                  << QPointF(1, 2) << QPointF(20.5, 10) << 0
+                                  << QStringList { "LIMMIN", "LIMMAX" } << QString();
+    QTest::newRow("Enter keeps a corner")
+        << "LIMITS\n\n30,30\n"
+        << min << QPointF(30, 30) << 0 << QStringList { "LIMMAX" } << QString();
+    QTest::newRow("Enter twice writes nothing") << "LIMITS\n\n\n"
+                                                << min << max << 0 << QStringList() << QString();
+    QTest::newRow("on") << "LIMITS ON\n"
+                        << min << max << 1 << QStringList { "LIMCHECK" } << QString();
+    QTest::newRow("off, any case")
+        << "LIMCHECK 1 LIMITS off\n"
+        << min << max << 0 << QStringList { "LIMCHECK", "LIMCHECK" } << QString();
+    QTest::newRow("corners the wrong way round")
+        << "LIMITS 5,5 1,1\n"
+        << min << max << 0 << QStringList()
+        << "Invalid limits: the upper right corner must lie above and to the right of the lower "
+           "left one.";
+    QTest::newRow("a bad corner is asked again")
+        << "LIMITS x 1,1 5,5\n"
+        << QPointF(1, 1) << QPointF(5, 5) << 0 << QStringList { "LIMMIN", "LIMMAX" } << QString();
+    QTest::newRow("cancelled before the second")
+        << "LIMITS 1,1" << min << max << 0 << QStringList() << QString();
+}
+
+void tst_DrawingCommands::limitsSetsTheCornersAndTheCheck()
+{
+    QFETCH(QString, input);
+    QFETCH(QPointF, lower);
+    QFETCH(QPointF, upper);
+    QFETCH(int, check);
+    QFETCH(QStringList, written);
+    QFETCH(QString, said);
+
+    run(input);
+
+    QCOMPARE(m_host->pointValue("LIMMIN"), lower);
+    QCOMPARE(m_host->pointValue("LIMMAX"), upper);
+    QCOMPARE(int(m_host->shortValue("LIMCHECK")), check);
+    QCOMPARE(m_host->writtenNames(), written);
+    if (!said.isEmpty())
+        QCOMPARE(m_transcript.constLast(), said);
+    QCOMPARE(m_interpreter->prompt(), CommandInterpreter::commandPrompt());
+}
+
+void tst_DrawingCommands::aPointOutsideTheCheckedLimitsIsRefused()
+{
+    run("LIMITS ON LINE 0,0 -1,2 2,2 12.5,5 12,9\n\n");
+
+    // The limits' corners are inside.
+    QCOMPARE(linesOf(drawing()), QList<QLineF>({ QLineF(0, 0, 2, 2), QLineF(2, 2, 12, 9) }));
+    QCOMPARE(m_transcript.count("**Outside limits"), 2);
+
+    run("LIMITS OFF LINE -1,2 12.5,5\n\n");
+    QCOMPARE(linesOf(drawing()).size(), 3);
 }
 
 void tst_DrawingCommands::aReplacedDrawingHasNothingToUndo_data()

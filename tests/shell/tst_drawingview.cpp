@@ -201,7 +201,7 @@ void tst_DrawingView::theViewShowsEveryPieceInView()
     QFETCH(QRectF, shown);
     zutest::TestHost host;
     host.plant("GRIDMODE", 0);
-    DrawingCommands commands({});
+    DrawingCommands commands({}, host.host().vars());
     std::vector<dr::Piece> pieces;
     for (int i = 0; i < 20; ++i) {
         const dr::Line line { { double(i), 0.0 }, { 20.0 - i, 10.0 } };

@@ -204,7 +204,7 @@ void tst_FileCommands::aFileThatCannotBeReadChangesNothing_data()
     QTest::addColumn<QString>("reason");
 
     const QByteArray whole = kForeignDrawing;
-    QTest::newRow("missing") << QByteArray() << "it cannot be opened";
+    QTest::newRow("missing") << QByteArray() << "there is no such file";
     QTest::newRow("empty") << QByteArray("\n") << "it is empty";
     QTest::newRow("not DXF") << QByteArray("PNG or so\n") << "it is not a DXF file";
     QTest::newRow("truncated") << whole.left(whole.indexOf("TEXT"))

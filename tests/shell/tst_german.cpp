@@ -23,6 +23,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <memory>
@@ -88,6 +89,7 @@ private:
     void addWidget(QWidget* widget)
     {
         addTooltip(widget);
+        add(widget->accessibleName()); // what a screen reader says
         if (auto* button = qobject_cast<QAbstractButton*>(widget))
             add(button->text());
         else if (auto* label = qobject_cast<QLabel*>(widget))
@@ -96,9 +98,10 @@ private:
             add(group->title());
         else if (auto* edit = qobject_cast<QLineEdit*>(widget))
             add(edit->placeholderText());
-        else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
             add(plain->toPlainText());
-        else if (auto* browser = qobject_cast<QTextBrowser*>(widget))
+            add(plain->placeholderText());
+        } else if (auto* browser = qobject_cast<QTextBrowser*>(widget))
             add(browser->toPlainText());
         else if (auto* combo = qobject_cast<QComboBox*>(widget))
             addModel(combo->model());
@@ -141,6 +144,7 @@ private slots:
     void cleanup();
 
     void theGermanHostShowsNoEnglishText();
+    void theProgramsTermsAreTheGlossarys();
     void theMenuEntryNamesTheDialogItOpens_data();
     void theMenuEntryNamesTheDialogItOpens();
 
@@ -227,12 +231,13 @@ void tst_German::theGermanHostShowsNoEnglishText()
 
     // The walk reached every window: menus, the command line, the help, the Preferences,
     // the module's pages, secondary dialogs and message boxes, the page tooltips.
-    for (const char* seen : { "Exit", "Unknown command \"FOO\".",
-             "Enter new value for GRIDMAJOR <5>: 0", "Look for", "Decimal Degrees",
-             "Snap Y Spacing:", "Transparency", "Polar format", "Arc Radius", "Angle:",
-             "Error: Unable to set system variable: OSMODE.", "Snap and Grid", "Object snap" })
+    for (const char* seen :
+        { "Exit", "Unknown command \"FOO\".", "Enter new value for GRIDMAJOR <5>: 0", "Look for",
+            "Decimal Degrees", "Snap Y Spacing:", "Transparency", "Polar format", "Arc Radius",
+            "Angle:", "Error: Unable to set system variable: OSMODE.", "Snap and Grid",
+            "Object snap (F3)", "List of additional angles", "Command history" })
         QVERIFY2(english.contains(seen), seen);
-    QVERIFY(german.contains("Unbekannter Befehl \"FOO\"."));
+    QVERIFY(german.contains("Unbekannter Befehl „FOO“."));
     QStringList untranslated;
     for (const QString& text : german) {
         if (english.contains(text) && !onlyNames(text))
@@ -240,6 +245,70 @@ void tst_German::theGermanHostShowsNoEnglishText()
     }
     untranslated.sort();
     QVERIFY2(untranslated.isEmpty(), qPrintable("\n" + untranslated.join('\n')));
+}
+
+// One German term for each thing, in every text the program has, as the help has them
+// too: an English term's message says it with its German term, and no other word for it
+// appears anywhere.
+void tst_German::theProgramsTermsAreTheGlossarys()
+{
+    struct Term {
+        const char* english; // a whole word or phrase of the source, any case, & left out
+        const char* german; // in the translation, any case
+    };
+    static const Term glossary[] = {
+        { "drafting settings", "Zeichnungshilfen" },
+        { "drawing aids", "Zeichnungshilfen" },
+        { "drafting tooltips", "Zeichnungshilfen" },
+        { "polar tracking", "Polarspur" },
+        { "object snap tracking", "Objektfangspur" },
+        { "object snap", "Objektfang" },
+        { "polar snap", "Polarfang" },
+        { "snap and grid", "Fang und Raster" },
+        { "snap && grid", "Fang und Raster" },
+        { "dynamic input", "Dynamische(n)? Eingabe" },
+        { "grid", "raster" },
+        { "snaps?", "f[aä]ng" },
+    };
+    static const QRegularExpression otherWords(
+        "Zeichenhilfe|Polarverfolgung|Objektverfolgung|Gitter|Einrast|Fangen und",
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList faults;
+    int messages = 0;
+    for (const char* file : { "host/translations/ZuHost_de.ts", "shell/translations/zuhost_de.ts",
+             "preferences/translations/ZuPreferencesUi_de.ts",
+             "RerAvur/translations/RerAvur_de.ts" }) {
+        QFile ts(QStringLiteral(ZU_SOURCE_DIR "/") + file);
+        QVERIFY2(ts.open(QIODevice::ReadOnly), file);
+        QXmlStreamReader xml(&ts);
+        QString source;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("source")) {
+                source = xml.readElementText().remove(QRegularExpression("&(?!&)"));
+                continue;
+            }
+            if (xml.name() != QLatin1String("translation"))
+                continue;
+            const QString german = xml.readElementText().remove(QRegularExpression("&(?!&)"));
+            ++messages;
+            if (german.contains(otherWords))
+                faults << file + QString(": ") + german;
+            for (const Term& term : glossary) {
+                const QRegularExpression english(QString("\\b%1\\b").arg(term.english),
+                    QRegularExpression::CaseInsensitiveOption);
+                const QRegularExpression wanted(
+                    term.german, QRegularExpression::CaseInsensitiveOption);
+                if (source.contains(english) && !german.contains(wanted))
+                    faults << file + QString(": ") + source + " => " + german + " (not "
+                            + term.german + ')';
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    }
+    QVERIFY(messages > 300);
+    QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join('\n')));
 }
 
 void tst_German::theMenuEntryNamesTheDialogItOpens_data()

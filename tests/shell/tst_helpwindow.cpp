@@ -1,7 +1,9 @@
 #include "CommandInterpreter.h"
+#include "CommandLine.h"
 #include "HelpLibrary.h"
 #include "HelpWindow.h"
 #include "MainWindow.h"
+#include "StatusAids.h"
 #include "SysVarText.h"
 
 #include <TestHost.h>
@@ -10,14 +12,18 @@
 
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QHelpContentWidget>
 #include <QHelpEngine>
+#include <QHelpIndexWidget>
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResult>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
@@ -50,10 +56,19 @@ private slots:
     void everyHelpButtonOfTheModuleOpensItsOwnPage();
     void theHelpWindowHidesNothingOfTheDialogThatAsked();
     void hoveringADialogPageShowsItsSummary();
+    void oneClickOpensAContentsOrIndexEntry();
+    void returnInTheIndexFilterOpensTheBestMatch();
+    void theContentsShowEveryTitleWhole_data();
+    void theContentsShowEveryTitleWhole();
+    void helpFromTheCommandLineIsPlacedAfreshAfterADialogAsked();
+    void itStaysWhereTheUserPutItUnlessItHidesTheCommandLine();
+    void escapeClosesItAndAKeyGivesItTheKeyboard();
 
 private:
     HelpWindow* help() const { return m_window->helpWindow(); }
     QString shownPage() const;
+    QHelpContentWidget* contents() const;
+    QModelIndex contentsEntry(const QString& title) const;
 
     std::unique_ptr<zutest::TestHost> m_host;
     std::unique_ptr<CommandInterpreter> m_interpreter;
@@ -89,6 +104,24 @@ QString tst_HelpWindow::shownPage() const
 {
     const QUrl page = help()->currentPage();
     return page.fragment().isEmpty() ? page.fileName() : page.fileName() + u'#' + page.fragment();
+}
+
+// The contents as the window shows them, once the engine has read them.
+QHelpContentWidget* tst_HelpWindow::contents() const
+{
+    QHelpContentWidget* tree = help()->library()->engine()->contentWidget();
+    if (!QTest::qWaitFor([tree] { return tree->model()->rowCount() > 0; }))
+        return nullptr;
+    QCoreApplication::processEvents(); // the window unfolds them when they arrive
+    return tree;
+}
+
+QModelIndex tst_HelpWindow::contentsEntry(const QString& title) const
+{
+    const QAbstractItemModel* model = contents()->model();
+    const QModelIndexList found = model->match(
+        model->index(0, 0), Qt::DisplayRole, title, 1, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.value(0);
 }
 
 void tst_HelpWindow::theHelpFileFollowsTheUiLanguage_data()
@@ -397,6 +430,164 @@ void tst_HelpWindow::hoveringADialogPageShowsItsSummary()
     QVERIFY2(shown.at(0).contains("\nSet the snap spacing to the smallest step"),
         qPrintable(shown.at(0)));
     QVERIFY2(shown.at(1).startsWith("DYNAMIC INPUT\n"), qPrintable(shown.at(1)));
+}
+
+void tst_HelpWindow::oneClickOpensAContentsOrIndexEntry()
+{
+    zuedHelp(nullptr, nullptr, 0);
+    QVERIFY(contents());
+    const QModelIndex entry = contentsEntry("Object Snap");
+    QVERIFY(entry.isValid());
+    contents()->scrollTo(entry);
+
+    QTest::mouseClick(
+        contents()->viewport(), Qt::LeftButton, {}, contents()->visualRect(entry).center());
+
+    QCOMPARE(shownPage(), QString("object-snap.html"));
+
+    contents()->setCurrentIndex(contentsEntry("Dynamic Input"));
+    QTest::keyClick(contents(), Qt::Key_Return);
+
+    QCOMPARE(shownPage(), QString("dynamic-input.html"));
+
+    auto* tabs = help()->findChild<QTabWidget*>();
+    tabs->setCurrentIndex(1);
+    QHelpIndexWidget* index = help()->library()->engine()->indexWidget();
+    QTRY_VERIFY(index->model()->rowCount() > 0);
+    const QModelIndexList grid = index->model()->match(
+        index->model()->index(0, 0), Qt::DisplayRole, "Increment angle", 1, Qt::MatchExactly);
+    QVERIFY(!grid.isEmpty());
+    index->scrollTo(grid.first());
+    QTest::mouseClick(
+        index->viewport(), Qt::LeftButton, {}, index->visualRect(grid.first()).center());
+
+    QCOMPARE(shownPage(), QString("polar-tracking.html"));
+}
+
+void tst_HelpWindow::returnInTheIndexFilterOpensTheBestMatch()
+{
+    zuedHelp(nullptr, nullptr, 0);
+    help()->findChild<QTabWidget*>()->setCurrentIndex(1);
+    auto* filter = help()->findChild<QLineEdit*>("indexFilter");
+    QVERIFY(filter);
+    QTRY_VERIFY(help()->library()->engine()->indexWidget()->model()->rowCount() > 0);
+
+    QTest::keyClicks(filter, "isometric");
+    QTest::keyClick(filter, Qt::Key_Return);
+
+    QCOMPARE(shownPage(), QString("snap-grid.html"));
+}
+
+void tst_HelpWindow::theContentsShowEveryTitleWhole_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+}
+
+// No title is cut off: each fits in the pane as the window first opens.
+void tst_HelpWindow::theContentsShowEveryTitleWhole()
+{
+    QFETCH(QLocale, locale);
+    QLocale::setDefault(locale); // the help file follows the UI language
+    auto reset = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+
+    m_interpreter->enter("HELP"); // the help file is opened now
+    QVERIFY(QTest::qWaitForWindowExposed(help()));
+
+    QHelpContentWidget* tree = contents();
+    QVERIFY(tree);
+    QCOMPARE(help()->library()->engine()->contentModel()->isCreatingContents(), false);
+    QStringList cut;
+    QStringList titles;
+    const std::function<void(const QModelIndex&)> check = [&](const QModelIndex& parent) {
+        for (int row = 0; row < tree->model()->rowCount(parent); ++row) {
+            const QModelIndex index = tree->model()->index(row, 0, parent);
+            const QString title = index.data().toString();
+            titles << title;
+            const QRect shown = tree->visualRect(index);
+            if (shown.right() >= tree->viewport()->width()
+                || shown.width() < tree->fontMetrics().horizontalAdvance(title))
+                cut << title;
+            check(index);
+        }
+    };
+    check({});
+
+    QVERIFY(titles.size() > 10);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+}
+
+// A dialog's request placed it beside the dialog, maybe narrow; HELP from the command line
+// then places it anew: clear of the command line, at full width, with its contents.
+void tst_HelpWindow::helpFromTheCommandLineIsPlacedAfreshAfterADialogAsked()
+{
+    const QRect screen = m_window->screen()->availableGeometry();
+    m_window->resize(screen.size() - (m_window->frameGeometry().size() - m_window->size()));
+    m_window->move(screen.topLeft());
+    QVERIFY(m_host->host().loadModule("RerAvur.bundle"));
+    zutest::ModalWatcher watcher;
+    QRect besideDialog;
+    watcher.onNextDialog([&](QWidget* dialog) {
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Help)->click();
+        QVERIFY(QTest::qWaitForWindowExposed(help()));
+        besideDialog = help()->frameGeometry();
+        dialog->close();
+    });
+    m_interpreter->enter("DSETTINGS");
+    auto* splitter = help()->findChild<QSplitter*>();
+    QVERIFY(splitter && besideDialog.isValid());
+    QVERIFY2(help()->width() < 520, "the dialog should leave a narrow room beside it");
+
+    m_interpreter->enter("HELP");
+
+    const auto onScreen = [](const QWidget* widget) {
+        return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    };
+    QVERIFY(help()->frameGeometry() != besideDialog);
+    QVERIFY(!help()->frameGeometry().intersects(onScreen(m_window->commandLine())));
+    QVERIFY(!help()->frameGeometry().intersects(onScreen(m_window->statusAids())));
+    QVERIFY2(help()->width() >= 520, qPrintable(QString::number(help()->width())));
+    QVERIFY(splitter->sizes().value(0) > 0); // the contents unfolded again
+    QVERIFY(contents()->isVisible());
+}
+
+void tst_HelpWindow::itStaysWhereTheUserPutItUnlessItHidesTheCommandLine()
+{
+    m_interpreter->enter("HELP");
+    QVERIFY(QTest::qWaitForWindowExposed(help()));
+    const QPoint clear = m_window->frameGeometry().topLeft() + QPoint(10, 10);
+    help()->move(clear);
+    QTRY_COMPARE(help()->frameGeometry().topLeft(), clear);
+
+    m_interpreter->enter("HELP OSMODE");
+
+    QCOMPARE(help()->frameGeometry().topLeft(), clear);
+
+    const QRect commandLine(
+        m_window->commandLine()->mapToGlobal(QPoint(0, 0)), m_window->commandLine()->size());
+    help()->move(commandLine.topLeft());
+    QTRY_VERIFY(help()->frameGeometry().intersects(commandLine));
+
+    m_interpreter->enter("HELP");
+
+    QVERIFY(!help()->frameGeometry().intersects(commandLine));
+}
+
+void tst_HelpWindow::escapeClosesItAndAKeyGivesItTheKeyboard()
+{
+    m_interpreter->enter("HELP");
+    QVERIFY(QTest::qWaitForWindowExposed(help()));
+    m_window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), m_window.get()); // it opened without the keyboard
+
+    QTest::keySequence(m_window->commandLine()->input(), HelpWindow::reachKey());
+
+    QTRY_COMPARE(QApplication::activeWindow(), help());
+
+    QTest::keyClick(help()->browser(), Qt::Key_Escape);
+
+    QVERIFY(!help()->isVisible());
 }
 
 QTEST_MAIN(tst_HelpWindow)

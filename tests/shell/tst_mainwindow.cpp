@@ -5,6 +5,7 @@
 #include "DrawingView.h"
 #include "HelpWindow.h"
 #include "MainWindowTesting.h"
+#include "StatusAids.h"
 
 #include <TestHost.h>
 
@@ -16,7 +17,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
@@ -51,6 +54,12 @@ private slots:
     void escapeCancelsAnOpenPrompt();
     void thePreferencesEntryRunsTheCommand();
     void helpShowsTheTopicInItsOwnWindow();
+    void theHelpMenuOpensItsPages_data();
+    void theHelpMenuOpensItsPages();
+    void f1OpensTheHelpOfTheRunningCommand();
+    void aboutGivesTheVersionAndTheLicence();
+    void theEmptyTranscriptSaysWhatToType();
+    void eachToggleNamesItsKey();
     void helpAskedFromAModalDialogStaysAboveIt();
     void itSaysOnceWhenItIsFirstOnScreen();
 };
@@ -162,6 +171,106 @@ void tst_MainWindow::helpShowsTheTopicInItsOwnWindow()
         m_window->commandLine()->mapToGlobal(QPoint(0, 0)), m_window->commandLine()->size());
     QVERIFY(!help->frameGeometry().intersects(commandLine));
     QVERIFY(help->frameGeometry().right() >= m_window->frameGeometry().right() - 64);
+}
+
+void tst_MainWindow::theHelpMenuOpensItsPages_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("topic"); // null: the start page
+    QTest::newRow("help") << "&Help" << QString();
+    QTest::newRow("variables") << "&System Variables"
+                               << "SystemVariables";
+    QTest::newRow("keys") << "&Keys"
+                          << "Keys";
+}
+
+void tst_MainWindow::theHelpMenuOpensItsPages()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, topic);
+    QMenu* menu = nullptr;
+    for (QAction* top : m_window->menuBar()->actions()) {
+        if (top->text() == "&Help")
+            menu = top->menu();
+    }
+    QVERIFY(menu);
+    QAction* found = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text() == entry)
+            found = action;
+    }
+    QVERIFY2(found, qPrintable(entry));
+
+    found->trigger();
+
+    QCOMPARE(m_host->helpTopics(), QStringList { topic });
+    QCOMPARE(m_host->helpTopics().first().isNull(), topic.isNull());
+}
+
+// At the command prompt it is the start page; while a command asks, the command's page,
+// and the prompt stays open for the answer.
+void tst_MainWindow::f1OpensTheHelpOfTheRunningCommand()
+{
+    QLineEdit* input = m_window->commandLine()->input();
+    QTest::keyClick(input, Qt::Key_F1);
+    QString prompt;
+    QTimer::singleShot(50, m_window.get(), [&] {
+        QTest::keyClick(input, Qt::Key_F1);
+        prompt = m_interpreter->prompt();
+        input->setText("7");
+        QTest::keyClick(input, Qt::Key_Return);
+    });
+
+    type("gridmajor");
+
+    QTRY_COMPARE(m_host->shortValue("GRIDMAJOR"), short(7));
+    QCOMPARE(prompt, QString("Enter new value for GRIDMAJOR <5>:"));
+    QTest::keyClick(input, Qt::Key_F1);
+    QCOMPARE(m_host->helpTopics(), QStringList({ QString(), "gridmajor", QString() }));
+    QVERIFY(m_host->helpTopics().first().isNull());
+}
+
+void tst_MainWindow::aboutGivesTheVersionAndTheLicence()
+{
+    QCoreApplication::setApplicationVersion("9.8.7");
+    zutest::ModalWatcher watcher;
+
+    action("&About zuhost")->trigger();
+
+    QCOMPARE(watcher.boxes().size(), 1);
+    QCOMPARE(watcher.boxes().first().title, QString("About zuhost"));
+    const QString text = watcher.boxes().first().text;
+    QVERIFY2(
+        text.startsWith("zuhost 9.8.7") && text.contains("GPL-2.0-or-later"), qPrintable(text));
+}
+
+// Shown while the transcript is empty, and never part of it.
+void tst_MainWindow::theEmptyTranscriptSaysWhatToType()
+{
+    auto* history = m_window->commandLine()->findChild<QPlainTextEdit*>();
+    QVERIFY(history);
+    QVERIFY(m_window->commandLine()->transcript().isEmpty());
+    const QString hint = history->placeholderText();
+    for (const char* command : { "LINE", "DSETTINGS", "HELP" })
+        QVERIFY2(hint.contains(command), qPrintable(hint));
+
+    type("GRIDMODE 0");
+
+    QTRY_VERIFY(m_window->commandLine()->transcript().startsWith("Command: GRIDMODE"));
+}
+
+// The key a tooltip names is the one that switches the aid.
+void tst_MainWindow::eachToggleNamesItsKey()
+{
+    for (int aid = 0; aid < StatusAids::AidCount; ++aid) {
+        QAction* toggle = m_window->statusAids()->toggle(StatusAids::Aid(aid));
+        const QString key = toggle->shortcut().toString(QKeySequence::NativeText);
+        QVERIFY(!key.isEmpty());
+        QVERIFY2(toggle->toolTip().endsWith(" (" + key + ")"), qPrintable(toggle->toolTip()));
+        const bool was = toggle->isChecked();
+        QTest::keyClick(m_window->commandLine()->input(), Qt::Key(toggle->shortcut()[0].key()));
+        QVERIFY2(toggle->isChecked() != was, qPrintable(key));
+    }
 }
 
 void tst_MainWindow::helpAskedFromAModalDialogStaysAboveIt()

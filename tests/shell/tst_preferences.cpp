@@ -48,6 +48,7 @@ private slots:
     void theCommandOpensTheDialogOnTheMainWindow();
     void okWritesTheSixUnitVariables();
     void cancelWritesNothing();
+    void helpAndF1OpenItsPageAndLeaveItOpen();
     void anUntouchedBaseAngleIsWrittenBackExactly();
     void aBaseAngleThatIsNoNumberDisablesOk();
     void aStoredKindOutOfRangeIsKept();
@@ -158,6 +159,21 @@ void tst_Preferences::cancelWritesNothing()
 
     QVERIFY(m_host->writes().isEmpty());
     QCOMPARE(m_host->shortValue("LUNITS"), short(2));
+}
+
+void tst_Preferences::helpAndF1OpenItsPageAndLeaveItOpen()
+{
+    bool stillOpen = false;
+    runPreferences([&](QWidget* dialog) {
+        button(dialog, QDialogButtonBox::Help)->click();
+        QTest::keyClick(control<QLineEdit>(dialog, "baseAngle"), Qt::Key_F1);
+        stillOpen = dialog->isVisible();
+        button(dialog, QDialogButtonBox::Cancel)->click();
+    });
+
+    QVERIFY(stillOpen);
+    QCOMPARE(m_host->helpTopics(), QStringList({ "PreferencesDialog", "PreferencesDialog" }));
+    QVERIFY(m_host->writes().isEmpty());
 }
 
 void tst_Preferences::anUntouchedBaseAngleIsWrittenBackExactly()

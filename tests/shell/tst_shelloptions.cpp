@@ -17,7 +17,7 @@ void tst_ShellOptions::theOptionsReachTheHost_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("profileDir");
-    QTest::addColumn<QString>("moduleDir"); // empty: the program's folder
+    QTest::addColumn<QString>("moduleDir"); // empty: left to the host
     QTest::addColumn<bool>("reduced");
     QTest::addColumn<bool>("batch");
     QTest::addColumn<QString>("input");
@@ -45,8 +45,7 @@ void tst_ShellOptions::theOptionsReachTheHost()
     const zu::HostOptions host = options.hostOptions();
 
     QCOMPARE(host.profileDir, profileDir);
-    QCOMPARE(
-        host.moduleDir, moduleDir.isEmpty() ? QCoreApplication::applicationDirPath() : moduleDir);
+    QCOMPARE(host.moduleDir, moduleDir);
     QCOMPARE(host.reduced, reduced);
     QCOMPARE(options.batch, batch);
     QCOMPARE(options.input(), input);

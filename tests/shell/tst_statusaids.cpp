@@ -24,6 +24,8 @@ private slots:
     void theMenuOpensTheAidsPage_data();
     void theMenuOpensTheAidsPage();
     void polarsMenuWritesTheIncrementAngle();
+    void osnapsMenuSwitchesOneRunningMode_data();
+    void osnapsMenuSwitchesOneRunningMode();
 };
 
 void tst_StatusAids::eachAidFollowsItsVariable_data()
@@ -37,6 +39,8 @@ void tst_StatusAids::eachAidFollowsItsVariable_data()
     QTest::newRow("snap off") << "SNAPMODE" << 0 << "SNAP" << false;
     QTest::newRow("grid on") << "GRIDMODE" << 1 << "GRID" << true;
     QTest::newRow("grid off") << "GRIDMODE" << 0 << "GRID" << false;
+    QTest::newRow("ortho on") << "ORTHOMODE" << 1 << "ORTHO" << true;
+    QTest::newRow("ortho off") << "ORTHOMODE" << 0 << "ORTHO" << false;
     QTest::newRow("polar: bit 8") << "AUTOSNAP" << 8 << "POLAR" << true;
     QTest::newRow("polar: other bits") << "AUTOSNAP" << 63 - 8 << "POLAR" << false;
     QTest::newRow("tracking: bit 16") << "AUTOSNAP" << 16 << "OTRACK" << true;
@@ -79,16 +83,27 @@ void tst_StatusAids::aClickWritesOnlyTheAidsPart_data()
     QTest::addColumn<int>("after");
     QTest::addColumn<bool>("onAfter");
 
-    QTest::newRow("snap on") << "SNAP" << "SNAPMODE" << 0 << 1 << true;
-    QTest::newRow("grid off") << "GRID" << "GRIDMODE" << 1 << 0 << false;
-    QTest::newRow("polar keeps the other bits") << "POLAR" << "AUTOSNAP" << 39 << 47 << true;
-    QTest::newRow("otrack keeps the other bits") << "OTRACK" << "AUTOSNAP" << 63 << 47 << false;
-    QTest::newRow("osnap off keeps the modes") << "OSNAP" << "OSMODE" << 4133 << (4133 | 0x4000) << false;
+    QTest::newRow("snap on") << "SNAP"
+                             << "SNAPMODE" << 0 << 1 << true;
+    QTest::newRow("grid off") << "GRID"
+                              << "GRIDMODE" << 1 << 0 << false;
+    QTest::newRow("ortho on") << "ORTHO"
+                              << "ORTHOMODE" << 0 << 1 << true;
+    QTest::newRow("polar keeps the other bits") << "POLAR"
+                                                << "AUTOSNAP" << 39 << 47 << true;
+    QTest::newRow("otrack keeps the other bits") << "OTRACK"
+                                                 << "AUTOSNAP" << 63 << 47 << false;
+    QTest::newRow("osnap off keeps the modes") << "OSNAP"
+                                               << "OSMODE" << 4133 << (4133 | 0x4000) << false;
     QTest::newRow("osnap on with the top bit")
-        << "OSNAP" << "OSMODE" << int(short(0xC001)) << int(short(0x8001)) << true;
-    QTest::newRow("dyn off remembers the inputs") << "DYN" << "DYNMODE" << 2 << -2 << false;
-    QTest::newRow("dyn on brings them back") << "DYN" << "DYNMODE" << -2 << 2 << true;
-    QTest::newRow("dyn on from nothing") << "DYN" << "DYNMODE" << 0 << 3 << true;
+        << "OSNAP"
+        << "OSMODE" << int(short(0xC001)) << int(short(0x8001)) << true;
+    QTest::newRow("dyn off remembers the inputs") << "DYN"
+                                                  << "DYNMODE" << 2 << -2 << false;
+    QTest::newRow("dyn on brings them back") << "DYN"
+                                             << "DYNMODE" << -2 << 2 << true;
+    QTest::newRow("dyn on from nothing") << "DYN"
+                                         << "DYNMODE" << 0 << 3 << true;
 }
 
 void tst_StatusAids::aClickWritesOnlyTheAidsPart()
@@ -150,6 +165,7 @@ void tst_StatusAids::theMenuOpensTheAidsPage_data()
 
     QTest::newRow("snap") << int(StatusAids::Snap) << false << 0;
     QTest::newRow("grid") << int(StatusAids::Grid) << false << 0;
+    QTest::newRow("ortho") << int(StatusAids::Ortho) << false << 0;
     QTest::newRow("polar") << int(StatusAids::Polar) << false << 1;
     QTest::newRow("osnap") << int(StatusAids::Osnap) << false << 2;
     QTest::newRow("otrack") << int(StatusAids::Otrack) << false << 2;
@@ -202,6 +218,53 @@ void tst_StatusAids::polarsMenuWritesTheIncrementAngle()
     QCOMPARE(host.writtenNames(), QStringList { "POLARANG" });
     QCOMPARE(host.realValue("POLARANG"), M_PI / 4);
     QCOMPARE(host.shortValue("AUTOSNAP"), short(0)); // the angle alone, as chosen
+}
+
+void tst_StatusAids::osnapsMenuSwitchesOneRunningMode_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("after");
+
+    // 4133: endpoint, centre, intersection and extension.
+    QTest::newRow("on") << 4133 << "&Midpoint" << 4135;
+    QTest::newRow("off") << 4133 << "E&xtension" << 37;
+    QTest::newRow("the off switch stays") << (4133 | 0x4000) << "No&de" << (4141 | 0x4000);
+    QTest::newRow("the top bit stays") << int(short(0x8001)) << "Para&llel" << int(short(0xA001));
+    QTest::newRow("from nothing") << 0 << "&Geometric Center" << 1024;
+}
+
+void tst_StatusAids::osnapsMenuSwitchesOneRunningMode()
+{
+    QFETCH(int, before);
+    QFETCH(QString, mode);
+    QFETCH(int, after);
+    zutest::TestHost host;
+    host.plant("OSMODE", before);
+    StatusAids aids(host.host().vars());
+    QMenu* menu = aids.showMenu(StatusAids::Osnap, QPoint(10, 10));
+    QStringList checked;
+    QAction* chosen = nullptr;
+    int modes = 0;
+    for (QAction* action : menu->actions()) {
+        if (!action->isCheckable() || action == aids.toggle(StatusAids::Osnap))
+            continue;
+        ++modes;
+        if (action->isChecked())
+            checked << action->text();
+        if (action->text() == mode)
+            chosen = action;
+    }
+    QCOMPARE(modes, 14);
+    if (before == 4133)
+        QCOMPARE(checked, QStringList({ "&Endpoint", "&Center", "&Intersection", "E&xtension" }));
+    QVERIFY(chosen);
+
+    chosen->trigger();
+    menu->close();
+
+    QCOMPARE(host.writtenNames(), QStringList { "OSMODE" });
+    QCOMPARE(int(host.shortValue("OSMODE")), after);
 }
 
 QTEST_MAIN(tst_StatusAids)

@@ -65,6 +65,8 @@ private slots:
     void theStartModuleComesFromTheModuleFolder();
     void aModuleThatFailsToLoadIsOnlyATranscriptLine();
     void helpListsTheOptions();
+    void versionIsTheProjects();
+    void helpNamesTheArgumentsInGerman();
     void aModalDialogWithoutADisplayIsCancelled_data();
     void aModalDialogWithoutADisplayIsCancelled();
     void aKilledRunKeepsAWholeRecentProfile();
@@ -100,10 +102,12 @@ void tst_ZuhostBatch::theExitStatusSaysWhetherEveryInputWasTaken_data()
         << QStringList { "Unknown command \"FOO\".", "Enter new value for GRIDMAJOR <10>:" };
     QTest::newRow("refused value")
         << QStringList { "GRIDMAJOR 0" } << 1 << QStringList { "Value must be between 1 and 100." };
-    QTest::newRow("help on a variable stays a line")
-        << QStringList { "HELP OSMODE", "? dsettings", "HELP" } << 0
-        << QStringList { "Command: HELP\nHelp: OSMODE", "Command: ?\nHelp: dsettings",
-               "Command: HELP\nHelp: start page" };
+    // Named by the page's title, the section's first, not by the topic asked for.
+    QTest::newRow("help stays a line naming the page")
+        << QStringList { "HELP osmode", "? DraftingSettingsDialog_PolarTrackingTab", "HELP NOSUCH" }
+        << 0
+        << QStringList { "Command: HELP\nHelp: OSMODE (System variables)",
+               "Command: ?\nHelp: Polar Tracking", "(there is no page for \"NOSUCH\")" };
     QTest::newRow("drawing from typed points")
         << QStringList { "LINE 1,1 @2<90 @3,0 c", "ERASE", "", "U" } << 0
         << QStringList { "Specify next point or [Undo]: @2<90",
@@ -247,6 +251,33 @@ void tst_ZuhostBatch::helpListsTheOptions()
         { "--profile <dir>", "--reduced", "--module-dir <dir>", "--run <line>", "--batch" })
         QVERIFY2(help.contains(QLatin1String(option)), option);
     QCOMPARE(process.exitCode(), 0);
+}
+
+// The version is the project's, as Help > About reads it from the application.
+void tst_ZuhostBatch::versionIsTheProjects()
+{
+    QProcess process;
+    process.start(ZU_BIN_DIR "/zuhost", { "--version" });
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), "zuhost " ZU_VERSION "\n");
+    QCOMPARE(process.exitCode(), 0);
+}
+
+// Option names stay as they are typed; what stands for a value is said in German.
+void tst_ZuhostBatch::helpNamesTheArgumentsInGerman()
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LANGUAGE", "de");
+    process.setProcessEnvironment(environment);
+    process.start(ZU_BIN_DIR "/zuhost", { "--help" });
+    QVERIFY(process.waitForFinished(60000));
+    const QString help = QString::fromUtf8(process.readAllStandardOutput());
+
+    for (const char* shown : { "--profile <Ordner>", "--module-dir <Ordner>", "--run <Zeile>",
+             "[Zeichnung.dxf]", "\n  Zeichnung " })
+        QVERIFY2(help.contains(QString::fromUtf8(shown)), qPrintable(help));
+    QVERIFY2(!help.contains(QRegularExpression("<dir>|<line>|\\bdrawing\\b")), qPrintable(help));
 }
 
 void tst_ZuhostBatch::aModalDialogWithoutADisplayIsCancelled_data()

@@ -44,6 +44,7 @@ void TestHost::Impl::start(const QString& profileDir, bool reduced)
     options.profileDir = profileDir;
     options.moduleDir = moduleDir();
     options.translationDir = options.moduleDir + QStringLiteral("/translations");
+    options.helpDir = options.moduleDir;
     options.reduced = reduced;
     host = std::make_unique<zu::Host>(options);
 

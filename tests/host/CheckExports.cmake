@@ -1,0 +1,20 @@
+# A bundle's dynamic symbol table holds exactly its entry points: `nm -D` of BUNDLE,
+# compared with the list EXPECTED (names separated by ";").
+execute_process(COMMAND ${NM} -D --defined-only --format=posix ${BUNDLE}
+    OUTPUT_VARIABLE table RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "nm could not read ${BUNDLE}")
+endif()
+string(REPLACE "\n" ";" lines "${table}")
+set(exported)
+foreach(line IN LISTS lines)
+    string(REGEX MATCH "^[^ ]+" name "${line}")
+    if(name)
+        list(APPEND exported ${name})
+    endif()
+endforeach()
+list(SORT exported)
+list(SORT EXPECTED)
+if(NOT exported STREQUAL EXPECTED)
+    message(FATAL_ERROR "${BUNDLE} exports:\n  ${exported}\nexpected only:\n  ${EXPECTED}")
+endif()
