@@ -42,7 +42,8 @@ void paintFigure(QPainter* painter, int kind, double cx, double cy, double q)
         painter->drawRect(square);
         break;
     case 1:
-        polyline(painter, { { cx - q, cy + q }, { cx + q, cy + q }, { cx, cy - q }, { cx - q, cy + q } });
+        polyline(painter,
+            { { cx - q, cy + q }, { cx + q, cy + q }, { cx, cy - q }, { cx - q, cy + q } });
         break;
     case 2:
         painter->drawEllipse(square);
@@ -52,8 +53,9 @@ void paintFigure(QPainter* painter, int kind, double cx, double cy, double q)
         cross(painter, cx, cy, q);
         break;
     case 4:
-        polyline(painter, { { cx, cy + q + u }, { cx + q + u, cy }, { cx, cy - q - u },
-            { cx - q - u, cy }, { cx, cy + q + u } });
+        polyline(painter,
+            { { cx, cy + q + u }, { cx + q + u, cy }, { cx, cy - q - u }, { cx - q - u, cy },
+                { cx, cy + q + u } });
         break;
     case 5:
         cross(painter, cx, cy, q);
@@ -66,9 +68,10 @@ void paintFigure(QPainter* painter, int kind, double cx, double cy, double q)
         }
         break;
     case 7:
-        polyline(painter, { { cx - q, cy - q }, { cx - q, cy + u }, { cx - u, cy + u },
-            { cx - u, cy + q }, { cx + q, cy + q }, { cx + q, cy - u }, { cx + u, cy - u },
-            { cx + u, cy - q }, { cx - q, cy - q } });
+        polyline(painter,
+            { { cx - q, cy - q }, { cx - q, cy + u }, { cx - u, cy + u }, { cx - u, cy + q },
+                { cx + q, cy + q }, { cx + q, cy - u }, { cx + u, cy - u }, { cx + u, cy - q },
+                { cx - q, cy - q } });
         break;
     case 8:
         polyline(painter, { { cx - q, cy - q }, { cx - q, cy + q }, { cx + q + u, cy + q } });
@@ -79,8 +82,9 @@ void paintFigure(QPainter* painter, int kind, double cx, double cy, double q)
         painter->drawEllipse(square);
         break;
     case 10:
-        polyline(painter, { { cx - q, cy - q }, { cx + q, cy + q }, { cx - q, cy + q },
-            { cx + q, cy - q }, { cx - q, cy - q } });
+        polyline(painter,
+            { { cx - q, cy - q }, { cx + q, cy + q }, { cx - q, cy + q }, { cx + q, cy - q },
+                { cx - q, cy - q } });
         break;
     case 11:
         painter->drawRect(square);
@@ -93,6 +97,11 @@ void paintFigure(QPainter* painter, int kind, double cx, double cy, double q)
         polyline(painter, { { cx - a, cy + q }, { cx + q + u, cy - b } });
         break;
     }
+    case 13: // three strokes through the centre
+        polyline(painter, { { cx, cy - q }, { cx, cy + q } });
+        polyline(painter, { { cx - q, cy - q / 2 }, { cx + q, cy + q / 2 } });
+        polyline(painter, { { cx - q, cy + q / 2 }, { cx + q, cy - q / 2 } });
+        break;
     default:
         break;
     }
@@ -169,6 +178,8 @@ std::optional<int> AidOverlay::markerKind(dr::SnapMode mode)
         return 11;
     case dr::SnapMode::Parallel:
         return 12;
+    case dr::SnapMode::GeometricCenter:
+        return 13;
     default:
         return std::nullopt;
     }
@@ -193,6 +204,8 @@ QString AidOverlay::modeName(dr::SnapMode mode)
         return tr("Midpoint");
     case dr::SnapMode::Center:
         return tr("Center");
+    case dr::SnapMode::GeometricCenter:
+        return tr("Geometric center");
     case dr::SnapMode::Node:
         return tr("Node");
     case dr::SnapMode::Quadrant:

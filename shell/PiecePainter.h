@@ -42,8 +42,10 @@ struct PiecePainter {
         const QPointF at = view.toScreen(point.position, area);
         painter->drawPoint(at);
     }
+    // Curves with no closed form are drawn from their shapes, not here.
+    void operator()(const zu::drafting::EllipticArc&) const { }
+    void operator()(const zu::drafting::NurbsCurve&) const { }
 };
-
 
 // Draws the pieces of a full repaint in few painter calls: the lines in one array, and
 // what spans only a few pixels as the pixels it covers, set in a layer of the area's size
@@ -99,6 +101,8 @@ public:
             PiecePainter { m_painter, m_view, m_area }(arc);
     }
     void operator()(const zu::drafting::PointEntity& point) { dot(screen(point.position)); }
+    void operator()(const zu::drafting::EllipticArc&) { }
+    void operator()(const zu::drafting::NurbsCurve&) { }
 
     // Draws what is gathered; the batch is empty after it.
     void flush()
