@@ -4,87 +4,92 @@
 <context>
     <name>AidOverlay</name>
     <message>
-        <location filename="../AidOverlay.cpp" line="191"/>
+        <location filename="../AidOverlay.cpp" line="202"/>
         <source>Endpoint</source>
         <translation>Endpunkt</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="193"/>
+        <location filename="../AidOverlay.cpp" line="204"/>
         <source>Midpoint</source>
         <translation>Mittelpunkt</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="195"/>
+        <location filename="../AidOverlay.cpp" line="206"/>
         <source>Center</source>
         <translation>Zentrum</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="197"/>
+        <location filename="../AidOverlay.cpp" line="208"/>
+        <source>Geometric center</source>
+        <translation>Geometrisches Zentrum</translation>
+    </message>
+    <message>
+        <location filename="../AidOverlay.cpp" line="210"/>
         <source>Node</source>
         <translation>Punkt</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="199"/>
+        <location filename="../AidOverlay.cpp" line="212"/>
         <source>Quadrant</source>
         <translation>Quadrant</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="201"/>
+        <location filename="../AidOverlay.cpp" line="214"/>
         <source>Intersection</source>
         <translation>Schnittpunkt</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="203"/>
+        <location filename="../AidOverlay.cpp" line="216"/>
         <source>Apparent intersection</source>
         <translation>Angenommener Schnittpunkt</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="205"/>
+        <location filename="../AidOverlay.cpp" line="218"/>
         <source>Perpendicular</source>
         <translation>Lot</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="207"/>
+        <location filename="../AidOverlay.cpp" line="220"/>
         <source>Tangent</source>
         <translation>Tangente</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="209"/>
+        <location filename="../AidOverlay.cpp" line="222"/>
         <source>Insertion</source>
         <translation>Basispunkt</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="211"/>
+        <location filename="../AidOverlay.cpp" line="224"/>
         <source>Nearest</source>
         <translation>Nächster</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="213"/>
+        <location filename="../AidOverlay.cpp" line="226"/>
         <source>Extension</source>
         <translation>Verlängerung</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="215"/>
+        <location filename="../AidOverlay.cpp" line="228"/>
         <source>Parallel</source>
         <translation>Parallel</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="218"/>
+        <location filename="../AidOverlay.cpp" line="231"/>
         <source>Polar</source>
         <translation>Polar</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="220"/>
+        <location filename="../AidOverlay.cpp" line="233"/>
         <source>Object snap tracking</source>
         <translation>Objektfangspur</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="292"/>
+        <location filename="../AidOverlay.cpp" line="305"/>
         <source>Relative polar: %1 &lt; %2</source>
         <translation>Relativ polar: %1 &lt; %2</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="297"/>
+        <location filename="../AidOverlay.cpp" line="310"/>
         <source>%1: %2 &lt; %3</source>
         <translation>%1: %2 &lt; %3</translation>
     </message>
@@ -279,112 +284,154 @@
 <context>
     <name>DxfReader</name>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="132"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="134"/>
         <source>line %1 is longer than %2 characters</source>
         <translation>Zeile %1 ist länger als %2 Zeichen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="143"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="145"/>
         <source>it is not a DXF file (it does not start with a group code)</source>
         <translation>sie ist keine DXF-Datei (sie beginnt nicht mit einem Gruppencode)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="145"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="147"/>
         <source>line %1: &quot;%2&quot; is not a group code</source>
         <translation>Zeile %1: „%2“ ist kein Gruppencode</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="155"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="157"/>
         <source>line %1: %2 is not a count the file could hold</source>
         <translation>Zeile %1: %2 ist keine mögliche Anzahl für diese Datei</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="180"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="301"/>
         <source>it is not a DXF file (no section found)</source>
         <translation>sie ist keine DXF-Datei (sie hat keinen Abschnitt)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="182"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="303"/>
         <source>it is truncated: the %1 section is not closed</source>
         <translation>sie ist abgeschnitten: der Abschnitt %1 ist nicht geschlossen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="184"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="305"/>
         <source>it is truncated: the end-of-file marker is missing</source>
         <translation>sie ist abgeschnitten: die Dateiende-Marke fehlt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="279"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="489"/>
         <source>POLYLINE (mesh)</source>
         <translation>POLYLINE (Netz)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="301"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="692"/>
+        <source>HATCH (its boundary is not in order)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="696"/>
+        <source>HATCH (more than %1 edges)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="828"/>
         <source>near line %1: a section starts inside the %2 section</source>
         <translation>bei Zeile %1: ein Abschnitt beginnt im Abschnitt %2</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="306"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="833"/>
         <source>unnamed</source>
         <translation>unbenannt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="337"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="886"/>
         <source>line %1: the coordinate %2 is too large to draw</source>
         <translation>Zeile %1: die Koordinate %2 ist zu groß zum Zeichnen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="345"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="894"/>
         <source>near line %1: a coordinate is too large to draw</source>
         <translation>bei Zeile %1: eine Koordinate ist zu groß zum Zeichnen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="351"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="900"/>
         <source>line %1: &quot;%2&quot; is not a number</source>
         <translation>Zeile %1: „%2“ ist keine Zahl</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="361"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="910"/>
         <source>near line %1: a radius of %2 cannot be drawn</source>
         <translation>bei Zeile %1: ein Radius von %2 kann nicht gezeichnet werden</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="408"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="773"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="870"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1108"/>
         <source>objects in paper space</source>
         <translation>Objekte im Papierbereich</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="417"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="991"/>
+        <source>%1 (seen edge-on)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1125"/>
         <source>POLYLINE (no vertices)</source>
         <translation>POLYLINE (ohne Scheitelpunkte)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="439"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1170"/>
+        <source>ELLIPSE (an axis ratio of 0 or above 1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1179"/>
+        <source>SPLINE (its knots do not match its points)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1182"/>
+        <source>TEXT (longer than %1 characters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1185"/>
+        <source>MTEXT (longer than %1 characters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1226"/>
+        <source>INSERT of &quot;%1&quot; (it inserts itself, or nests deeper than %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1263"/>
         <source>there is no such file</source>
         <translation>die Datei gibt es nicht</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="441"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1265"/>
         <source>it is a folder</source>
         <translation>es ist ein Ordner</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="443"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1267"/>
         <source>there is no permission to read it</source>
         <translation>die Berechtigung zum Lesen fehlt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="456"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1280"/>
         <source>reading it failed (%1)</source>
         <translation>das Lesen ist gescheitert (%1)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="458"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1282"/>
         <source>it is empty</source>
         <translation>sie ist leer</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="460"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1284"/>
         <source>it is a binary file, not an ASCII DXF file</source>
         <translation>sie ist eine Binärdatei, keine ASCII-DXF-Datei</translation>
     </message>
@@ -392,32 +439,32 @@
 <context>
     <name>DxfWriter</name>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="207"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="732"/>
         <source>an object lies farther than %1 units from the origin, which no drawing may</source>
         <translation>ein Objekt liegt weiter als %1 Einheiten vom Ursprung entfernt; das ist in keiner Zeichnung zulässig</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="237"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="759"/>
         <source>a name or text is longer than a DXF line may be (%1 characters)</source>
         <translation>ein Name oder Text ist länger, als eine DXF-Zeile sein darf (%1 Zeichen)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="248"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="770"/>
         <source>it is a folder</source>
         <translation>es ist ein Ordner</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="250"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="772"/>
         <source>there is no folder %1</source>
         <translation>den Ordner %1 gibt es nicht</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="252"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="774"/>
         <source>there is no permission to write in its folder</source>
         <translation>die Berechtigung zum Schreiben in ihren Ordner fehlt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="258"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="780"/>
         <source>writing it failed (%1)</source>
         <translation>das Schreiben ist gescheitert (%1)</translation>
     </message>
@@ -478,42 +525,42 @@
         <translation>%1 existiert bereits. Ersetzen? [Ja/Nein] &lt;Nein&gt;:</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="176"/>
+        <location filename="../FileCommands.cpp" line="175"/>
         <source>Cannot open %1: %2.</source>
         <translation>%1 kann nicht geöffnet werden: %2.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="190"/>
+        <location filename="../FileCommands.cpp" line="191"/>
         <source>Opened %1 (objects shown: %2).</source>
         <translation>%1 geöffnet (angezeigte Objekte: %2).</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="192"/>
+        <location filename="../FileCommands.cpp" line="193"/>
         <source>Not shown, but kept for SAVE: %1.</source>
         <translation>Nicht angezeigt, aber für SAVE behalten: %1.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="194"/>
+        <location filename="../FileCommands.cpp" line="195"/>
         <source>Read but not shown, of kinds this host does not show (SAVE drops them): %1.</source>
         <translation>Gelesen, aber nicht angezeigt, weil dieser Host solche Objekte nicht anzeigt (SAVE lässt sie weg): %1.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="205"/>
+        <location filename="../FileCommands.cpp" line="206"/>
         <source>%1 has unsaved changes, which %2 does not discard in batch mode: SAVE or SAVEAS them first.</source>
         <translation>%1 hat ungespeicherte Änderungen, die %2 im Stapelbetrieb nicht verwirft: Speichern Sie sie zuerst mit SAVE oder SAVEAS.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="247"/>
+        <location filename="../FileCommands.cpp" line="248"/>
         <source>Cannot save %1: %2.</source>
         <translation>%1 kann nicht gespeichert werden: %2.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="254"/>
+        <location filename="../FileCommands.cpp" line="255"/>
         <source>Saved %1.</source>
         <translation>%1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="273"/>
+        <location filename="../FileCommands.cpp" line="274"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
