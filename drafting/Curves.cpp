@@ -36,30 +36,92 @@ CurvePoint onEllipse(const QPointF& c, const QPointF& u, const QPointF& v, doubl
     return { c + u * cs + v * sn, v * cs - u * sn, -(u * cs + v * sn) };
 }
 
-// The parameters where the subdivision cuts the piece: fine enough that a chord strays
-// little from its curve, so that Newton starts near the point it is to find.
-std::vector<double> sampleParameters(const Piece& piece)
+// A stretch of a piece where it is smooth, with the box its curve keeps within (a
+// spline's span within its points' hull) and the number of chords it is cut into, fine
+// enough that a chord strays little from its curve, so that Newton starts near the point
+// it is to find.
+struct Stretch {
+    double from = 0.0;
+    double to = 0.0;
+    int cuts = 1;
+    QRectF box;
+};
+
+QRectF boxOfPoints(const QPointF* points, std::size_t n)
+{
+    QRectF box(points[0], points[0]);
+    for (std::size_t i = 1; i < n; ++i)
+        box = unitedBoxes(box, QRectF(points[i], points[i]));
+    return box;
+}
+
+std::vector<Stretch> stretchesOf(const Piece& piece)
 {
     const KnotRange range = *parameterRange(piece);
-    std::vector<double> out;
-    const auto cut = [&](double from, double to, int n) {
-        for (int i = 0; i < n; ++i)
-            out.push_back(from + (to - from) * i / n);
-    };
-    if (std::holds_alternative<Line>(piece)) {
-        out = { range.from, range.to };
+    if (std::holds_alternative<Line>(piece))
+        return { Stretch { range.from, range.to, 1, boundingBox(piece) } };
+    std::vector<Stretch> out;
+    if (const auto* curve = std::get_if<NurbsCurve>(&piece)) {
+        const int p = curve->degree;
+        for (std::size_t k = std::size_t(p); k < curve->points.size(); ++k) {
+            if (curve->knots[k] < curve->knots[k + 1])
+                out.push_back(
+                    Stretch { curve->knots[k], curve->knots[k + 1], std::clamp(4 * p, 8, 32),
+                        boxOfPoints(&curve->points[k - std::size_t(p)], std::size_t(p) + 1) });
+        }
         return out;
     }
-    if (const auto* curve = std::get_if<NurbsCurve>(&piece)) {
-        const std::vector<double> breaks = spanBreaks(*curve);
-        for (std::size_t i = 0; i + 1 < breaks.size(); ++i)
-            cut(breaks[i], breaks[i + 1], std::clamp(8 * curve->degree, 8, 64));
+    // Circles, arcs and elliptic arcs: eighths of a turn, cut eight times each.
+    QPointF centre, u, v;
+    if (const auto* e = std::get_if<EllipticArc>(&piece)) {
+        centre = e->center;
+        u = e->u;
+        v = e->v;
     } else {
-        cut(range.from, range.to,
-            std::max(8, int(std::ceil(128.0 * (range.to - range.from) / kTwoPi))));
+        const auto round = std::holds_alternative<Circle>(piece)
+            ? std::make_pair(std::get<Circle>(piece).center, std::get<Circle>(piece).radius)
+            : std::make_pair(std::get<Arc>(piece).center, std::get<Arc>(piece).radius);
+        centre = round.first;
+        u = QPointF(round.second, 0.0);
+        v = QPointF(0.0, round.second);
     }
-    out.push_back(range.to);
+    const int parts = std::max(1, int(std::ceil((range.to - range.from) / (kPi / 4.0) - 1e-9)));
+    for (int i = 0; i < parts; ++i) {
+        const double a = range.from + (range.to - range.from) * i / parts;
+        const double b
+            = i + 1 == parts ? range.to : range.from + (range.to - range.from) * (i + 1) / parts;
+        out.push_back(Stretch { a, b, 8, boundingBox(Piece(EllipticArc { centre, u, v, a, b })) });
+    }
     return out;
+}
+
+std::vector<double> cutsOf(const Stretch& s)
+{
+    std::vector<double> out;
+    for (int i = 0; i < s.cuts; ++i)
+        out.push_back(s.from + (s.to - s.from) * i / s.cuts);
+    out.push_back(s.to);
+    return out;
+}
+
+// Every cut of the whole piece, in order; `cuts` a stretch, or as many as the stretch says.
+std::vector<double> sampleParameters(const Piece& piece, int cuts = 0)
+{
+    std::vector<double> out;
+    for (Stretch s : stretchesOf(piece)) {
+        if (cuts > 0)
+            s.cuts = cuts;
+        std::vector<double> at = cutsOf(s);
+        out.insert(out.end(), at.begin() + (out.empty() ? 0 : 1), at.end());
+    }
+    return out;
+}
+
+double distanceToBox(const QRectF& box, const QPointF& point)
+{
+    const double dx = std::max({ box.left() - point.x(), 0.0, point.x() - box.right() });
+    const double dy = std::max({ box.top() - point.y(), 0.0, point.y() - box.bottom() });
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 // A root of f (which gives its value and slope) between a and b, where f changes sign:
@@ -95,42 +157,64 @@ template <typename F> std::optional<double> rootBetween(F f, double a, double b)
     return t;
 }
 
-// The parameters where g(point) is zero, g' its slope, over the whole piece.
-template <typename G> std::vector<double> rootsOnPiece(const Piece& piece, G g)
+// The parameters in a stretch where g(point) is zero, g' its slope.
+template <typename G>
+void rootsInStretch(const Piece& piece, const Stretch& s, G g, std::vector<double>& out)
 {
     const auto f = [&](double t) { return g(curveAt(piece, t)); };
-    const std::vector<double> ts = sampleParameters(piece);
-    std::vector<double> out;
+    const std::vector<double> ts = cutsOf(s);
     for (std::size_t i = 0; i + 1 < ts.size(); ++i) {
         if (const auto root = rootBetween(f, ts[i], ts[i + 1])) {
             if (out.empty() || *root != out.back())
                 out.push_back(*root);
         }
     }
+}
+
+// The same over the stretches whose boxes meet `area` (all without it).
+template <typename G>
+std::vector<double> rootsOnPiece(const Piece& piece, G g, const std::optional<QRectF>& area)
+{
+    std::vector<double> out;
+    for (const Stretch& s : stretchesOf(piece)) {
+        if (!area || boxesMeet(s.box, *area))
+            rootsInStretch(piece, s, g, out);
+    }
     return out;
 }
 
-std::vector<double> feetParameters(const Piece& piece, const QPointF& point)
+// Where the direction from `point` meets the curve square.
+auto footFrom(const QPointF& point)
 {
-    return rootsOnPiece(piece, [&](const CurvePoint& c) {
+    return [point](const CurvePoint& c) {
         const QPointF off = c.point - point;
         return std::make_pair(dot(off, c.first), dot(c.first, c.first) + dot(off, c.second));
-    });
+    };
 }
 
-double nearestParameter(const Piece& piece, const QPointF& point)
+// The stretches nearest first; one that lies farther than the best point found so far
+// cannot hold a nearer one.
+double nearestParameter(const Piece& piece, const QPointF& point,
+    double reach = std::numeric_limits<double>::infinity())
 {
-    const KnotRange range = *parameterRange(piece);
-    std::vector<double> ts = feetParameters(piece, point);
-    ts.push_back(range.from);
-    ts.push_back(range.to);
-    double best = ts.front();
+    std::vector<std::pair<double, Stretch>> order;
+    for (const Stretch& s : stretchesOf(piece))
+        order.emplace_back(distanceToBox(s.box, point), s);
+    std::sort(
+        order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    double best = order.front().second.from;
     double bestDistance = distance(curveAt(piece, best).point, point);
-    for (double t : ts) {
-        const double d = distance(curveAt(piece, t).point, point);
-        if (d < bestDistance) {
-            best = t;
-            bestDistance = d;
+    for (const auto& [bound, s] : order) {
+        if (bound > std::min(bestDistance, reach))
+            break;
+        std::vector<double> ts { s.from, s.to };
+        rootsInStretch(piece, s, footFrom(point), ts);
+        for (double t : ts) {
+            const double d = distance(curveAt(piece, t).point, point);
+            if (d < bestDistance) {
+                best = t;
+                bestDistance = d;
+            }
         }
     }
     return best;
@@ -144,27 +228,25 @@ std::vector<QPointF> pointsAt(const Piece& piece, const std::vector<double>& ts)
     return out;
 }
 
-struct Chord {
-    QPointF from;
-    QPointF to;
-    double t0 = 0.0;
-    double t1 = 0.0;
-    QRectF box; // widened by what the curve may stray from the chord
-};
-
-std::vector<Chord> chordsNear(const Piece& piece, const QRectF& area)
+std::vector<CurveNear::Chord> chordsNear(const Piece& piece, const QRectF& area)
 {
-    const std::vector<double> ts = sampleParameters(piece);
+    using Chord = CurveNear::Chord;
     std::vector<Chord> out;
-    QPointF last = curveAt(piece, ts.front()).point;
-    for (std::size_t i = 0; i + 1 < ts.size(); ++i) {
-        const QPointF next = curveAt(piece, ts[i + 1]).point;
-        const double stray = std::holds_alternative<Line>(piece) ? 0.0 : distance(last, next) / 4.0;
-        const QRectF box = unitedBoxes(QRectF(last, last), QRectF(next, next))
-                               .adjusted(-stray, -stray, stray, stray);
-        if (boxesMeet(box, area))
-            out.push_back(Chord { last, next, ts[i], ts[i + 1], box });
-        last = next;
+    for (const Stretch& s : stretchesOf(piece)) {
+        if (!boxesMeet(s.box, area))
+            continue;
+        const std::vector<double> ts = cutsOf(s);
+        QPointF last = curveAt(piece, ts.front()).point;
+        for (std::size_t i = 0; i + 1 < ts.size(); ++i) {
+            const QPointF next = curveAt(piece, ts[i + 1]).point;
+            const double stray
+                = std::holds_alternative<Line>(piece) ? 0.0 : distance(last, next) / 4.0;
+            const QRectF box = unitedBoxes(QRectF(last, last), QRectF(next, next))
+                                   .adjusted(-stray, -stray, stray, stray);
+            if (boxesMeet(box, area))
+                out.push_back(Chord { last, next, ts[i], ts[i + 1], box });
+            last = next;
+        }
     }
     return out;
 }
@@ -201,7 +283,7 @@ std::optional<QPointF> refineCrossing(const Piece& a, const Piece& b, double s, 
         if (bestGap < 0.0 || size < bestGap) {
             bestGap = size;
             best = (pa.point + pb.point) / 2.0;
-        } else if (i > 8) {
+        } else if (i > 2) {
             break; // rounding has taken over
         }
         if (size == 0.0)
@@ -217,22 +299,32 @@ std::optional<QPointF> refineCrossing(const Piece& a, const Piece& b, double s, 
     return best;
 }
 
-// Where the chords cross (their parameters), or else their middles.
-std::pair<double, double> estimate(const Chord& a, const Chord& b)
+// Where the chords cross (their parameters), when they cross or nearly: a curve strays
+// from its chord by a little, so that the chords of crossing curves may pass each other
+// near their ends.
+std::optional<std::pair<double, double>> estimate(
+    const CurveNear::Chord& a, const CurveNear::Chord& b)
 {
     const QPointF da = a.to - a.from;
     const QPointF db = b.to - b.from;
     const double det = cross(da, db);
-    double u = 0.5;
-    double w = 0.5;
-    if (det != 0.0) {
-        u = std::clamp(cross(b.from - a.from, db) / det, -0.5, 1.5);
-        w = std::clamp(cross(b.from - a.from, da) / det, -0.5, 1.5);
-    }
-    return { a.t0 + (a.t1 - a.t0) * u, b.t0 + (b.t1 - b.t0) * w };
+    if (det == 0.0)
+        return std::nullopt;
+    const double u = cross(b.from - a.from, db) / det;
+    const double w = cross(b.from - a.from, da) / det;
+    constexpr double kNearly = 0.25;
+    if (u < -kNearly || u > 1 + kNearly || w < -kNearly || w > 1 + kNearly)
+        return std::nullopt;
+    return std::make_pair(a.t0 + (a.t1 - a.t0) * u, b.t0 + (b.t1 - b.t0) * w);
 }
 
 } // namespace
+
+CurveNear::CurveNear(const Piece& piece, const QRectF& area)
+    : piece(piece)
+    , chords(parameterRange(piece) ? chordsNear(piece, area) : std::vector<Chord> {})
+{
+}
 
 std::optional<KnotRange> parameterRange(const Piece& piece)
 {
@@ -268,37 +360,46 @@ CurvePoint curveAt(const Piece& piece, double t)
     return { std::get<PointEntity>(piece).position, {}, {} };
 }
 
-std::vector<QPointF> feetOnCurve(const Piece& piece, const QPointF& point)
+std::vector<QPointF> feetOnCurve(
+    const Piece& piece, const QPointF& point, const std::optional<QRectF>& area)
 {
-    return pointsAt(piece, feetParameters(piece, point));
+    return pointsAt(piece, rootsOnPiece(piece, footFrom(point), area));
 }
 
-std::vector<QPointF> tangentPoints(const Piece& piece, const QPointF& point)
+std::vector<QPointF> tangentPoints(
+    const Piece& piece, const QPointF& point, const std::optional<QRectF>& area)
 {
-    return pointsAt(piece, rootsOnPiece(piece, [&](const CurvePoint& c) {
-        const QPointF off = c.point - point;
-        return std::make_pair(cross(off, c.first), cross(off, c.second));
-    }));
+    return pointsAt(piece,
+        rootsOnPiece(
+            piece,
+            [&](const CurvePoint& c) {
+                const QPointF off = c.point - point;
+                return std::make_pair(cross(off, c.first), cross(off, c.second));
+            },
+            area));
 }
 
-QPointF nearestOnCurve(const Piece& piece, const QPointF& point)
+QPointF nearestOnCurve(const Piece& piece, const QPointF& point, double reach)
 {
-    return curveAt(piece, nearestParameter(piece, point)).point;
+    return curveAt(piece, nearestParameter(piece, point, reach)).point;
 }
 
 std::vector<QPointF> curveCrossings(const Piece& a, const Piece& b, const QRectF& area)
 {
+    return curveCrossings(CurveNear(a, area), CurveNear(b, area));
+}
+
+std::vector<QPointF> curveCrossings(const CurveNear& a, const CurveNear& b)
+{
     std::vector<QPointF> out;
-    if (!parameterRange(a) || !parameterRange(b))
-        return out;
-    const std::vector<Chord> ca = chordsNear(a, area);
-    const std::vector<Chord> cb = chordsNear(b, area);
-    for (const Chord& x : ca) {
-        for (const Chord& y : cb) {
+    for (const CurveNear::Chord& x : a.chords) {
+        for (const CurveNear::Chord& y : b.chords) {
             if (!boxesMeet(x.box, y.box))
                 continue;
-            const auto [s, t] = estimate(x, y);
-            const auto p = refineCrossing(a, b, s, t);
+            const auto start = estimate(x, y);
+            if (!start)
+                continue;
+            const auto p = refineCrossing(a.piece, b.piece, start->first, start->second);
             if (p && std::none_of(out.begin(), out.end(), [&](const QPointF& q) {
                     return samePoint(q, *p);
                 }))
@@ -350,6 +451,9 @@ template <typename F> double integral(double t0, double t1, F f)
     return sum * half;
 }
 
+// Quadrature over a quarter of a stretch is exact to rounding: the curve is smooth there.
+constexpr int kQuadratureCuts = 4;
+
 double lengthBetween(const Piece& piece, double t0, double t1)
 {
     return integral(t0, t1, [&](double t) {
@@ -365,7 +469,7 @@ AreaMoments areaMoments(const Piece& piece, const QPointF& origin)
     AreaMoments sum;
     if (!parameterRange(piece))
         return sum;
-    const std::vector<double> ts = sampleParameters(piece);
+    const std::vector<double> ts = sampleParameters(piece, kQuadratureCuts);
     for (std::size_t i = 0; i + 1 < ts.size(); ++i) {
         const auto moment = [&](auto f) {
             return integral(ts[i], ts[i + 1], [&](double t) {
@@ -382,16 +486,38 @@ AreaMoments areaMoments(const Piece& piece, const QPointF& origin)
     return sum;
 }
 
-QPointF midpointByLength(const Piece& piece)
+std::optional<QPointF> midpointByLength(const Piece& piece, const QPointF& point, double reach)
 {
-    const std::vector<double> ts = sampleParameters(piece);
+    // Roughly first, by the chords between the stretches' ends: where the middle's stretch
+    // and its neighbours lie far from the point, nothing more.
+    const std::vector<Stretch> stretches = stretchesOf(piece);
+    std::vector<double> rough;
+    double roughTotal = 0.0;
+    QPointF last = curveAt(piece, stretches.front().from).point;
+    for (const Stretch& s : stretches) {
+        const QPointF next = curveAt(piece, s.to).point;
+        rough.push_back(distance(last, next));
+        roughTotal += rough.back();
+        last = next;
+    }
+    std::size_t k = 0;
+    double before = 0.0;
+    while (k + 1 < rough.size() && before + rough[k] < roughTotal / 2.0)
+        before += rough[k++];
+    bool near = false;
+    for (std::size_t n = k == 0 ? 0 : k - 1; n <= std::min(k + 1, stretches.size() - 1); ++n)
+        near = near || distanceToBox(stretches[n].box, point) <= reach;
+    if (!near)
+        return std::nullopt;
+
+    const std::vector<double> ts = sampleParameters(piece, kQuadratureCuts);
     std::vector<double> lengths;
     double total = 0.0;
     for (std::size_t i = 0; i + 1 < ts.size(); ++i) {
         lengths.push_back(lengthBetween(piece, ts[i], ts[i + 1]));
         total += lengths.back();
     }
-    double before = 0.0;
+    before = 0.0;
     std::size_t i = 0;
     while (i + 1 < lengths.size() && before + lengths[i] < total / 2.0)
         before += lengths[i++];
@@ -403,7 +529,9 @@ QPointF midpointByLength(const Piece& piece)
             return std::make_pair(lengthBetween(piece, from, t) - want, std::hypot(d.x(), d.y()));
         },
         from, ts[i + 1]);
-    return curveAt(piece, root.value_or(from)).point;
+    // No change of sign: the half falls on a cut, within rounding of the nearer end.
+    const bool atEnd = want > lengths[i] / 2.0;
+    return curveAt(piece, root.value_or(atEnd ? ts[i + 1] : from)).point;
 }
 
 double directionAt(const Piece& piece, const QPointF& point)

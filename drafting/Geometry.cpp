@@ -543,7 +543,7 @@ double distanceTo(const Carrier& carrier, const QPointF& point)
     return distance(projection(carrier, point), point);
 }
 
-QPointF nearestOnPiece(const Piece& piece, const QPointF& point)
+QPointF nearestOnPiece(const Piece& piece, const QPointF& point, double reach)
 {
     if (const auto* line = std::get_if<Line>(&piece)) {
         const QPointF along = line->end - line->start;
@@ -564,7 +564,7 @@ QPointF nearestOnPiece(const Piece& piece, const QPointF& point)
         return projection(Carrier { true, circle->center, {}, circle->radius }, point);
     if (const auto* dot = std::get_if<PointEntity>(&piece))
         return dot->position;
-    return nearestOnCurve(piece, point);
+    return nearestOnCurve(piece, point, reach);
 }
 
 bool onPiece(const Piece& piece, const QPointF& point, double slack)

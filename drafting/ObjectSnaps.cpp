@@ -40,12 +40,6 @@ bool isCurve(const Piece& piece)
     return std::holds_alternative<EllipticArc>(piece) || std::holds_alternative<NurbsCurve>(piece);
 }
 
-bool samePiece(const Candidate& a, const Candidate& b)
-{
-    return a.entity == b.entity && a.part == b.part && a.ends == b.ends
-        && a.piece.index() == b.piece.index();
-}
-
 QRectF squareAround(const QPointF& p, double radius)
 {
     return QRectF(p - QPointF(radius, radius), p + QPointF(radius, radius));
@@ -59,7 +53,8 @@ bool isEnd(const Candidate& c, const QPointF& p)
 
 // Each crossing of two pieces' carriers, on the pieces or beyond them; not the joint of
 // two segments of one polyline, which is no crossing of the object with itself. Where
-// either has no carrier (an elliptic arc, a spline) `curved` gives the crossings.
+// either has no carrier (an elliptic arc, a spline) `curved` gives the crossings, on the
+// pieces it is given: `take` learns which.
 template <typename Curved, typename Take>
 void forEachCrossing(const Candidate& a, const Candidate& b, Curved curved, Take take)
 {
@@ -69,13 +64,14 @@ void forEachCrossing(const Candidate& a, const Candidate& b, Curved curved, Take
     const auto ca = carrierOf(a.piece);
     const auto cb = carrierOf(b.piece);
     std::vector<QPointF> points;
-    if (ca && cb)
+    const bool byCarriers = ca && cb;
+    if (byCarriers)
         points = crossings(*ca, *cb);
     else if ((isCurve(a.piece) || ca) && (isCurve(b.piece) || cb))
         points = curved(a.piece, b.piece);
     for (const QPointF& p : points) {
         if (!joint(p))
-            take(p);
+            take(p, !byCarriers);
     }
 }
 
@@ -85,7 +81,7 @@ void offerNearest(const SnapContext& context, HitSink& hits, SnapMode mode, Keep
 {
     for (const Candidate* c : context.closest) {
         if (keep(c->piece)) {
-            const QPointF p = nearestOnPiece(c->piece, context.cursor);
+            const QPointF& p = c->nearest;
             hits.offer(p, mode, HitRank::Following, distance(p, context.cursor), { c->entity });
         }
     }
@@ -126,8 +122,10 @@ public:
                 hits.offer(
                     pointAt(arc->center, arc->radius, arc->startAngle + arcSweep(*arc) / 2.0),
                     SnapMode::Midpoint, { c->entity });
-            else if (isCurve(c->piece) && !c->ends.empty()) // not closed
-                hits.offer(midpointByLength(c->piece), SnapMode::Midpoint, { c->entity });
+            else if (isCurve(c->piece) && !c->ends.empty()) { // not closed
+                if (const auto mid = midpointByLength(c->piece, context.cursor, context.radius))
+                    hits.offer(*mid, SnapMode::Midpoint, { c->entity });
+            }
         }
     }
 };
@@ -140,7 +138,7 @@ void offerThroughCurve(const SnapContext& context, HitSink& hits, const Candidat
         hits.offer(centre, mode, { c.entity });
         return;
     }
-    const double toCurve = distance(nearestOnPiece(c.piece, context.cursor), context.cursor);
+    const double toCurve = distance(c.nearest, context.cursor);
     if (toCurve <= context.radius)
         hits.offer(centre, mode, HitRank::CenterByCurve, toCurve, { c.entity });
 }
@@ -256,22 +254,59 @@ public:
     }
 };
 
+// The candidates cut into chords near the cursor: each once it is first paired with a
+// curve, then once for all its pairs.
+class CurvesNear {
+public:
+    explicit CurvesNear(const QRectF& area)
+        : m_area(area)
+    {
+    }
+    void push_back(Piece piece)
+    {
+        m_pieces.push_back(std::move(piece));
+        m_cut.emplace_back();
+    }
+    std::vector<QPointF> crossings(std::size_t i, std::size_t j)
+    {
+        return curveCrossings(cut(i), cut(j));
+    }
+
+private:
+    const CurveNear& cut(std::size_t i)
+    {
+        if (!m_cut[i])
+            m_cut[i].emplace(m_pieces[i], m_area);
+        return *m_cut[i];
+    }
+
+    QRectF m_area;
+    std::vector<Piece> m_pieces;
+    std::vector<std::optional<CurveNear>> m_cut;
+};
+
 class IntersectionSnap final : public ObjectSnap {
 public:
     OsnapBit bit() const override { return OsIntersection; }
     void collect(const SnapContext& context, HitSink& hits) const override
     {
         const auto& near = context.closest;
-        const QRectF area = squareAround(context.cursor, context.radius);
+        CurvesNear curves(squareAround(context.cursor, context.radius));
+        for (const Candidate* c : near)
+            curves.push_back(c->piece);
         for (std::size_t i = 0; i < near.size(); ++i) {
             for (std::size_t j = i + 1; j < near.size(); ++j) {
                 const auto onBoth
-                    = [&](const Piece& a, const Piece& b) { return curveCrossings(a, b, area); };
-                forEachCrossing(*near[i], *near[j], onBoth, [&](const QPointF& p) {
-                    const double slack = roundingSlack(p);
-                    if (onPiece(near[i]->piece, p, slack) && onPiece(near[j]->piece, p, slack))
-                        hits.offer(p, SnapMode::Intersection, { near[i]->entity, near[j]->entity });
-                });
+                    = [&](const Piece&, const Piece&) { return curves.crossings(i, j); };
+                forEachCrossing(
+                    *near[i], *near[j], onBoth, [&](const QPointF& p, bool onBothAlready) {
+                        const double slack = roundingSlack(p);
+                        if (onBothAlready
+                            || (onPiece(near[i]->piece, p, slack)
+                                && onPiece(near[j]->piece, p, slack)))
+                            hits.offer(
+                                p, SnapMode::Intersection, { near[i]->entity, near[j]->entity });
+                    });
             }
         }
     }
@@ -294,12 +329,14 @@ public:
                 all.push_back(&c);
         }
         const QRectF area = squareAround(context.cursor, context.radius);
-        const auto extended = [&](const Piece& a, const Piece& b) {
-            return curveCrossings(extendedPiece(a, area), extendedPiece(b, area), area);
-        };
+        CurvesNear curves(area);
+        for (const Candidate* c : all)
+            curves.push_back(extendedPiece(c->piece, area));
         for (std::size_t i = 0; i < all.size(); ++i) {
             for (std::size_t j = i + 1; j < all.size(); ++j) {
-                forEachCrossing(*all[i], *all[j], extended, [&](const QPointF& p) {
+                const auto extended
+                    = [&](const Piece&, const Piece&) { return curves.crossings(i, j); };
+                forEachCrossing(*all[i], *all[j], extended, [&](const QPointF& p, bool) {
                     hits.offer(
                         p, SnapMode::ApparentIntersection, { all[i]->entity, all[j]->entity });
                 });
@@ -322,7 +359,7 @@ public:
             const auto carrier = carrierOf(c->piece);
             std::vector<QPointF> feet;
             if (isCurve(c->piece)) {
-                feet = feetOnCurve(c->piece, base);
+                feet = feetOnCurve(c->piece, base, squareAround(context.cursor, context.radius));
             } else if (!carrier) {
                 continue;
             } else if (!carrier->isCircle) {
@@ -332,8 +369,9 @@ public:
                 feet.push_back(carrier->origin + unit * carrier->radius);
                 feet.push_back(carrier->origin - unit * carrier->radius);
             }
+            // A curve's feet lie on it; a line's or a circle's may lie beyond its ends.
             for (const QPointF& foot : feet) {
-                if (onPiece(c->piece, foot, roundingSlack(foot)))
+                if (isCurve(c->piece) || onPiece(c->piece, foot, roundingSlack(foot)))
                     hits.offer(foot, SnapMode::Perpendicular, { c->entity });
             }
         }
@@ -350,7 +388,8 @@ public:
         const QPointF base = *context.basePoint;
         for (const Candidate* c : context.closest) {
             if (isCurve(c->piece)) {
-                for (const QPointF& p : tangentPoints(c->piece, base))
+                for (const QPointF& p :
+                    tangentPoints(c->piece, base, squareAround(context.cursor, context.radius)))
                     hits.offer(p, SnapMode::Tangent, { c->entity });
                 continue;
             }
@@ -396,10 +435,18 @@ public:
 
 } // namespace
 
-Candidate candidateFor(PlacedPiece placed)
+bool samePiece(const Candidate& a, const Candidate& b)
 {
-    return Candidate { placed.entity, std::move(placed.piece), std::move(placed.ends), placed.part,
-        placed.shape, placed.placement };
+    return a.entity == b.entity && a.part == b.part && a.ends == b.ends
+        && a.piece.index() == b.piece.index();
+}
+
+Candidate candidateFor(PlacedPiece placed, const QPointF& cursor, double reach)
+{
+    Candidate c { placed.entity, std::move(placed.piece), std::move(placed.ends), placed.part,
+        placed.shape, placed.placement, {} };
+    c.nearest = nearestOnPiece(c.piece, cursor, reach);
+    return c;
 }
 
 std::vector<const Candidate*> closestCandidates(
@@ -407,7 +454,7 @@ std::vector<const Candidate*> closestCandidates(
 {
     std::vector<std::pair<double, const Candidate*>> inReach;
     for (const Candidate& c : near) {
-        const double d = distance(nearestOnPiece(c.piece, cursor), cursor);
+        const double d = distance(c.nearest, cursor);
         if (d <= radius)
             inReach.emplace_back(d, &c);
     }

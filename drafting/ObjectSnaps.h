@@ -21,9 +21,14 @@ struct Candidate {
     std::uint64_t part = 0; // tells apart the objects one insert draws
     const Shape* shape = nullptr; // the object the piece is of, before placing
     QTransform placement;
+    QPointF nearest; // the piece's point nearest the cursor, for those near it
 };
 
-Candidate candidateFor(PlacedPiece placed);
+// With its point nearest to `cursor`, found once for every mode (no farther than `reach`).
+Candidate candidateFor(PlacedPiece placed, const QPointF& cursor,
+    double reach = std::numeric_limits<double>::infinity());
+// The same piece of the same object.
+bool samePiece(const Candidate& a, const Candidate& b);
 
 // More than anyone can tell apart under a cursor; it keeps a dense cluster (a drawing
 // zoomed far out) from costing the square of its size on every move.

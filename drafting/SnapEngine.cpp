@@ -89,16 +89,14 @@ std::vector<Candidate> acquiredPieces(
     const Drawing& drawing, const std::vector<SnapEngine::Acquired>& acquired, double radius)
 {
     std::vector<Candidate> out;
-    const auto keep = [&](PlacedPiece placed) {
-        Candidate c = candidateFor(std::move(placed));
-        if (std::none_of(out.begin(), out.end(), [&](const Candidate& o) {
-                return o.entity == c.entity && o.part == c.part && o.ends == c.ends
-                    && o.piece.index() == c.piece.index();
-            }))
-            out.push_back(std::move(c));
-    };
     const QPointF reach(radius, radius);
     for (const auto& a : acquired) {
+        const auto keep = [&](PlacedPiece placed) {
+            Candidate c = candidateFor(std::move(placed), a.point);
+            if (std::none_of(
+                    out.begin(), out.end(), [&](const Candidate& o) { return samePiece(o, c); }))
+                out.push_back(std::move(c));
+        };
         for (EntityId id : a.objects)
             placedOf(drawing, id, QRectF(a.point - reach, a.point + reach), keep);
     }
@@ -129,7 +127,9 @@ SnapResult SnapEngine::snap(
     std::vector<PlacedAnchor> anchors;
     placedNear(
         drawing, QRectF(cursor - reach, cursor + reach),
-        [&](PlacedPiece placed) { near.push_back(candidateFor(std::move(placed))); },
+        [&](PlacedPiece placed) {
+            near.push_back(candidateFor(std::move(placed), cursor, radius));
+        },
         [&](PlacedAnchor anchor) { anchors.push_back(anchor); });
     const std::vector<Candidate> acquired = acquiredPieces(drawing, m_acquired, radius);
 

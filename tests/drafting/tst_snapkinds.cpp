@@ -27,9 +27,27 @@ namespace {
 using Real = long double;
 
 struct Scene {
+    Scene() = default;
+    Scene(std::vector<Shape> shapes, std::vector<Block> blocks = {})
+        : shapes(std::move(shapes))
+        , blocks(std::move(blocks))
+    {
+    }
     std::vector<Shape> shapes;
     std::vector<Block> blocks;
 };
+
+Spline splineOf(
+    int degree, std::vector<double> knots, std::vector<double> weights, std::vector<Point3> points)
+{
+    Spline s;
+    s.degree = degree;
+    s.knots = std::move(knots);
+    s.weights = std::move(weights);
+    s.controlPoints = std::move(points);
+    s.rational = !s.weights.empty();
+    return s;
+}
 
 Drawing drawingOf(const Scene& scene)
 {
@@ -122,8 +140,8 @@ const Ellipse kEllipse { { 10, 20 }, { 4, 0 }, 0.5 };
 const EllipseRef kEllipseRef { 10, 20, 4, 0, 0, 2 };
 
 // A cubic Bezier curve, symmetric about x = 2.
-const Spline kBezier { 3, { 0, 0, 0, 0, 1, 1, 1, 1 }, {},
-    { { 0, 0 }, { 1, 2 }, { 3, 2 }, { 4, 0 } } };
+const Spline kBezier
+    = splineOf(3, { 0, 0, 0, 0, 1, 1, 1, 1 }, {}, { { 0, 0 }, { 1, 2 }, { 3, 2 }, { 4, 0 } });
 Real bezierX(Real t)
 {
     const Real s = 1 - t;
@@ -133,10 +151,8 @@ Real bezierX(Real t)
 // A quarter of the unit circle, as a rational quadratic spline.
 Spline quarterCircle()
 {
-    Spline s { 2, { 0, 0, 0, 1, 1, 1 }, { 1, std::sqrt(0.5), 1 },
-        { { 1, 0 }, { 1, 1 }, { 0, 1 } } };
-    s.rational = true;
-    return s;
+    return splineOf(
+        2, { 0, 0, 0, 1, 1, 1 }, { 1, std::sqrt(0.5), 1 }, { { 1, 0 }, { 1, 1 }, { 0, 1 } });
 }
 
 // A rectangle 4 by 2 with a half circle on top, round (2, 2): the centroid lies on x = 2
