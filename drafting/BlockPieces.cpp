@@ -54,9 +54,9 @@ std::vector<QPointF> definitionPoints(const Dimension& d)
 
 const QString* blockNameOf(const Shape& shape)
 {
-    if (const auto* insert = std::get_if<Insert>(&shape))
+    if (const auto* insert = shapeAs<Insert>(shape))
         return &insert->block;
-    if (const auto* dimension = std::get_if<Dimension>(&shape))
+    if (const auto* dimension = shapeAs<Dimension>(shape))
         return dimension->block.isEmpty() ? nullptr : &dimension->block;
     return nullptr;
 }
@@ -66,7 +66,7 @@ const QString* blockNameOf(const Shape& shape)
 QTransform copyPlacement(const Shape& shape, const Block& block, long long column, long long row,
     const QTransform& outer)
 {
-    if (const auto* insert = std::get_if<Insert>(&shape))
+    if (const auto* insert = shapeAs<Insert>(shape))
         return insertTransform(*insert, block, int(column), int(row)) * outer;
     return outer;
 }
@@ -173,7 +173,7 @@ struct Descent {
             return;
         const Block& block = *indexed->block;
         CopyRange copies;
-        if (const auto* insert = std::get_if<Insert>(&shape)) {
+        if (const auto* insert = shapeAs<Insert>(shape)) {
             const auto found = copiesMeeting(*insert, block, *indexed->box, placement, area);
             if (!found)
                 return;
@@ -259,17 +259,17 @@ std::vector<QPointF> curveEnds(const Piece& piece)
 std::vector<Anchor> anchorsOf(const Shape& shape)
 {
     std::vector<Anchor> out;
-    if (const auto* text = std::get_if<Text>(&shape))
+    if (const auto* text = shapeAs<Text>(shape))
         out.push_back({ textInsertion(*text) });
-    else if (const auto* mtext = std::get_if<MText>(&shape))
+    else if (const auto* mtext = shapeAs<MText>(shape))
         out.push_back({ mtext->position });
-    else if (const auto* definition = std::get_if<AttributeDefinition>(&shape))
+    else if (const auto* definition = shapeAs<AttributeDefinition>(shape))
         out.push_back({ textInsertion(definition->text) });
-    else if (const auto* insert = std::get_if<Insert>(&shape)) {
+    else if (const auto* insert = shapeAs<Insert>(shape)) {
         out.push_back({ insert->position });
         for (const Attribute& a : insert->attributes)
             out.push_back({ textInsertion(a.text) });
-    } else if (const auto* dimension = std::get_if<Dimension>(&shape)) {
+    } else if (const auto* dimension = shapeAs<Dimension>(shape)) {
         for (const QPointF& p : definitionPoints(*dimension))
             out.push_back({ p, true });
     }
@@ -278,7 +278,7 @@ std::vector<Anchor> anchorsOf(const Shape& shape)
 
 std::vector<QPointF> pieceEnds(const Shape& shape, std::uint32_t index, const Piece& piece)
 {
-    if (const auto* polyline = std::get_if<Polyline>(&shape)) {
+    if (const auto* polyline = shapeAs<Polyline>(shape)) {
         const auto& v = polyline->vertices;
         return { v[index].point, v[(index + 1) % v.size()].point };
     }
@@ -401,7 +401,7 @@ std::optional<QRectF> BlockIndexes::boxOf(const Shape& shape, int depth) const
     const Indexed* indexed = find(*name);
     if (!indexed || !indexed->index || !indexed->box)
         return box; // reaches itself, or empty
-    if (const auto* insert = std::get_if<Insert>(&shape)) {
+    if (const auto* insert = shapeAs<Insert>(shape)) {
         // The array's corner copies hold every other between them.
         const int lastColumn = std::max(1, insert->columns) - 1;
         const int lastRow = std::max(1, insert->rows) - 1;

@@ -19,20 +19,20 @@ constexpr EntityId kNoEntity = 0;
 
 struct Entity {
     EntityId id = 0; // given by the drawing; never reused in one drawing; 0 in a block
-    Shape shape;
-    QString layer;
-    EntityProperties properties;
+    Shape shape {};
+    QString layer {};
+    EntityProperties properties {};
 };
 
 // A block's objects are drawn where an insert places them, relative to basePoint. Those on
 // layer "0" and those by block take the insert's layer and properties.
 struct Block {
-    QString name;
-    QPointF basePoint;
+    QString name {};
+    QPointF basePoint {};
     double baseZ = 0.0;
     int flags = 0; // 1 anonymous, 4 an external reference, ...
-    QString xrefPath;
-    std::vector<Entity> entities;
+    QString xrefPath {};
+    std::vector<Entity> entities {};
 };
 
 // Deeper than this, a chain of inserts within inserts is not followed (nor shown).

@@ -48,9 +48,9 @@ std::optional<QPointF> centroidOf(
 
 std::optional<QPointF> enclosedCentroid(const Shape& shape)
 {
-    if (const auto* circle = std::get_if<Circle>(&shape))
+    if (const auto* circle = shapeAs<Circle>(shape))
         return circle->center;
-    if (const auto* polyline = std::get_if<Polyline>(&shape)) {
+    if (const auto* polyline = shapeAs<Polyline>(shape)) {
         if (!isClosed(*polyline))
             return std::nullopt;
         std::vector<QPointF> starts;
@@ -60,14 +60,14 @@ std::optional<QPointF> enclosedCentroid(const Shape& shape)
         starts.resize(outline.size());
         return centroidOf(outline, starts);
     }
-    if (std::holds_alternative<Solid>(shape) || std::holds_alternative<Trace>(shape))
+    if (shapeAs<Solid>(shape) || shapeAs<Trace>(shape))
         return centroidOf(pieces(shape), {});
-    if (const auto* spline = std::get_if<Spline>(&shape)) {
+    if (const auto* spline = shapeAs<Spline>(shape)) {
         if (!spline->closed)
             return std::nullopt;
         return centroidOf(pieces(shape), {});
     }
-    if (const auto* ellipse = std::get_if<Ellipse>(&shape)) {
+    if (const auto* ellipse = shapeAs<Ellipse>(shape)) {
         const std::vector<Piece> own = pieces(shape);
         const bool whole = own.size() == 1
             && (std::holds_alternative<Circle>(own[0])

@@ -165,19 +165,39 @@ void Drawing::endCommand()
 
 bool Drawing::undoCommand()
 {
+    Step step;
     if (m_open && !m_open->empty()) {
-        Step step = std::move(*m_open);
+        step = std::move(*m_open);
         m_open->clear();
-        for (auto it = step.rbegin(); it != step.rend(); ++it)
-            revert(*it);
-        return true;
-    }
-    if (m_undo.empty())
+    } else if (!m_undo.empty()) {
+        step = std::move(m_undo.back());
+        m_undo.pop_back();
+    } else {
         return false;
-    const Step step = std::move(m_undo.back());
-    m_undo.pop_back();
+    }
+    Step redo;
     for (auto it = step.rbegin(); it != step.rend(); ++it)
-        revert(*it);
+        redo.push_back(revert(*it));
+    std::reverse(redo.begin(), redo.end());
+    m_redo.push_back(std::move(redo));
+    return true;
+}
+
+bool Drawing::redoCommand()
+{
+    if (m_redo.empty())
+        return false;
+    Step redo = std::move(m_redo.back());
+    m_redo.pop_back();
+    // The undo applied the inverses last change first: taking them back first to last
+    // makes each change again in its order, and the step goes back on the undo stack.
+    Step step;
+    for (const Change& change : redo)
+        step.push_back(revert(change));
+    if (m_open)
+        m_open->insert(m_open->end(), step.begin(), step.end());
+    else
+        m_undo.push_back(std::move(step));
     return true;
 }
 
@@ -194,6 +214,11 @@ bool Drawing::undoLastEntityOfCommand()
 bool Drawing::canUndo() const
 {
     return (m_open && !m_open->empty()) || !m_undo.empty();
+}
+
+bool Drawing::canRedo() const
+{
+    return !m_redo.empty();
 }
 
 std::vector<IndexKey> Drawing::query(const QRectF& area) const
@@ -261,21 +286,25 @@ Entity Drawing::erase(std::map<EntityId, Entity>::iterator it)
 
 void Drawing::record(Change change)
 {
+    m_redo.clear(); // a new change: what was undone cannot come back over it
     if (m_open)
         m_open->push_back(std::move(change));
     else
         m_undo.push_back(Step { std::move(change) });
 }
 
-void Drawing::revert(const Change& change)
+Drawing::Change Drawing::revert(const Change& change)
 {
+    // The change that takes this one back: an add undone is a removal of what it added,
+    // a removal undone an add of what it removed.
     if (change.added) {
         const auto it = m_entities.find(change.entity.id);
-        if (it != m_entities.end())
-            erase(it);
-    } else {
-        insert(change.entity);
+        if (it == m_entities.end())
+            return Change { false, Entity { change.entity.id, {}, {}, {} } };
+        return Change { false, erase(it) };
     }
+    insert(change.entity);
+    return Change { true, Entity { change.entity.id, {}, {}, {} } };
 }
 
 } // namespace zu::drafting

@@ -85,6 +85,9 @@ public:
     // no command is open or it has changed nothing yet.
     bool undoLastEntityOfCommand();
     bool canUndo() const;
+    // Takes back the last undo; false when there is none, or a change came after it.
+    bool redoCommand();
+    bool canRedo() const;
 
     // The pieces whose boxes meet `area`; the key's piece is the position in pieces(). An
     // object with no piece of its own (an insert, a text) has one entry, piece 0, with the
@@ -107,7 +110,8 @@ private:
     EntityId insert(Entity entity);
     Entity erase(std::map<EntityId, Entity>::iterator it);
     void record(Change change);
-    void revert(const Change& change);
+    // Undoes the change and gives back the change that redoes it.
+    Change revert(const Change& change);
 
     std::map<EntityId, Entity> m_entities;
     // Finding by id on every cursor move: a hash beside the ordered map, whose nodes
@@ -120,6 +124,7 @@ private:
     EntityId m_nextId = 1;
     std::uint64_t m_changes = 0;
     std::vector<Step> m_undo;
+    std::vector<Step> m_redo;
     std::optional<Step> m_open;
 };
 

@@ -13,6 +13,8 @@ namespace {
 struct Numbers {
     NumberVisitor& v;
 
+    template <class T> bool operator()(const Boxed<T>& boxed) { return (*this)(*boxed); }
+
     bool point3(const Point3& p) { return v.position(p.plan()) && v.length(p.z); }
     // A direction or a pixel's side: its parts are lengths, not positions.
     bool vector3(const Point3& p) { return v.length(p.x) && v.length(p.y) && v.length(p.z); }
@@ -280,6 +282,10 @@ std::vector<Piece> ellipsePieces(const Ellipse& e)
 }
 
 struct Split {
+    template <class T> std::vector<Piece> operator()(const Boxed<T>& boxed) const
+    {
+        return (*this)(*boxed);
+    }
     std::vector<Piece> operator()(const Polyline& polyline) const
     {
         std::vector<Piece> out;

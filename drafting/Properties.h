@@ -47,7 +47,7 @@ constexpr char kContinuousName[] = "CONTINUOUS";
 
 // What each object carries besides its shape and layer.
 struct EntityProperties {
-    Colour colour;
+    Colour colour {};
     QString linetype = QLatin1String(kByLayerName);
     double linetypeScale = 1.0;
     int lineweight = kLineweightByLayer;
@@ -55,7 +55,7 @@ struct EntityProperties {
 };
 
 struct Layer {
-    QString name;
+    QString name {};
     Colour colour = Colour::indexed(7); // never by layer or by block
     QString linetype = QLatin1String(kContinuousName);
     int lineweight = kLineweightDefault;
@@ -67,9 +67,9 @@ struct Layer {
 
 // A dash pattern: positive lengths are dashes, negative gaps, 0 a dot; none is solid.
 struct Linetype {
-    QString name;
-    QString description;
-    std::vector<double> pattern;
+    QString name {};
+    QString description {};
+    std::vector<double> pattern {};
     double patternLength = 0.0;
     int flags = 0;
 };
@@ -77,9 +77,9 @@ struct Linetype {
 // Heights and angles as the file has them (an angle in radians); 0 as fixedHeight lets
 // each text choose.
 struct TextStyle {
-    QString name;
-    QString font; // the font file named, or a family
-    QString bigFont;
+    QString name {};
+    QString font {}; // the font file named, or a family
+    QString bigFont {};
     double fixedHeight = 0.0;
     double widthFactor = 1.0;
     double oblique = 0.0;

@@ -12,6 +12,8 @@
 #include <QString>
 
 #include <array>
+#include <memory>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -26,21 +28,21 @@ struct Point3 {
 };
 
 struct Line {
-    QPointF start;
-    QPointF end;
+    QPointF start {};
+    QPointF end {};
     double startZ = 0.0;
     double endZ = 0.0;
 };
 
 struct Circle {
-    QPointF center;
+    QPointF center {};
     double radius = 0.0;
     double elevation = 0.0;
 };
 
 // Runs counter-clockwise from startAngle to endAngle.
 struct Arc {
-    QPointF center;
+    QPointF center {};
     double radius = 0.0;
     double startAngle = 0.0;
     double endAngle = 0.0;
@@ -48,7 +50,7 @@ struct Arc {
 };
 
 struct PointEntity {
-    QPointF position;
+    QPointF position {};
     double z = 0.0;
 };
 
@@ -56,7 +58,7 @@ struct PointEntity {
 // this vertex; 0 is straight, positive turns counter-clockwise. The widths are those of
 // the segment that starts here; z is the vertex's own height in a 3D polyline.
 struct Vertex {
-    QPointF point;
+    QPointF point {};
     double bulge = 0.0;
     double startWidth = 0.0;
     double endWidth = 0.0;
@@ -68,7 +70,7 @@ struct Vertex {
 enum class PolylineForm { Lightweight, Classic, Classic3D };
 
 struct Polyline {
-    std::vector<Vertex> vertices;
+    std::vector<Vertex> vertices {};
     bool closed = false;
     PolylineForm form = PolylineForm::Lightweight;
     double elevation = 0.0; // of a 2D polyline
@@ -79,8 +81,8 @@ struct Polyline {
 // centre + cos t * majorAxis + sin t * minorAxis, running counter-clockwise); the minor
 // axis is the major one turned a quarter counter-clockwise and scaled by ratio (0, 1].
 struct Ellipse {
-    QPointF center;
-    QPointF majorAxis; // from the centre to one end of the major axis
+    QPointF center {};
+    QPointF majorAxis {}; // from the centre to one end of the major axis
     double ratio = 1.0;
     double startParam = 0.0;
     double endParam = 6.28318530717958647692;
@@ -90,12 +92,12 @@ struct Ellipse {
 // A NURBS curve as the file gives it; closed and periodic as the file's flags say.
 struct Spline {
     int degree = 3;
-    std::vector<double> knots;
-    std::vector<double> weights; // one per control point, or none for 1 each
-    std::vector<Point3> controlPoints;
-    std::vector<Point3> fitPoints;
-    Point3 startTangent; // zero when not given
-    Point3 endTangent;
+    std::vector<double> knots {};
+    std::vector<double> weights {}; // one per control point, or none for 1 each
+    std::vector<Point3> controlPoints {};
+    std::vector<Point3> fitPoints {};
+    Point3 startTangent {}; // zero when not given
+    Point3 endTangent {};
     bool closed = false;
     bool periodic = false;
     bool rational = false;
@@ -106,9 +108,9 @@ struct Spline {
 // right 2, aligned 3, middle 4, fit 5; vertically baseline 0, bottom 1, middle 2, top 3.
 // A text aligned other than left on the baseline stands at alignPoint.
 struct Text {
-    QString text;
-    QPointF position;
-    QPointF alignPoint;
+    QString text {};
+    QPointF position {};
+    QPointF alignPoint {};
     double z = 0.0;
     double height = 0.0;
     double rotation = 0.0;
@@ -117,14 +119,14 @@ struct Text {
     int horizontalAlignment = 0;
     int verticalAlignment = 0;
     int generation = 0; // 2 mirrored in X, 4 upside down
-    QString style;
+    QString style {};
 };
 
 // A paragraph text, with its inline codes as the file has them. attachment 1 to 9: top,
 // middle, bottom rows, each left, centre, right.
 struct MText {
-    QString text;
-    QPointF position;
+    QString text {};
+    QPointF position {};
     double z = 0.0;
     double height = 0.0;
     double width = 0.0; // of the frame the lines wrap in; 0 wraps none
@@ -133,24 +135,24 @@ struct MText {
     int drawingDirection = 1;
     int lineSpacingStyle = 1;
     double lineSpacingFactor = 1.0;
-    QString style;
+    QString style {};
 };
 
 // A text that fills in a block's attribute for one insert, with its own layer and looks.
 struct Attribute {
-    Text text;
-    QString tag;
+    Text text {};
+    QString tag {};
     int flags = 0;
-    QString layer;
-    EntityProperties properties;
+    QString layer {};
+    EntityProperties properties {};
 };
 
 // The field a block's insert fills in: its tag, the question asked for it, and the text
 // that stands where no insert says otherwise.
 struct AttributeDefinition {
-    Text text;
-    QString tag;
-    QString prompt;
+    Text text {};
+    QString tag {};
+    QString prompt {};
     int flags = 0; // 1 invisible, 2 constant, 4 verified, 8 preset
 };
 
@@ -158,8 +160,8 @@ struct AttributeDefinition {
 // rotated, moved to position, and repeated in columns and rows (in the rotated frame).
 // A negative scale mirrors.
 struct Insert {
-    QString block;
-    QPointF position;
+    QString block {};
+    QPointF position {};
     double z = 0.0;
     double xScale = 1.0;
     double yScale = 1.0;
@@ -169,7 +171,7 @@ struct Insert {
     int rows = 1;
     double columnSpacing = 0.0;
     double rowSpacing = 0.0;
-    std::vector<Attribute> attributes;
+    std::vector<Attribute> attributes {};
 };
 
 // A dimension: its picture is the block it names; the points are its definition. type is
@@ -178,24 +180,24 @@ struct Insert {
 // to 16 as the kind uses them; angle is a rotated dimension's, leaderLength a radial
 // one's.
 struct Dimension {
-    QString block;
+    QString block {};
     int type = 0;
-    Point3 definitionPoint; // group 10
-    Point3 textPoint; // group 11
-    std::array<Point3, 4> points;
+    Point3 definitionPoint {}; // group 10
+    Point3 textPoint {}; // group 11
+    std::array<Point3, 4> points {};
     double angle = 0.0;
     double oblique = 0.0;
     double leaderLength = 0.0;
-    QString text; // "" the measured value, "<>" in it, " " none
+    QString text {}; // "" the measured value, "<>" in it, " " none
     double textRotation = 0.0;
     int attachment = 5;
     int lineSpacingStyle = 1;
     double lineSpacingFactor = 1.0;
-    QString style;
+    QString style {};
 };
 
 struct Leader {
-    std::vector<Point3> vertices;
+    std::vector<Point3> vertices {};
     bool arrowHead = true;
     int pathType = 0; // 0 straight, 1 a spline through the vertices
     int creation = 3;
@@ -203,30 +205,30 @@ struct Leader {
     bool hookline = false;
     double textHeight = 0.0;
     double textWidth = 0.0;
-    QString style;
+    QString style {};
 };
 
 // One edge of a hatch's boundary. An arc's angles and an elliptical edge's parameters are
 // as the file has them; such an edge runs clockwise when not counterClockwise.
 struct HatchEdge {
-    std::variant<Line, Arc, Ellipse, Spline> curve;
+    std::variant<Line, Arc, Ellipse, Spline> curve {};
     bool counterClockwise = true;
 };
 
 // A loop is its edges, or with flag 2 a polyline (with bulges) instead.
 struct HatchLoop {
     int flags = 0; // 1 outer, 2 a polyline, 16 outermost, as the file codes them
-    std::vector<HatchEdge> edges;
-    Polyline polyline;
+    std::vector<HatchEdge> edges {};
+    Polyline polyline {};
 };
 
 // One family of a pattern's parallel lines: through base, at angle, each offset from the
 // last, dashed as a linetype is (none: solid).
 struct HatchPatternLine {
     double angle = 0.0;
-    QPointF base;
-    QPointF offset;
-    std::vector<double> dashes;
+    QPointF base {};
+    QPointF offset {};
+    std::vector<double> dashes {};
 };
 
 struct Hatch {
@@ -234,20 +236,20 @@ struct Hatch {
     QString pattern = QStringLiteral("SOLID");
     double angle = 0.0;
     double scale = 1.0;
-    QPointF origin;
+    QPointF origin {};
     double elevation = 0.0;
-    std::vector<HatchLoop> loops; // the first outer, the next its holes and islands
+    std::vector<HatchLoop> loops {}; // the first outer, the next its holes and islands
     int style = 0; // 0 odd parity, 1 outermost, 2 ignore islands
     int patternType = 1; // 0 user defined, 1 predefined, 2 custom
     bool doubled = false;
     bool associative = false;
-    std::vector<HatchPatternLine> patternLines; // at the pattern's angle and scale
-    std::vector<QPointF> seeds;
+    std::vector<HatchPatternLine> patternLines {}; // at the pattern's angle and scale
+    std::vector<QPointF> seeds {};
 };
 
 // The corners in the file's order: the outline runs 1, 2, 4, 3.
 struct Solid {
-    std::array<QPointF, 4> corners;
+    std::array<QPointF, 4> corners {};
     double elevation = 0.0;
 };
 
@@ -255,24 +257,24 @@ struct Trace : Solid { };
 
 // A flat face in space, with the bits of its invisible edges (1 the first, to 8).
 struct Face {
-    std::array<Point3, 4> corners;
+    std::array<Point3, 4> corners {};
     int invisibleEdges = 0;
 };
 
 // A line without ends through base, and a ray from base, both along direction.
 struct ConstructionLine {
-    Point3 base;
-    Point3 direction;
+    Point3 base {};
+    Point3 direction {};
 };
 
 struct Ray : ConstructionLine { };
 
 // A picture in a frame: its lower left corner at position, u and v a pixel's sides.
 struct Image {
-    QString file;
-    Point3 position;
-    Point3 u;
-    Point3 v;
+    QString file {};
+    Point3 position {};
+    Point3 u {};
+    Point3 v {};
     int width = 0; // pixels
     int height = 0;
     int brightness = 50;
@@ -281,9 +283,66 @@ struct Image {
     int display = 3; // 1 shown, 2 shown when not aligned with the screen, 4 clipped, ...
 };
 
-using Shape = std::variant<Line, Circle, Arc, PointEntity, Polyline, Ellipse, Spline, Text, MText,
-    Insert, Dimension, Leader, Hatch, Solid, Trace, Face, ConstructionLine, Ray, Image,
-    AttributeDefinition>;
+// A kind whose data is large, held apart so that every shape stays small: a repaint walks
+// all of them, and a shape as large as its largest kind made that walk four times slower.
+// It copies and compares as the value it holds, which it always holds.
+template <class T> class Boxed {
+public:
+    Boxed(T value = {}) // implicit: a kind converts to the shape that boxes it
+        : m_value(std::make_unique<T>(std::move(value)))
+    {
+    }
+    Boxed(const Boxed& other)
+        : m_value(std::make_unique<T>(*other))
+    {
+    }
+    Boxed(Boxed&&) noexcept = default;
+    Boxed& operator=(const Boxed& other)
+    {
+        m_value = std::make_unique<T>(*other);
+        return *this;
+    }
+    Boxed& operator=(Boxed&&) noexcept = default;
+
+    const T& operator*() const { return *m_value; }
+    T& operator*() { return *m_value; }
+    const T* operator->() const { return m_value.get(); }
+    T* operator->() { return m_value.get(); }
+
+private:
+    std::unique_ptr<T> m_value;
+};
+
+// Kinds of up to 72 bytes are held in place, the larger ones boxed; shapeAs() finds either.
+using Shape = std::variant<Line, Circle, Arc, PointEntity, Polyline, Ellipse, Boxed<Spline>,
+    Boxed<Text>, Boxed<MText>, Boxed<Insert>, Boxed<Dimension>, Boxed<Leader>, Boxed<Hatch>, Solid,
+    Trace, Boxed<Face>, ConstructionLine, Ray, Boxed<Image>, Boxed<AttributeDefinition>>;
+
+namespace detail {
+template <class T, class... Kinds> constexpr bool among(const std::variant<Kinds...>*)
+{
+    return (std::is_same_v<T, Kinds> || ...);
+}
+} // namespace detail
+
+template <class T>
+constexpr bool isBoxedKind = detail::among<Boxed<T>>(static_cast<Shape*>(nullptr));
+
+// The shape as the kind T, or null when it is another kind (std::get_if, boxed or not).
+template <class T> const T* shapeAs(const Shape& shape)
+{
+    if constexpr (isBoxedKind<T>) {
+        const auto* boxed = std::get_if<Boxed<T>>(&shape);
+        return boxed ? &**boxed : nullptr;
+    } else {
+        return std::get_if<T>(&shape);
+    }
+}
+
+template <class T> T* shapeAs(Shape& shape)
+{
+    return const_cast<T*>(shapeAs<T>(static_cast<const Shape&>(shape)));
+}
 
 // A piece of an ellipse: centre + cos t * u + sin t * v for t from start to end (a span in
 // (0, 2*pi]). u and v are conjugate half diameters: perpendicular for an ellipse as the

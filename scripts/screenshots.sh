@@ -9,9 +9,6 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 rm -rf "$here/docs/screenshots"
 "$here/tests/manual/screenshots.sh" "$here/docs/screenshots" "$here/build/normal/bin"
 "$here/tests/manual/aids-screenshots.sh" "$here/docs/screenshots" "$here/build/normal/bin"
+"$here/tests/manual/edit-screenshots.sh" "$here/docs/screenshots" "$here/build/normal/bin"
 # The help's pictures of the dialog, in each language the help is written in.
-for language in en de; do
-    rm -rf "$here/help/images/$language"
-    LANGUAGE=$language QT_QPA_PLATFORM=offscreen "$here/build/normal/bin/dynamicgallery" \
-        --save "$here/help/images/$language"
-done
+"$here/tests/manual/help-screenshots.sh" "$here/help/images" "$here/build/normal/bin"

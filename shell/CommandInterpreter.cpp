@@ -42,6 +42,7 @@ CommandInterpreter::CommandInterpreter(zu::Host& host, Mode mode, QObject* paren
     , m_text(host.vars())
     , m_prompt(commandPrompt())
     , m_drawing(prompter(), host.vars())
+    , m_editing(m_drawing)
     , m_files(prompter(), m_drawing, host.vars())
 {
     m_host.setPromptProvider([this](const QString& prompt, QString& reply) {
@@ -73,7 +74,8 @@ FileCommands& CommandInterpreter::fileCommands()
 DrawingCommands::Prompter CommandInterpreter::prompter()
 {
     return { [this](const QString& prompt, QString& reply) { return ask(prompt, reply); },
-        [this](const QString& line) { say(line); }, [this](const QString& line) { fail(line); } };
+        [this](const QString& line) { say(line); }, [this](const QString& line) { fail(line); },
+        [this](const QString& prompt, QString& reply) { return askText(prompt, reply); } };
 }
 
 bool CommandInterpreter::isBusy() const
@@ -140,9 +142,9 @@ void CommandInterpreter::runPending()
     emit busyChanged(false);
 }
 
-const CommandInterpreter::Builtin* CommandInterpreter::findBuiltin(const QString& name)
+const std::vector<CommandInterpreter::Builtin>& CommandInterpreter::builtins()
 {
-    static const Builtin builtins[] = {
+    static const std::vector<Builtin> table = {
         { "LOADMODULE", &CommandInterpreter::loadModuleCommand },
         { "PREFERENCES", &CommandInterpreter::preferencesCommand },
         { "HELP", &CommandInterpreter::helpCommand },
@@ -159,7 +161,20 @@ const CommandInterpreter::Builtin* CommandInterpreter::findBuiltin(const QString
         { "NEW", &CommandInterpreter::newCommand },
         { "QUIT", &CommandInterpreter::quitCommand },
     };
-    for (const Builtin& builtin : builtins) {
+    return table;
+}
+
+QStringList CommandInterpreter::builtinCommands()
+{
+    QStringList names;
+    for (const Builtin& builtin : builtins())
+        names << QLatin1String(builtin.name);
+    return names + EditingCommands::names();
+}
+
+const CommandInterpreter::Builtin* CommandInterpreter::findBuiltin(const QString& name)
+{
+    for (const Builtin& builtin : builtins()) {
         if (name.compare(QLatin1String(builtin.name), Qt::CaseInsensitive) == 0)
             return &builtin;
     }
@@ -175,6 +190,8 @@ void CommandInterpreter::runInput(const QString& input)
     m_command = input;
     if (const Builtin* builtin = findBuiltin(input)) {
         (this->*builtin->run)();
+        m_host.saveSoon();
+    } else if (m_editing.run(input)) {
         m_host.saveSoon();
     } else if (m_host.hasCommand(input)) {
         m_host.runCommand(input);
@@ -312,7 +329,8 @@ void CommandInterpreter::quitCommand()
 bool CommandInterpreter::takeInput(QString& input)
 {
     qsizetype end = m_taken;
-    while (end < m_pending.size() && !endsInput(m_pending.at(end)))
+    while (end < m_pending.size()
+        && !(m_pending.at(end) == u'\n' || (!m_wholeLine && endsInput(m_pending.at(end)))))
         ++end;
     if (end == m_pending.size())
         return false; // nothing pending, or a line not yet ended
@@ -355,6 +373,20 @@ bool CommandInterpreter::ask(const QString& prompt, QString& reply)
     // An answered prompt is not shown while its command goes on (a dialog it opens).
     setPrompt(commandPrompt());
     return answered;
+}
+
+bool CommandInterpreter::askText(const QString& prompt, QString& reply)
+{
+    // Blanks belong to the text: only the line's end ends it.
+    m_wholeLine = true;
+    const bool answered = ask(prompt, reply);
+    m_wholeLine = false;
+    return answered;
+}
+
+bool CommandInterpreter::wantsText() const
+{
+    return m_wholeLine;
 }
 
 void CommandInterpreter::setPrompt(const QString& prompt)

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "DrawingCommands.h"
+#include "EditingCommands.h"
 #include "FileCommands.h"
 #include "SysVarText.h"
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 class QEventLoop;
 
@@ -29,11 +33,15 @@ public:
 
     bool isBusy() const;
     QString prompt() const; // what the next input answers
+    // A text prompt is open: a blank is part of the answer, not its end.
+    bool wantsText() const;
     // The command or variable whose prompt is open; empty at the command prompt.
     QString runningCommand() const;
     // True once an input named an unknown command or gave a value that was refused.
     bool hadErrors() const;
     static QString commandPrompt();
+    // The names of the commands built into the interpreter, as the command line takes them.
+    static QStringList builtinCommands();
     // The drawing and its commands, for the views.
     DrawingCommands& drawingCommands();
     // The drawing's file, for the window's menu and title.
@@ -60,6 +68,7 @@ private:
         const char* name;
         void (CommandInterpreter::*run)();
     };
+    static const std::vector<Builtin>& builtins();
     static const Builtin* findBuiltin(const QString& name);
 
     void runPending();
@@ -87,6 +96,8 @@ private:
     bool awaitInput(QString& input);
     // Shows the prompt and takes the next input; false when cancelled.
     bool ask(const QString& prompt, QString& reply);
+    // The same for a text that may hold blanks: the rest of the line answers it.
+    bool askText(const QString& prompt, QString& reply);
     void setPrompt(const QString& prompt);
     void say(const QString& line);
     void fail(const QString& line);
@@ -97,6 +108,7 @@ private:
     QString m_pending; // input not yet taken, from m_taken on; every line ends with '\n'
     qsizetype m_taken = 0;
     bool m_lineEnded = false; // the input taken last was the last of its line
+    bool m_wholeLine = false; // a text prompt is open: a blank does not end its input
     QString m_prompt;
     QString m_command; // what runs, as typed
     QEventLoop* m_waiter = nullptr; // the nested loop of an open interactive prompt
@@ -105,5 +117,6 @@ private:
     bool m_closed = false;
     bool m_errors = false;
     DrawingCommands m_drawing;
+    EditingCommands m_editing;
     FileCommands m_files;
 };

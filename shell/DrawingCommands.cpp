@@ -89,9 +89,18 @@ bool DrawingCommands::outsideLimits(const QPointF& point) const
 void DrawingCommands::replaceDrawing(dr::Drawing drawing, Framing framing)
 {
     m_drawing = std::move(drawing);
+    setSelection({});
     emit drawingChanged();
     if (framing == Framing::Extents)
         emit zoomRequested(m_drawing.extents().value_or(drawingLimits()));
+}
+
+void DrawingCommands::setSelection(std::vector<dr::EntityId> ids)
+{
+    if (ids == m_selection)
+        return;
+    m_selection = std::move(ids);
+    emit selectionChanged();
 }
 
 void DrawingCommands::setInput(const Input& input)
@@ -325,6 +334,22 @@ void DrawingCommands::erase()
 {
     if (m_drawing.isEmpty()) {
         m_prompter.fail(tr("Nothing to erase."));
+        return;
+    }
+    // Noun before verb: what was chosen before ERASE goes at once.
+    std::vector<dr::EntityId> chosen;
+    for (dr::EntityId id : m_selection) {
+        if (m_drawing.find(id))
+            chosen.push_back(id);
+    }
+    if (!chosen.empty()) {
+        setSelection({});
+        m_drawing.beginCommand();
+        for (dr::EntityId id : chosen)
+            m_drawing.remove(id);
+        m_drawing.endCommand();
+        m_prompter.say(tr("%n objects erased.", nullptr, int(chosen.size())));
+        emit drawingChanged();
         return;
     }
     setInput({ true, std::nullopt, std::nullopt, Input::Band::None, true });

@@ -27,6 +27,8 @@ public:
         std::function<bool(const QString& prompt, QString& reply)> ask; // false: cancelled
         std::function<void(const QString& line)> say;
         std::function<void(const QString& line)> fail; // bad input: said, nothing changes
+        // A text that may hold blanks: the rest of the line. None: ask() stands in.
+        std::function<bool(const QString& prompt, QString& reply)> askText;
     };
 
     // What a point prompt asks, for the view's rubber band, snaps and tracking.
@@ -38,6 +40,9 @@ public:
         Band band = Band::None; // what the cursor drags from the base
         bool picking = false; // an object is picked: the aids stand aside
     };
+
+    // How a point prompt was answered.
+    enum class Reply { Point, Keyword, Empty, Cancelled };
 
     // The pick radius a typed point has when no view gives one: the pick box at the
     // view's first scale.
@@ -71,14 +76,22 @@ public:
     // LIMMIN to LIMMAX: the area ZOOM All shows besides the drawing when it is small.
     QRectF drawingLimits() const;
 
+    // Objects chosen before a command (a click or a window in the view, at "Command:"):
+    // the next command that selects objects takes them instead of asking.
+    void setSelection(std::vector<zu::drafting::EntityId> ids);
+    const std::vector<zu::drafting::EntityId>& selection() const { return m_selection; }
+
 signals:
     void drawingChanged();
+    void selectionChanged();
     void inputChanged();
     // ZOOM: the view shows this drawing rectangle.
     void zoomRequested(const QRectF& area);
 
 private:
-    enum class Reply { Point, Keyword, Empty, Cancelled };
+    // The editing commands ask through the same prompts and change the same drawing.
+    friend class EditingCommands;
+
     // Asks until the reply is a point, a keyword from `keywords` (by its first letter or
     // in full, any case), nothing (Enter) or a cancel (Escape). Any other reply is said
     // and asked again.
@@ -105,6 +118,7 @@ private:
     zu::SysVars& m_vars;
     zu::drafting::Drawing m_drawing;
     Input m_input;
+    std::vector<zu::drafting::EntityId> m_selection;
     QPointF m_lastPoint; // what @ is relative to, as CAD programs keep it
     std::optional<QPointF> m_cursor;
     std::optional<int> m_oneOffSnap;

@@ -11,6 +11,7 @@
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -45,9 +46,21 @@ public:
 
     QVariant loadResource(int type, const QUrl& name) override
     {
-        if (name.scheme() == QLatin1String("qthelp"))
-            return m_engine->fileData(name);
-        return QTextBrowser::loadResource(type, name);
+        if (name.scheme() != QLatin1String("qthelp"))
+            return QTextBrowser::loadResource(type, name);
+        if (type == QTextDocument::ImageResource && devicePixelRatio() > 1) {
+            // The picture drawn at twice the size, where the help has one (name@2x.png).
+            QString path = name.path();
+            path.insert(path.lastIndexOf(u'.'), QLatin1String("@2x"));
+            QUrl twice = name;
+            twice.setPath(path);
+            QImage image = QImage::fromData(m_engine->fileData(twice));
+            if (!image.isNull()) {
+                image.setDevicePixelRatio(2);
+                return image;
+            }
+        }
+        return m_engine->fileData(name);
     }
 
 private:

@@ -32,6 +32,21 @@ std::optional<double> TypedPoint::readDistance(const QString& text)
     return value;
 }
 
+std::optional<double> TypedPoint::readDirection(const QString& text)
+{
+    return readAngle(text);
+}
+
+std::optional<double> TypedPoint::readTurn(const QString& text)
+{
+    // The host reads a direction: the turn is its difference from the direction of 0.
+    const std::optional<double> direction = readAngle(text);
+    if (!direction)
+        return std::nullopt;
+    const double turn = *direction - readAngle(QStringLiteral("0")).value_or(0.0);
+    return std::remainder(turn, 2.0 * M_PI);
+}
+
 std::optional<QPointF> TypedPoint::read(const QString& text, const Context& context, QString& why)
 {
     zu::drafting::PointInputContext input;

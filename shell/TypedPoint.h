@@ -13,7 +13,7 @@ class TypedPoint {
     Q_DECLARE_TR_FUNCTIONS(TypedPoint)
 public:
     struct Context {
-        QPointF last;                    // what @ is relative to, and a distance starts from
+        QPointF last; // what @ is relative to, and a distance starts from
         std::optional<double> direction; // the cursor's direction from it, radians
     };
 
@@ -21,6 +21,11 @@ public:
     static std::optional<QPointF> read(const QString& text, const Context& context, QString& why);
     // A distance alone, in the current linear units.
     static std::optional<double> readDistance(const QString& text);
+    // A direction, as the host reads angles: honouring ANGBASE and ANGDIR.
+    static std::optional<double> readDirection(const QString& text);
+    // An angle to turn by: 0 is no turn whatever ANGBASE is, and a positive value turns the
+    // way ANGDIR counts angles.
+    static std::optional<double> readTurn(const QString& text);
     // A drawing point as text that reads back exactly, for clicks sent as input.
     static QString text(const QPointF& point);
 };

@@ -369,7 +369,7 @@ public:
         layer.frozen = (d.flags & 1) != 0;
         layer.locked = (d.flags & 4) != 0;
         layer.linetype = decoded(attributes.getLinetype());
-        layer.lineweight = attributes.getWidth();
+        layer.lineweight = handed().integer(370, kLineweightDefault);
         layer.plotted = handed().integer(290, 1) != 0;
         content.tables.layers.push_back(layer);
     }
@@ -749,7 +749,6 @@ public:
         t.text = text(1);
         t.position = { real(10, 0.0), real(20, 0.0) };
         t.z = real(30, 0.0);
-        t.alignPoint = g.has(11) ? QPointF(real(11, 0.0), real(21, 0.0)) : t.position;
         t.height = real(40, 0.0);
         t.rotation = radiansFromDxf(real(50, 0.0));
         t.widthFactor = real(41, 1.0);
@@ -758,6 +757,9 @@ public:
         t.generation = int(real(71, 0.0));
         t.horizontalAlignment = int(real(72, 0.0));
         t.verticalAlignment = int(real(74, 0.0));
+        // Only an aligned text stands at its alignment point, which the writer writes then.
+        const bool aligned = t.horizontalAlignment != 0 || t.verticalAlignment != 0;
+        t.alignPoint = aligned && g.has(11) ? QPointF(real(11, 0.0), real(21, 0.0)) : t.position;
         a.tag = text(2);
         a.prompt = text(3);
         a.flags = int(real(70, 0.0));
@@ -921,9 +923,19 @@ private:
 
     QString decoded(const std::string& raw) const { return decodeDxfText(raw, m_unicode); }
 
+    // The names objects share, decoded once: every object of a layer holds the same text
+    // (a repaint walks past each object's names as well as its shape).
+    QString sharedName(const std::string& raw) const
+    {
+        const auto known = m_names.find(raw);
+        if (known != m_names.end())
+            return known->second;
+        return m_names.emplace(raw, decoded(raw)).first->second;
+    }
+
     QString layer() const
     {
-        const QString name = decoded(attributes.getLayer());
+        const QString name = sharedName(attributes.getLayer());
         return name.isEmpty() ? QStringLiteral("0") : name;
     }
 
@@ -938,11 +950,11 @@ private:
     {
         EntityProperties p;
         p.colour = colour(attributes.getColor(), attributes.getColor24());
-        p.linetype = decoded(attributes.getLinetype());
+        p.linetype = sharedName(attributes.getLinetype());
         if (p.linetype.isEmpty())
             p.linetype = QLatin1String(kByLayerName);
         p.linetypeScale = attributes.getLinetypeScale();
-        p.lineweight = attributes.getWidth();
+        p.lineweight = handed().integer(370, kLineweightByLayer); // dxflib's width mixes in 39
         p.thickness = handed().real(39, 0.0);
         return p;
     }
@@ -969,7 +981,7 @@ private:
         if (!m_lastAdded.valid || m_lastAdded.inBlock != bool(m_block)
             || m_lastAdded.index >= target().size())
             return nullptr;
-        return std::get_if<T>(&target()[m_lastAdded.index].shape);
+        return shapeAs<T>(target()[m_lastAdded.index].shape);
     }
 
     Insert* lastInsert()
@@ -977,7 +989,7 @@ private:
         if (!m_insert.valid || m_insert.inBlock != bool(m_block)
             || m_insert.index >= target().size())
             return nullptr;
-        return std::get_if<Insert>(&target()[m_insert.index].shape);
+        return shapeAs<Insert>(target()[m_insert.index].shape);
     }
 
     // A circle or an arc whose plane is tilted: in plan, an ellipse.
@@ -1138,8 +1150,7 @@ private:
         std::size_t next = 0;
         const auto link = [&](std::vector<Entity>& entities) {
             for (Entity& entity : entities) {
-                if (auto* image = std::get_if<Image>(&entity.shape);
-                    image && next < m_imageRefs.size())
+                if (auto* image = shapeAs<Image>(entity.shape); image && next < m_imageRefs.size())
                     image->file = m_imageFiles[m_imageRefs[next++]];
             }
         };
@@ -1168,7 +1179,7 @@ private:
         if (const auto* e = std::get_if<Ellipse>(&shape)) {
             if (!(e->ratio > 0.0 && e->ratio <= 1.0) || (e->majorAxis.isNull()))
                 return tr("ELLIPSE (an axis ratio of 0 or above 1)");
-        } else if (const auto* s = std::get_if<Spline>(&shape)) {
+        } else if (const auto* s = shapeAs<Spline>(shape)) {
             const std::size_t controls = s->controlPoints.size();
             const bool fitOnly = controls == 0 && s->fitPoints.size() >= 2;
             if (s->degree < 1 || s->degree > 11
@@ -1177,10 +1188,10 @@ private:
                         || s->knots.size() != controls + std::size_t(s->degree) + 1
                         || !std::is_sorted(s->knots.begin(), s->knots.end()))))
                 return tr("SPLINE (its knots do not match its points)");
-        } else if (const auto* t = std::get_if<Text>(&shape)) {
+        } else if (const auto* t = shapeAs<Text>(shape)) {
             if (t->text.size() > kLongestText)
                 return tr("TEXT (longer than %1 characters)").arg(kLongestText);
-        } else if (const auto* m = std::get_if<MText>(&shape)) {
+        } else if (const auto* m = shapeAs<MText>(shape)) {
             if (m->text.size() > kLongestText)
                 return tr("MTEXT (longer than %1 characters)").arg(kLongestText);
         }
@@ -1203,7 +1214,7 @@ private:
             depth[block] = -1;
             int deepest = 0;
             for (const Entity& e : block->entities) {
-                if (const auto* insert = std::get_if<Insert>(&e.shape)) {
+                if (const auto* insert = shapeAs<Insert>(e.shape)) {
                     const auto it = byName.find(insert->block.toUpper());
                     if (it != byName.end())
                         deepest = std::max(
@@ -1217,7 +1228,7 @@ private:
         std::vector<Entity>& entities = content.entities;
         entities.erase(std::remove_if(entities.begin(), entities.end(),
                            [&](const Entity& e) {
-                               const auto* insert = std::get_if<Insert>(&e.shape);
+                               const auto* insert = shapeAs<Insert>(e.shape);
                                if (!insert)
                                    return false;
                                const auto it = byName.find(insert->block.toUpper());
@@ -1252,6 +1263,7 @@ private:
     Place m_insert;
     std::vector<std::string> m_imageRefs;
     std::map<std::string, QString> m_imageFiles;
+    mutable std::map<std::string, QString> m_names;
 };
 
 // What keeps the file from being read, said once: the message that carries it already

@@ -89,6 +89,11 @@ public:
     // Where dxflib's writer writes a fixed value: the next group of `code` is written with
     // `value` instead.
     void replaceNext(int code, std::string value) { m_replace[code] = std::move(value); }
+    void forgetPending()
+    {
+        m_replace.clear();
+        m_after.clear();
+    }
 
     // A handle for an object written later, which an earlier one refers to.
     unsigned long reserveHandle() const { return m_handle++; }
@@ -147,7 +152,9 @@ public:
     {
         m_entity = &entity;
         m_attributes = attributesOf(entity.layer, entity.properties);
+        writeThickness(entity);
         std::visit([this](const auto& shape) { put(shape); }, entity.shape);
+        m_sink.forgetPending(); // what the kind's writer did not write is not the next one's
     }
 
     // The image definitions the images refer to, for the objects section.
@@ -158,6 +165,23 @@ public:
     const std::vector<ImageDefinition>& images() const { return m_images; }
 
 private:
+    // dxflib writes no thickness: it follows the marker of the kind's own data (solids and
+    // traces take it from dxflib's data, polylines from put()).
+    void writeThickness(const Entity& entity)
+    {
+        const double thickness = entity.properties.thickness;
+        if (thickness == 0.0)
+            return;
+        static const std::pair<const char*, const char*> markers[]
+            = { { "LINE", "AcDbLine" }, { "CIRCLE", "AcDbCircle" }, { "ARC", "AcDbCircle" },
+                  { "POINT", "AcDbPoint" }, { "TEXT", "AcDbText" } };
+        const std::string kind = dxfKindOf(entity.shape);
+        for (const auto& [k, marker] : markers) {
+            if (kind == k)
+                m_sink.after(marker, { { 39, real(thickness) } });
+        }
+    }
+
     // An object dxflib has no writer for, or writes less of than it holds: its common
     // groups as dxflib writes them, then the caller's.
     void begin(const char* kind, const DL_Attributes& attributes)
@@ -208,6 +232,8 @@ private:
     {
         begin("LWPOLYLINE", m_attributes);
         m_sink.dxfString(100, "AcDbPolyline");
+        if (m_entity->properties.thickness != 0.0)
+            m_sink.dxfReal(39, m_entity->properties.thickness);
         m_sink.dxfInt(90, int(p.vertices.size()));
         m_sink.dxfInt(70, p.closed ? 1 : 0);
         if (p.constantWidth != 0.0)
@@ -231,6 +257,8 @@ private:
         begin("POLYLINE", m_attributes);
         m_sink.dxfString(100, in3d ? "AcDb3dPolyline" : "AcDb2dPolyline");
         m_sink.dxfInt(66, 1);
+        if (m_entity->properties.thickness != 0.0)
+            m_sink.dxfReal(39, m_entity->properties.thickness);
         point(10, 0.0, 0.0, in3d ? 0.0 : p.elevation);
         m_sink.dxfInt(70, (p.closed ? 1 : 0) | (in3d ? 8 : 0));
         const DL_Attributes vertexAttributes = m_attributes;
@@ -282,6 +310,8 @@ private:
         for (const Point3& p : s.fitPoints)
             m_dxf.writeFitPoint(m_sink, DL_FitPointData(p.x, p.y, p.z));
     }
+    template <class T> void put(const Boxed<T>& boxed) { put(*boxed); }
+
     // What dxflib's text writers leave out or round: the slant and the angle.
     void completeText(const Text& t)
     {
@@ -316,16 +346,26 @@ private:
         m_sink.dxfInt(73, m.lineSpacingStyle);
         m_sink.dxfReal(44, m.lineSpacingFactor);
     }
+    // Written here: dxflib's writer leaves out the scales when X and Y are 1, whatever Z is.
     void put(const Insert& i)
     {
-        const bool array = i.columns != 1 || i.rows != 1; // as dxflib names the subclass
+        const bool array = i.columns != 1 || i.rows != 1;
+        begin("INSERT", m_attributes);
+        m_sink.dxfString(100, array ? "AcDbMInsertBlock" : "AcDbBlockReference");
         if (!i.attributes.empty())
-            m_sink.after(array ? "AcDbMInsertBlock" : "AcDbBlockReference", { { 66, "1" } });
-        m_dxf.writeInsert(m_sink,
-            DL_InsertData(name(i.block), i.position.x(), i.position.y(), i.z, i.xScale, i.yScale,
-                i.zScale, degreesForDxf(i.rotation), i.columns, i.rows, i.columnSpacing,
-                i.rowSpacing),
-            m_attributes);
+            m_sink.dxfInt(66, 1);
+        m_sink.dxfString(2, name(i.block));
+        point(10, i.position.x(), i.position.y(), i.z);
+        m_sink.dxfReal(41, i.xScale);
+        m_sink.dxfReal(42, i.yScale);
+        m_sink.dxfReal(43, i.zScale);
+        m_sink.dxfReal(50, degreesForDxf(i.rotation));
+        if (array) {
+            m_sink.dxfInt(70, i.columns);
+            m_sink.dxfInt(71, i.rows);
+            m_sink.dxfReal(44, i.columnSpacing);
+            m_sink.dxfReal(45, i.rowSpacing);
+        }
         if (i.attributes.empty())
             return;
         for (const Attribute& a : i.attributes) {
@@ -373,6 +413,11 @@ private:
             { { 2, name(d.block) }, { 53, real(degreesForDxf(d.textRotation)) },
                 { 52, real(degreesForDxf(d.oblique)) } });
         m_sink.replaceNext(3, data.style); // which dxflib writes as "Standard"
+        // Heights, which dxflib writes as 0: the text's, and those of the points the kind
+        // writes (groups 33 to 36 for the points of 13 to 16).
+        m_sink.replaceNext(31, real(d.textPoint.z));
+        for (int i = 0; i < 4; ++i)
+            m_sink.replaceNext(33 + i, real(d.points[std::size_t(i)].z));
         const auto& p = d.points;
         switch (d.type & 7) {
         case 0:
@@ -620,6 +665,8 @@ void writeTables(DL_Dxf& dxf, MemorySink& sink, const DrawingTables& tables, con
         const int flags = (layer.frozen ? 1 : 0) | (layer.locked ? 4 : 0);
         // dxflib turns the colour negative itself for a layer that is off.
         const int colour = layer.colour.index;
+        if (!layer.plotted) // which dxflib does not write
+            sink.after("AcDbLayerTableRecord", { { 290, "0" } });
         dxf.writeLayer(sink, DL_LayerData(name(layer.name), flags, !layer.on),
             DL_Attributes("", colour, layer.colour.isTrue ? int(layer.colour.rgb & 0xffffffu) : -1,
                 layer.lineweight, name(layer.linetype)));
@@ -698,13 +745,12 @@ Names namesUsed(const Drawing& drawing)
     };
     forEachEntity(drawing, [&](const Entity& entity) {
         take(entity.layer, entity.properties);
-        if (const auto* insert = std::get_if<Insert>(&entity.shape)) {
+        if (const auto* insert = shapeAs<Insert>(entity.shape)) {
             for (const Attribute& a : insert->attributes)
                 take(a.layer, a.properties);
-        } else if (const auto* d = std::get_if<Dimension>(&entity.shape);
-                   d && !d->style.isEmpty()) {
+        } else if (const auto* d = shapeAs<Dimension>(entity.shape); d && !d->style.isEmpty()) {
             names.dimensionStyles.insert(d->style);
-        } else if (const auto* l = std::get_if<Leader>(&entity.shape); l && !l->style.isEmpty()) {
+        } else if (const auto* l = shapeAs<Leader>(entity.shape); l && !l->style.isEmpty()) {
             names.dimensionStyles.insert(l->style);
         }
     });

@@ -97,42 +97,42 @@
 <context>
     <name>CommandInterpreter</name>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="60"/>
+        <location filename="../CommandInterpreter.cpp" line="61"/>
         <source>Command:</source>
         <translation>Befehl:</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="184"/>
+        <location filename="../CommandInterpreter.cpp" line="201"/>
         <source>Unknown command &quot;%1&quot;.</source>
         <translation>Unbekannter Befehl „%1“.</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="196"/>
+        <location filename="../CommandInterpreter.cpp" line="213"/>
         <source>%1 &lt;%2&gt; (read only)</source>
         <translation>%1 &lt;%2&gt; (schreibgeschützt)</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="200"/>
+        <location filename="../CommandInterpreter.cpp" line="217"/>
         <source>Enter new value for %1 &lt;%2&gt;:</source>
         <translation>Neuen Wert für %1 eingeben &lt;%2&gt;:</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="219"/>
+        <location filename="../CommandInterpreter.cpp" line="236"/>
         <source>Module file name:</source>
         <translation>Dateiname des Moduls:</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="222"/>
+        <location filename="../CommandInterpreter.cpp" line="239"/>
         <source>Module %1 loaded.</source>
         <translation>Modul %1 geladen.</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="237"/>
+        <location filename="../CommandInterpreter.cpp" line="254"/>
         <source>The preferences are not available.</source>
         <translation>Die Voreinstellungen sind nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="354"/>
+        <location filename="../CommandInterpreter.cpp" line="372"/>
         <source>*Cancel*</source>
         <translation>*Abbruch*</translation>
     </message>
@@ -153,122 +153,130 @@
 <context>
     <name>DrawingCommands</name>
     <message>
-        <location filename="../DrawingCommands.cpp" line="158"/>
+        <location filename="../DrawingCommands.cpp" line="167"/>
         <source>**Outside limits</source>
         <translation>**Außerhalb der Limiten</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="197"/>
+        <location filename="../DrawingCommands.cpp" line="206"/>
         <source>Base point:</source>
         <translation>Basispunkt:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="197"/>
+        <location filename="../DrawingCommands.cpp" line="206"/>
         <source>&lt;Offset&gt;:</source>
         <translation>&lt;Abstand&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="205"/>
+        <location filename="../DrawingCommands.cpp" line="214"/>
         <source>First point of mid:</source>
         <translation>Erster Punkt der Mitte:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="205"/>
+        <location filename="../DrawingCommands.cpp" line="214"/>
         <source>Second point of mid:</source>
         <translation>Zweiter Punkt der Mitte:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="222"/>
+        <location filename="../DrawingCommands.cpp" line="231"/>
         <source>Specify first point:</source>
         <translation>Ersten Punkt angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="237"/>
+        <location filename="../DrawingCommands.cpp" line="246"/>
         <source>Specify next point or [Close/Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Schließen/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="238"/>
+        <location filename="../DrawingCommands.cpp" line="247"/>
         <source>Specify next point or [Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Zurück]:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="243"/>
+        <location filename="../DrawingCommands.cpp" line="252"/>
         <source>All segments are already undone.</source>
         <translation>Alle Segmente sind bereits zurückgenommen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="255"/>
+        <location filename="../DrawingCommands.cpp" line="264"/>
         <source>The point is the last point again: no segment drawn.</source>
         <translation>Der Punkt ist derselbe wie der letzte: Es wurde kein Segment gezeichnet.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="269"/>
+        <location filename="../DrawingCommands.cpp" line="278"/>
         <source>Specify radius of circle or a point on it:</source>
         <translation>Radius des Kreises oder einen Punkt darauf angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="285"/>
+        <location filename="../DrawingCommands.cpp" line="294"/>
         <source>The radius must be greater than zero.</source>
         <translation>Der Radius muss größer als null sein.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="294"/>
+        <location filename="../DrawingCommands.cpp" line="303"/>
         <source>Specify center point for circle:</source>
         <translation>Mittelpunkt des Kreises angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="327"/>
+        <location filename="../DrawingCommands.cpp" line="336"/>
         <source>Nothing to erase.</source>
         <translation>Es gibt nichts zu löschen.</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../DrawingCommands.cpp" line="351"/>
+        <source>%n objects erased.</source>
+        <translation>
+            <numerusform>%n Objekt gelöscht.</numerusform>
+            <numerusform>%n Objekte gelöscht.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="337"/>
+        <location filename="../DrawingCommands.cpp" line="362"/>
         <source>Select object or [Last] &lt;Last&gt;:</source>
         <translation>Objekt wählen oder [Letztes] &lt;Letztes&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="343"/>
+        <location filename="../DrawingCommands.cpp" line="368"/>
         <source>No object at that point.</source>
         <translation>An diesem Punkt ist kein Objekt.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="352"/>
+        <location filename="../DrawingCommands.cpp" line="377"/>
         <source>1 object erased.</source>
         <translation>1 Objekt gelöscht.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="362"/>
+        <location filename="../DrawingCommands.cpp" line="387"/>
         <source>Nothing to undo.</source>
         <translation>Es gibt nichts zurückzunehmen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="365"/>
+        <location filename="../DrawingCommands.cpp" line="390"/>
         <source>The last command is undone.</source>
         <translation>Der letzte Befehl ist zurückgenommen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="373"/>
+        <location filename="../DrawingCommands.cpp" line="398"/>
         <source>Enter an option [All/Extents] &lt;Extents&gt;:</source>
         <translation>Option eingeben [Alles/Grenzen] &lt;Grenzen&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="385"/>
+        <location filename="../DrawingCommands.cpp" line="410"/>
         <source>Invalid option &quot;%1&quot;: type A or E.</source>
         <translation>Ungültige Option „%1“: Geben Sie A oder G ein.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="406"/>
+        <location filename="../DrawingCommands.cpp" line="431"/>
         <source>Specify lower left corner or [ON/OFF] &lt;%1&gt;:</source>
         <translation>Untere linke Ecke angeben oder [EIN/AUS] &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="407"/>
+        <location filename="../DrawingCommands.cpp" line="432"/>
         <source>Specify upper right corner &lt;%1&gt;:</source>
         <translation>Obere rechte Ecke angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="437"/>
+        <location filename="../DrawingCommands.cpp" line="462"/>
         <source>Invalid limits: the upper right corner must lie above and to the right of the lower left one.</source>
         <translation>Ungültige Limiten: Die obere rechte Ecke muss über und rechts der unteren linken liegen.</translation>
     </message>
@@ -326,112 +334,112 @@
     <message>
         <location filename="../../drafting/dxf/DxfReader.cpp" line="692"/>
         <source>HATCH (its boundary is not in order)</source>
-        <translation type="unfinished"></translation>
+        <translation>HATCH (ihre Umgrenzung ist nicht in der Reihenfolge der Datei)</translation>
     </message>
     <message>
         <location filename="../../drafting/dxf/DxfReader.cpp" line="696"/>
         <source>HATCH (more than %1 edges)</source>
-        <translation type="unfinished"></translation>
+        <translation>HATCH (mehr als %1 Kanten)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="828"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="830"/>
         <source>near line %1: a section starts inside the %2 section</source>
         <translation>bei Zeile %1: ein Abschnitt beginnt im Abschnitt %2</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="833"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="835"/>
         <source>unnamed</source>
         <translation>unbenannt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="886"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="888"/>
         <source>line %1: the coordinate %2 is too large to draw</source>
         <translation>Zeile %1: die Koordinate %2 ist zu groß zum Zeichnen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="894"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="896"/>
         <source>near line %1: a coordinate is too large to draw</source>
         <translation>bei Zeile %1: eine Koordinate ist zu groß zum Zeichnen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="900"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="902"/>
         <source>line %1: &quot;%2&quot; is not a number</source>
         <translation>Zeile %1: „%2“ ist keine Zahl</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="910"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="912"/>
         <source>near line %1: a radius of %2 cannot be drawn</source>
         <translation>bei Zeile %1: ein Radius von %2 kann nicht gezeichnet werden</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="773"/>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="870"/>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1108"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="775"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="872"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1120"/>
         <source>objects in paper space</source>
         <translation>Objekte im Papierbereich</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="991"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1003"/>
         <source>%1 (seen edge-on)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (von der Kante gesehen)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1125"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1137"/>
         <source>POLYLINE (no vertices)</source>
         <translation>POLYLINE (ohne Scheitelpunkte)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1170"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1181"/>
         <source>ELLIPSE (an axis ratio of 0 or above 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ELLIPSE (ein Achsenverhältnis von 0 oder über 1)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1179"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1190"/>
         <source>SPLINE (its knots do not match its points)</source>
-        <translation type="unfinished"></translation>
+        <translation>SPLINE (ihre Knoten passen nicht zu ihren Punkten)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1182"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1193"/>
         <source>TEXT (longer than %1 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>TEXT (länger als %1 Zeichen)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1185"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1196"/>
         <source>MTEXT (longer than %1 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>MTEXT (länger als %1 Zeichen)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1226"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1237"/>
         <source>INSERT of &quot;%1&quot; (it inserts itself, or nests deeper than %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>INSERT von &quot;%1&quot; (er fügt sich selbst ein oder ist tiefer als %2 Ebenen verschachtelt)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1263"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1275"/>
         <source>there is no such file</source>
         <translation>die Datei gibt es nicht</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1265"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1277"/>
         <source>it is a folder</source>
         <translation>es ist ein Ordner</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1267"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1279"/>
         <source>there is no permission to read it</source>
         <translation>die Berechtigung zum Lesen fehlt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1280"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1292"/>
         <source>reading it failed (%1)</source>
         <translation>das Lesen ist gescheitert (%1)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1282"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1294"/>
         <source>it is empty</source>
         <translation>sie ist leer</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1284"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1296"/>
         <source>it is a binary file, not an ASCII DXF file</source>
         <translation>sie ist eine Binärdatei, keine ASCII-DXF-Datei</translation>
     </message>
@@ -439,32 +447,32 @@
 <context>
     <name>DxfWriter</name>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="732"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="778"/>
         <source>an object lies farther than %1 units from the origin, which no drawing may</source>
         <translation>ein Objekt liegt weiter als %1 Einheiten vom Ursprung entfernt; das ist in keiner Zeichnung zulässig</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="759"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="805"/>
         <source>a name or text is longer than a DXF line may be (%1 characters)</source>
         <translation>ein Name oder Text ist länger, als eine DXF-Zeile sein darf (%1 Zeichen)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="770"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="816"/>
         <source>it is a folder</source>
         <translation>es ist ein Ordner</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="772"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="818"/>
         <source>there is no folder %1</source>
         <translation>den Ordner %1 gibt es nicht</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="774"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="820"/>
         <source>there is no permission to write in its folder</source>
         <translation>die Berechtigung zum Schreiben in ihren Ordner fehlt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="780"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="826"/>
         <source>writing it failed (%1)</source>
         <translation>das Schreiben ist gescheitert (%1)</translation>
     </message>
@@ -475,6 +483,667 @@
         <location filename="../DynamicInput.cpp" line="52"/>
         <source>%1 &lt; %2</source>
         <translation>%1 &lt; %2</translation>
+    </message>
+</context>
+<context>
+    <name>EditingCommands</name>
+    <message>
+        <location filename="../EditingCommands.cpp" line="130"/>
+        <source>This command does not act on that kind of object.</source>
+        <translation>Dieser Befehl wirkt nicht auf Objekte dieser Art.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="134"/>
+        <source>The result would have no length or radius: nothing changed.</source>
+        <translation>Das Ergebnis hätte keine Länge und keinen Radius: Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="137"/>
+        <source>Too large for these objects: nothing changed.</source>
+        <translation>Zu groß für diese Objekte: Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="140"/>
+        <source>No edge crosses the object there: nothing to cut.</source>
+        <translation>Dort schneidet keine Kante das Objekt: Es gibt nichts zu stutzen.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="143"/>
+        <source>No boundary lies ahead of that end.</source>
+        <translation>Vor diesem Ende liegt keine Begrenzung.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="146"/>
+        <source>The lines are parallel: they never meet.</source>
+        <translation>Die Linien sind parallel: Sie treffen sich nie.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="149"/>
+        <source>The offset would lie on the object itself.</source>
+        <translation>Der Versatz läge auf dem Objekt selbst.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="152"/>
+        <source>The objects do not meet end to end: nothing joined.</source>
+        <translation>Die Objekte stoßen nicht Ende an Ende aneinander: Nichts wurde verbunden.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="162"/>
+        <location filename="../EditingCommands.cpp" line="1317"/>
+        <source>Specify first corner:</source>
+        <translation>Erste Ecke angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="163"/>
+        <location filename="../EditingCommands.cpp" line="1318"/>
+        <source>Specify opposite corner:</source>
+        <translation>Gegenüberliegende Ecke angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="175"/>
+        <source>Specify first fence point:</source>
+        <translation>Ersten Zaunpunkt angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="178"/>
+        <source>Specify next fence point:</source>
+        <translation>Nächsten Zaunpunkt angeben:</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../EditingCommands.cpp" line="193"/>
+        <location filename="../EditingCommands.cpp" line="217"/>
+        <location filename="../EditingCommands.cpp" line="1326"/>
+        <source>%n found</source>
+        <translation>
+            <numerusform>%n gefunden</numerusform>
+            <numerusform>%n gefunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../EditingCommands.cpp" line="217"/>
+        <source>%n removed</source>
+        <translation>
+            <numerusform>%n entfernt</numerusform>
+            <numerusform>%n entfernt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="225"/>
+        <source>Remove objects:</source>
+        <translation>Objekte entfernen:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="225"/>
+        <source>Select objects:</source>
+        <translation>Objekte wählen:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="238"/>
+        <source>Nothing is drawn.</source>
+        <translation>Es ist nichts gezeichnet.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="264"/>
+        <source>Invalid selection: &quot;%1&quot;. Pick an object or type L, ALL, W, C, F, P, R or A.</source>
+        <translation>Ungültige Auswahl: „%1“. Wählen Sie ein Objekt oder geben Sie L, ALL, W, C, F, P, R oder A ein.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="272"/>
+        <location filename="../EditingCommands.cpp" line="336"/>
+        <source>No object at that point.</source>
+        <translation>An diesem Punkt ist kein Objekt.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="277"/>
+        <location filename="../EditingCommands.cpp" line="1323"/>
+        <source>Nothing selected.</source>
+        <translation>Nichts gewählt.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="352"/>
+        <location filename="../EditingCommands.cpp" line="455"/>
+        <location filename="../EditingCommands.cpp" line="1381"/>
+        <source>Invalid angle: &quot;%1&quot;.</source>
+        <translation>Ungültiger Winkel: „%1“.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="353"/>
+        <source>Invalid number: &quot;%1&quot;.</source>
+        <translation>Ungültige Zahl: „%1“.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="366"/>
+        <location filename="../EditingCommands.cpp" line="393"/>
+        <source>Specify base point or [Displacement] &lt;Displacement&gt;:</source>
+        <translation>Basispunkt angeben oder [Verschiebung] &lt;Verschiebung&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="372"/>
+        <source>Specify displacement &lt;0,0&gt;:</source>
+        <translation>Verschiebung angeben &lt;0,0&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="379"/>
+        <location filename="../EditingCommands.cpp" line="403"/>
+        <source>Specify second point or &lt;use first point as displacement&gt;:</source>
+        <translation>Zweiten Punkt angeben oder &lt;ersten Punkt als Verschiebung verwenden&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="404"/>
+        <source>Specify second point or [Exit/Undo] &lt;Exit&gt;:</source>
+        <translation>Zweiten Punkt angeben oder [Beenden/Zurück] &lt;Beenden&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="431"/>
+        <location filename="../EditingCommands.cpp" line="470"/>
+        <location filename="../EditingCommands.cpp" line="1329"/>
+        <source>Specify base point:</source>
+        <translation>Basispunkt angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="437"/>
+        <source>Specify rotation angle or [Copy/Reference] &lt;0&gt;:</source>
+        <translation>Drehwinkel angeben oder [Kopie/Bezug] &lt;0&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="441"/>
+        <source>Rotating a copy of the selected objects.</source>
+        <translation>Eine Kopie der gewählten Objekte wird gedreht.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="445"/>
+        <source>Specify the reference angle &lt;0&gt;:</source>
+        <translation>Bezugswinkel angeben &lt;0&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="447"/>
+        <source>Specify the new angle:</source>
+        <translation>Neuen Winkel angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="475"/>
+        <source>Specify scale factor or [Copy/Reference] &lt;1&gt;:</source>
+        <translation>Skalierfaktor angeben oder [Kopie/Bezug] &lt;1&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="479"/>
+        <source>Scaling a copy of the selected objects.</source>
+        <translation>Eine Kopie der gewählten Objekte wird skaliert.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="484"/>
+        <source>Specify reference length &lt;1&gt;:</source>
+        <translation>Bezugslänge angeben &lt;1&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="486"/>
+        <source>Specify new length:</source>
+        <translation>Neue Länge angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="495"/>
+        <source>The scale factor must be a number greater than zero.</source>
+        <translation>Der Skalierfaktor muss eine Zahl größer als null sein.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="511"/>
+        <source>Specify first point of mirror line:</source>
+        <translation>Ersten Punkt der Spiegelachse angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="516"/>
+        <source>Specify second point of mirror line:</source>
+        <translation>Zweiten Punkt der Spiegelachse angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="521"/>
+        <source>The mirror line needs two different points.</source>
+        <translation>Die Spiegelachse braucht zwei verschiedene Punkte.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="525"/>
+        <source>Erase source objects? [Yes/No] &lt;No&gt;:</source>
+        <translation>Ausgangsobjekte löschen? [Ja/Nein] &lt;Nein&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="531"/>
+        <source>Type Y or N.</source>
+        <translation>Geben Sie J oder N ein.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="542"/>
+        <source>Specify offset distance or [Through] &lt;%1&gt;:</source>
+        <translation>Versatzabstand angeben oder [Durch] &lt;%1&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="555"/>
+        <source>The offset distance must be greater than zero.</source>
+        <translation>Der Versatzabstand muss größer als null sein.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="562"/>
+        <source>Select object to offset or [Exit] &lt;Exit&gt;:</source>
+        <translation>Zu versetzendes Objekt wählen oder [Beenden] &lt;Beenden&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="567"/>
+        <source>Specify point on side to offset:</source>
+        <translation>Punkt auf der Seite des Versatzes angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="568"/>
+        <location filename="../EditingCommands.cpp" line="1067"/>
+        <location filename="../EditingCommands.cpp" line="1089"/>
+        <source>Specify through point:</source>
+        <translation>Durchgangspunkt angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="597"/>
+        <source>Select boundary edges or &lt;select all&gt;:</source>
+        <translation>Begrenzungskanten wählen oder &lt;alle wählen&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="598"/>
+        <source>Select cutting edges or &lt;select all&gt;:</source>
+        <translation>Schnittkanten wählen oder &lt;alle wählen&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="615"/>
+        <source>Select object to extend or [Trim]:</source>
+        <translation>Zu dehnendes Objekt wählen oder [Stutzen]:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="616"/>
+        <source>Select object to trim or [Extend]:</source>
+        <translation>Zu stutzendes Objekt wählen oder [Dehnen]:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="661"/>
+        <source>Select first object or [Polyline/Radius/Trim]:</source>
+        <translation>Erstes Objekt wählen oder [Polylinie/Radius/Stutzen]:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="890"/>
+        <source>Specify first corner point or [Chamfer/Fillet]:</source>
+        <translation>Ersten Eckpunkt angeben oder [Fase/Abrunden]:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="899"/>
+        <source>Specify fillet radius for rectangles &lt;%1&gt;:</source>
+        <translation>Abrundungsradius für Rechtecke angeben &lt;%1&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="900"/>
+        <source>Specify chamfer distance for rectangles &lt;%1&gt;:</source>
+        <translation>Fasenabstand für Rechtecke angeben &lt;%1&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="905"/>
+        <source>The size must not be negative.</source>
+        <translation>Die Größe darf nicht negativ sein.</translation>
+    </message>
+    <message>
+        <source>Select first object or [Radius/Trim]:</source>
+        <translation type="vanished">Erstes Objekt wählen oder [Radius/Stutzen]:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="669"/>
+        <source>Specify fillet radius &lt;%1&gt;:</source>
+        <translation>Abrundungsradius angeben &lt;%1&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="673"/>
+        <source>The radius must not be negative.</source>
+        <translation>Der Radius darf nicht negativ sein.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="680"/>
+        <source>Trim mode: the lines are trimmed.</source>
+        <translation>Stutzmodus: Die Linien werden gestutzt.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="681"/>
+        <source>Trim mode: the lines are left as they are.</source>
+        <translation>Stutzmodus: Die Linien bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="687"/>
+        <source>Select second object:</source>
+        <translation>Zweites Objekt wählen:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="691"/>
+        <source>Select two different objects.</source>
+        <translation>Wählen Sie zwei verschiedene Objekte.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="719"/>
+        <source>Select 2D polyline:</source>
+        <translation>2D-Polylinie wählen:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="741"/>
+        <source>Select first line or [Distance/Angle]:</source>
+        <translation>Erste Linie wählen oder [Abstand/Winkel]:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="745"/>
+        <source>Specify first chamfer distance &lt;%1&gt;:</source>
+        <translation>Ersten Fasenabstand angeben &lt;%1&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="748"/>
+        <source>Specify second chamfer distance &lt;%1&gt;:</source>
+        <translation>Zweiten Fasenabstand angeben &lt;%1&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="759"/>
+        <source>Specify chamfer length on the first line &lt;%1&gt;:</source>
+        <translation>Fasenlänge auf der ersten Linie angeben &lt;%1&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="762"/>
+        <source>Specify chamfer angle from the first line:</source>
+        <translation>Fasenwinkel zur ersten Linie angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="774"/>
+        <source>Select second line:</source>
+        <translation>Zweite Linie wählen:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="803"/>
+        <source>Select object:</source>
+        <translation>Objekt wählen:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="808"/>
+        <source>Specify second break point or [First point]:</source>
+        <translation>Zweiten Bruchpunkt angeben oder [Erster Punkt]:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="810"/>
+        <source>Specify first break point:</source>
+        <translation>Ersten Bruchpunkt angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="813"/>
+        <source>Specify second break point:</source>
+        <translation>Zweiten Bruchpunkt angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="829"/>
+        <source>Select at least two objects to join.</source>
+        <translation>Wählen Sie mindestens zwei Objekte zum Verbinden.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../EditingCommands.cpp" line="846"/>
+        <source>%n objects joined into one.</source>
+        <translation>
+            <numerusform>%n Objekt zu einem verbunden.</numerusform>
+            <numerusform>%n Objekte zu einem verbunden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../EditingCommands.cpp" line="871"/>
+        <source>%n objects exploded.</source>
+        <translation>
+            <numerusform>%n Objekt zerlegt.</numerusform>
+            <numerusform>%n Objekte zerlegt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Specify first corner point:</source>
+        <translation type="vanished">Ersten Eckpunkt angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="913"/>
+        <source>Specify other corner point:</source>
+        <translation>Anderen Eckpunkt angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="917"/>
+        <source>The corners must differ in X and in Y.</source>
+        <translation>Die Ecken müssen sich in X und in Y unterscheiden.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="943"/>
+        <source>Specify start point of arc or [Center]:</source>
+        <translation>Startpunkt des Bogens angeben oder [Mittelpunkt]:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="947"/>
+        <source>Specify center point of arc:</source>
+        <translation>Mittelpunkt des Bogens angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="951"/>
+        <source>Specify start point of arc:</source>
+        <translation>Startpunkt des Bogens angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="953"/>
+        <location filename="../EditingCommands.cpp" line="970"/>
+        <source>Specify end point of arc:</source>
+        <translation>Endpunkt des Bogens angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="967"/>
+        <source>Specify second point of arc:</source>
+        <translation>Zweiten Punkt des Bogens angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="975"/>
+        <source>The three points lie on one line: no arc passes through them.</source>
+        <translation>Die drei Punkte liegen auf einer Linie: Kein Bogen geht durch sie.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="988"/>
+        <location filename="../EditingCommands.cpp" line="991"/>
+        <source>Enter number of sides &lt;4&gt;:</source>
+        <translation>Anzahl der Seiten eingeben &lt;4&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="990"/>
+        <source>The number of sides must be a whole number from 3 to 1024.</source>
+        <translation>Die Anzahl der Seiten muss eine ganze Zahl von 3 bis 1024 sein.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="999"/>
+        <source>Specify center of polygon or [Edge]:</source>
+        <translation>Mittelpunkt des Polygons angeben oder [Kante]:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1006"/>
+        <source>Specify first endpoint of edge:</source>
+        <translation>Ersten Endpunkt der Kante angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1008"/>
+        <source>Specify second endpoint of edge:</source>
+        <translation>Zweiten Endpunkt der Kante angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1022"/>
+        <source>Enter an option [Inscribed in circle/Circumscribed about circle] &lt;I&gt;:</source>
+        <translation>Option eingeben [Innen im Kreis/Außen um den Kreis] &lt;I&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1026"/>
+        <source>Type I or C.</source>
+        <translation>Geben Sie I oder A ein.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1031"/>
+        <source>Specify radius of circle or a point on it:</source>
+        <translation>Radius des Kreises oder einen Punkt darauf angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1052"/>
+        <location filename="../EditingCommands.cpp" line="1061"/>
+        <source>Specify a point:</source>
+        <translation>Punkt angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1083"/>
+        <location filename="../EditingCommands.cpp" line="1135"/>
+        <source>Specify start point:</source>
+        <translation>Startpunkt angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1102"/>
+        <location filename="../EditingCommands.cpp" line="1105"/>
+        <source>Enter the number of operations to undo &lt;1&gt;:</source>
+        <translation>Anzahl der zurückzunehmenden Befehle eingeben &lt;1&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1104"/>
+        <source>Type a whole number of operations, 1 or more.</source>
+        <translation>Geben Sie eine ganze Zahl von Befehlen ein, 1 oder mehr.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1113"/>
+        <source>Nothing to undo.</source>
+        <translation>Es gibt nichts zurückzunehmen.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../EditingCommands.cpp" line="1116"/>
+        <source>%n operations undone.</source>
+        <translation>
+            <numerusform>%n Befehl zurückgenommen.</numerusform>
+            <numerusform>%n Befehle zurückgenommen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1123"/>
+        <source>Nothing to redo.</source>
+        <translation>Es gibt nichts wiederherzustellen.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1126"/>
+        <source>The last undo is taken back.</source>
+        <translation>Die letzte Zurücknahme ist wiederhergestellt.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1159"/>
+        <source>Specify end point of arc or [Line/Close/Width/Undo]:</source>
+        <translation>Endpunkt des Bogens angeben oder [Linie/Schließen/Dicke/Zurück]:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1160"/>
+        <source>Specify end point of arc or [Line/Width/Undo]:</source>
+        <translation>Endpunkt des Bogens angeben oder [Linie/Dicke/Zurück]:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1163"/>
+        <source>Specify next point or [Arc/Close/Width/Undo]:</source>
+        <translation>Nächsten Punkt angeben oder [Bogen/Schließen/Dicke/Zurück]:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1164"/>
+        <source>Specify next point or [Arc/Width/Undo]:</source>
+        <translation>Nächsten Punkt angeben oder [Bogen/Dicke/Zurück]:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1181"/>
+        <source>Specify starting width &lt;%1&gt;:</source>
+        <translation>Anfangsdicke angeben &lt;%1&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1183"/>
+        <source>Specify ending width &lt;%1&gt;:</source>
+        <translation>Enddicke angeben &lt;%1&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1188"/>
+        <source>A width cannot be negative.</source>
+        <translation>Eine Dicke kann nicht negativ sein.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1208"/>
+        <source>The point is the last point again: no segment drawn.</source>
+        <translation>Der Punkt ist derselbe wie der letzte: Es wurde kein Segment gezeichnet.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1234"/>
+        <source>Specify axis endpoint of ellipse or [Arc/Center]:</source>
+        <translation>Achsenendpunkt der Ellipse angeben oder [Bogen/Mittelpunkt]:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1239"/>
+        <source>Specify axis endpoint of elliptical arc or [Center]:</source>
+        <translation>Achsenendpunkt des elliptischen Bogens angeben oder [Mittelpunkt]:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1245"/>
+        <source>Specify center of ellipse:</source>
+        <translation>Mittelpunkt der Ellipse angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1249"/>
+        <source>Specify endpoint of axis:</source>
+        <translation>Endpunkt der Achse angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1255"/>
+        <source>Specify other endpoint of axis:</source>
+        <translation>Anderen Endpunkt der Achse angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1271"/>
+        <source>Specify distance to other axis:</source>
+        <translation>Abstand zur anderen Achse angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1285"/>
+        <source>The other axis needs a length greater than zero.</source>
+        <translation>Die andere Achse braucht eine Länge größer als null.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1296"/>
+        <source>Specify start angle:</source>
+        <translation>Startwinkel angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1297"/>
+        <source>Specify end angle:</source>
+        <translation>Endwinkel angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1313"/>
+        <source>Select objects to stretch by crossing-window:</source>
+        <translation>Zu streckende Objekte mit einem kreuzenden Fenster wählen:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1332"/>
+        <source>Specify second point:</source>
+        <translation>Zweiten Punkt angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1351"/>
+        <source>Specify start point of text:</source>
+        <translation>Startpunkt des Textes angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1357"/>
+        <source>Specify height &lt;%1&gt;:</source>
+        <translation>Höhe angeben &lt;%1&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1370"/>
+        <source>The height must be greater than zero.</source>
+        <translation>Die Höhe muss größer als null sein.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1375"/>
+        <source>Specify rotation angle of text &lt;0&gt;:</source>
+        <translation>Drehwinkel des Textes angeben &lt;0&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1386"/>
+        <location filename="../EditingCommands.cpp" line="1387"/>
+        <source>Enter text:</source>
+        <translation>Text eingeben:</translation>
     </message>
 </context>
 <context>
@@ -629,102 +1298,102 @@
 <context>
     <name>HelpWindow</name>
     <message>
-        <location filename="../HelpWindow.cpp" line="162"/>
+        <location filename="../HelpWindow.cpp" line="175"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="199"/>
+        <location filename="../HelpWindow.cpp" line="212"/>
         <source>&amp;Back</source>
         <translation>&amp;Zurück</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="200"/>
+        <location filename="../HelpWindow.cpp" line="213"/>
         <source>&amp;Forward</source>
         <translation>&amp;Vorwärts</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="201"/>
+        <location filename="../HelpWindow.cpp" line="214"/>
         <source>&amp;Start Page</source>
         <translation>&amp;Startseite</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="219"/>
+        <location filename="../HelpWindow.cpp" line="232"/>
         <source>The help file is not available.</source>
         <translation>Die Hilfedatei ist nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="229"/>
+        <location filename="../HelpWindow.cpp" line="242"/>
         <source>Help page</source>
         <translation>Hilfeseite</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="248"/>
+        <location filename="../HelpWindow.cpp" line="261"/>
         <source>&amp;Contents</source>
         <translation>&amp;Inhalt</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="249"/>
+        <location filename="../HelpWindow.cpp" line="262"/>
         <source>Contents entries</source>
         <translation>Einträge des Inhalts</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="255"/>
+        <location filename="../HelpWindow.cpp" line="268"/>
         <source>Look for</source>
         <translation>Suchen nach</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="256"/>
+        <location filename="../HelpWindow.cpp" line="269"/>
         <source>Look for in the index</source>
         <translation>Im Index suchen nach</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="259"/>
+        <location filename="../HelpWindow.cpp" line="272"/>
         <source>Index entries</source>
         <translation>Einträge des Index</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="261"/>
+        <location filename="../HelpWindow.cpp" line="274"/>
         <source>&amp;Index</source>
         <translation>In&amp;dex</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="269"/>
+        <location filename="../HelpWindow.cpp" line="282"/>
         <source>Search for</source>
         <translation>Suchbegriff</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="271"/>
+        <location filename="../HelpWindow.cpp" line="284"/>
         <source>Search results</source>
         <translation>Suchergebnisse</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="275"/>
+        <location filename="../HelpWindow.cpp" line="288"/>
         <source>First page of results</source>
         <translation>Erste Seite der Ergebnisse</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="275"/>
+        <location filename="../HelpWindow.cpp" line="288"/>
         <source>Previous page of results</source>
         <translation>Vorige Seite der Ergebnisse</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="275"/>
+        <location filename="../HelpWindow.cpp" line="288"/>
         <source>Next page of results</source>
         <translation>Nächste Seite der Ergebnisse</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="276"/>
+        <location filename="../HelpWindow.cpp" line="289"/>
         <source>Last page of results</source>
         <translation>Letzte Seite der Ergebnisse</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="277"/>
+        <location filename="../HelpWindow.cpp" line="290"/>
         <source>S&amp;earch</source>
         <translation>Su&amp;che</translation>
     </message>
     <message>
-        <location filename="../HelpWindow.cpp" line="333"/>
+        <location filename="../HelpWindow.cpp" line="346"/>
         <source>There is no help page for the topic &quot;%1&quot;. This is the start page.</source>
         <translation>Zum Thema „%1“ gibt es keine Hilfeseite. Dies ist die Startseite.</translation>
     </message>
@@ -733,11 +1402,13 @@
     <name>Keywords</name>
     <message>
         <location filename="../DrawingCommands.cpp" line="18"/>
+        <location filename="../EditingCommands.cpp" line="43"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
         <location filename="../DrawingCommands.cpp" line="19"/>
+        <location filename="../EditingCommands.cpp" line="25"/>
         <source>Undo</source>
         <translation>Zurück</translation>
     </message>
@@ -767,14 +1438,121 @@
         <translation>AUS</translation>
     </message>
     <message>
+        <location filename="../EditingCommands.cpp" line="23"/>
+        <source>Displacement</source>
+        <translation>Verschiebung</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="24"/>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="26"/>
+        <source>Copy</source>
+        <translation>Kopie</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="27"/>
+        <source>Reference</source>
+        <translation>Bezug</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="28"/>
         <location filename="../FileCommands.cpp" line="38"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
+        <location filename="../EditingCommands.cpp" line="29"/>
         <location filename="../FileCommands.cpp" line="39"/>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="30"/>
+        <source>Through</source>
+        <translation>Durch</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="31"/>
+        <source>Extend</source>
+        <translation>Dehnen</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="32"/>
+        <source>Trim</source>
+        <translation>Stutzen</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="33"/>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="34"/>
+        <source>Distance</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="35"/>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="36"/>
+        <source>Center</source>
+        <translation>Mittelpunkt</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="37"/>
+        <source>Edge</source>
+        <translation>Kante</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="38"/>
+        <source>Inscribed</source>
+        <translation>Innen</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="39"/>
+        <source>Circumscribed</source>
+        <translation>Außen</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="40"/>
+        <source>First</source>
+        <translation>Erster</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="41"/>
+        <source>Arc</source>
+        <translation>Bogen</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="42"/>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="44"/>
+        <source>Width</source>
+        <translation>Dicke</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="45"/>
+        <source>Chamfer</source>
+        <translation>Fase</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="46"/>
+        <source>Fillet</source>
+        <translation>Abrunden</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="47"/>
+        <source>Polyline</source>
+        <translation>Polylinie</translation>
     </message>
     <message>
         <location filename="../FileCommands.cpp" line="40"/>
@@ -1193,12 +1971,12 @@ Die Eingabe wird wie in Skripten gelesen: Ein Leerzeichen oder ein Zeilenende sc
 <context>
     <name>TypedPoint</name>
     <message>
-        <location filename="../TypedPoint.cpp" line="44"/>
+        <location filename="../TypedPoint.cpp" line="59"/>
         <source>A distance alone needs a direction: point the cursor from the last point.</source>
         <translation>Ein Abstand allein braucht eine Richtung: Führen Sie den Cursor vom letzten Punkt aus in diese Richtung.</translation>
     </message>
     <message>
-        <location filename="../TypedPoint.cpp" line="46"/>
+        <location filename="../TypedPoint.cpp" line="61"/>
         <source>Invalid point: &quot;%1&quot;. Type x,y, @dx,dy, @distance&lt;angle or a distance.</source>
         <translation>Ungültiger Punkt: „%1“. Geben Sie x,y, @dx,dy, @Abstand&lt;Winkel oder einen Abstand ein.</translation>
     </message>

@@ -103,7 +103,7 @@ if blocks_a.keys() != blocks_b.keys(): problems.append('blocks %s then %s' % (so
 for name in blocks_a.keys() & blocks_b.keys():
     if not same(list(blocks_a[name].block.dxf.base_point), list(blocks_b[name].block.dxf.base_point), 1): problems.append('block %s base point' % name)
     compare_entities('block ' + name, list(blocks_a[name]), list(blocks_b[name]), problems)
-for t, fields in (('layers', ('color', 'true_color', 'linetype', 'lineweight', 'flags')), ('linetypes', ('description',)), ('styles', ('font', 'width', 'oblique', 'height'))):
+for t, fields in (('layers', ('color', 'true_color', 'linetype', 'lineweight', 'flags', 'plot')), ('linetypes', ('description',)), ('styles', ('font', 'width', 'oblique', 'height'))):
     ta, tb = table(a, t), table(b, t)
     if not ta.keys() <= tb.keys(): problems.append('%s %s then %s' % (t, sorted(ta), sorted(tb)))
     for n in ta.keys() & tb.keys():

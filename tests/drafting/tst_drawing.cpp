@@ -12,6 +12,7 @@ private slots:
     void undoOfARemovalRestoresIdPlaceAndIndex();
     void undoLastEntityTakesBackOnlyTheLastChangeOfTheOpenCommand();
     void undoWithNothingToUndoChangesNothing();
+    void redoMakesTheUndoneChangesAgain();
     void idsAreNeverReused();
     void extentsCoverEveryPieceAndFollowUndo();
     void addAllIsOneStepAndIndexed();
@@ -40,6 +41,30 @@ std::vector<EntityId> entityIds(const Drawing& d)
 }
 
 } // namespace
+
+void tst_Drawing::redoMakesTheUndoneChangesAgain()
+{
+    Drawing drawing;
+    const EntityId kept = drawing.add(Line { { 0, 0 }, { 1, 0 } });
+    drawing.beginCommand();
+    const EntityId added = drawing.add(Circle { { 5, 5 }, 1 });
+    drawing.remove(kept);
+    drawing.endCommand();
+    QVERIFY(drawing.undoCommand());
+    QVERIFY(drawing.find(kept) && !drawing.find(added));
+    QVERIFY(drawing.canRedo());
+    QVERIFY(drawing.redoCommand());
+    // The same ids, the index in step, and the step undoable again.
+    QVERIFY(!drawing.find(kept) && drawing.find(added));
+    QCOMPARE(drawing.query(QRectF(4, 4, 2, 2)).size(), std::size_t(1));
+    QVERIFY(drawing.query(QRectF(-1, -1, 0.5, 0.5)).empty());
+    QVERIFY(drawing.undoCommand());
+    QVERIFY(drawing.find(kept) && !drawing.find(added));
+    // A change after an undo drops what could have been redone.
+    drawing.add(Line { { 2, 2 }, { 3, 3 } });
+    QVERIFY(!drawing.canRedo());
+    QVERIFY(!drawing.redoCommand());
+}
 
 void tst_Drawing::undoTakesBackTheWholeCommand()
 {
@@ -268,7 +293,14 @@ void tst_Drawing::kindsWithoutPiecesAreHeldAndIndexedByWhatTheyShow()
     // The text by its insertion point; the construction line, endless, not at all.
     QCOMPARE(d.extents(), std::optional<QRectF>(QRectF(5, 5, 0, 0)));
     QVERIFY(!d.piece(IndexKey { t, 0 }));
-    QCOMPARE(std::get<Text>(d.find(t)->shape).text, QStringLiteral("Nord"));
+    QCOMPARE(shapeAs<Text>(d.find(t)->shape)->text, QStringLiteral("Nord"));
+    QVERIFY(!shapeAs<MText>(d.find(t)->shape));
+    // A boxed kind copies as a value: the undone removal brings back a copy of the text
+    // the drawing was given, not the caller's, which changed since.
+    text.text = QStringLiteral("Süd");
+    QVERIFY(d.remove(t));
+    QVERIFY(d.undoCommand());
+    QCOMPARE(shapeAs<Text>(d.find(t)->shape)->text, QStringLiteral("Nord"));
 
     text.height = std::nan("");
     QCOMPARE(d.add(text), kNoEntity);

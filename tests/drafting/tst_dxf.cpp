@@ -29,6 +29,7 @@ Drawing everyKind()
     dashed.lineweight = 25;
     EntityProperties tinted;
     tinted.colour = Colour::trueColour(qRgb(200, 100, 50), 30);
+    tinted.thickness = 0.75;
     drawing.add(Line { { 0.1, -0.2 }, { 1.2345678901234567e-7, 98765.43210987654 }, 1.5, -2.25 },
         "0", dashed);
     drawing.add(Circle { { -3.5, 1.0 / 3.0 }, 2.0 / 7.0, 4.0 }, "walls", tinted);
@@ -61,8 +62,8 @@ Drawing everyKind()
         2.5 };
     insert.attributes.push_back({ text, QStringLiteral("TAG"), 0, QStringLiteral("walls") });
     drawing.add(insert, "0");
-    Dimension dimension { QStringLiteral("*D1"), 32, { 0, -5 }, { 5, -4.5 },
-        { Point3 { 0, -3 }, { 10, -3 } }, 30 * kDegree, 15 * kDegree };
+    Dimension dimension { QStringLiteral("*D1"), 32, { 0, -5, 0.25 }, { 5, -4.5, 0.5 },
+        { Point3 { 0, -3, 1.5 }, { 10, -3, 1.5 } }, 30 * kDegree, 15 * kDegree };
     dimension.textRotation = 45 * kDegree;
     drawing.add(dimension, "0");
     return drawing;
@@ -141,6 +142,18 @@ double headerValue(const DxfContent& content, const QString& name)
     return std::nan("");
 }
 
+// Reads the bytes from a file, as OPEN does.
+DxfReadResult readBytes(const QByteArray& bytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("drawing.dxf");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    file.close();
+    return DxfReader::read(path);
+}
+
 } // namespace
 
 class tst_Dxf : public QObject {
@@ -186,15 +199,16 @@ void tst_Dxf::everyKindComesBackExactly()
         QCOMPARE(p.linetype, q.linetype);
         QCOMPARE(p.linetypeScale, q.linetypeScale);
         QCOMPARE(p.lineweight, q.lineweight);
-        if (const auto* t = std::get_if<Text>(&entity.shape)) {
-            const auto& u = std::get<Text>(written->second.shape);
+        QCOMPARE(p.thickness, q.thickness);
+        if (const auto* t = shapeAs<Text>(entity.shape)) {
+            const auto& u = *shapeAs<Text>(written->second.shape);
             QCOMPARE(t->text, u.text);
             QCOMPARE(t->style, u.style);
             QCOMPARE(std::make_tuple(t->horizontalAlignment, t->verticalAlignment, t->generation),
                 std::make_tuple(u.horizontalAlignment, u.verticalAlignment, u.generation));
         }
-        if (const auto* m = std::get_if<MText>(&entity.shape))
-            QCOMPARE(m->text, std::get<MText>(written->second.shape).text);
+        if (const auto* m = shapeAs<MText>(entity.shape))
+            QCOMPARE(m->text, shapeAs<MText>(written->second.shape)->text);
         ++written;
     }
     QVERIFY(read.content.unshown.empty());
@@ -227,9 +241,9 @@ void tst_Dxf::aDrawingAnotherProgramWroteIsRead()
         QVERIFY2(same(entities[i].shape, expected[i]), qPrintable(QString("entity %1").arg(i)));
     QCOMPARE(entities[0].layer, QString("walls"));
     QCOMPARE(entities[1].layer, QString("0"));
-    QCOMPARE(std::get<Text>(entities[6].shape).text, QString("hello"));
-    QCOMPARE(std::get<Text>(entities[7].shape).text, QString("again"));
-    QCOMPARE(std::get<Insert>(entities[8].shape).block, QString("B"));
+    QCOMPARE(shapeAs<Text>(entities[6].shape)->text, QString("hello"));
+    QCOMPARE(shapeAs<Text>(entities[7].shape)->text, QString("again"));
+    QCOMPARE(shapeAs<Insert>(entities[8].shape)->block, QString("B"));
     QCOMPARE(read.content.tables.blocks.size(), std::size_t(1));
     QVERIFY(same(read.content.tables.blocks[0].entities.at(0).shape, Line { { 0, 0 }, { 1, 1 } }));
 
@@ -291,7 +305,7 @@ void tst_Dxf::anotherReaderSeesWhatTheHostWrote()
         "RAY 0 1.0 2.0 3.0 0.6 0.8 0.0",
         QStringLiteral("INSERT B 7.0 8.0 0.0 -2.0 0.5 30.0 3.0 2.0 1.5 2.5 [('TAG', 'T\u00fcr "
                        "\u20ac', 'walls', 30.0)]"),
-        "DIMENSION *D1 32 0.0 -5.0 0.0 5.0 -4.5 0.0 0.0 -3.0 0.0 10.0 -3.0 0.0 30.0 15.0 45.0",
+        "DIMENSION *D1 32 0.0 -5.0 0.25 5.0 -4.5 0.5 0.0 -3.0 1.5 10.0 -3.0 1.5 30.0 15.0 45.0",
     };
     QCOMPARE(dump->split('\n', Qt::SkipEmptyParts), expected);
 }
@@ -310,11 +324,7 @@ void tst_Dxf::lineEndsAndPaddingAreRead_data()
 void tst_Dxf::lineEndsAndPaddingAreRead()
 {
     QFETCH(QByteArray, bytes);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("other.dxf");
-    writeFile(path, bytes);
-
-    const DxfReadResult read = DxfReader::read(path);
+    const DxfReadResult read = readBytes(bytes);
 
     QVERIFY2(read.ok, qPrintable(read.error));
     QCOMPARE(read.content.entities.size(), std::size_t(1));
@@ -461,11 +471,7 @@ void tst_Dxf::anObjectThatCannotBeHeldIsLeftOutAndNamed()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, named);
     QFETCH(int, blocks);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("limits.dxf");
-    writeFile(path, bytes);
-
-    const DxfReadResult read = DxfReader::read(path);
+    const DxfReadResult read = readBytes(bytes);
 
     QVERIFY2(read.ok, qPrintable(read.error));
     const auto& entities = read.content.entities;
@@ -545,11 +551,7 @@ void tst_Dxf::aBadFileIsRefusedWithItsReason()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("bad.dxf");
-    writeFile(path, bytes);
-
-    const DxfReadResult read = DxfReader::read(path);
+    const DxfReadResult read = readBytes(bytes);
 
     QVERIFY(!read.ok);
     QVERIFY2(read.error.contains(reason), qPrintable(read.error));

@@ -29,7 +29,7 @@ bool drawable(const Shape& shape)
             && a->endAngle >= 0.0 && a->endAngle < kTwoPi;
     if (const auto* e = std::get_if<Ellipse>(&shape))
         return e->ratio > 0.0 && e->ratio <= 1.0;
-    if (const auto* s = std::get_if<Spline>(&shape))
+    if (const auto* s = shapeAs<Spline>(shape))
         return s->controlPoints.empty()
             || s->knots.size() == s->controlPoints.size() + std::size_t(s->degree) + 1;
     return true;

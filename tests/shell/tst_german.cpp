@@ -33,7 +33,7 @@ namespace {
 // Texts the host shows the same in every language, on purpose: the module's message-box
 // title, the program's name, and words German spells as English does.
 const QStringList kSameInEveryLanguage { "Drafting Settings", "zuhost", "Format", "Index",
-    "Parallel", "Quadrant" };
+    "Parallel", "Quadrant", "Ellipse" };
 
 // Names stay as they are: command and variable names (capitals, digits, + and ?),
 // options and file names.
@@ -291,7 +291,9 @@ void tst_German::theProgramsTermsAreTheGlossarys()
             }
             if (xml.name() != QLatin1String("translation"))
                 continue;
-            const QString german = xml.readElementText().remove(QRegularExpression("&(?!&)"));
+            // A text with a count holds its forms as child elements.
+            const QString german = xml.readElementText(QXmlStreamReader::IncludeChildElements)
+                                       .remove(QRegularExpression("&(?!&)"));
             ++messages;
             if (german.contains(otherWords))
                 faults << file + QString(": ") + german;

@@ -24,6 +24,8 @@ private slots:
     void theMenuOpensTheAidsPage_data();
     void theMenuOpensTheAidsPage();
     void polarsMenuWritesTheIncrementAngle();
+    void eachToggleNamesItsKey_data();
+    void eachToggleNamesItsKey();
     void osnapsMenuSwitchesOneRunningMode_data();
     void osnapsMenuSwitchesOneRunningMode();
 };
@@ -218,6 +220,32 @@ void tst_StatusAids::polarsMenuWritesTheIncrementAngle()
     QCOMPARE(host.writtenNames(), QStringList { "POLARANG" });
     QCOMPARE(host.realValue("POLARANG"), M_PI / 4);
     QCOMPARE(host.shortValue("AUTOSNAP"), short(0)); // the angle alone, as chosen
+}
+
+void tst_StatusAids::eachToggleNamesItsKey_data()
+{
+    QTest::addColumn<QString>("aid");
+    QTest::addColumn<QString>("toolTip");
+    QTest::newRow("snap") << QString("SNAP") << QString("Snap mode (F9)");
+    QTest::newRow("grid") << QString("GRID") << QString("Grid display (F7)");
+    QTest::newRow("ortho") << QString("ORTHO") << QString("Ortho mode (F8)");
+    QTest::newRow("polar") << QString("POLAR") << QString("Polar tracking (F10)");
+    QTest::newRow("osnap") << QString("OSNAP") << QString("Object snap (F3)");
+    QTest::newRow("otrack") << QString("OTRACK") << QString("Object snap tracking (F11)");
+    QTest::newRow("dyn") << QString("DYN") << QString("Dynamic input (F12)");
+}
+
+void tst_StatusAids::eachToggleNamesItsKey()
+{
+    QFETCH(QString, aid);
+    QFETCH(QString, toolTip);
+    zutest::TestHost host;
+    StatusAids aids(host.host().vars());
+    auto* button = aids.findChild<QToolButton*>(aid);
+    QVERIFY(button);
+    QCOMPARE(button->toolTip(), toolTip);
+    // The key the tooltip names is the one that switches the aid.
+    QCOMPARE(button->defaultAction()->shortcut().toString(), toolTip.section('(', 1).chopped(1));
 }
 
 void tst_StatusAids::osnapsMenuSwitchesOneRunningMode_data()

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "DrawingCommands.h"
+#include "EditResult.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <vector>
+
+namespace zu::drafting {
+class PlaneMap;
+}
+
+// The commands that select, edit and shape what is drawn (MOVE, COPY, ROTATE, SCALE,
+// MIRROR, OFFSET, TRIM, EXTEND, FILLET, CHAMFER, BREAK, JOIN, EXPLODE), the drawing
+// commands of whole figures (PLINE, RECTANG, ARC, POLYGON, ELLIPSE, POINT, XLINE, RAY,
+// TEXT),
+// STRETCH, and UNDO with a count and REDO. Each is a sequence
+// of the drawing commands' prompts over one engine operation, undone as one step; what
+// it cannot do it says in one line and changes nothing.
+class EditingCommands : public QObject {
+    Q_OBJECT
+public:
+    explicit EditingCommands(DrawingCommands& drawing, QObject* parent = nullptr);
+
+    // Runs the command of that name (any case); false when it is none of these.
+    bool run(const QString& name);
+    static QStringList names();
+
+    void move();
+    void copy();
+    void rotate();
+    void scale();
+    void mirror();
+    void offset();
+    void trim();
+    void extend();
+    void fillet();
+    void chamfer();
+    void breakObject();
+    void join();
+    void explode();
+    void rectangle();
+    void arc();
+    void polygon();
+    void point();
+    void constructionLine();
+    void ray();
+    void undoSteps();
+    void redo();
+    void polyline();
+    void ellipse();
+    void stretch();
+    void text();
+
+private:
+    using Reply = DrawingCommands::Reply;
+
+    // "Select objects:" until Enter: picks, and the keywords Last, ALL, Window, Crossing,
+    // Fence, Previous, Remove and Add. Empty when cancelled or nothing was chosen. `first`
+    // is an answer already given to the command's own prompt.
+    std::vector<zu::drafting::EntityId> selectObjects(const QString& first = QString());
+    std::vector<zu::drafting::EntityId> chooseCorners(bool window);
+    std::vector<zu::drafting::EntityId> chooseFence();
+    // Replaces each object by its shape under the map, or adds the copies.
+    void apply(const std::vector<zu::drafting::EntityId>& ids, const zu::drafting::PlaneMap& map,
+        bool keep);
+    // Replaces one object by the shapes an operation gave, on its layer and with its
+    // properties; says the refusal instead when there is one.
+    bool replace(zu::drafting::EntityId id, const zu::drafting::EditResult& result);
+    void refuse(zu::drafting::EditRefusal why);
+    std::optional<zu::drafting::EntityId> pickObject(const QString& prompt,
+        const QStringList& keywords, QPointF& at, QString& keyword, Reply& reply);
+    std::optional<double> askNumber(const QString& prompt, double fallback, bool angle);
+    void trimOrExtend(bool extending);
+    void filletWholePolyline();
+    void addFigure(const zu::drafting::Shape& shape);
+
+    DrawingCommands& m_drawing;
+    std::vector<zu::drafting::EntityId> m_previous; // the last selection, for Previous
+    double m_offsetDistance = -1.0; // none yet: Through
+    double m_filletRadius = 0.0;
+    double m_chamferFirst = 0.0;
+    double m_chamferSecond = 0.0;
+    double m_textHeight = 2.5;
+    double m_rectangleRadius = 0.0;
+    double m_rectangleChamfer = 0.0;
+};

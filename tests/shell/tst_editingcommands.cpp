@@ -1,0 +1,366 @@
+// The editing commands as a script answers them: one input per line, a point at an
+// object prompt picking the object through it; what they cannot do leaves the drawing as
+// it was.
+
+#include "CommandInterpreter.h"
+
+#include "DxfTesting.h"
+
+#include <TestHost.h>
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace dr = zu::drafting;
+
+namespace {
+
+// What python3-ezdxf reads of a drawing: one line per object, coordinates to 12 places.
+const char* const kDumpScript = R"(
+import sys, ezdxf
+def p(v): return "%.12f,%.12f" % (v[0], v[1])
+for e in ezdxf.readfile(sys.argv[1]).modelspace():
+    t = e.dxftype()
+    if t == "LINE": print("LINE", p(e.dxf.start), p(e.dxf.end))
+    elif t == "ARC": print("ARC", p(e.dxf.center), "%.12f %.12f %.12f" % (e.dxf.radius, e.dxf.start_angle, e.dxf.end_angle))
+    elif t == "LWPOLYLINE": print("PLINE", " ".join(p(v) for v in e.get_points("xy")), e.closed)
+    elif t == "POLYLINE": print("PLINE", " ".join(p(v.dxf.location) for v in e.vertices), e.is_closed)
+    else: print(t)
+)";
+
+// The same text for a drawing the host holds.
+QString dumpOf(const dr::Drawing& drawing)
+{
+    const auto p = [](const QPointF& v) { return QString::asprintf("%.12f,%.12f", v.x(), v.y()); };
+    const auto n = [](double v) { return QString::asprintf("%.12f", v); };
+    QStringList lines;
+    for (const auto& [id, e] : drawing.entities()) {
+        if (const auto* l = std::get_if<dr::Line>(&e.shape)) {
+            lines << QStringLiteral("LINE %1 %2").arg(p(l->start), p(l->end));
+        } else if (const auto* pl = std::get_if<dr::Polyline>(&e.shape)) {
+            QStringList vertices;
+            for (const dr::Vertex& v : pl->vertices)
+                vertices << p(v.point) + u'/' + n(v.bulge);
+            lines << QStringLiteral("PLINE %1%2")
+                         .arg(vertices.join(u' '), pl->closed ? " closed" : "");
+        } else if (const auto* el = std::get_if<dr::Ellipse>(&e.shape)) {
+            lines << QStringLiteral("ELLIPSE %1 %2 %3")
+                         .arg(p(el->center), p(el->majorAxis), n(el->ratio));
+        }
+    }
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+class tst_EditingCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void aScriptDrawsEditsAndSaves();
+    void eachCommandActsOnItsSelection_data();
+    void eachCommandActsOnItsSelection();
+    void refusalsLeaveTheDrawingUnchanged_data();
+    void refusalsLeaveTheDrawingUnchanged();
+    void selectionKeywordsChooseObjects_data();
+    void selectionKeywordsChooseObjects();
+    void eachEditIsOneUndoStep();
+    void aSelectionMadeBeforeTheCommandIsTaken();
+    void undoCountsStepsAndRedoTakesThemBack();
+    void textTakesItsWholeLine();
+
+private:
+    void run(const QStringList& lines) { m_interpreter->enter(lines.join(u'\n') + u'\n'); }
+    const dr::Drawing& drawing() const { return m_interpreter->drawingCommands().drawing(); }
+
+    std::unique_ptr<zutest::TestHost> m_host;
+    std::unique_ptr<CommandInterpreter> m_interpreter;
+    QStringList m_transcript;
+};
+
+void tst_EditingCommands::init()
+{
+    QTest::failOnWarning(QRegularExpression("QObject::connect"));
+    m_host = std::make_unique<zutest::TestHost>();
+    m_interpreter
+        = std::make_unique<CommandInterpreter>(m_host->host(), CommandInterpreter::Mode::Script);
+    m_transcript.clear();
+    connect(m_interpreter.get(), &CommandInterpreter::transcriptLine, this,
+        [this](const QString& line) { m_transcript << line; });
+}
+
+void tst_EditingCommands::cleanup()
+{
+    m_interpreter.reset();
+    m_host.reset();
+}
+
+void tst_EditingCommands::aScriptDrawsEditsAndSaves()
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("out.dxf"));
+    run({ "LINE", "0,0", "10,0", "", // (0,0)-(10,0)
+        "COPY", "L", "", "0,0", "@3,4", "", // (3,4)-(13,4)
+        "MOVE", "L", "", "0,0", "@0,-10", // (3,-6)-(13,-6)
+        "ROTATE", "L", "", "3,-6", "90", // (3,-6)-(3,4)
+        "SCALE", "L", "", "3,-6", "0.5", // (3,-6)-(3,-1)
+        "MIRROR", "L", "", "0,0", "0,1", "N", // and (-3,-6)-(-3,-1)
+        "OFFSET", "2", "5,0", "5,1", "", // (0,2)-(10,2)
+        "RECTANG", "20,0", "30,10", // a closed polyline
+        "ARC", "40,0", "45,5", "50,0", // centre (45,0), radius 5
+        "LINE", "70,-5", "70,5", "", "LINE", "65,0", "75,0", "", "TRIM", "", "74,0", "", "LINE",
+        "80,0", "85,0", "", "LINE", "90,-5", "90,5", "", "EXTEND", "", "84,0", "", "LINE", "100,0",
+        "110,0", "", "LINE", "100,0", "100,10", "", "FILLET", "R", "2", "105,0", "100,5", "SAVEAS",
+        out });
+    QVERIFY2(!m_interpreter->hadErrors(), qPrintable(m_transcript.join(u'\n')));
+    QString failure;
+    const auto read = dxftest::runEzdxf(QString::fromLatin1(kDumpScript), { out }, failure);
+    QVERIFY2(read, qPrintable(failure));
+    QStringList objects = read->trimmed().split(u'\n');
+    objects.sort();
+    QStringList expected {
+        "LINE 0.000000000000,0.000000000000 10.000000000000,0.000000000000",
+        "LINE 3.000000000000,-6.000000000000 3.000000000000,-1.000000000000",
+        "LINE -3.000000000000,-6.000000000000 -3.000000000000,-1.000000000000",
+        "LINE 0.000000000000,2.000000000000 10.000000000000,2.000000000000",
+        "PLINE 20.000000000000,0.000000000000 30.000000000000,0.000000000000 "
+        "30.000000000000,10.000000000000 20.000000000000,10.000000000000 True",
+        "ARC 45.000000000000,0.000000000000 5.000000000000 0.000000000000 180.000000000000",
+        "LINE 70.000000000000,-5.000000000000 70.000000000000,5.000000000000",
+        "LINE 65.000000000000,0.000000000000 70.000000000000,0.000000000000",
+        "LINE 90.000000000000,-5.000000000000 90.000000000000,5.000000000000",
+        "LINE 80.000000000000,0.000000000000 90.000000000000,0.000000000000",
+        "LINE 102.000000000000,0.000000000000 110.000000000000,0.000000000000",
+        "LINE 100.000000000000,2.000000000000 100.000000000000,10.000000000000",
+        "ARC 102.000000000000,2.000000000000 2.000000000000 180.000000000000 270.000000000000",
+    };
+    expected.sort();
+    QCOMPARE(objects, expected);
+}
+
+void tst_EditingCommands::eachCommandActsOnItsSelection_data()
+{
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<QString>("lines");
+    const QStringList two { "LINE", "0,0", "4,0", "", "LINE", "0,0", "0,3", "" };
+    QTest::newRow("move by displacement")
+        << (two + QStringList { "MOVE", "ALL", "", "D", "1,1" })
+        << "LINE 1.000000000000,1.000000000000 5.000000000000,1.000000000000\n"
+           "LINE 1.000000000000,1.000000000000 1.000000000000,4.000000000000";
+    QTest::newRow("copy twice, then exit")
+        << QStringList { "LINE", "0,0", "1,0", "", "COPY", "L", "", "0,0", "0,1", "0,2", "" }
+        << "LINE 0.000000000000,0.000000000000 1.000000000000,0.000000000000\n"
+           "LINE 0.000000000000,1.000000000000 1.000000000000,1.000000000000\n"
+           "LINE 0.000000000000,2.000000000000 1.000000000000,2.000000000000";
+    QTest::newRow("rotate by reference")
+        << QStringList { "LINE", "1,0", "3,0", "", "ROTATE", "L", "", "1,0", "R", "0", "-90" }
+        << "LINE 1.000000000000,0.000000000000 1.000000000000,-2.000000000000";
+    QTest::newRow("scale a copy")
+        << QStringList { "LINE", "1,1", "2,1", "", "SCALE", "L", "", "0,0", "C", "3" }
+        << "LINE 1.000000000000,1.000000000000 2.000000000000,1.000000000000\n"
+           "LINE 3.000000000000,3.000000000000 6.000000000000,3.000000000000";
+    QTest::newRow("mirror and erase the source")
+        << QStringList { "LINE", "1,1", "2,3", "", "MIRROR", "L", "", "0,5", "1,5", "Y" }
+        << "LINE 1.000000000000,9.000000000000 2.000000000000,7.000000000000";
+    QTest::newRow("chamfer") << (two + QStringList { "CHAMFER", "D", "1", "2", "3,0", "0,2" })
+                             << "LINE 1.000000000000,0.000000000000 4.000000000000,0.000000000000\n"
+                                "LINE 0.000000000000,2.000000000000 0.000000000000,3.000000000000\n"
+                                "LINE 1.000000000000,0.000000000000 0.000000000000,2.000000000000";
+    QTest::newRow("trim at chosen edges only")
+        << QStringList { "LINE", "0,0", "10,0", "", "LINE", "3,-1", "3,1", "", "LINE", "6,-1",
+               "6,1", "", "TRIM", "3,0.5", "", "8,0", "" }
+        << "LINE 3.000000000000,-1.000000000000 3.000000000000,1.000000000000\n"
+           "LINE 6.000000000000,-1.000000000000 6.000000000000,1.000000000000\n"
+           "LINE 0.000000000000,0.000000000000 3.000000000000,0.000000000000";
+    QTest::newRow("rectangle with rounded corners, exploded")
+        << QStringList { "RECTANG", "F", "1", "0,0", "4,3", "EXPLODE", "L", "" }
+        << "LINE 1.000000000000,0.000000000000 3.000000000000,0.000000000000\n"
+           "LINE 4.000000000000,1.000000000000 4.000000000000,2.000000000000\n"
+           "LINE 3.000000000000,3.000000000000 1.000000000000,3.000000000000\n"
+           "LINE 0.000000000000,2.000000000000 0.000000000000,1.000000000000";
+    QTest::newRow("fillet every corner of a polyline")
+        << QStringList { "PLINE", "0,0", "4,0", "4,4", "", "FILLET", "R", "1", "P", "2,0" }
+        << "PLINE 0.000000000000,0.000000000000/0.000000000000 "
+           "3.000000000000,0.000000000000/0.414213562373 "
+           "4.000000000000,1.000000000000/0.000000000000 "
+           "4.000000000000,4.000000000000/0.000000000000";
+    QTest::newRow("break") << QStringList { "LINE", "0,0", "10,0", "", "BREAK", "2,0", "5,0" }
+                           << "LINE 0.000000000000,0.000000000000 2.000000000000,0.000000000000\n"
+                              "LINE 5.000000000000,0.000000000000 10.000000000000,0.000000000000";
+    QTest::newRow("join") << QStringList { "LINE", "0,0", "3,0", "", "LINE", "2,0", "7,0", "",
+        "JOIN", "1,0", "6,0", "" }
+                          << "LINE 0.000000000000,0.000000000000 7.000000000000,0.000000000000";
+    QTest::newRow("explode a rectangle")
+        << QStringList { "RECTANG", "0,0", "2,1", "EXPLODE", "L", "" }
+        << "LINE 0.000000000000,0.000000000000 2.000000000000,0.000000000000\n"
+           "LINE 2.000000000000,0.000000000000 2.000000000000,1.000000000000\n"
+           "LINE 2.000000000000,1.000000000000 0.000000000000,1.000000000000\n"
+           "LINE 0.000000000000,1.000000000000 0.000000000000,0.000000000000";
+    QTest::newRow("pline with an arc, closed")
+        << QStringList { "PLINE", "0,0", "4,0", "A", "4,4", "L", "0,4", "C" }
+        << "PLINE 0.000000000000,0.000000000000/0.000000000000 "
+           "4.000000000000,0.000000000000/1.000000000000 "
+           "4.000000000000,4.000000000000/0.000000000000 "
+           "0.000000000000,4.000000000000/0.000000000000 closed";
+    QTest::newRow("pline's undo") << QStringList { "PLINE", "0,0", "4,0", "5,5", "U", "4,2", "" }
+                                  << "PLINE 0.000000000000,0.000000000000/0.000000000000 "
+                                     "4.000000000000,0.000000000000/0.000000000000 "
+                                     "4.000000000000,2.000000000000/0.000000000000";
+    QTest::newRow("ellipse by its axis") << QStringList { "ELLIPSE", "0,0", "10,0", "2" }
+                                         << "ELLIPSE 5.000000000000,0.000000000000 "
+                                            "5.000000000000,0.000000000000 0.400000000000";
+    QTest::newRow("ellipse whose second axis is longer")
+        << QStringList { "ELLIPSE", "C", "0,0", "2,0", "4" }
+        << "ELLIPSE 0.000000000000,0.000000000000 0.000000000000,4.000000000000 0.500000000000";
+    QTest::newRow("stretch moves the end inside the window")
+        << QStringList { "LINE", "0,0", "10,0", "", "LINE", "9,5", "11,5", "", "STRETCH", "8,-1",
+               "12,6", "0,0", "5,0" }
+        << "LINE 0.000000000000,0.000000000000 15.000000000000,0.000000000000\n"
+           "LINE 14.000000000000,5.000000000000 16.000000000000,5.000000000000";
+    QTest::newRow("polygon by its edge, exploded")
+        << QStringList { "POLYGON", "4", "E", "0,0", "2,0", "EXPLODE", "L", "" }
+        << "LINE 0.000000000000,0.000000000000 2.000000000000,0.000000000000\n"
+           "LINE 2.000000000000,0.000000000000 2.000000000000,2.000000000000\n"
+           "LINE 2.000000000000,2.000000000000 0.000000000000,2.000000000000\n"
+           "LINE 0.000000000000,2.000000000000 0.000000000000,0.000000000000";
+}
+
+void tst_EditingCommands::eachCommandActsOnItsSelection()
+{
+    QFETCH(QStringList, script);
+    QFETCH(QString, lines);
+    run(script);
+    QVERIFY2(!m_interpreter->hadErrors(), qPrintable(m_transcript.join(u'\n')));
+    QCOMPARE(dumpOf(drawing()), lines);
+}
+
+void tst_EditingCommands::refusalsLeaveTheDrawingUnchanged_data()
+{
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<QString>("said");
+    const QStringList corner { "LINE", "0,0", "1,0", "", "LINE", "0,0", "0,1", "" };
+    QTest::newRow("fillet radius too large")
+        << (corner + QStringList { "FILLET", "R", "5", "0.5,0", "0,0.5" }) << "Too large";
+    QTest::newRow("scale 0") << (corner + QStringList { "SCALE", "ALL", "", "0,0", "0" })
+                             << "greater than zero";
+    QTest::newRow("offset through the line itself")
+        << (corner + QStringList { "OFFSET", "1", "0.5,0", "2,0" }) << "on the object itself";
+    QTest::newRow("trim with nothing to cut")
+        << QStringList { "LINE", "0,0", "1,0", "", "TRIM", "", "0.5,0", "" } << "nothing to cut";
+    QTest::newRow("empty selection") << (corner + QStringList { "MOVE", "" }) << "Nothing selected";
+    QTest::newRow("escape halfway") << (corner + QStringList { "MOVE", "ALL", "", "0,0" })
+                                    << QString(); // the script ends: the prompt is cancelled
+    QTest::newRow("parallel lines") << QStringList { "LINE", "0,0", "1,0", "", "LINE", "0,1", "1,1",
+        "", "FILLET", "0.5,0", "0.5,1" }
+                                    << "parallel";
+}
+
+void tst_EditingCommands::refusalsLeaveTheDrawingUnchanged()
+{
+    QFETCH(QStringList, script);
+    QFETCH(QString, said);
+    // The drawing as the objects left it, before the command that must change nothing.
+    const int command = script.lastIndexOf(QRegularExpression("^[A-Z]{4,}$"));
+    run(script.mid(0, command));
+    const QString before = dumpOf(drawing());
+    run(script.mid(command));
+    QCOMPARE(dumpOf(drawing()), before);
+    if (!said.isEmpty())
+        QVERIFY2(m_transcript.join(u'\n').contains(said), qPrintable(m_transcript.join(u'\n')));
+}
+
+void tst_EditingCommands::selectionKeywordsChooseObjects_data()
+{
+    QTest::addColumn<QStringList>("selection");
+    QTest::addColumn<int>("moved");
+    QTest::newRow("window takes what lies inside")
+        << QStringList { "W", "-1,-1", "4.5,4.5", "" } << 1;
+    QTest::newRow("crossing takes what it touches")
+        << QStringList { "C", "-1,-1", "4.5,4.5", "" } << 2;
+    QTest::newRow("fence") << QStringList { "F", "2,-1", "2,0.5", "", "" } << 1;
+    QTest::newRow("all, then remove one") << QStringList { "ALL", "R", "6,6", "" } << 2;
+    QTest::newRow("picked twice is once") << QStringList { "0.5,0", "0.5,0", "" } << 1;
+}
+
+void tst_EditingCommands::selectionKeywordsChooseObjects()
+{
+    QFETCH(QStringList, selection);
+    QFETCH(int, moved);
+    // A short line inside the window, a long one crossing it, a diagonal outside it.
+    run({ "LINE", "0,0", "4,0", "", "LINE", "1,1", "9,1", "", "LINE", "5,5", "9,9", "" });
+    run(QStringList { "MOVE" } + selection + QStringList { "0,0", "0,100" });
+    int count = 0;
+    for (const auto& [id, e] : drawing().entities()) {
+        if (std::get<dr::Line>(e.shape).start.y() >= 100)
+            ++count;
+    }
+    QCOMPARE(count, moved);
+}
+
+void tst_EditingCommands::eachEditIsOneUndoStep()
+{
+    run({ "LINE", "0,0", "4,0", "", "LINE", "0,0", "0,3", "" });
+    const QString drawn = dumpOf(drawing());
+    run({ "FILLET", "R", "1", "2,0", "0,2" });
+    QCOMPARE(drawing().size(), std::size_t(3));
+    run({ "U" });
+    QCOMPARE(dumpOf(drawing()), drawn);
+    run({ "COPY", "ALL", "", "0,0", "1,1", "2,2", "U", "" });
+    QCOMPARE(drawing().size(), std::size_t(4)); // the second copy taken back at its prompt
+}
+
+void tst_EditingCommands::aSelectionMadeBeforeTheCommandIsTaken()
+{
+    run({ "LINE", "0,0", "1,0", "", "LINE", "0,2", "1,2", "" });
+    DrawingCommands& commands = m_interpreter->drawingCommands();
+    commands.setSelection({ commands.drawing().entities().begin()->first });
+    run({ "MOVE", "0,0", "0,5" }); // no "Select objects:" to answer
+    QCOMPARE(dumpOf(drawing()),
+        QStringLiteral("LINE 0.000000000000,2.000000000000 1.000000000000,2.000000000000\n"
+                       "LINE 0.000000000000,5.000000000000 1.000000000000,5.000000000000"));
+    QVERIFY(commands.selection().empty());
+
+    commands.setSelection({ commands.drawing().entities().begin()->first });
+    run({ "ERASE" });
+    QCOMPARE(drawing().size(), std::size_t(1));
+}
+
+void tst_EditingCommands::undoCountsStepsAndRedoTakesThemBack()
+{
+    run({ "LINE", "0,0", "1,0", "", "LINE", "0,1", "1,1", "", "MOVE", "ALL", "", "0,0", "5,0" });
+    const QString moved = dumpOf(drawing());
+    run({ "UNDO", "2" }); // the move and the second line
+    QCOMPARE(dumpOf(drawing()),
+        QStringLiteral("LINE 0.000000000000,0.000000000000 1.000000000000,0.000000000000"));
+    run({ "REDO", "REDO" });
+    QCOMPARE(dumpOf(drawing()), moved);
+    QVERIFY(!m_interpreter->hadErrors());
+    run({ "REDO" });
+    QVERIFY(m_transcript.join(u'\n').contains(QStringLiteral("Nothing to redo.")));
+    // A new change after an undo: what was undone is gone for good.
+    run({ "UNDO", "", "LINE", "3,3", "4,4", "", "REDO" });
+    QCOMPARE(drawing().size(), std::size_t(3));
+}
+
+void tst_EditingCommands::textTakesItsWholeLine()
+{
+    // On one line as on several: the blanks after the rotation are the text's.
+    m_interpreter->enter(QStringLiteral("TEXT 1,2 0.5 90 Room  101, north\nLINE 0,0 1,1\n\n"));
+    QVERIFY2(!m_interpreter->hadErrors(), qPrintable(m_transcript.join(u'\n')));
+    QCOMPARE(drawing().size(), std::size_t(2));
+    const auto& text = *dr::shapeAs<dr::Text>(drawing().entities().begin()->second.shape);
+    QCOMPARE(text.text, QStringLiteral("Room  101, north"));
+    QCOMPARE(text.position, QPointF(1, 2));
+    QCOMPARE(text.height, 0.5);
+    QCOMPARE(text.rotation, dr::kPi / 2);
+    run({ "TEXT", "0,0", "", "", "" }); // an empty text draws nothing
+    QCOMPARE(drawing().size(), std::size_t(2));
+}
+
+QTEST_MAIN(tst_EditingCommands)
+#include "tst_editingcommands.moc"
