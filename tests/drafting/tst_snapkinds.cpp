@@ -18,6 +18,7 @@ private slots:
     void snapsReachIntoNestedRotatedMirroredAndArrayedInserts_data();
     void snapsReachIntoNestedRotatedMirroredAndArrayedInserts();
     void extensionAndParallelFollowCurves();
+    void aPolarRayCrossingACurveIsAnIntersection();
     void anInsertIsOneIndexEntryAndItsBlockIsIndexedOnce();
     void aQueryFindsOnlyTheCopiesOfAnArrayNearIt();
 };
@@ -551,6 +552,18 @@ void tst_SnapKinds::extensionAndParallelFollowCurves()
         QCOMPARE(r.mode, SnapMode::Parallel);
         QVERIFY(std::fabs(std::remainder(r.guides.front().angle - along, kPi)) < 1e-12);
     }
+}
+
+// Where a polar tracking ray meets an ellipse, to the ulp.
+void tst_SnapKinds::aPolarRayCrossingACurveIsAnIntersection()
+{
+    const Drawing drawing = drawingOf(Scene { { kEllipse } });
+    AidSettings settings = osnapOnly(OsIntersection);
+    settings.autoSnap |= AutoPolar;
+    settings.polarAng = kPi / 2;
+    const SnapResult r = SnapEngine().snap(drawing, settings, at({ 6.1, 20.3 }, QPointF(0, 20)));
+    QCOMPARE(r.mode, SnapMode::Intersection);
+    QVERIFY2(ulpsApart(r.point, QPointF(6, 20)) <= 2, qPrintable(howFar(r.point, QPointF(6, 20))));
 }
 
 // Fifty inserts of one block of a hundred lines: fifty entries in the drawing's index,
