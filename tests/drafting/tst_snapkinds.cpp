@@ -21,6 +21,7 @@ private slots:
     void aPolarRayCrossingACurveIsAnIntersection();
     void anInsertIsOneIndexEntryAndItsBlockIsIndexedOnce();
     void aQueryFindsOnlyTheCopiesOfAnArrayNearIt();
+    void aDimensionSnapsAsItsBlockShowsIt();
 };
 
 namespace {
@@ -622,6 +623,25 @@ void tst_SnapKinds::aQueryFindsOnlyTheCopiesOfAnArrayNearIt()
         = SnapEngine().snap(drawing, osnapOnly(OsNode), at(copy + QPointF(0.3, 0.2)));
     QCOMPARE(r.mode, SnapMode::Node);
     QCOMPARE(r.point, copy);
+}
+
+// A dimension is shown through its block, which lies in place: its lines snap there, and
+// the snap names the dimension.
+void tst_SnapKinds::aDimensionSnapsAsItsBlockShowsIt()
+{
+    Block picture;
+    picture.name = QStringLiteral("*D1");
+    picture.entities.push_back(Entity { 0, Line { { 0, 5 }, { 6, 5 } }, {}, {} });
+    Dimension dimension;
+    dimension.block = picture.name;
+    dimension.definitionPoint = { 0, 5 };
+    dimension.points[0] = { 0, 0 };
+    dimension.points[1] = { 6, 0 };
+    const Drawing drawing = drawingOf(Scene { { dimension }, { picture } });
+    const SnapResult r = SnapEngine().snap(drawing, osnapOnly(OsEndpoint), at({ 5.8, 5.1 }));
+    QCOMPARE(r.mode, SnapMode::Endpoint);
+    QCOMPARE(r.point, QPointF(6, 5));
+    QCOMPARE(r.objects.front(), drawing.entities().begin()->first);
 }
 
 QTEST_GUILESS_MAIN(tst_SnapKinds)
