@@ -37,7 +37,7 @@ bool isMajor(long long index, int major)
     return index % major == 0;
 }
 
-void rectangular(const GridSpec& spec, const QRectF& area, const GridStep& x, const GridStep& y,
+void rectangular(const GridGeometry& grid, const QRectF& area, const GridStep& x, const GridStep& y,
     bool dots, GridLayout& out)
 {
     const Indexes columns = indexes(area.left(), area.right(), x.spacing, x.every);
@@ -53,18 +53,18 @@ void rectangular(const GridSpec& spec, const QRectF& area, const GridStep& x, co
     }
     for (long long i = columns.first; i <= columns.last; i += x.every) {
         const double at = i * x.spacing;
-        out.lines.push_back({ QLineF(at, area.top(), at, area.bottom()), isMajor(i, spec.major) });
+        out.lines.push_back({ QLineF(at, area.top(), at, area.bottom()), isMajor(i, grid.major) });
     }
     for (long long j = rows.first; j <= rows.last; j += y.every) {
         const double at = j * y.spacing;
-        out.lines.push_back({ QLineF(area.left(), at, area.right(), at), isMajor(j, spec.major) });
+        out.lines.push_back({ QLineF(area.left(), at, area.right(), at), isMajor(j, grid.major) });
     }
 }
 
 // The isometric lattice: rows `row` apart, columns row * sqrt(3) apart, points where
 // column + row is even, so that the lines at 30 and 150 degrees run through them.
 void isometric(
-    const GridSpec& spec, const QRectF& area, double row, int every, bool dots, GridLayout& out)
+    const GridGeometry& grid, const QRectF& area, double row, int every, bool dots, GridLayout& out)
 {
     const double column = row * std::sqrt(3.0);
     const Indexes columns = indexes(area.left(), area.right(), column, every);
@@ -82,7 +82,7 @@ void isometric(
     }
     for (long long i = columns.first; i <= columns.last; i += every) {
         const double at = i * column;
-        out.lines.push_back({ QLineF(at, area.top(), at, area.bottom()), isMajor(i, spec.major) });
+        out.lines.push_back({ QLineF(at, area.top(), at, area.bottom()), isMajor(i, grid.major) });
     }
     // Slanted lines y = +-x / sqrt(3) + 2 * row * n, cut to the area; their gaps equal
     // the columns'.
@@ -106,7 +106,7 @@ void isometric(
             if (from > to)
                 continue;
             out.lines.push_back({ QLineF(from, sign * from * slope + b, to, sign * to * slope + b),
-                isMajor(n, spec.major) });
+                isMajor(n, grid.major) });
         }
     }
 }
@@ -139,27 +139,28 @@ GridStep gridStep(double spacing, int major, int display, double pixelsPerUnit)
     return { shown, 1 };
 }
 
-GridLayout layoutGrid(const GridSpec& spec, const QRectF& visible, double pixelsPerUnit, bool dots)
+GridLayout layoutGrid(
+    const GridGeometry& grid, const QRectF& visible, double pixelsPerUnit, bool dots)
 {
     GridLayout out;
     QRectF area = visible.normalized();
-    if (!(spec.display & GridBeyondLimits))
-        area = area.intersected(spec.limits.normalized());
+    if (!(grid.display & GridBeyondLimits))
+        area = area.intersected(grid.limits.normalized());
     if (area.isEmpty())
         return out;
-    if (spec.isometric) {
+    if (grid.isometric) {
         // The columns' gap is the lattice's narrowest: it decides the spacing.
         const double root3 = std::sqrt(3.0);
         const GridStep column
-            = gridStep(spec.spacing.y() * root3, spec.major, spec.display, pixelsPerUnit);
+            = gridStep(grid.spacing.y() * root3, grid.major, grid.display, pixelsPerUnit);
         if (column.spacing > 0.0)
-            isometric(spec, area, column.spacing / root3, column.every, dots, out);
+            isometric(grid, area, column.spacing / root3, column.every, dots, out);
         return out;
     }
-    const GridStep x = gridStep(spec.spacing.x(), spec.major, spec.display, pixelsPerUnit);
-    const GridStep y = gridStep(spec.spacing.y(), spec.major, spec.display, pixelsPerUnit);
+    const GridStep x = gridStep(grid.spacing.x(), grid.major, grid.display, pixelsPerUnit);
+    const GridStep y = gridStep(grid.spacing.y(), grid.major, grid.display, pixelsPerUnit);
     if (x.spacing > 0.0 && y.spacing > 0.0)
-        rectangular(spec, area, x, y, dots, out);
+        rectangular(grid, area, x, y, dots, out);
     return out;
 }
 

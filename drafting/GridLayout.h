@@ -26,7 +26,7 @@ enum GridDisplayBit : int {
     GridSubdivide = 4,
 };
 
-struct GridSpec {
+struct GridGeometry {
     QPointF spacing { 0.5, 0.5 }; // GRIDUNIT; in isometric style Y is the rows' spacing
     int major = 5; // GRIDMAJOR
     bool isometric = false; // SNAPSTYL 1: the lattice of the isometric snap
@@ -50,7 +50,8 @@ constexpr double kSubdivideGap = 16.0; // pixels
 
 // The grid over `visible` (drawing units) at `pixelsPerUnit`: its lines, or with `dots`
 // its points where the lines cross (in isometric style the lattice's points).
-GridLayout layoutGrid(const GridSpec& spec, const QRectF& visible, double pixelsPerUnit, bool dots);
+GridLayout layoutGrid(
+    const GridGeometry& grid, const QRectF& visible, double pixelsPerUnit, bool dots);
 
 // The spacing the grid shows along one direction: `spacing` widened or narrowed as the
 // display bits say; 0 when nothing is shown. The second value is 1, or the major

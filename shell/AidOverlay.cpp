@@ -272,25 +272,72 @@ void AidOverlay::paintAcquired(QPainter* painter,
     painter->restore();
 }
 
+AidOverlay::TooltipLayout::TooltipLayout(const QRectF& area)
+    : m_area(area)
+{
+}
+
+QRectF AidOverlay::TooltipLayout::inside(QRectF box) const
+{
+    box.moveLeft(std::max(std::min(box.left(), m_area.right() - box.width()), m_area.left()));
+    box.moveTop(std::max(std::min(box.top(), m_area.bottom() - box.height()), m_area.top()));
+    return box;
+}
+
+bool AidOverlay::TooltipLayout::isFree(const QRectF& box) const
+{
+    return std::none_of(m_placed.begin(), m_placed.end(),
+        [&box](const QRectF& other) { return other.intersects(box); });
+}
+
+QRectF AidOverlay::TooltipLayout::place(const QSizeF& size, const QPointF& at)
+{
+    QRectF wanted(at, size);
+    if (wanted.right() > m_area.right())
+        wanted.moveRight(at.x() - 2 * kTooltipGap);
+    if (wanted.bottom() > m_area.bottom())
+        wanted.moveBottom(at.y() - 2 * kTooltipGap);
+    wanted = inside(wanted);
+    // Else beside one of those placed, the nearest such place that is free.
+    std::vector<QRectF> candidates { wanted };
+    for (const QRectF& other : m_placed) {
+        const double gap = kTooltipPadding;
+        for (const QPointF& offset : { QPointF(0, other.bottom() + gap - wanted.top()),
+                 QPointF(0, other.top() - gap - wanted.bottom()),
+                 QPointF(other.right() + gap - wanted.left(), 0),
+                 QPointF(other.left() - gap - wanted.right(), 0) })
+            candidates.push_back(inside(wanted.translated(offset)));
+    }
+    const auto distance = [&wanted](const QRectF& box) {
+        const QPointF d = box.topLeft() - wanted.topLeft();
+        return d.x() * d.x() + d.y() * d.y();
+    };
+    std::stable_sort(candidates.begin(), candidates.end(),
+        [&](const QRectF& a, const QRectF& b) { return distance(a) < distance(b); });
+    const auto free = std::find_if(
+        candidates.begin(), candidates.end(), [this](const QRectF& box) { return isFree(box); });
+    const QRectF box = free != candidates.end() ? *free : wanted;
+    m_placed.push_back(box);
+    return box;
+}
+
 QRectF AidOverlay::paintTooltip(QPainter* painter, const QString& text, const QPointF& at,
-    const QRectF& area, const TooltipStyle& style, bool highlighted)
+    TooltipLayout& layout, const TooltipStyle& style, bool highlighted)
 {
     const QFont font = style.font();
-    const QSizeF size = QFontMetricsF(font).size(Qt::TextSingleLine, text)
-        + QSizeF(2 * kTooltipPadding, 2 * kTooltipPadding);
-    QRectF box(at, size);
-    // Inside the drawing area, flipped to the cursor's other side where it would leave it.
-    if (box.right() > area.right())
-        box.moveRight(at.x() - 2 * kTooltipGap);
-    if (box.bottom() > area.bottom())
-        box.moveBottom(at.y() - 2 * kTooltipGap);
-    box.moveLeft(std::max(box.left(), area.left()));
-    box.moveTop(std::max(box.top(), area.top()));
+    const QSizeF textSize = QFontMetricsF(font).size(Qt::TextSingleLine, text);
+    const QRectF box
+        = layout.place(textSize + QSizeF(2 * kTooltipPadding, 2 * kTooltipPadding), at);
+    const int alpha = style.fillAlpha();
     painter->save();
     painter->setPen(Qt::black);
-    painter->setBrush(highlighted ? QColor(49, 157, 255, style.fillAlpha())
-                                  : QColor(255, 255, 255, style.fillAlpha()));
+    painter->setBrush(highlighted ? QColor(255, 255, 255, alpha) : QColor(192, 192, 192, alpha));
     painter->drawRect(box);
+    if (highlighted) {
+        QRectF value(QPointF(), QSizeF(textSize.width() + 4, box.height() - 4));
+        value.moveCenter(box.center());
+        painter->fillRect(value, QColor(49, 157, 255, alpha));
+    }
     painter->setFont(font);
     painter->drawText(box, Qt::AlignCenter, text);
     painter->restore();

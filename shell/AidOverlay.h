@@ -9,6 +9,7 @@
 #include <QRectF>
 
 #include <optional>
+#include <vector>
 
 class QPainter;
 class UnitText;
@@ -31,7 +32,7 @@ public:
     // TOOLTIPSIZE and TOOLTIPTRANSPARENCY.
     struct TooltipStyle {
         int sizeIncrement = 0; // -3 to 6: the font has 11 + increment points
-        int transparency = 0;  // percent
+        int transparency = 0; // percent
         // Dynamic input's tooltips.
         static TooltipStyle fromVars(const zu::SysVars& vars);
         // The other drafting tooltips (snaps, tracking): the same with DYNTOOLTIPS 1, else
@@ -52,10 +53,30 @@ public:
     static void paintAcquired(QPainter* painter,
         const std::vector<zu::drafting::SnapEngine::Acquired>& acquired, const ViewTransform& view,
         const QRectF& area);
-    // A tooltip whose top left corner is at `at`, kept inside `area`; a highlighted one is
-    // the field typing goes into, filled as the preview fills its highlighted value.
+    // Where the tooltips of one picture go: each as near as it can be to where it asks
+    // to be, inside the area, and clear of those placed before it.
+    class TooltipLayout {
+    public:
+        explicit TooltipLayout(const QRectF& area);
+        // A box of `size` whose top left corner asks to be at `at`; beyond the area's
+        // right or bottom edge it goes to the cursor's other side.
+        QRectF place(const QSizeF& size, const QPointF& at);
+        const std::vector<QRectF>& placed() const { return m_placed; }
+
+    private:
+        QRectF inside(QRectF box) const;
+        bool isFree(const QRectF& box) const;
+
+        QRectF m_area;
+        std::vector<QRectF> m_placed;
+    };
+
+    // A tooltip that asks to be at `at`, placed by the layout; a highlighted one is the
+    // field typing goes into. Styled as the Tooltip Appearance preview draws its samples:
+    // the field white with its value highlighted, the others grey; the transparency fades
+    // the fills only, never the outline or the text.
     static QRectF paintTooltip(QPainter* painter, const QString& text, const QPointF& at,
-        const QRectF& area, const TooltipStyle& style, bool highlighted = false);
+        TooltipLayout& layout, const TooltipStyle& style, bool highlighted = false);
 
     // The tooltip a result shows: the snap's mode, or the tracking line's distance and angle.
     // With POLARMODE 1 the angle is the turn from the last segment.

@@ -9,6 +9,8 @@
 
 #include <QEventLoop>
 
+#include <algorithm>
+
 namespace {
 
 const wchar_t kPreferencesService[] = L"PREFERENCESUI";
@@ -83,6 +85,11 @@ bool CommandInterpreter::isBusy() const
     return m_running || m_waiter;
 }
 
+bool CommandInterpreter::takesTransparent() const
+{
+    return m_asking && !m_transparent && m_mode == Mode::Interactive;
+}
+
 QString CommandInterpreter::prompt() const
 {
     return m_prompt;
@@ -113,6 +120,12 @@ void CommandInterpreter::enter(const QString& lines)
         runPending();
 }
 
+void CommandInterpreter::enterPicked(const QString& exact, const QString& shown)
+{
+    m_echoAs.insert(exact, shown);
+    enter(exact);
+}
+
 void CommandInterpreter::cancel()
 {
     if (!m_waiter)
@@ -125,6 +138,7 @@ void CommandInterpreter::close()
 {
     m_closed = true;
     m_pending.clear();
+    m_echoAs.clear();
     m_taken = 0;
     if (m_waiter)
         m_waiter->quit();
@@ -145,21 +159,21 @@ void CommandInterpreter::runPending()
 const std::vector<CommandInterpreter::Builtin>& CommandInterpreter::builtins()
 {
     static const std::vector<Builtin> table = {
-        { "LOADMODULE", &CommandInterpreter::loadModuleCommand },
-        { "PREFERENCES", &CommandInterpreter::preferencesCommand },
-        { "HELP", &CommandInterpreter::helpCommand },
-        { "?", &CommandInterpreter::helpCommand },
-        { "LINE", &CommandInterpreter::lineCommand },
-        { "CIRCLE", &CommandInterpreter::circleCommand },
-        { "ERASE", &CommandInterpreter::eraseCommand },
-        { "U", &CommandInterpreter::undoCommand },
-        { "ZOOM", &CommandInterpreter::zoomCommand },
-        { "LIMITS", &CommandInterpreter::limitsCommand },
-        { "OPEN", &CommandInterpreter::openCommand },
-        { "SAVE", &CommandInterpreter::saveCommand },
-        { "SAVEAS", &CommandInterpreter::saveAsCommand },
-        { "NEW", &CommandInterpreter::newCommand },
-        { "QUIT", &CommandInterpreter::quitCommand },
+        { "LOADMODULE", &CommandInterpreter::loadModuleCommand, false },
+        { "PREFERENCES", &CommandInterpreter::preferencesCommand, true },
+        { "HELP", &CommandInterpreter::helpCommand, true },
+        { "?", &CommandInterpreter::helpCommand, true },
+        { "LINE", &CommandInterpreter::lineCommand, false },
+        { "CIRCLE", &CommandInterpreter::circleCommand, false },
+        { "ERASE", &CommandInterpreter::eraseCommand, false },
+        { "U", &CommandInterpreter::undoCommand, false },
+        { "ZOOM", &CommandInterpreter::zoomCommand, true },
+        { "LIMITS", &CommandInterpreter::limitsCommand, true },
+        { "OPEN", &CommandInterpreter::openCommand, false },
+        { "SAVE", &CommandInterpreter::saveCommand, false },
+        { "SAVEAS", &CommandInterpreter::saveAsCommand, false },
+        { "NEW", &CommandInterpreter::newCommand, false },
+        { "QUIT", &CommandInterpreter::quitCommand, false },
     };
     return table;
 }
@@ -183,25 +197,67 @@ const CommandInterpreter::Builtin* CommandInterpreter::findBuiltin(const QString
 
 void CommandInterpreter::runInput(const QString& input)
 {
-    if (input.isEmpty())
+    // Enter at an empty prompt repeats the last command, as a person at the keyboard
+    // expects; a script's blank stays a blank.
+    const QString name = input.isEmpty() && m_mode == Mode::Interactive ? m_lastCommand : input;
+    if (name.isEmpty())
         return;
     setPrompt(commandPrompt()); // not the last answered prompt while the command runs
-    say(echo(commandPrompt(), input));
-    m_command = input;
-    if (const Builtin* builtin = findBuiltin(input)) {
-        (this->*builtin->run)();
-        m_host.saveSoon();
-    } else if (m_editing.run(input)) {
-        m_host.saveSoon();
-    } else if (m_host.hasCommand(input)) {
-        m_host.runCommand(input);
-    } else if (m_host.vars().contains(input)) {
-        runVariable(m_host.vars().info(input).name);
-    } else {
-        fail(tr("Unknown command \"%1\".").arg(transcriptText(input, kNameShown)));
-    }
+    say(echo(commandPrompt(), name));
+    m_command = name;
+    if (runNamed(name))
+        m_lastCommand = name;
+    else
+        fail(tr("Unknown command \"%1\".").arg(transcriptText(name, kNameShown)));
     m_command.clear();
     emit commandEnded();
+}
+
+bool CommandInterpreter::runNamed(const QString& name)
+{
+    if (const Builtin* builtin = findBuiltin(name)) {
+        (this->*builtin->run)();
+        m_host.saveSoon();
+    } else if (m_editing.run(name)) {
+        m_host.saveSoon();
+    } else if (m_host.hasCommand(name)) {
+        m_host.runCommand(name);
+    } else if (m_host.vars().contains(name)) {
+        runVariable(m_host.vars().info(name).name);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool CommandInterpreter::runTransparent(const QString& reply)
+{
+    if (m_transparent || !reply.startsWith(u'\''))
+        return false;
+    const QString name = reply.mid(1);
+    const Builtin* builtin = findBuiltin(name);
+    // The editing commands change the drawing the open command is working on.
+    const QStringList editing = EditingCommands::names();
+    const auto edit = std::find_if(editing.begin(), editing.end(),
+        [&](const QString& e) { return e.compare(name, Qt::CaseInsensitive) == 0; });
+    if ((builtin && !builtin->transparent) || edit != editing.end()) {
+        fail(tr("%1 cannot run inside another command.")
+                 .arg(builtin ? QLatin1String(builtin->name) : *edit));
+        return true;
+    }
+    // The point prompt waits: clicks and the aids belong to the transparent command.
+    m_transparent = true;
+    const QString outer = m_command;
+    m_command = name;
+    m_drawing.pauseInput();
+    const bool known = runNamed(name);
+    m_drawing.resumeInput();
+    m_command = outer;
+    m_transparent = false;
+    if (!known)
+        fail(tr("Unknown command \"%1\".").arg(transcriptText(name, kNameShown)));
+    emit commandEnded(); // the views show what it changed
+    return true;
 }
 
 void CommandInterpreter::runVariable(const QString& name)
@@ -367,21 +423,29 @@ bool CommandInterpreter::awaitInput(QString& input)
 
 bool CommandInterpreter::ask(const QString& prompt, QString& reply)
 {
-    setPrompt(prompt);
-    const bool answered = awaitInput(reply);
-    say(echo(prompt, answered ? reply : tr("*Cancel*")));
-    // An answered prompt is not shown while its command goes on (a dialog it opens).
-    setPrompt(commandPrompt());
-    return answered;
+    for (;;) {
+        m_asking = true; // before the prompt shows, so that the menus see it open
+        setPrompt(prompt);
+        const bool answered = awaitInput(reply);
+        m_asking = false;
+        // A text is taken as typed, an apostrophe too; the prompts after it end at blanks.
+        const bool text = m_wholeLine;
+        m_wholeLine = false;
+        const QString shown = answered ? m_echoAs.value(reply, reply) : tr("*Cancel*");
+        m_echoAs.remove(reply);
+        say(echo(prompt, shown));
+        // An answered prompt is not shown while its command goes on (a dialog it opens).
+        setPrompt(commandPrompt());
+        if (!answered || text || !runTransparent(reply))
+            return answered;
+    }
 }
 
 bool CommandInterpreter::askText(const QString& prompt, QString& reply)
 {
     // Blanks belong to the text: only the line's end ends it.
     m_wholeLine = true;
-    const bool answered = ask(prompt, reply);
-    m_wholeLine = false;
-    return answered;
+    return ask(prompt, reply);
 }
 
 bool CommandInterpreter::wantsText() const

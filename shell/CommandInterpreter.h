@@ -5,6 +5,7 @@
 #include "FileCommands.h"
 #include "SysVarText.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,9 @@ public:
     ~CommandInterpreter() override;
 
     bool isBusy() const;
+    // An open prompt takes a transparent command ('ZOOM, 'DSETTINGS, 'OSMODE): it runs
+    // inside the command, which then asks again.
+    bool takesTransparent() const;
     QString prompt() const; // what the next input answers
     // A text prompt is open: a blank is part of the answer, not its end.
     bool wantsText() const;
@@ -50,6 +54,8 @@ public:
 public slots:
     // Appends one or more lines of input and runs what they complete.
     void enter(const QString& lines);
+    // A point picked in the view: `exact` is the input, `shown` what the history echoes.
+    void enterPicked(const QString& exact, const QString& shown);
     // Escape: cancels the open prompt.
     void cancel();
     // No more input comes: what is pending is dropped and every prompt is cancelled.
@@ -67,12 +73,18 @@ private:
     struct Builtin {
         const char* name;
         void (CommandInterpreter::*run)();
+        bool transparent; // may run inside another command's prompt
     };
     static const std::vector<Builtin>& builtins();
     static const Builtin* findBuiltin(const QString& name);
 
     void runPending();
     void runInput(const QString& input);
+    // Runs the command or variable an input names; false when it names none.
+    bool runNamed(const QString& name);
+    // A reply with a leading apostrophe: the command it names runs; false for a reply
+    // that is no such request.
+    bool runTransparent(const QString& reply);
     void runVariable(const QString& name);
     void loadModuleCommand();
     void preferencesCommand();
@@ -116,6 +128,10 @@ private:
     bool m_cancelled = false;
     bool m_closed = false;
     bool m_errors = false;
+    bool m_asking = false; // a prompt waits for its answer
+    bool m_transparent = false; // a transparent command runs
+    QString m_lastCommand; // Enter at an empty Command: runs it again
+    QHash<QString, QString> m_echoAs; // picked points' inputs and how the history shows them
     DrawingCommands m_drawing;
     EditingCommands m_editing;
     FileCommands m_files;

@@ -68,6 +68,11 @@ QLineEdit* CommandLine::input() const
     return m_input;
 }
 
+void CommandLine::setBlanksTyped(bool typed)
+{
+    m_blanksTyped = typed;
+}
+
 void CommandLine::setPrompt(const QString& prompt)
 {
     m_prompt->setText(transcriptText(prompt));
@@ -109,6 +114,14 @@ bool CommandLine::eventFilter(QObject* watched, QEvent* event)
             m_input->clear();
             emit cancelRequested();
             return true;
+        case Qt::Key_Space:
+            if (m_blanksTyped)
+                break;
+            onReturn(); // a blank ends an input, as the interpreter reads it
+            return true;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return true; // the keyboard stays with the drawing and the command line
         default:
             break;
         }

@@ -93,6 +93,22 @@ void DrawingCommands::replaceDrawing(dr::Drawing drawing, Framing framing)
     emit drawingChanged();
     if (framing == Framing::Extents)
         emit zoomRequested(m_drawing.extents().value_or(drawingLimits()));
+    else if (framing == Framing::Start)
+        emit startViewRequested();
+}
+
+void DrawingCommands::pauseInput()
+{
+    m_paused = m_input;
+    endInput();
+}
+
+void DrawingCommands::resumeInput()
+{
+    if (!m_paused)
+        return;
+    setInput(*m_paused);
+    m_paused.reset();
 }
 
 void DrawingCommands::setSelection(std::vector<dr::EntityId> ids)

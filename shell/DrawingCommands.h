@@ -60,11 +60,16 @@ public:
     void setPickRadius(double radius);
     void setCursorPoint(const std::optional<QPointF>& point);
 
-    // What the view shows after replaceDrawing().
-    enum class Framing { Kept, Extents };
+    // What the view shows after replaceDrawing(): what it showed, the drawing's extents,
+    // or the view the host starts with.
+    enum class Framing { Kept, Extents, Start };
     // A new drawing or one read from a file in place of this one: what undo had goes
     // with the old drawing. Not while a command asks: the File menu waits for it.
     void replaceDrawing(zu::drafting::Drawing drawing, Framing framing);
+
+    // A transparent command runs: the open point prompt waits, and comes back after it.
+    void pauseInput();
+    void resumeInput();
 
     void line();
     void circle();
@@ -87,6 +92,7 @@ signals:
     void inputChanged();
     // ZOOM: the view shows this drawing rectangle.
     void zoomRequested(const QRectF& area);
+    void startViewRequested();
 
 private:
     // The editing commands ask through the same prompts and change the same drawing.
@@ -119,6 +125,7 @@ private:
     zu::drafting::Drawing m_drawing;
     Input m_input;
     std::vector<zu::drafting::EntityId> m_selection;
+    std::optional<Input> m_paused;
     QPointF m_lastPoint; // what @ is relative to, as CAD programs keep it
     std::optional<QPointF> m_cursor;
     std::optional<int> m_oneOffSnap;

@@ -6,6 +6,7 @@
 #include "HostAidSettings.h"
 #include "OsnapModes.h"
 #include "PiecePainter.h"
+#include "TypedPoint.h"
 #include "UnitText.h"
 
 #include <zuedapi.h>
@@ -177,6 +178,7 @@ void DrawingView::setCommands(DrawingCommands* commands)
     connect(commands, &DrawingCommands::drawingChanged, this, &DrawingView::invalidateScene);
     connect(commands, &DrawingCommands::inputChanged, this, &DrawingView::onInputChanged);
     connect(commands, &DrawingCommands::zoomRequested, this, &DrawingView::onZoomRequested);
+    connect(commands, &DrawingCommands::startViewRequested, this, &DrawingView::onStartView);
     transformChanged();
 }
 
@@ -203,6 +205,11 @@ void DrawingView::transformChanged()
     if (m_commands)
         m_commands->setPickRadius(kPickBox * m_transform.unitsPerPixel());
     snapCursor();
+}
+
+const std::vector<QRectF>& DrawingView::tooltipBoxes() const
+{
+    return m_tooltipBoxes;
 }
 
 const std::optional<zu::drafting::SnapResult>& DrawingView::snapResult() const
@@ -321,6 +328,11 @@ void DrawingView::onZoomRequested(const QRectF& area)
     transformChanged();
 }
 
+void DrawingView::onStartView()
+{
+    setTransform(ViewTransform());
+}
+
 void DrawingView::paintEvent(QPaintEvent* /*event*/)
 {
     const QColor background = modelBackground();
@@ -394,7 +406,7 @@ void DrawingView::paintRubberBand(QPainter* painter, const QColor& colour) const
     painter->setBrush(Qt::NoBrush);
     switch (m_commands->input().band) {
     case DrawingCommands::Input::Band::Line:
-        PiecePainter { painter, m_transform, area }(zu::drafting::Line { base, m_point });
+        PiecePainter { painter, m_transform, area }(zu::drafting::Line { base, bandEnd() });
         break;
     case DrawingCommands::Input::Band::Circle:
         PiecePainter { painter, m_transform, area }(
@@ -408,30 +420,28 @@ void DrawingView::paintRubberBand(QPainter* painter, const QColor& colour) const
 
 void DrawingView::paintAids(QPainter* painter) const
 {
-    if (!m_snap) {
-        QPointF at = m_cursorPixel.value_or(QPointF())
-            + QPointF(AidOverlay::kTooltipGap, AidOverlay::kTooltipGap);
-        if (m_cursorPixel)
-            paintDynamicInput(painter, at); // pointer input shown always
-        return;
-    }
     const QRectF area = pixelArea();
-    AidOverlay::paintGuides(painter, m_snap->guides, m_transform, area);
-    AidOverlay::paintAcquired(painter, m_engine.acquired(), m_transform, area);
-    const std::optional<int> kind = AidOverlay::markerKind(m_snap->mode);
-    if (kind && m_snap->showMarker) {
-        AidOverlay::paintMarker(painter, *kind, m_transform.toScreen(m_snap->marker, area),
-            AidOverlay::kMarkerHalfSize);
+    AidOverlay::TooltipLayout tooltips(area);
+    if (m_snap) {
+        AidOverlay::paintGuides(painter, m_snap->guides, m_transform, area);
+        AidOverlay::paintAcquired(painter, m_engine.acquired(), m_transform, area);
+        const std::optional<int> kind = AidOverlay::markerKind(m_snap->mode);
+        if (kind && m_snap->showMarker) {
+            AidOverlay::paintMarker(painter, *kind, m_transform.toScreen(m_snap->marker, area),
+                AidOverlay::kMarkerHalfSize);
+        }
+        paintDimensionFields(painter, tooltips);
     }
-    paintDimensionFields(painter);
-    if (!m_cursorPixel)
-        return;
-    // The tooltips stand one under the other beside the cursor.
-    QPointF at = *m_cursorPixel + QPointF(AidOverlay::kTooltipGap, AidOverlay::kTooltipGap);
-    paintDynamicInput(painter, at);
-    const QString tip = AidOverlay::tooltipText(*m_snap, UnitText(m_vars), m_settings);
-    if (!tip.isEmpty())
-        AidOverlay::paintTooltip(painter, tip, at, area, m_aidTooltip);
+    if (m_cursorPixel) {
+        // The tooltips stand one under the other beside the cursor, clear of the fields.
+        QPointF at = *m_cursorPixel + QPointF(AidOverlay::kTooltipGap, AidOverlay::kTooltipGap);
+        paintDynamicInput(painter, at, tooltips); // pointer input shown always
+        const QString tip
+            = m_snap ? AidOverlay::tooltipText(*m_snap, UnitText(m_vars), m_settings) : QString();
+        if (!tip.isEmpty())
+            AidOverlay::paintTooltip(painter, tip, at, tooltips, m_aidTooltip);
+    }
+    m_tooltipBoxes = tooltips.placed();
 }
 
 bool DrawingView::dimensionInputActive() const
@@ -441,49 +451,144 @@ bool DrawingView::dimensionInputActive() const
         && m_commands->input().base;
 }
 
+DrawingView::Fields DrawingView::activeFields() const
+{
+    if (dimensionInputActive())
+        return Fields::Dimension;
+    if (!asking())
+        return Fields::None;
+    // The pointer input's X and Y, where it shows them: the first point, or Cartesian. A
+    // radius is typed as a distance.
+    const DrawingCommands::Input& input = m_commands->input();
+    const bool xy = m_dynamicSettings.cartesian || !input.base;
+    const bool point = !input.picking && input.band != DrawingCommands::Input::Band::Circle;
+    return m_dynamicSettings.pointer && xy && point ? Fields::Pointer : Fields::None;
+}
+
+DynamicInput::Settings DrawingView::fieldSettings() const
+{
+    DynamicInput::Settings settings = m_dynamicSettings;
+    if (activeFields() == Fields::Pointer)
+        settings.blankInAngle = settings.blankInDistance; // X and Y are both distances
+    return settings;
+}
+
+bool DrawingView::pointerRelative() const
+{
+    return m_commands->input().base && !m_dynamicSettings.absolute;
+}
+
 // The prompt near the cursor, then the pointer input's coordinates (what is typed at the
 // command line, once typing starts).
-void DrawingView::paintDynamicInput(QPainter* painter, QPointF& at) const
+void DrawingView::paintDynamicInput(
+    QPainter* painter, QPointF& at, AidOverlay::TooltipLayout& tooltips) const
 {
-    const QRectF area = pixelArea();
     const auto next = [&](const QString& text) {
-        at.setY(AidOverlay::paintTooltip(painter, text, at, area, m_tooltip).bottom() + 2);
+        at.setY(AidOverlay::paintTooltip(painter, text, at, tooltips, m_tooltip).bottom() + 2);
     };
     if (m_dynamicSettings.prompt && asking())
         next(m_prompt);
-    if (!m_dynamicSettings.pointer || dimensionInputActive())
+    // While the fields show, they hold a length typed; a point typed shows here.
+    const bool inFields
+        = dimensionInputActive() && (m_typed.isEmpty() || DynamicInput::isNumber(m_typed));
+    if (!m_dynamicSettings.pointer || inFields)
         return;
     const int shown = m_dynamicSettings.pointerShown;
     if (!m_typed.isEmpty())
         next(m_typed);
+    else if (activeFields() == Fields::Pointer)
+        paintPointerFields(painter, at, tooltips);
     else if (shown == 2 || (shown == 1 && asking()))
         next(DynamicInput::pointerText(m_dynamicSettings, UnitText(m_vars), m_point,
             asking() ? m_commands->input().base : std::nullopt));
 }
 
-// The segment's length beside its middle and its angle beside the last point; the field
-// typing goes into is highlighted.
-void DrawingView::paintDimensionFields(QPainter* painter) const
+// X and Y side by side, the field typing goes into highlighted; with DYNPIVIS 0 once
+// typing starts.
+void DrawingView::paintPointerFields(
+    QPainter* painter, QPointF& at, AidOverlay::TooltipLayout& tooltips) const
 {
-    if (!dimensionInputActive())
+    const bool typed = !m_dynamic.typed(DynamicInput::X).isEmpty()
+        || !m_dynamic.typed(DynamicInput::Y).isEmpty();
+    if (m_dynamicSettings.pointerShown == 0 && !typed)
+        return;
+    const QPointF offset = pointerRelative() ? m_point - *m_commands->input().base : m_point;
+    const UnitText units(m_vars);
+    const DynamicInput::Field current = m_dynamic.current();
+    const QString x = m_dynamic.text(DynamicInput::X, units.distance(offset.x()));
+    const QString y = m_dynamic.text(DynamicInput::Y, units.distance(offset.y()));
+    const QRectF first = AidOverlay::paintTooltip(painter, pointerRelative() ? u'@' + x : x, at,
+        tooltips, m_tooltip, current == DynamicInput::X);
+    AidOverlay::paintTooltip(painter, y, QPointF(first.right() + 2, first.top()), tooltips,
+        m_tooltip, current == DynamicInput::Y);
+    at.setY(first.bottom() + 2);
+}
+
+// The segment's length beside its middle and its angle beside the last point; the field
+// typing goes into is highlighted. A length typed at the command line shows in its field.
+void DrawingView::paintDimensionFields(QPainter* painter, AidOverlay::TooltipLayout& tooltips) const
+{
+    if (!dimensionInputActive() || (!m_typed.isEmpty() && !DynamicInput::isNumber(m_typed)))
         return;
     const QRectF area = pixelArea();
     const QPointF base = *m_commands->input().base;
+    const QPointF end = bandEnd();
     const UnitText units(m_vars);
-    const QString length = m_dynamic.text(
-        DynamicInput::Length, units.distance(zu::drafting::distance(base, m_point)));
+    const bool fromCommandLine = !m_typed.isEmpty();
+    const QString length = fromCommandLine
+        ? m_typed
+        : m_dynamic.text(DynamicInput::Length, units.distance(zu::drafting::distance(base, end)));
     const QString angle = m_dynamic.text(DynamicInput::Angle,
-        m_point == base ? units.angle(0.0) : units.angle(zu::drafting::angleOf(base, m_point)));
-    const QPointF middle = m_transform.toScreen((base + m_point) / 2.0, area);
+        end == base ? units.angle(0.0) : units.angle(zu::drafting::angleOf(base, end)));
+    const QPointF middle = m_transform.toScreen((base + end) / 2.0, area);
     const QPointF from = m_transform.toScreen(base, area);
     const bool both = m_dynamicSettings.bothFields;
-    const DynamicInput::Field current = m_dynamic.current();
+    const DynamicInput::Field current
+        = fromCommandLine ? DynamicInput::Length : m_dynamic.current();
     if (both || current == DynamicInput::Length)
         AidOverlay::paintTooltip(
-            painter, length, middle, area, m_tooltip, current == DynamicInput::Length);
+            painter, length, middle, tooltips, m_tooltip, current == DynamicInput::Length);
     if (both || current == DynamicInput::Angle)
         AidOverlay::paintTooltip(
-            painter, angle, from, area, m_tooltip, current == DynamicInput::Angle);
+            painter, angle, from, tooltips, m_tooltip, current == DynamicInput::Angle);
+}
+
+std::optional<QString> DrawingView::fieldsEntry(bool shown) const
+{
+    if (activeFields() == Fields::Pointer) {
+        const bool relative = pointerRelative();
+        const QPointF offset = relative ? m_point - *m_commands->input().base : m_point;
+        if (!shown) {
+            return m_dynamic.pointEntry(
+                UnitText::exactDistance(offset.x()), UnitText::exactDistance(offset.y()), relative);
+        }
+        const UnitText units(m_vars);
+        return m_dynamic.pointEntry(
+            units.distance(offset.x()), units.distance(offset.y()), relative);
+    }
+    const QPointF base = *m_commands->input().base;
+    const double length = zu::drafting::distance(base, m_point);
+    const double angle = m_point == base ? 0.0 : zu::drafting::angleOf(base, m_point);
+    if (!shown)
+        return m_dynamic.entry(UnitText::exactDistance(length), UnitText::exactAngle(angle));
+    const UnitText units(m_vars);
+    return m_dynamic.entry(units.distance(length), units.angle(angle));
+}
+
+QPointF DrawingView::bandEnd() const
+{
+    if (activeFields() == Fields::None || !m_commands->input().base)
+        return m_point;
+    const QString typed = m_typed.isEmpty() ? fieldsEntry(false).value_or(QString()) : m_typed;
+    if (typed.isEmpty())
+        return m_point;
+    const QPointF base = *m_commands->input().base;
+    TypedPoint::Context context;
+    context.last = base;
+    if (m_point != base)
+        context.direction = zu::drafting::angleOf(base, m_point);
+    QString why;
+    return TypedPoint::read(typed, context, why).value_or(m_point);
 }
 
 void DrawingView::paintCrosshair(QPainter* painter, const QColor& background) const
@@ -621,10 +726,12 @@ void DrawingView::keyPressEvent(QKeyEvent* event)
         m_transform.pan(QPointF(0, step.y()));
         break;
     case Qt::Key_Down:
+        if (showOptions())
+            return;
         m_transform.pan(QPointF(0, -step.y()));
         break;
     default:
-        if (dimensionKey(event))
+        if (fieldKey(event))
             return;
         if (!m_keyTarget) {
             QWidget::keyPressEvent(event);
@@ -639,54 +746,100 @@ void DrawingView::keyPressEvent(QKeyEvent* event)
         emit cursorMoved(m_point);
 }
 
-// Keys for the dimension fields while a segment is drawn; false for those that go on to
-// the command line.
-bool DrawingView::dimensionKey(QKeyEvent* event)
+// Keys for the dimension or pointer fields; false for those that go on to the command line.
+bool DrawingView::fieldKey(QKeyEvent* event)
 {
     // Once typing started at the command line, all of it goes there.
-    if (!dimensionInputActive() || !m_typed.isEmpty())
+    const Fields fields = activeFields();
+    if (fields == Fields::None || !m_typed.isEmpty())
         return false;
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        const QPointF base = *m_commands->input().base;
-        const std::optional<QString> entry
-            = m_dynamic.entry(UnitText::exactDistance(zu::drafting::distance(base, m_point)),
-                UnitText::exactAngle(m_point == base ? 0.0 : zu::drafting::angleOf(base, m_point)));
-        if (!entry)
-            return false;
-        m_dynamic.clear();
-        emit entered(*entry);
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter && m_dynamic.takeKey(*event, fieldSettings())) {
         update();
         return true;
     }
-    if (!m_dynamic.takeKey(*event))
+    if (enter || event->key() == Qt::Key_Space)
+        return enterFields();
+    const QString text = event->text();
+    if (text != QLatin1String(",") && text != QLatin1String("<"))
         return false;
+    const QString typed = m_dynamic.typed(m_dynamic.current());
+    if (typed.isEmpty() || m_dynamic.current() != DynamicInput::Length || !m_keyTarget)
+        return false;
+    // The comma after X leads to Y; else a comma or '<' makes what was typed a point of
+    // another form, which goes whole to the command line.
+    if (fields == Fields::Pointer && text == QLatin1String(",")) {
+        m_dynamic.switchField();
+        update();
+        return true;
+    }
+    m_dynamic.clear();
+    m_keyTarget->setFocus(Qt::OtherFocusReason);
+    m_keyTarget->setText(typed + text);
     update();
     return true;
 }
 
-bool DrawingView::focusNextPrevChild(bool next)
+// Enter in the fields: the point they give goes to the command; false when nothing was typed.
+bool DrawingView::enterFields()
 {
-    // Tab moves between the dimension fields, not to the next widget.
-    return dimensionInputActive() ? false : QWidget::focusNextPrevChild(next);
+    const std::optional<QString> entry = fieldsEntry(false);
+    if (!entry)
+        return false;
+    const QString shown = *fieldsEntry(true);
+    m_dynamic.clear();
+    emit entered(*entry, shown);
+    update();
+    return true;
+}
+
+bool DrawingView::showOptions()
+{
+    const QStringList options = DynamicInput::options(m_prompt);
+    if (!asking() || !m_dynamicSettings.prompt || options.isEmpty())
+        return false;
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const QString& option : options) {
+        connect(menu->addAction(option), &QAction::triggered, this,
+            [this, option] { emit entered(option, option); });
+    }
+    menu->setActiveAction(menu->actions().constFirst());
+    const QPointF at = m_cursorPixel.value_or(QPointF(rect().center()));
+    menu->popup(mapToGlobal(at.toPoint()));
+    return true;
+}
+
+bool DrawingView::focusNextPrevChild(bool /*next*/)
+{
+    // Tab moves between the dimension fields, never out of the drawing.
+    return false;
 }
 
 bool DrawingView::eventFilter(QObject* watched, QEvent* event)
 {
-    // Tab at the command line while the fields show: what was typed there goes into the
-    // current field, and typing goes on in the fields.
     const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
     if (watched == m_keyTarget && keyEvent
         && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Shift)
         setShiftHeld(event->type() == QEvent::KeyPress); // typing goes on at the command line
-    if (watched != m_keyTarget || event->type() != QEvent::KeyPress || !dimensionInputActive())
+    if (watched != m_keyTarget || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+    // Down at an empty command line, at a prompt with options: the options' menu.
+    if (key->key() == Qt::Key_Down && m_keyTarget->text().isEmpty())
+        return showOptions();
+    // While the fields show, what begins in them goes there from the command line too.
+    if (m_keyTarget->text().isEmpty() && fieldKey(key))
+        return true;
+    // Tab at the command line while the fields show: what was typed there goes into the
+    // current field, and typing goes on in the fields.
+    if ((key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+        || activeFields() == Fields::None)
         return false;
     if (!m_dynamic.takeText(m_keyTarget->text()))
         return false;
     m_keyTarget->clear();
-    m_dynamic.takeKey(*key);
+    m_dynamic.takeKey(*key, fieldSettings());
     setFocus(Qt::TabFocusReason);
     update();
     return true;

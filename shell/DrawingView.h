@@ -25,7 +25,7 @@ class SysVars;
 
 // The grid as GRIDMODE, GRIDUNIT, GRIDMAJOR, GRIDDISPLAY, GRIDSTYLE, SNAPSTYL, LIMMIN and
 // LIMMAX describe it.
-struct GridSettings : zu::drafting::GridSpec {
+struct GridSettings : zu::drafting::GridGeometry {
     bool on = false;
     bool dots = false; // GRIDSTYLE bit value 1: a dot grid in model space
 
@@ -66,6 +66,8 @@ public:
     // The aids' last answer, while a command asks for a point.
     const std::optional<zu::drafting::SnapResult>& snapResult() const;
     const zu::drafting::SnapEngine& snapEngine() const;
+    // Where the last picture put the tooltips: the fields, then those beside the cursor.
+    const std::vector<QRectF>& tooltipBoxes() const;
 
     const ViewTransform& transform() const;
     void setTransform(const ViewTransform& transform);
@@ -86,8 +88,9 @@ signals:
     // A right click: Enter, as CAD users end a command. With Shift, at a point prompt, it
     // opens the menu of one-off object snaps instead.
     void enterRequested();
-    // Enter in the dimension input's fields: the point they give, as the command line reads it.
-    void entered(const QString& input);
+    // Enter in the dimension input's fields, or an option chosen from the prompt's menu:
+    // the input as the command line reads it, and as the history shows it.
+    void entered(const QString& input, const QString& shown);
     // An entry of the Shift and right click menu: the code that asks for it, as typed.
     void snapRequested(const QString& code);
 
@@ -111,6 +114,7 @@ private slots:
     void onInputChanged();
     void onAcquire();
     void onZoomRequested(const QRectF& area);
+    void onStartView();
     void onSnapMenu();
 
 private:
@@ -121,10 +125,27 @@ private:
     void paintDrawing(QPainter* painter, const QColor& colour) const;
     void paintRubberBand(QPainter* painter, const QColor& colour) const;
     void paintAids(QPainter* painter) const;
-    void paintDynamicInput(QPainter* painter, QPointF& at) const;
-    void paintDimensionFields(QPainter* painter) const;
+    void paintDynamicInput(
+        QPainter* painter, QPointF& at, AidOverlay::TooltipLayout& tooltips) const;
+    void paintDimensionFields(QPainter* painter, AidOverlay::TooltipLayout& tooltips) const;
     bool dimensionInputActive() const;
-    bool dimensionKey(QKeyEvent* event);
+    // Which fields typing in the drawing fills: the dimension input's, where a segment is
+    // drawn, else the pointer input's X and Y, where it shows them.
+    enum class Fields { None, Dimension, Pointer };
+    Fields activeFields() const;
+    DynamicInput::Settings fieldSettings() const;
+    bool pointerRelative() const; // the pointer fields are offsets from the last point
+    void paintPointerFields(
+        QPainter* painter, QPointF& at, AidOverlay::TooltipLayout& tooltips) const;
+    bool fieldKey(QKeyEvent* event);
+    bool enterFields();
+    // What the fields give, the untyped one as the cursor has it: in full, or as the
+    // drawing shows it (for the history). None while nothing is typed in them.
+    std::optional<QString> fieldsEntry(bool shown) const;
+    // Where the rubber band ends: where a typed length or point locks it, else the cursor.
+    QPointF bandEnd() const;
+    // Down at a dynamic prompt with options: they open as a menu at the cursor.
+    bool showOptions();
     void paintCrosshair(QPainter* painter, const QColor& background) const;
     void snapCursor();
     // The aids as they act now: the prompt's one-off snap, ortho inverted under Shift.
@@ -154,5 +175,6 @@ private:
     bool m_sceneValid = false;
     QTimer m_acquireTimer;
     std::optional<QPointF> m_resting; // the snap point the timer waits on
+    mutable std::vector<QRectF> m_tooltipBoxes;
     bool m_shiftHeld = false;
 };

@@ -35,6 +35,9 @@ DynamicInput::Settings DynamicInput::Settings::fromVars(const zu::SysVars& vars)
     settings.absolute = intValue(vars, "DYNPICOORDS") > 0;
     settings.pointerShown = std::clamp(intValue(vars, "DYNPIVIS"), 0, 2);
     settings.bothFields = intValue(vars, "DYNDIVIS") > 0;
+    const int linear = intValue(vars, "LUNITS");
+    settings.blankInDistance = linear == 4 || linear == 5; // architectural, fractional
+    settings.blankInAngle = intValue(vars, "AUNITS") == 4; // surveyor's
     return settings;
 }
 
@@ -45,21 +48,34 @@ QString DynamicInput::pointerText(const Settings& settings, const UnitText& unit
     const bool relative = base && !settings.absolute;
     const QPointF from = relative ? *base : QPointF();
     const QPointF offset = point - from;
-    if (settings.cartesian || !base) {
-        const QString xy = units.point(offset);
-        return relative ? u'@' + xy : xy;
-    }
-    return tr("%1 < %2").arg(units.distance(zu::drafting::distance(from, point)),
-        units.angle(zu::drafting::angleOf(from, point)));
+    const QString shown = settings.cartesian || !base
+        ? units.point(offset)
+        : tr("%1 < %2").arg(units.distance(zu::drafting::distance(from, point)),
+            units.angle(zu::drafting::angleOf(from, point)));
+    return relative ? u'@' + shown : shown;
 }
 
-bool DynamicInput::takeKey(const QKeyEvent& event)
+QStringList DynamicInput::options(const QString& prompt)
+{
+    const qsizetype open = prompt.lastIndexOf(u'[');
+    const qsizetype close = prompt.indexOf(u']', open);
+    if (open < 0 || close < 0)
+        return {};
+    return prompt.mid(open + 1, close - open - 1).split(u'/', Qt::SkipEmptyParts);
+}
+
+bool DynamicInput::isNumber(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), partOfANumber);
+}
+
+bool DynamicInput::takeKey(const QKeyEvent& event, const Settings& settings)
 {
     const bool empty = m_typed[Length].isEmpty() && m_typed[Angle].isEmpty();
     switch (event.key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        m_current = m_current == Length ? Angle : Length;
+        switchField();
         return true;
     case Qt::Key_Backspace:
         if (empty)
@@ -72,30 +88,59 @@ bool DynamicInput::takeKey(const QKeyEvent& event)
     const QString text = event.text();
     if (text.size() != 1 || !partOfANumber(text.front()))
         return false;
-    if (empty && text.front() == u' ')
-        return false; // a blank ends an input at the command line
+    // Feet and inch marks follow a number; first, an apostrophe starts a transparent command.
+    if (m_typed[m_current].isEmpty() && (text.front() == u'\'' || text.front() == u'"'))
+        return false;
+    if (text.front() == u' '
+        && (m_typed[m_current].isEmpty()
+            || !(m_current == Length ? settings.blankInDistance : settings.blankInAngle)))
+        return false; // a blank ends the input
     m_typed[m_current] += text;
     return true;
 }
 
 bool DynamicInput::takeText(const QString& text)
 {
-    if (!std::all_of(text.begin(), text.end(), partOfANumber))
+    if (!isNumber(text))
         return false;
     m_typed[m_current] += text;
     return true;
 }
 
+namespace {
+
+// "3 1/2" reads as "3-1/2".
+QString typedDistance(const QString& text)
+{
+    QString distance = text.simplified();
+    distance.replace(u' ', u'-');
+    return distance;
+}
+
+} // namespace
+
 std::optional<QString> DynamicInput::entry(const QString& length, const QString& angle) const
 {
     if (m_typed[Length].isEmpty() && m_typed[Angle].isEmpty())
         return std::nullopt;
-    // "3 1/2" reads as "3-1/2", "N 45d E" as "N45dE".
-    QString distance = text(Length, length).simplified();
-    distance.replace(u' ', u'-');
+    // "N 45d E" reads as "N45dE".
     QString direction = text(Angle, angle);
     direction.remove(u' ');
-    return u'@' + distance + u'<' + direction;
+    return u'@' + typedDistance(text(Length, length)) + u'<' + direction;
+}
+
+std::optional<QString> DynamicInput::pointEntry(
+    const QString& x, const QString& y, bool relative) const
+{
+    if (m_typed[X].isEmpty() && m_typed[Y].isEmpty())
+        return std::nullopt;
+    const QString point = typedDistance(text(X, x)) + u',' + typedDistance(text(Y, y));
+    return relative ? u'@' + point : point;
+}
+
+void DynamicInput::switchField()
+{
+    m_current = m_current == Length ? Angle : Length;
 }
 
 void DynamicInput::clear()

@@ -694,21 +694,27 @@ void EditingCommands::fillet()
         const dr::Drawing& drawing = m_drawing.m_drawing;
         const dr::Entity a = *drawing.find(*first);
         const dr::Entity b = *drawing.find(*second);
-        const dr::EditResult r
-            = dr::fillet({ a.shape, at }, { b.shape, at2 }, m_filletRadius, trimming);
-        if (!r.ok()) {
-            refuse(r.refusal);
-            return;
-        }
-        m_drawing.m_drawing.beginCommand();
-        replace(*first, { { r.shapes[0] } });
-        replace(*second, { { r.shapes[1] } });
-        if (r.shapes.size() > 2)
-            m_drawing.m_drawing.add(r.shapes[2], a.layer, a.properties);
-        m_drawing.m_drawing.endCommand();
-        emit m_drawing.drawingChanged();
+        applyCorner(*first, *second,
+            dr::fillet({ a.shape, at }, { b.shape, at2 }, m_filletRadius, trimming));
         return;
     }
+}
+
+void EditingCommands::applyCorner(dr::EntityId first, dr::EntityId second, const dr::EditResult& r)
+{
+    if (!r.ok()) {
+        refuse(r.refusal);
+        return;
+    }
+    // The rounding or the bevel joins the first object's layer.
+    const dr::Entity a = *m_drawing.m_drawing.find(first);
+    m_drawing.m_drawing.beginCommand();
+    replace(first, { { r.shapes[0] } });
+    replace(second, { { r.shapes[1] } });
+    if (r.shapes.size() > 2)
+        m_drawing.m_drawing.add(r.shapes[2], a.layer, a.properties);
+    m_drawing.m_drawing.endCommand();
+    emit m_drawing.drawingChanged();
 }
 
 void EditingCommands::filletWholePolyline()
@@ -777,20 +783,10 @@ void EditingCommands::chamfer()
         const dr::Drawing& drawing = m_drawing.m_drawing;
         const dr::Entity a = *drawing.find(*first);
         const dr::Entity b = *drawing.find(*second);
-        const dr::EditResult r = byAngle
-            ? dr::chamferByAngle({ a.shape, at }, { b.shape, at2 }, m_chamferFirst, angle)
-            : dr::chamfer({ a.shape, at }, { b.shape, at2 }, m_chamferFirst, m_chamferSecond);
-        if (!r.ok()) {
-            refuse(r.refusal);
-            return;
-        }
-        m_drawing.m_drawing.beginCommand();
-        replace(*first, { { r.shapes[0] } });
-        replace(*second, { { r.shapes[1] } });
-        if (r.shapes.size() > 2)
-            m_drawing.m_drawing.add(r.shapes[2], a.layer, a.properties);
-        m_drawing.m_drawing.endCommand();
-        emit m_drawing.drawingChanged();
+        applyCorner(*first, *second,
+            byAngle
+                ? dr::chamferByAngle({ a.shape, at }, { b.shape, at2 }, m_chamferFirst, angle)
+                : dr::chamfer({ a.shape, at }, { b.shape, at2 }, m_chamferFirst, m_chamferSecond));
         return;
     }
 }

@@ -75,6 +75,9 @@ private:
     std::optional<double> askNumber(const QString& prompt, double fallback, bool angle);
     void trimOrExtend(bool extending);
     void filletWholePolyline();
+    // FILLET's and CHAMFER's result: the two objects replaced, the joint added.
+    void applyCorner(zu::drafting::EntityId first, zu::drafting::EntityId second,
+        const zu::drafting::EditResult& result);
     void addFigure(const zu::drafting::Shape& shape);
 
     DrawingCommands& m_drawing;

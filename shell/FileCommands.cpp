@@ -155,7 +155,7 @@ void FileCommands::newDrawing()
 {
     if (!mayDiscard(QStringLiteral("NEW")))
         return;
-    replaceDrawing(dr::Drawing(), QString(), DrawingCommands::Framing::Kept);
+    replaceDrawing(dr::Drawing(), QString(), DrawingCommands::Framing::Start);
     m_unshown.clear();
 }
 

@@ -18,9 +18,16 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QWindow>
+
+namespace {
+
+constexpr int kFrameAllowance = 40; // pixels a window frame may take on each side
+
+} // namespace
 
 MainWindow::MainWindow(zu::Host& host, CommandInterpreter& interpreter, QWidget* parent)
     : QMainWindow(parent)
@@ -52,7 +59,7 @@ MainWindow::MainWindow(zu::Host& host, CommandInterpreter& interpreter, QWidget*
     winId(); // a native handle, so that QWidget::find turns pokw_mirlMainWnd into this window
     windowHandle()->installEventFilter(this);
     m_host.setMainWindow(this);
-    resize(1000, 720);
+    fitToScreen();
 
     // Queued, so that a line runs from the event loop and not inside the key press that
     // entered it; an open prompt's nested loop delivers it all the same.
@@ -70,8 +77,10 @@ MainWindow::MainWindow(zu::Host& host, CommandInterpreter& interpreter, QWidget*
         Qt::QueuedConnection);
     connect(m_drawing, &DrawingView::enterRequested, this, &MainWindow::onEnterRequested,
         Qt::QueuedConnection);
-    connect(m_drawing, &DrawingView::entered, &m_interpreter, &CommandInterpreter::enter,
+    connect(m_drawing, &DrawingView::entered, &m_interpreter, &CommandInterpreter::enterPicked,
         Qt::QueuedConnection);
+    connect(&m_interpreter, &CommandInterpreter::promptChanged, this,
+        &MainWindow::updateCommandEntries);
     connect(m_drawing, &DrawingView::snapRequested, &m_interpreter, &CommandInterpreter::enter,
         Qt::QueuedConnection);
     connect(m_commandLine->input(), &QLineEdit::textChanged, m_drawing, &DrawingView::setTypedText);
@@ -84,6 +93,18 @@ MainWindow::MainWindow(zu::Host& host, CommandInterpreter& interpreter, QWidget*
 MainWindow::~MainWindow()
 {
     m_host.setMainWindow(nullptr);
+}
+
+// The size the window asks for, or less: at a large scale factor it would leave the
+// screen, and with it the command line and the status bar.
+void MainWindow::fitToScreen()
+{
+    const QRect available = screen()->availableGeometry();
+    // What the window manager's frame takes, before there is a frame to measure.
+    const QSize frame(kFrameAllowance, 2 * kFrameAllowance);
+    const QSize wanted(1000, 720);
+    resize(wanted.boundedTo(available.size() - frame).expandedTo(minimumSizeHint()));
+    move(available.center() - QPoint(width() / 2, height() / 2 + kFrameAllowance / 2));
 }
 
 void MainWindow::createMenus()
@@ -170,38 +191,48 @@ void MainWindow::onCommandEnded()
 
 void MainWindow::onPromptChanged(const QString& prompt)
 {
+    m_commandLine->setBlanksTyped(m_interpreter.wantsText());
     m_commandLine->setPrompt(prompt);
     m_drawing->setPrompt(prompt);
 }
 
-void MainWindow::onBusyChanged(bool busy)
+void MainWindow::onBusyChanged(bool /*busy*/)
 {
-    // The menu's command would become the answer of an open prompt.
-    m_preferences->setEnabled(!busy);
-    m_draftingSettings->setEnabled(!busy);
-    m_aids->setSettingsEnabled(!busy);
+    updateCommandEntries();
 }
 
-void MainWindow::runWhenIdle(const QString& input)
+// The menus' commands run at Command:, or transparently at an open prompt; not while a
+// dialog or a transparent command has the input.
+void MainWindow::updateCommandEntries()
+{
+    const bool enabled = !m_interpreter.isBusy() || m_interpreter.takesTransparent();
+    m_preferences->setEnabled(enabled);
+    m_draftingSettings->setEnabled(enabled);
+    m_aids->setSettingsEnabled(enabled);
+}
+
+void MainWindow::runFromMenu(const QString& input)
 {
     if (!m_interpreter.isBusy())
         m_interpreter.enter(input);
+    else if (m_interpreter.takesTransparent())
+        m_interpreter.enter(u'\'' + input);
 }
 
 void MainWindow::onPreferences()
 {
-    runWhenIdle(QStringLiteral("PREFERENCES"));
+    runFromMenu(QStringLiteral("PREFERENCES"));
 }
 
 void MainWindow::onDraftingSettings()
 {
-    runWhenIdle(QStringLiteral("DSETTINGS"));
+    runFromMenu(QStringLiteral("DSETTINGS"));
 }
 
 // The page index answers the command's own prompt.
 void MainWindow::onAidSettings(int page)
 {
-    runWhenIdle(QStringLiteral("+DSETTINGS\n%1").arg(page));
+    runFromMenu(QStringLiteral("+DSETTINGS\n%1").arg(page));
 }
 
 // A switch is a change the user made: it is saved at once, as a command's would be.
@@ -231,13 +262,13 @@ void MainWindow::onAidChanged()
 void MainWindow::onPointClicked(const QPointF& point)
 {
     if (m_interpreter.drawingCommands().input().asking)
-        m_interpreter.enter(TypedPoint::text(point));
+        m_interpreter.enterPicked(TypedPoint::text(point), UnitText(m_host.vars()).typed(point));
 }
 
+// At Command: too, where Enter repeats the last command.
 void MainWindow::onEnterRequested()
 {
-    if (m_interpreter.isBusy())
-        m_interpreter.enter(QString());
+    m_interpreter.enter(QString());
 }
 
 void MainWindow::onCursorMoved(const QPointF& point)

@@ -46,6 +46,7 @@ private slots:
     void onCommandEnded();
     void onPromptChanged(const QString& prompt);
     void onBusyChanged(bool busy);
+    void updateCommandEntries();
     void onPreferences();
     void onDraftingSettings();
     void onContextHelp();
@@ -58,8 +59,9 @@ private slots:
 
 private:
     void createMenus();
-    // Runs a line of input unless a command is running (it would answer its prompt).
-    void runWhenIdle(const QString& input);
+    void fitToScreen();
+    // Runs a line of input; while a command asks, transparently inside it.
+    void runFromMenu(const QString& input);
 
     zu::Host& m_host;
     CommandInterpreter& m_interpreter;

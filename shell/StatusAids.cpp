@@ -37,23 +37,36 @@ struct AidSwitch {
     bool bitMeansOff;
     bool negatedWhenOff;
     Qt::Key key;
+    int chosen; // bits of which one must be set for the aid to act; 0: none needed
 };
 
 const AidSwitch kSwitches[StatusAids::AidCount] = {
-    { "SNAP", "SNAPMODE", 0, false, false, Qt::Key_F9 },
-    { "GRID", "GRIDMODE", 0, false, false, Qt::Key_F7 },
-    { "ORTHO", "ORTHOMODE", 0, false, false, Qt::Key_F8 },
-    { "POLAR", "AUTOSNAP", 8, false, false, Qt::Key_F10 },
-    { "OSNAP", "OSMODE", 0x4000, true, false, Qt::Key_F3 },
-    { "OTRACK", "AUTOSNAP", 16, false, false, Qt::Key_F11 },
-    { "DYN", "DYNMODE", 0, false, true, Qt::Key_F12 },
+    { "SNAP", "SNAPMODE", 0, false, false, Qt::Key_F9, 0 },
+    { "GRID", "GRIDMODE", 0, false, false, Qt::Key_F7, 0 },
+    { "ORTHO", "ORTHOMODE", 0, false, false, Qt::Key_F8, 0 },
+    { "POLAR", "AUTOSNAP", 8, false, false, Qt::Key_F10, 0 },
+    { "OSNAP", "OSMODE", 0x4000, true, false, Qt::Key_F3, 0xbfff }, // any bit but the switch
+    { "OTRACK", "AUTOSNAP", 16, false, false, Qt::Key_F11, 0 },
+    { "DYN", "DYNMODE", 0, false, true, Qt::Key_F12, 0 },
 };
 
-bool isOn(const AidSwitch& aid, int value)
+// Whether the variable says on, whatever it has chosen.
+bool switchedOn(const AidSwitch& aid, int value)
 {
     if (aid.bit)
         return ((value & aid.bit) != 0) != aid.bitMeansOff;
     return value > 0;
+}
+
+bool nothingChosen(const AidSwitch& aid, int value)
+{
+    return aid.chosen && (value & aid.chosen) == 0;
+}
+
+// What the button shows: on with nothing to do is off.
+bool isOn(const AidSwitch& aid, int value)
+{
+    return switchedOn(aid, value) && !nothingChosen(aid, value);
 }
 
 int switched(const AidSwitch& aid, int value)
@@ -179,10 +192,16 @@ void StatusAids::onToggled()
     const auto* action = qobject_cast<QAction*>(sender());
     const AidSwitch& aid = kSwitches[action->data().toInt()];
     int value = 0;
-    if (!readShort(aid.variable, value))
+    if (!readShort(aid.variable, value)) {
         emit failed(tr("%1 could not be read; it is left as it is.").arg(aid.variable));
-    else
+    } else if (nothingChosen(aid, value)) {
+        // Switched on with nothing chosen: on, and its page, to choose what it does.
+        if (!switchedOn(aid, value))
+            writeVariable(QLatin1String(aid.variable), switched(aid, value));
+        emit settingsRequested(pageOf(Aid(action->data().toInt())));
+    } else {
         writeVariable(QLatin1String(aid.variable), switched(aid, value));
+    }
     refresh(); // the button shows what the variable holds, written or not
 }
 

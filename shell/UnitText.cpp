@@ -47,6 +47,11 @@ QString UnitText::point(const QPointF& point) const
     return QStringLiteral("%1, %2").arg(distance(point.x()), distance(point.y()));
 }
 
+QString UnitText::typed(const QPointF& point) const
+{
+    return distance(point.x()) + u',' + distance(point.y());
+}
+
 QString UnitText::angle(double radians) const
 {
     zu::units::AngleSettings settings;
@@ -64,7 +69,8 @@ QString UnitText::angle(double radians) const
 QString UnitText::exactDistance(double value)
 {
     wchar_t text[128] = {};
-    return zudbRToSHighPrecision(value, -1, text) == RTNORM ? QString::fromWCharArray(text) : QString();
+    return zudbRToSHighPrecision(value, -1, text) == RTNORM ? QString::fromWCharArray(text)
+                                                            : QString();
 }
 
 QString UnitText::exactAngle(double radians)

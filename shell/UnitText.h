@@ -16,6 +16,7 @@ public:
 
     QString distance(double value) const;
     QString point(const QPointF& point) const; // "x, y"
+    QString typed(const QPointF& point) const; // "x,y", as a point is typed
     QString angle(double radians) const;
     // In full: the host's high-precision texts, which read back to the value.
     static QString exactDistance(double value);

@@ -84,12 +84,12 @@
         <translation>Objektfangspur</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="305"/>
+        <location filename="../AidOverlay.cpp" line="352"/>
         <source>Relative polar: %1 &lt; %2</source>
         <translation>Relativ polar: %1 &lt; %2</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="310"/>
+        <location filename="../AidOverlay.cpp" line="357"/>
         <source>%1: %2 &lt; %3</source>
         <translation>%1: %2 &lt; %3</translation>
     </message>
@@ -97,42 +97,48 @@
 <context>
     <name>CommandInterpreter</name>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="61"/>
+        <location filename="../CommandInterpreter.cpp" line="63"/>
         <source>Command:</source>
         <translation>Befehl:</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="201"/>
+        <location filename="../CommandInterpreter.cpp" line="211"/>
+        <location filename="../CommandInterpreter.cpp" line="258"/>
         <source>Unknown command &quot;%1&quot;.</source>
         <translation>Unbekannter Befehl „%1“.</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="213"/>
+        <location filename="../CommandInterpreter.cpp" line="244"/>
+        <source>%1 cannot run inside another command.</source>
+        <translation>%1 kann nicht innerhalb eines anderen Befehls laufen.</translation>
+    </message>
+    <message>
+        <location filename="../CommandInterpreter.cpp" line="269"/>
         <source>%1 &lt;%2&gt; (read only)</source>
         <translation>%1 &lt;%2&gt; (schreibgeschützt)</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="217"/>
+        <location filename="../CommandInterpreter.cpp" line="273"/>
         <source>Enter new value for %1 &lt;%2&gt;:</source>
         <translation>Neuen Wert für %1 eingeben &lt;%2&gt;:</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="236"/>
+        <location filename="../CommandInterpreter.cpp" line="292"/>
         <source>Module file name:</source>
         <translation>Dateiname des Moduls:</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="239"/>
+        <location filename="../CommandInterpreter.cpp" line="295"/>
         <source>Module %1 loaded.</source>
         <translation>Modul %1 geladen.</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="254"/>
+        <location filename="../CommandInterpreter.cpp" line="310"/>
         <source>The preferences are not available.</source>
         <translation>Die Voreinstellungen sind nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../CommandInterpreter.cpp" line="372"/>
+        <location filename="../CommandInterpreter.cpp" line="434"/>
         <source>*Cancel*</source>
         <translation>*Abbruch*</translation>
     </message>
@@ -153,77 +159,77 @@
 <context>
     <name>DrawingCommands</name>
     <message>
-        <location filename="../DrawingCommands.cpp" line="167"/>
+        <location filename="../DrawingCommands.cpp" line="183"/>
         <source>**Outside limits</source>
         <translation>**Außerhalb der Limiten</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="206"/>
+        <location filename="../DrawingCommands.cpp" line="222"/>
         <source>Base point:</source>
         <translation>Basispunkt:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="206"/>
+        <location filename="../DrawingCommands.cpp" line="222"/>
         <source>&lt;Offset&gt;:</source>
         <translation>&lt;Abstand&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="214"/>
+        <location filename="../DrawingCommands.cpp" line="230"/>
         <source>First point of mid:</source>
         <translation>Erster Punkt der Mitte:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="214"/>
+        <location filename="../DrawingCommands.cpp" line="230"/>
         <source>Second point of mid:</source>
         <translation>Zweiter Punkt der Mitte:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="231"/>
+        <location filename="../DrawingCommands.cpp" line="247"/>
         <source>Specify first point:</source>
         <translation>Ersten Punkt angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="246"/>
+        <location filename="../DrawingCommands.cpp" line="262"/>
         <source>Specify next point or [Close/Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Schließen/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="247"/>
+        <location filename="../DrawingCommands.cpp" line="263"/>
         <source>Specify next point or [Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Zurück]:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="252"/>
+        <location filename="../DrawingCommands.cpp" line="268"/>
         <source>All segments are already undone.</source>
         <translation>Alle Segmente sind bereits zurückgenommen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="264"/>
+        <location filename="../DrawingCommands.cpp" line="280"/>
         <source>The point is the last point again: no segment drawn.</source>
         <translation>Der Punkt ist derselbe wie der letzte: Es wurde kein Segment gezeichnet.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="278"/>
+        <location filename="../DrawingCommands.cpp" line="294"/>
         <source>Specify radius of circle or a point on it:</source>
         <translation>Radius des Kreises oder einen Punkt darauf angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="294"/>
+        <location filename="../DrawingCommands.cpp" line="310"/>
         <source>The radius must be greater than zero.</source>
         <translation>Der Radius muss größer als null sein.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="303"/>
+        <location filename="../DrawingCommands.cpp" line="319"/>
         <source>Specify center point for circle:</source>
         <translation>Mittelpunkt des Kreises angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="336"/>
+        <location filename="../DrawingCommands.cpp" line="352"/>
         <source>Nothing to erase.</source>
         <translation>Es gibt nichts zu löschen.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../DrawingCommands.cpp" line="351"/>
+        <location filename="../DrawingCommands.cpp" line="367"/>
         <source>%n objects erased.</source>
         <translation>
             <numerusform>%n Objekt gelöscht.</numerusform>
@@ -231,52 +237,52 @@
         </translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="362"/>
+        <location filename="../DrawingCommands.cpp" line="378"/>
         <source>Select object or [Last] &lt;Last&gt;:</source>
         <translation>Objekt wählen oder [Letztes] &lt;Letztes&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="368"/>
+        <location filename="../DrawingCommands.cpp" line="384"/>
         <source>No object at that point.</source>
         <translation>An diesem Punkt ist kein Objekt.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="377"/>
+        <location filename="../DrawingCommands.cpp" line="393"/>
         <source>1 object erased.</source>
         <translation>1 Objekt gelöscht.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="387"/>
+        <location filename="../DrawingCommands.cpp" line="403"/>
         <source>Nothing to undo.</source>
         <translation>Es gibt nichts zurückzunehmen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="390"/>
+        <location filename="../DrawingCommands.cpp" line="406"/>
         <source>The last command is undone.</source>
         <translation>Der letzte Befehl ist zurückgenommen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="398"/>
+        <location filename="../DrawingCommands.cpp" line="414"/>
         <source>Enter an option [All/Extents] &lt;Extents&gt;:</source>
         <translation>Option eingeben [Alles/Grenzen] &lt;Grenzen&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="410"/>
+        <location filename="../DrawingCommands.cpp" line="426"/>
         <source>Invalid option &quot;%1&quot;: type A or E.</source>
         <translation>Ungültige Option „%1“: Geben Sie A oder G ein.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="431"/>
+        <location filename="../DrawingCommands.cpp" line="447"/>
         <source>Specify lower left corner or [ON/OFF] &lt;%1&gt;:</source>
         <translation>Untere linke Ecke angeben oder [EIN/AUS] &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="432"/>
+        <location filename="../DrawingCommands.cpp" line="448"/>
         <source>Specify upper right corner &lt;%1&gt;:</source>
         <translation>Obere rechte Ecke angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="462"/>
+        <location filename="../DrawingCommands.cpp" line="478"/>
         <source>Invalid limits: the upper right corner must lie above and to the right of the lower left one.</source>
         <translation>Ungültige Limiten: Die obere rechte Ecke muss über und rechts der unteren linken liegen.</translation>
     </message>
@@ -480,7 +486,7 @@
 <context>
     <name>DynamicInput</name>
     <message>
-        <location filename="../DynamicInput.cpp" line="52"/>
+        <location filename="../DynamicInput.cpp" line="53"/>
         <source>%1 &lt; %2</source>
         <translation>%1 &lt; %2</translation>
     </message>
@@ -529,13 +535,13 @@
     </message>
     <message>
         <location filename="../EditingCommands.cpp" line="162"/>
-        <location filename="../EditingCommands.cpp" line="1317"/>
+        <location filename="../EditingCommands.cpp" line="1313"/>
         <source>Specify first corner:</source>
         <translation>Erste Ecke angeben:</translation>
     </message>
     <message>
         <location filename="../EditingCommands.cpp" line="163"/>
-        <location filename="../EditingCommands.cpp" line="1318"/>
+        <location filename="../EditingCommands.cpp" line="1314"/>
         <source>Specify opposite corner:</source>
         <translation>Gegenüberliegende Ecke angeben:</translation>
     </message>
@@ -552,7 +558,7 @@
     <message numerus="yes">
         <location filename="../EditingCommands.cpp" line="193"/>
         <location filename="../EditingCommands.cpp" line="217"/>
-        <location filename="../EditingCommands.cpp" line="1326"/>
+        <location filename="../EditingCommands.cpp" line="1322"/>
         <source>%n found</source>
         <translation>
             <numerusform>%n gefunden</numerusform>
@@ -595,14 +601,14 @@
     </message>
     <message>
         <location filename="../EditingCommands.cpp" line="277"/>
-        <location filename="../EditingCommands.cpp" line="1323"/>
+        <location filename="../EditingCommands.cpp" line="1319"/>
         <source>Nothing selected.</source>
         <translation>Nichts gewählt.</translation>
     </message>
     <message>
         <location filename="../EditingCommands.cpp" line="352"/>
         <location filename="../EditingCommands.cpp" line="455"/>
-        <location filename="../EditingCommands.cpp" line="1381"/>
+        <location filename="../EditingCommands.cpp" line="1377"/>
         <source>Invalid angle: &quot;%1&quot;.</source>
         <translation>Ungültiger Winkel: „%1“.</translation>
     </message>
@@ -636,7 +642,7 @@
     <message>
         <location filename="../EditingCommands.cpp" line="431"/>
         <location filename="../EditingCommands.cpp" line="470"/>
-        <location filename="../EditingCommands.cpp" line="1329"/>
+        <location filename="../EditingCommands.cpp" line="1325"/>
         <source>Specify base point:</source>
         <translation>Basispunkt angeben:</translation>
     </message>
@@ -732,8 +738,8 @@
     </message>
     <message>
         <location filename="../EditingCommands.cpp" line="568"/>
-        <location filename="../EditingCommands.cpp" line="1067"/>
-        <location filename="../EditingCommands.cpp" line="1089"/>
+        <location filename="../EditingCommands.cpp" line="1063"/>
+        <location filename="../EditingCommands.cpp" line="1085"/>
         <source>Specify through point:</source>
         <translation>Durchgangspunkt angeben:</translation>
     </message>
@@ -761,30 +767,6 @@
         <location filename="../EditingCommands.cpp" line="661"/>
         <source>Select first object or [Polyline/Radius/Trim]:</source>
         <translation>Erstes Objekt wählen oder [Polylinie/Radius/Stutzen]:</translation>
-    </message>
-    <message>
-        <location filename="../EditingCommands.cpp" line="890"/>
-        <source>Specify first corner point or [Chamfer/Fillet]:</source>
-        <translation>Ersten Eckpunkt angeben oder [Fase/Abrunden]:</translation>
-    </message>
-    <message>
-        <location filename="../EditingCommands.cpp" line="899"/>
-        <source>Specify fillet radius for rectangles &lt;%1&gt;:</source>
-        <translation>Abrundungsradius für Rechtecke angeben &lt;%1&gt;:</translation>
-    </message>
-    <message>
-        <location filename="../EditingCommands.cpp" line="900"/>
-        <source>Specify chamfer distance for rectangles &lt;%1&gt;:</source>
-        <translation>Fasenabstand für Rechtecke angeben &lt;%1&gt;:</translation>
-    </message>
-    <message>
-        <location filename="../EditingCommands.cpp" line="905"/>
-        <source>The size must not be negative.</source>
-        <translation>Die Größe darf nicht negativ sein.</translation>
-    </message>
-    <message>
-        <source>Select first object or [Radius/Trim]:</source>
-        <translation type="vanished">Erstes Objekt wählen oder [Radius/Stutzen]:</translation>
     </message>
     <message>
         <location filename="../EditingCommands.cpp" line="669"/>
@@ -817,67 +799,67 @@
         <translation>Wählen Sie zwei verschiedene Objekte.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="719"/>
+        <location filename="../EditingCommands.cpp" line="725"/>
         <source>Select 2D polyline:</source>
         <translation>2D-Polylinie wählen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="741"/>
+        <location filename="../EditingCommands.cpp" line="747"/>
         <source>Select first line or [Distance/Angle]:</source>
         <translation>Erste Linie wählen oder [Abstand/Winkel]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="745"/>
+        <location filename="../EditingCommands.cpp" line="751"/>
         <source>Specify first chamfer distance &lt;%1&gt;:</source>
         <translation>Ersten Fasenabstand angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="748"/>
+        <location filename="../EditingCommands.cpp" line="754"/>
         <source>Specify second chamfer distance &lt;%1&gt;:</source>
         <translation>Zweiten Fasenabstand angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="759"/>
+        <location filename="../EditingCommands.cpp" line="765"/>
         <source>Specify chamfer length on the first line &lt;%1&gt;:</source>
         <translation>Fasenlänge auf der ersten Linie angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="762"/>
+        <location filename="../EditingCommands.cpp" line="768"/>
         <source>Specify chamfer angle from the first line:</source>
         <translation>Fasenwinkel zur ersten Linie angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="774"/>
+        <location filename="../EditingCommands.cpp" line="780"/>
         <source>Select second line:</source>
         <translation>Zweite Linie wählen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="803"/>
+        <location filename="../EditingCommands.cpp" line="799"/>
         <source>Select object:</source>
         <translation>Objekt wählen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="808"/>
+        <location filename="../EditingCommands.cpp" line="804"/>
         <source>Specify second break point or [First point]:</source>
         <translation>Zweiten Bruchpunkt angeben oder [Erster Punkt]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="810"/>
+        <location filename="../EditingCommands.cpp" line="806"/>
         <source>Specify first break point:</source>
         <translation>Ersten Bruchpunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="813"/>
+        <location filename="../EditingCommands.cpp" line="809"/>
         <source>Specify second break point:</source>
         <translation>Zweiten Bruchpunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="829"/>
+        <location filename="../EditingCommands.cpp" line="825"/>
         <source>Select at least two objects to join.</source>
         <translation>Wählen Sie mindestens zwei Objekte zum Verbinden.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../EditingCommands.cpp" line="846"/>
+        <location filename="../EditingCommands.cpp" line="842"/>
         <source>%n objects joined into one.</source>
         <translation>
             <numerusform>%n Objekt zu einem verbunden.</numerusform>
@@ -885,7 +867,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../EditingCommands.cpp" line="871"/>
+        <location filename="../EditingCommands.cpp" line="867"/>
         <source>%n objects exploded.</source>
         <translation>
             <numerusform>%n Objekt zerlegt.</numerusform>
@@ -893,121 +875,137 @@
         </translation>
     </message>
     <message>
-        <source>Specify first corner point:</source>
-        <translation type="vanished">Ersten Eckpunkt angeben:</translation>
+        <location filename="../EditingCommands.cpp" line="886"/>
+        <source>Specify first corner point or [Chamfer/Fillet]:</source>
+        <translation>Ersten Eckpunkt angeben oder [Fase/Abrunden]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="913"/>
+        <location filename="../EditingCommands.cpp" line="895"/>
+        <source>Specify fillet radius for rectangles &lt;%1&gt;:</source>
+        <translation>Abrundungsradius für Rechtecke angeben &lt;%1&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="896"/>
+        <source>Specify chamfer distance for rectangles &lt;%1&gt;:</source>
+        <translation>Fasenabstand für Rechtecke angeben &lt;%1&gt;:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="901"/>
+        <source>The size must not be negative.</source>
+        <translation>Die Größe darf nicht negativ sein.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="909"/>
         <source>Specify other corner point:</source>
         <translation>Anderen Eckpunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="917"/>
+        <location filename="../EditingCommands.cpp" line="913"/>
         <source>The corners must differ in X and in Y.</source>
         <translation>Die Ecken müssen sich in X und in Y unterscheiden.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="943"/>
+        <location filename="../EditingCommands.cpp" line="939"/>
         <source>Specify start point of arc or [Center]:</source>
         <translation>Startpunkt des Bogens angeben oder [Mittelpunkt]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="947"/>
+        <location filename="../EditingCommands.cpp" line="943"/>
         <source>Specify center point of arc:</source>
         <translation>Mittelpunkt des Bogens angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="951"/>
+        <location filename="../EditingCommands.cpp" line="947"/>
         <source>Specify start point of arc:</source>
         <translation>Startpunkt des Bogens angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="953"/>
-        <location filename="../EditingCommands.cpp" line="970"/>
+        <location filename="../EditingCommands.cpp" line="949"/>
+        <location filename="../EditingCommands.cpp" line="966"/>
         <source>Specify end point of arc:</source>
         <translation>Endpunkt des Bogens angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="967"/>
+        <location filename="../EditingCommands.cpp" line="963"/>
         <source>Specify second point of arc:</source>
         <translation>Zweiten Punkt des Bogens angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="975"/>
+        <location filename="../EditingCommands.cpp" line="971"/>
         <source>The three points lie on one line: no arc passes through them.</source>
         <translation>Die drei Punkte liegen auf einer Linie: Kein Bogen geht durch sie.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="988"/>
-        <location filename="../EditingCommands.cpp" line="991"/>
+        <location filename="../EditingCommands.cpp" line="984"/>
+        <location filename="../EditingCommands.cpp" line="987"/>
         <source>Enter number of sides &lt;4&gt;:</source>
         <translation>Anzahl der Seiten eingeben &lt;4&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="990"/>
+        <location filename="../EditingCommands.cpp" line="986"/>
         <source>The number of sides must be a whole number from 3 to 1024.</source>
         <translation>Die Anzahl der Seiten muss eine ganze Zahl von 3 bis 1024 sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="999"/>
+        <location filename="../EditingCommands.cpp" line="995"/>
         <source>Specify center of polygon or [Edge]:</source>
         <translation>Mittelpunkt des Polygons angeben oder [Kante]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1006"/>
+        <location filename="../EditingCommands.cpp" line="1002"/>
         <source>Specify first endpoint of edge:</source>
         <translation>Ersten Endpunkt der Kante angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1008"/>
+        <location filename="../EditingCommands.cpp" line="1004"/>
         <source>Specify second endpoint of edge:</source>
         <translation>Zweiten Endpunkt der Kante angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1022"/>
+        <location filename="../EditingCommands.cpp" line="1018"/>
         <source>Enter an option [Inscribed in circle/Circumscribed about circle] &lt;I&gt;:</source>
         <translation>Option eingeben [Innen im Kreis/Außen um den Kreis] &lt;I&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1026"/>
+        <location filename="../EditingCommands.cpp" line="1022"/>
         <source>Type I or C.</source>
         <translation>Geben Sie I oder A ein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1031"/>
+        <location filename="../EditingCommands.cpp" line="1027"/>
         <source>Specify radius of circle or a point on it:</source>
         <translation>Radius des Kreises oder einen Punkt darauf angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1052"/>
-        <location filename="../EditingCommands.cpp" line="1061"/>
+        <location filename="../EditingCommands.cpp" line="1048"/>
+        <location filename="../EditingCommands.cpp" line="1057"/>
         <source>Specify a point:</source>
         <translation>Punkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1083"/>
-        <location filename="../EditingCommands.cpp" line="1135"/>
+        <location filename="../EditingCommands.cpp" line="1079"/>
+        <location filename="../EditingCommands.cpp" line="1131"/>
         <source>Specify start point:</source>
         <translation>Startpunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1102"/>
-        <location filename="../EditingCommands.cpp" line="1105"/>
+        <location filename="../EditingCommands.cpp" line="1098"/>
+        <location filename="../EditingCommands.cpp" line="1101"/>
         <source>Enter the number of operations to undo &lt;1&gt;:</source>
         <translation>Anzahl der zurückzunehmenden Befehle eingeben &lt;1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1104"/>
+        <location filename="../EditingCommands.cpp" line="1100"/>
         <source>Type a whole number of operations, 1 or more.</source>
         <translation>Geben Sie eine ganze Zahl von Befehlen ein, 1 oder mehr.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1113"/>
+        <location filename="../EditingCommands.cpp" line="1109"/>
         <source>Nothing to undo.</source>
         <translation>Es gibt nichts zurückzunehmen.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../EditingCommands.cpp" line="1116"/>
+        <location filename="../EditingCommands.cpp" line="1112"/>
         <source>%n operations undone.</source>
         <translation>
             <numerusform>%n Befehl zurückgenommen.</numerusform>
@@ -1015,133 +1013,133 @@
         </translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1123"/>
+        <location filename="../EditingCommands.cpp" line="1119"/>
         <source>Nothing to redo.</source>
         <translation>Es gibt nichts wiederherzustellen.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1126"/>
+        <location filename="../EditingCommands.cpp" line="1122"/>
         <source>The last undo is taken back.</source>
         <translation>Die letzte Zurücknahme ist wiederhergestellt.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1159"/>
+        <location filename="../EditingCommands.cpp" line="1155"/>
         <source>Specify end point of arc or [Line/Close/Width/Undo]:</source>
         <translation>Endpunkt des Bogens angeben oder [Linie/Schließen/Dicke/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1160"/>
+        <location filename="../EditingCommands.cpp" line="1156"/>
         <source>Specify end point of arc or [Line/Width/Undo]:</source>
         <translation>Endpunkt des Bogens angeben oder [Linie/Dicke/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1163"/>
+        <location filename="../EditingCommands.cpp" line="1159"/>
         <source>Specify next point or [Arc/Close/Width/Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Bogen/Schließen/Dicke/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1164"/>
+        <location filename="../EditingCommands.cpp" line="1160"/>
         <source>Specify next point or [Arc/Width/Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Bogen/Dicke/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1181"/>
+        <location filename="../EditingCommands.cpp" line="1177"/>
         <source>Specify starting width &lt;%1&gt;:</source>
         <translation>Anfangsdicke angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1183"/>
+        <location filename="../EditingCommands.cpp" line="1179"/>
         <source>Specify ending width &lt;%1&gt;:</source>
         <translation>Enddicke angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1188"/>
+        <location filename="../EditingCommands.cpp" line="1184"/>
         <source>A width cannot be negative.</source>
         <translation>Eine Dicke kann nicht negativ sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1208"/>
+        <location filename="../EditingCommands.cpp" line="1204"/>
         <source>The point is the last point again: no segment drawn.</source>
         <translation>Der Punkt ist derselbe wie der letzte: Es wurde kein Segment gezeichnet.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1234"/>
+        <location filename="../EditingCommands.cpp" line="1230"/>
         <source>Specify axis endpoint of ellipse or [Arc/Center]:</source>
         <translation>Achsenendpunkt der Ellipse angeben oder [Bogen/Mittelpunkt]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1239"/>
+        <location filename="../EditingCommands.cpp" line="1235"/>
         <source>Specify axis endpoint of elliptical arc or [Center]:</source>
         <translation>Achsenendpunkt des elliptischen Bogens angeben oder [Mittelpunkt]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1245"/>
+        <location filename="../EditingCommands.cpp" line="1241"/>
         <source>Specify center of ellipse:</source>
         <translation>Mittelpunkt der Ellipse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1249"/>
+        <location filename="../EditingCommands.cpp" line="1245"/>
         <source>Specify endpoint of axis:</source>
         <translation>Endpunkt der Achse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1255"/>
+        <location filename="../EditingCommands.cpp" line="1251"/>
         <source>Specify other endpoint of axis:</source>
         <translation>Anderen Endpunkt der Achse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1271"/>
+        <location filename="../EditingCommands.cpp" line="1267"/>
         <source>Specify distance to other axis:</source>
         <translation>Abstand zur anderen Achse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1285"/>
+        <location filename="../EditingCommands.cpp" line="1281"/>
         <source>The other axis needs a length greater than zero.</source>
         <translation>Die andere Achse braucht eine Länge größer als null.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1296"/>
+        <location filename="../EditingCommands.cpp" line="1292"/>
         <source>Specify start angle:</source>
         <translation>Startwinkel angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1297"/>
+        <location filename="../EditingCommands.cpp" line="1293"/>
         <source>Specify end angle:</source>
         <translation>Endwinkel angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1313"/>
+        <location filename="../EditingCommands.cpp" line="1309"/>
         <source>Select objects to stretch by crossing-window:</source>
         <translation>Zu streckende Objekte mit einem kreuzenden Fenster wählen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1332"/>
+        <location filename="../EditingCommands.cpp" line="1328"/>
         <source>Specify second point:</source>
         <translation>Zweiten Punkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1351"/>
+        <location filename="../EditingCommands.cpp" line="1347"/>
         <source>Specify start point of text:</source>
         <translation>Startpunkt des Textes angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1357"/>
+        <location filename="../EditingCommands.cpp" line="1353"/>
         <source>Specify height &lt;%1&gt;:</source>
         <translation>Höhe angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1370"/>
+        <location filename="../EditingCommands.cpp" line="1366"/>
         <source>The height must be greater than zero.</source>
         <translation>Die Höhe muss größer als null sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1375"/>
+        <location filename="../EditingCommands.cpp" line="1371"/>
         <source>Specify rotation angle of text &lt;0&gt;:</source>
         <translation>Drehwinkel des Textes angeben &lt;0&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1386"/>
-        <location filename="../EditingCommands.cpp" line="1387"/>
+        <location filename="../EditingCommands.cpp" line="1382"/>
+        <location filename="../EditingCommands.cpp" line="1383"/>
         <source>Enter text:</source>
         <translation>Text eingeben:</translation>
     </message>
@@ -1563,68 +1561,68 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../MainWindow.cpp" line="35"/>
+        <location filename="../MainWindow.cpp" line="42"/>
         <source>zuhost</source>
         <translation>zuhost</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="44"/>
+        <location filename="../MainWindow.cpp" line="51"/>
         <source>Drawing</source>
         <translation>Zeichnung</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="91"/>
+        <location filename="../MainWindow.cpp" line="112"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="93"/>
+        <location filename="../MainWindow.cpp" line="114"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="97"/>
+        <location filename="../MainWindow.cpp" line="118"/>
         <source>&amp;Tools</source>
         <translation>&amp;Extras</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="98"/>
+        <location filename="../MainWindow.cpp" line="119"/>
         <source>Preferences</source>
         <translation>Voreinstellungen</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="100"/>
+        <location filename="../MainWindow.cpp" line="121"/>
         <source>Drafting Settings...</source>
         <translation>Zeichnungshilfen...</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="104"/>
-        <location filename="../MainWindow.cpp" line="105"/>
+        <location filename="../MainWindow.cpp" line="125"/>
+        <location filename="../MainWindow.cpp" line="126"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="108"/>
+        <location filename="../MainWindow.cpp" line="129"/>
         <source>&amp;System Variables</source>
         <translation>&amp;Systemvariablen</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="109"/>
+        <location filename="../MainWindow.cpp" line="130"/>
         <source>&amp;Keys</source>
         <translation>&amp;Tasten</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="111"/>
+        <location filename="../MainWindow.cpp" line="132"/>
         <source>&amp;About zuhost</source>
         <translation>&amp;Über zuhost</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="217"/>
+        <location filename="../MainWindow.cpp" line="248"/>
         <source>About zuhost</source>
         <translation>Über zuhost</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="218"/>
+        <location filename="../MainWindow.cpp" line="249"/>
         <source>zuhost %1
 
 A drawing host with a command line, drawing aids and the Drafting Settings module.
@@ -1818,109 +1816,109 @@ Die Eingabe wird wie in Skripten gelesen: Ein Leerzeichen oder ein Zeilenende sc
 <context>
     <name>StatusAids</name>
     <message>
-        <location filename="../StatusAids.cpp" line="110"/>
+        <location filename="../StatusAids.cpp" line="123"/>
         <source>SNAP</source>
         <translation>FANG</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="110"/>
+        <location filename="../StatusAids.cpp" line="123"/>
         <source>Snap mode</source>
         <translation>Fangmodus</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="111"/>
+        <location filename="../StatusAids.cpp" line="124"/>
         <source>GRID</source>
         <translation>RASTER</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="111"/>
+        <location filename="../StatusAids.cpp" line="124"/>
         <source>Grid display</source>
         <translation>Rasteranzeige</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="112"/>
+        <location filename="../StatusAids.cpp" line="125"/>
         <source>ORTHO</source>
         <translation>ORTHO</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="112"/>
+        <location filename="../StatusAids.cpp" line="125"/>
         <source>Ortho mode</source>
         <translation>Orthomodus</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="113"/>
+        <location filename="../StatusAids.cpp" line="126"/>
         <source>POLAR</source>
         <translation>POLAR</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="113"/>
+        <location filename="../StatusAids.cpp" line="126"/>
         <source>Polar tracking</source>
         <translation>Polarspur</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="114"/>
+        <location filename="../StatusAids.cpp" line="127"/>
         <source>OSNAP</source>
         <translation>OFANG</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="114"/>
+        <location filename="../StatusAids.cpp" line="127"/>
         <source>Object snap</source>
         <translation>Objektfang</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="115"/>
+        <location filename="../StatusAids.cpp" line="128"/>
         <source>OTRACK</source>
         <translation>OSPUR</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="115"/>
+        <location filename="../StatusAids.cpp" line="128"/>
         <source>Object snap tracking</source>
         <translation>Objektfangspur</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="116"/>
+        <location filename="../StatusAids.cpp" line="129"/>
         <source>DYN</source>
         <translation>DYN</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="116"/>
+        <location filename="../StatusAids.cpp" line="129"/>
         <source>Dynamic input</source>
         <translation>Dynamische Eingabe</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="117"/>
+        <location filename="../StatusAids.cpp" line="130"/>
         <source>Next isometric plane</source>
         <translation>Nächste isometrische Ebene</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="129"/>
+        <location filename="../StatusAids.cpp" line="142"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="183"/>
-        <location filename="../StatusAids.cpp" line="256"/>
-        <location filename="../StatusAids.cpp" line="267"/>
+        <location filename="../StatusAids.cpp" line="196"/>
+        <location filename="../StatusAids.cpp" line="275"/>
+        <location filename="../StatusAids.cpp" line="286"/>
         <source>%1 could not be read; it is left as it is.</source>
         <translation>%1 konnte nicht gelesen werden und bleibt unverändert.</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="205"/>
+        <location filename="../StatusAids.cpp" line="224"/>
         <source>Settings...</source>
         <translation>Einstellungen...</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="273"/>
+        <location filename="../StatusAids.cpp" line="292"/>
         <source>&lt;Isoplane Left&gt;</source>
         <translation>&lt;Isoebene links&gt;</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="273"/>
+        <location filename="../StatusAids.cpp" line="292"/>
         <source>&lt;Isoplane Top&gt;</source>
         <translation>&lt;Isoebene oben&gt;</translation>
     </message>
     <message>
-        <location filename="../StatusAids.cpp" line="273"/>
+        <location filename="../StatusAids.cpp" line="292"/>
         <source>&lt;Isoplane Right&gt;</source>
         <translation>&lt;Isoebene rechts&gt;</translation>
     </message>

@@ -24,9 +24,9 @@ private slots:
 
 namespace {
 
-GridSpec spec(double spacing, int major, int display, bool isometric = false)
+GridGeometry grid(double spacing, int major, int display, bool isometric = false)
 {
-    GridSpec g;
+    GridGeometry g;
     g.spacing = QPointF(spacing, spacing);
     g.major = major;
     g.display = display;
@@ -107,7 +107,7 @@ void tst_GridLayout::noLinesAreCloserThanTheAdaptiveGap()
     const QRectF visible(-3.0, -2.0, 800.0 / pixelsPerUnit, 500.0 / pixelsPerUnit);
 
     const GridLayout layout = layoutGrid(
-        spec(0.5, 5, GridAdaptive | GridBeyondLimits, isometric), visible, pixelsPerUnit, false);
+        grid(0.5, 5, GridAdaptive | GridBeyondLimits, isometric), visible, pixelsPerUnit, false);
     std::vector<double> columns;
     for (const GridLine& l : layout.lines) {
         if (isVertical(l))
@@ -139,9 +139,9 @@ void tst_GridLayout::withoutBeyondLimitsTheGridCoversOnlyTheLimits()
         return p.x() >= limits.left() - 1e-9 && p.x() <= limits.right() + 1e-9
             && p.y() >= limits.top() - 1e-9 && p.y() <= limits.bottom() + 1e-9;
     };
-    GridSpec within = spec(0.5, 5, GridAdaptive, isometric);
+    GridGeometry within = grid(0.5, 5, GridAdaptive, isometric);
     within.limits = limits;
-    GridSpec beyond = within;
+    GridGeometry beyond = within;
     beyond.display |= GridBeyondLimits;
 
     const GridLayout in = layoutGrid(within, visible, 20, dots);
@@ -189,7 +189,7 @@ void tst_GridLayout::everyNthLineIsMajor()
     const QRectF visible(-1.3, -1.1, 600 / pixelsPerUnit, 400 / pixelsPerUnit);
 
     const GridLayout layout
-        = layoutGrid(spec(0.5, 5, display, isometric), visible, pixelsPerUnit, false);
+        = layoutGrid(grid(0.5, 5, display, isometric), visible, pixelsPerUnit, false);
     std::vector<double> majors;
     std::vector<double> minors;
     int slantedMajors = 0;
@@ -213,7 +213,7 @@ void tst_GridLayout::everyNthLineIsMajor()
 // A dot grid far out keeps to the adapted spacing, as the lines do.
 void tst_GridLayout::dotsKeepTheLinesSpacing()
 {
-    const GridSpec g = spec(0.5, 5, GridAdaptive | GridBeyondLimits);
+    const GridGeometry g = grid(0.5, 5, GridAdaptive | GridBeyondLimits);
     const QRectF visible(0, 0, 400, 300);
     const GridLayout dots = layoutGrid(g, visible, 2.0, true);
     const GridLayout lines = layoutGrid(g, visible, 2.0, false);

@@ -25,16 +25,6 @@ main=$(main_window)
 sleep 1.5 # the input runs once the window is on screen
 eval "$(xdotool getwindowgeometry --shell "$main")"
 
-# Moves the cursor to a drawing point, plus a pixel offset.
-hover() {
-    local x y
-    x=$(awk -v x="$1" -v X="$X" -v d="$3" 'BEGIN { printf "%d", X - 2 + 40 * x + d }')
-    y=$(awk -v y="$2" -v Y="$Y" -v d="$4" 'BEGIN { printf "%d", Y + 511 - 40 * y + d }')
-    xdotool mousemove "$((x - 1))" "$y"
-    sleep 0.2
-    xdotool mousemove "$x" "$y"
-}
-
 shot() {
     sleep 0.6 # let the window paint
     import -window "$main" "$out/$1.png"

@@ -58,3 +58,15 @@ window() {
 main_window() {
     window '.* - zuhost'
 }
+
+# Moves the cursor to a drawing point, plus a pixel offset, through the view's first scale
+# (40 pixels a unit, the origin at the view's bottom left corner), in the main window
+# whose geometry the caller read into X and Y.
+hover() {
+    local x y
+    x=$(awk -v x="$1" -v X="$X" -v d="$3" 'BEGIN { printf "%d", X - 2 + 40 * x + d }')
+    y=$(awk -v y="$2" -v Y="$Y" -v d="$4" 'BEGIN { printf "%d", Y + 511 - 40 * y + d }')
+    xdotool mousemove "$((x - 1))" "$y"
+    sleep 0.2
+    xdotool mousemove "$x" "$y"
+}

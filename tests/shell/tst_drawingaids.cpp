@@ -98,6 +98,26 @@ private slots:
     void apparentIntersectionAloneCrossesTwoRestedLines();
     void trackingLinesCrossExactlyAtTheAcquiredCoordinates();
 
+    void tabNeverLeavesTheDrawingAndTheCommandLine_data();
+    void tabNeverLeavesTheDrawingAndTheCommandLine();
+    void tabMovesBetweenThePointerInputsXAndY_data();
+    void tabMovesBetweenThePointerInputsXAndY();
+    void aRadiusIsTypedAsADistanceWhateverThePointerFormat();
+    void aPointTypedAfterAClickGoesWholeToTheCommandLine_data();
+    void aPointTypedAfterAClickGoesWholeToTheCommandLine();
+    void aLengthTypedAtTheCommandLineShowsInItsFieldAndLocksTheBand();
+    void osnapWithNoModeShowsOffAndOpensItsPage();
+    void transparentCommandsRunInsideAPointPrompt_data();
+    void transparentCommandsRunInsideAPointPrompt();
+    void settingsInTheMenuRunsInsideACommand();
+    void newBringsBackTheStartView();
+    void spaceEndsAnInputAndRepeatsTheLastCommand();
+    void aRightClickAtCommandRepeatsTheLastCommand();
+    void downOpensThePromptsOptions();
+    void transparencyFadesTheBoxesNotTheText();
+    void theCursorsTooltipsCoverNoneOfEachOther_data();
+    void theCursorsTooltipsCoverNoneOfEachOther();
+
 private:
     DrawingView* view() const;
     QPoint pixelOf(const QPointF& point) const;
@@ -177,7 +197,8 @@ void tst_DrawingAids::aClickNearAnEndpointLandsExactlyOnIt()
     const QList<QLineF> lines = linesOf(drawing());
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines.at(1).p1(), QPointF(3, 2)); // exactly, not near
-    QVERIFY(m_window->commandLine()->transcript().contains("Specify first point: 3,2"));
+    // The history shows it as the drawing's units show coordinates.
+    QVERIFY(m_window->commandLine()->transcript().contains("Specify first point: 3.0000,2.0000"));
 }
 
 void tst_DrawingAids::aClickNearFortyFiveDegreesLandsOnTheRay()
@@ -872,6 +893,480 @@ void tst_DrawingAids::trackingLinesCrossExactlyAtTheAcquiredCoordinates()
     QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
     const QPointF start = linesOf(drawing()).constLast().p1();
     QVERIFY2(start.x() == 1.1 && start.y() == 0.9, qPrintable(TypedPoint::text(start)));
+}
+
+void tst_DrawingAids::tabNeverLeavesTheDrawingAndTheCommandLine_data()
+{
+    QTest::addColumn<bool>("fromView"); // else from the command line
+    QTest::newRow("Tab in the drawing") << true;
+    QTest::newRow("Tab at the command line") << false;
+}
+
+// Once Tab had moved the focus to the status bar, Escape no longer cancelled.
+void tst_DrawingAids::tabNeverLeavesTheDrawingAndTheCommandLine()
+{
+    QFETCH(bool, fromView);
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QLineEdit* input = m_window->commandLine()->input();
+    QWidget* focused = nullptr;
+    Steps steps(*m_interpreter);
+    steps.add("Specify first point:", [&] {
+        QWidget* start = fromView ? static_cast<QWidget*>(view()) : input;
+        start->setFocus();
+        QTest::keyClick(start, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        focused = QApplication::focusWidget();
+        QTest::keyClick(focused, Qt::Key_Escape);
+    });
+    type("LINE");
+
+    QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
+    QVERIFY(focused == view() || focused == input);
+    QVERIFY(m_window->commandLine()->transcript().contains("Specify first point: *Cancel*"));
+}
+
+void tst_DrawingAids::tabMovesBetweenThePointerInputsXAndY_data()
+{
+    QTest::addColumn<int>("format"); // DYNPIFORMAT: 1 Cartesian for the second point too
+    QTest::addColumn<QString>("first"); // typed in the drawing; \t is Tab
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QLineF>("line");
+    QTest::addColumn<bool>("atCommandLine"); // the keys go to the command line
+    // The field left alone is the cursor's, at (6, 5).
+    QTest::newRow("X, Tab, Y") << 0 << "3\t4"
+                               << "@2,0" << QLineF(3, 4, 5, 4) << false;
+    QTest::newRow("a comma leads to Y") << 0 << "3,4"
+                                        << "@2,0" << QLineF(3, 4, 5, 4) << false;
+    QTest::newRow("Y alone") << 0 << "\t2"
+                             << "@2,0" << QLineF(6, 2, 8, 2) << false;
+    QTest::newRow("relative X and Y") << 1 << "1,1"
+                                      << "2\t3" << QLineF(1, 1, 3, 4) << false;
+    QTest::newRow("typed at the command line") << 0 << "3\t4"
+                                               << "@2,0" << QLineF(3, 4, 5, 4) << true;
+}
+
+// Pointer input shows X and Y: typing fills them and Tab moves between them.
+void tst_DrawingAids::tabMovesBetweenThePointerInputsXAndY()
+{
+    QFETCH(int, format);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QLineF, line);
+    QFETCH(bool, atCommandLine);
+    m_host->plant("DYNMODE", 1);
+    m_host->plant("DYNPIFORMAT", format);
+    m_host->plant("OSMODE", 0x4000);
+    m_host->plant("AUTOSNAP", 0);
+    view()->refresh();
+    const auto typeInView = [&](const QString& keys) {
+        QTest::mouseMove(view(), pixelOf(QPointF(7, 7))); // a move to where it is is dropped
+        QTest::mouseMove(view(), pixelOf(QPointF(6, 5)));
+        QWidget* target
+            = atCommandLine ? static_cast<QWidget*>(m_window->commandLine()->input()) : view();
+        for (const QChar c : keys) {
+            if (c == u'\t')
+                QTest::keyClick(target, Qt::Key_Tab);
+            else
+                QTest::keyClicks(target, QString(c));
+        }
+        QTest::keyClick(target, Qt::Key_Return);
+    };
+    QWidget* focused = nullptr;
+    Steps steps(*m_interpreter);
+    steps.add("Specify first point:", [&] { typeInView(first); });
+    steps.add("Specify next point", [&] {
+        typeInView(second);
+        focused = QApplication::focusWidget();
+    });
+    steps.add("Specify next point", [&] { QTest::keyClick(view(), Qt::Key_Escape); });
+    type("LINE");
+
+    QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
+    QCOMPARE(linesOf(drawing()), QList<QLineF>({ line }));
+    QVERIFY(focused == view() || focused == m_window->commandLine()->input());
+}
+
+// Cartesian pointer input shows X and Y, but CIRCLE's radius is a distance.
+void tst_DrawingAids::aRadiusIsTypedAsADistanceWhateverThePointerFormat()
+{
+    m_host->plant("DYNMODE", 3);
+    m_host->plant("DYNPIFORMAT", 1);
+    m_host->plant("OSMODE", 0x4000);
+    m_host->plant("AUTOSNAP", 0);
+    view()->refresh();
+    Steps steps(*m_interpreter);
+    steps.add("Specify center point", [&] { type("5,5"); });
+    steps.add("Specify radius", [&] {
+        QTest::mouseMove(view(), pixelOf(QPointF(9, 8)));
+        QTest::keyClicks(view(), "2");
+        QTest::keyClick(view(), Qt::Key_Return);
+    });
+    type("CIRCLE");
+
+    QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
+    const auto& entities = drawing().entities();
+    QCOMPARE(entities.size(), std::size_t(1));
+    const auto* circle = std::get_if<dr::Circle>(&entities.begin()->second.shape);
+    QVERIFY(circle);
+    QCOMPARE(circle->radius, 2.0);
+}
+
+void tst_DrawingAids::aPointTypedAfterAClickGoesWholeToTheCommandLine_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QPointF>("end");
+    QTest::newRow("x,y") << "3,4" << QPointF(3, 4);
+    QTest::newRow("distance<angle") << "5<90" << QPointF(0, 5);
+    QTest::newRow("relative") << "@1,1" << QPointF(3, 3);
+}
+
+// The length field took the first digit and the command line the rest ("Invalid point").
+void tst_DrawingAids::aPointTypedAfterAClickGoesWholeToTheCommandLine()
+{
+    QFETCH(QString, typed);
+    QFETCH(QPointF, end);
+    m_host->plant("DYNMODE", 3);
+    m_host->plant("OSMODE", 0x4000);
+    m_host->plant("AUTOSNAP", 0);
+    view()->refresh();
+    Steps steps(*m_interpreter);
+    steps.add("Specify first point:",
+        [&] { QTest::mouseClick(view(), Qt::LeftButton, {}, pixelOf(QPointF(2, 2))); });
+    steps.add("Specify next point", [&] {
+        QTest::mouseMove(view(), pixelOf(QPointF(6, 5)));
+        QTest::keyClicks(view(), typed);
+        QTest::keyClick(view(), Qt::Key_Return);
+    });
+    steps.add("Specify next point", [&] { QTest::keyClick(view(), Qt::Key_Escape); });
+    type("LINE");
+
+    QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
+    const QList<QLineF> lines = linesOf(drawing());
+    QCOMPARE(lines.size(), 1);
+    QVERIFY(QLineF(lines.at(0).p2(), end).length() < 1e-9);
+    QVERIFY(!m_window->commandLine()->transcript().contains("Invalid point"));
+}
+
+// The rubber band ends where the typed length puts it, and the field shows the length.
+void tst_DrawingAids::aLengthTypedAtTheCommandLineShowsInItsFieldAndLocksTheBand()
+{
+    m_host->plant("DYNMODE", 2);
+    m_host->plant("DYNPROMPT", 0);
+    m_host->plant("OSMODE", 0x4000);
+    m_host->plant("AUTOSNAP", 0);
+    view()->refresh();
+    const QColor band = DrawingView::drawingColor(Qt::black);
+    const QColor highlight(49, 157, 255);
+    // Band pixels within two pixels of the segment between two drawing points.
+    const auto bandPixels = [&](const QImage& image, const QPointF& from, const QPointF& to) {
+        int count = 0;
+        for (double t = 0.0; t <= 1.0; t += 0.01) {
+            const QPoint at = pixelOf(from + (to - from) * t);
+            for (int dy = -1; dy <= 1; ++dy) {
+                if (image.pixelColor(at + QPoint(0, dy)) == band)
+                    ++count;
+            }
+        }
+        return count;
+    };
+    const auto count = [](const QImage& image, const QColor& colour) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixelColor(x, y) == colour;
+        }
+        return n;
+    };
+    QImage before;
+    QImage after;
+    QLineEdit* input = m_window->commandLine()->input();
+    Steps steps(*m_interpreter);
+    steps.add("Specify first point:", [&] { type("1,1"); });
+    steps.add("Specify next point", [&] {
+        // Along the diagonal, 6 units out; the crosshair's lines stay off the band.
+        QTest::mouseMove(view(), pixelOf(QPointF(1 + 6 / M_SQRT2, 1 + 6 / M_SQRT2)));
+        before = view()->grab().toImage();
+        QTest::keyClicks(input, "2");
+        after = view()->grab().toImage();
+        QTest::keyClick(input, Qt::Key_Escape);
+    });
+    type("LINE");
+    QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
+
+    const QPointF base(1, 1);
+    const QPointF locked(1 + 2 / M_SQRT2, 1 + 2 / M_SQRT2);
+    const QPointF beyond(1 + 3 / M_SQRT2, 1 + 3 / M_SQRT2);
+    const QPointF cursor(1 + 5.5 / M_SQRT2, 1 + 5.5 / M_SQRT2);
+    QVERIFY(bandPixels(before, beyond, cursor) > 0);
+    QVERIFY(bandPixels(after, base, locked) > 0);
+    QCOMPARE(bandPixels(after, beyond, cursor), 0);
+    // The highlighted length field holds "2" now, not the cursor's "6.0000".
+    const int wide = count(before, highlight);
+    const int narrow = count(after, highlight);
+    QVERIFY(wide > 0 && narrow > 0);
+    QVERIFY(narrow < wide);
+}
+
+void tst_DrawingAids::osnapWithNoModeShowsOffAndOpensItsPage()
+{
+    QVERIFY(m_host->host().loadModule("RerAvur.bundle"));
+    m_host->plant("OSMODE", 0);
+    m_window->statusAids()->refresh();
+    QToolButton* osnap = m_window->statusAids()->button(StatusAids::Osnap);
+    QVERIFY(!osnap->isChecked());
+    zutest::ModalWatcher watcher;
+    int page = -1;
+    watcher.onNextDialog([&](QWidget* dialog) {
+        page = dialog->findChild<QTabWidget*>()->currentIndex();
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+    });
+
+    QTest::mouseClick(osnap, Qt::LeftButton);
+
+    QTRY_COMPARE(page, 2);
+    QTRY_VERIFY(!m_interpreter->isBusy());
+    QCOMPARE(int(m_host->shortValue("OSMODE")), 0);
+    QVERIFY(!osnap->isChecked());
+}
+
+void tst_DrawingAids::transparentCommandsRunInsideAPointPrompt_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QString>("answer"); // to the transparent command's own prompt
+    QTest::addColumn<QString>("shows"); // in the history
+    QTest::newRow("a variable") << "'GRIDMODE"
+                                << "1"
+                                << "Enter new value for GRIDMODE <0>: 1";
+    QTest::newRow("zoom") << "'zoom"
+                          << "A"
+                          << "Enter an option [All/Extents] <Extents>: A";
+    QTest::newRow("the module's page") << "'+DSETTINGS"
+                                       << "2"
+                                       << "Tab Index <0>: 2";
+    QTest::newRow("not transparent")
+        << "'LINE" << QString() << "LINE cannot run inside another command.";
+}
+
+void tst_DrawingAids::transparentCommandsRunInsideAPointPrompt()
+{
+    QFETCH(QString, request);
+    QFETCH(QString, answer);
+    QFETCH(QString, shows);
+    QVERIFY(m_host->host().loadModule("RerAvur.bundle"));
+    zutest::ModalWatcher watcher;
+    int page = -1;
+    watcher.onNextDialog([&](QWidget* dialog) {
+        page = dialog->findChild<QTabWidget*>()->currentIndex();
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+    });
+    Steps steps(*m_interpreter);
+    steps.add("Specify first point:", [&] { type("1,1"); });
+    steps.add("Specify next point", [&] { type(request); });
+    if (!answer.isEmpty())
+        steps.add("", [&] { type(answer); });
+    steps.add("Specify next point or [Undo]:", [&] { type("4,1"); });
+    steps.add("Specify next point", [&] { type(""); });
+    type("LINE");
+
+    QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
+    QCOMPARE(linesOf(drawing()), QList<QLineF>({ QLineF(1, 1, 4, 1) }));
+    const QString transcript = m_window->commandLine()->transcript();
+    QVERIFY2(transcript.contains(shows), qPrintable(transcript));
+    QVERIFY(!transcript.contains("Invalid point"));
+    if (request == "'GRIDMODE")
+        QCOMPARE(int(m_host->shortValue("GRIDMODE")), 1);
+    if (request == "'+DSETTINGS")
+        QCOMPARE(page, 2);
+}
+
+void tst_DrawingAids::settingsInTheMenuRunsInsideACommand()
+{
+    QVERIFY(m_host->host().loadModule("RerAvur.bundle"));
+    zutest::ModalWatcher watcher;
+    int page = -1;
+    watcher.onNextDialog([&](QWidget* dialog) {
+        page = dialog->findChild<QTabWidget*>()->currentIndex();
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+    });
+    bool enabled = false;
+    Steps steps(*m_interpreter);
+    steps.add("Specify first point:", [&] {
+        QMenu* menu = m_window->statusAids()->showMenu(StatusAids::Polar, QPoint(10, 10));
+        QAction* settings = menu->actions().constLast();
+        enabled = settings->isEnabled();
+        settings->trigger();
+        menu->close();
+    });
+    steps.add("Specify first point:", [&] { type("1,1"); });
+    steps.add("Specify next point", [&] { type(""); });
+    type("LINE");
+
+    QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
+    QVERIFY(enabled);
+    QCOMPARE(page, 1);
+    QVERIFY(m_window->commandLine()->transcript().contains("Specify first point: 1,1"));
+}
+
+void tst_DrawingAids::newBringsBackTheStartView()
+{
+    const ViewTransform start = view()->transform();
+    QWheelEvent wheel(QPointF(100, 100), view()->mapToGlobal(QPointF(100, 100)), QPoint(),
+        QPoint(0, 3 * 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view(), &wheel);
+    QVERIFY(view()->transform().scale() != start.scale());
+
+    type("NEW");
+
+    QTRY_COMPARE(view()->transform().scale(), start.scale());
+    QCOMPARE(view()->transform().origin(), start.origin());
+}
+
+void tst_DrawingAids::spaceEndsAnInputAndRepeatsTheLastCommand()
+{
+    m_host->plant("OSMODE", 0x4000);
+    m_host->plant("AUTOSNAP", 0);
+    view()->refresh();
+    view()->setFocus();
+    Steps steps(*m_interpreter);
+    // All typed in the drawing, Space between the inputs; the third blank is at an
+    // empty Command:, which repeats LINE.
+    steps.add("Specify first point:", [&] { QTest::keyClicks(view(), "1,1 2,1   "); });
+    steps.add("Specify first point:", [&] {
+        QTest::keyClicks(view(), "3,3 4,4 ");
+        QTest::keyClick(view(), Qt::Key_Return);
+    });
+    QTest::keyClicks(view(), "LINE ");
+
+    QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
+    QCOMPARE(linesOf(drawing()), QList<QLineF>({ QLineF(1, 1, 2, 1), QLineF(3, 3, 4, 4) }));
+    QCOMPARE(m_window->commandLine()->transcript().count("Command: LINE"), 2);
+}
+
+void tst_DrawingAids::aRightClickAtCommandRepeatsTheLastCommand()
+{
+    type("ZOOM E");
+    QTRY_VERIFY(m_window->commandLine()->transcript().contains("<Extents>: E"));
+    Steps steps(*m_interpreter);
+    steps.add("Enter an option", [&] { QTest::keyClick(view(), Qt::Key_Escape); });
+
+    QTest::mouseClick(view(), Qt::RightButton, {}, QPoint(50, 50));
+
+    QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
+    QCOMPARE(m_window->commandLine()->transcript().count("Command: ZOOM"), 2);
+}
+
+// The arrows move through the menu, Enter takes the option: Undo here.
+void tst_DrawingAids::downOpensThePromptsOptions()
+{
+    m_host->plant("DYNMODE", 3);
+    m_host->plant("DYNPROMPT", 1);
+    m_host->plant("OSMODE", 0x4000);
+    m_host->plant("AUTOSNAP", 0);
+    view()->refresh();
+    QStringList offered;
+    Steps steps(*m_interpreter);
+    steps.add("Specify first point:", [&] { type("0,0"); });
+    steps.add("Specify next point", [&] { type("1,0"); });
+    steps.add("Specify next point", [&] { type("1,1"); });
+    steps.add("Specify next point or [Close/Undo]:", [&] {
+        QTest::mouseMove(view(), pixelOf(QPointF(3, 3)));
+        QTest::keyClick(view(), Qt::Key_Down);
+        QMenu* menu = view()->findChild<QMenu*>();
+        QVERIFY(menu && menu->isVisible());
+        for (const QAction* action : menu->actions())
+            offered << action->text();
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    steps.add("Specify next point", [&] { type(""); });
+    type("LINE");
+
+    QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
+    QCOMPARE(offered, QStringList({ "Close", "Undo" }));
+    QCOMPARE(linesOf(drawing()), QList<QLineF>({ QLineF(0, 0, 1, 0) }));
+    QVERIFY(m_window->commandLine()->transcript().contains("[Close/Undo]: Undo"));
+}
+
+// At 80 the prompt was dark grey on grey; the preview keeps its grey box and black text.
+void tst_DrawingAids::transparencyFadesTheBoxesNotTheText()
+{
+    m_host->plant("DYNMODE", 3);
+    m_host->plant("DYNPROMPT", 1);
+    m_host->plant("TOOLTIPTRANSPARENCY", 80);
+    m_host->plant("OSMODE", 0x4000);
+    m_host->plant("AUTOSNAP", 0);
+    view()->refresh();
+    QImage picture;
+    std::vector<QRectF> boxes;
+    Steps steps(*m_interpreter);
+    steps.add("Specify first point:", [&] {
+        QTest::mouseMove(view(), pixelOf(QPointF(3.3, 3.1)));
+        picture = view()->grab().toImage();
+        boxes = view()->tooltipBoxes();
+        QTest::keyClick(view(), Qt::Key_Escape);
+    });
+    type("LINE");
+    QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
+
+    QVERIFY(!boxes.empty());
+    const QRect prompt = boxes.front().toRect();
+    // 20 % of the preview's grey over the black drawing area.
+    QCOMPARE(picture.pixelColor(prompt.topLeft() + QPoint(2, 2)), QColor(38, 38, 38));
+    int black = 0;
+    for (int y = prompt.top() + 1; y < prompt.bottom(); ++y) {
+        for (int x = prompt.left() + 1; x < prompt.right(); ++x)
+            black += picture.pixelColor(x, y) == QColor(Qt::black);
+    }
+    QVERIFY(black > 20); // the prompt's letters
+}
+
+void tst_DrawingAids::theCursorsTooltipsCoverNoneOfEachOther_data()
+{
+    QTest::addColumn<QPointF>("cursor"); // the first point is (4, 4)
+    QTest::addColumn<int>("osmode");
+    QTest::addColumn<int>("tooltips"); // at least this many shown
+    // The polar tooltip stood on the length field.
+    QTest::newRow("polar, a short segment") << QPointF(4.6, 4.02) << 0x4000 << 4;
+    // The length and the angle field both stood at the first point.
+    QTest::newRow("zero length") << QPointF(4, 4) << 0x4000 << 3;
+    // Flipped above the cursor, the snap tooltip stood on the prompt.
+    QTest::newRow("a snap near the bottom") << QPointF(6.05, 0.2) << 1 << 4;
+}
+
+void tst_DrawingAids::theCursorsTooltipsCoverNoneOfEachOther()
+{
+    QFETCH(QPointF, cursor);
+    QFETCH(int, osmode);
+    QFETCH(int, tooltips);
+    m_host->plant("DYNMODE", 3);
+    m_host->plant("DYNPROMPT", 1);
+    m_host->plant("OSMODE", osmode);
+    m_host->plant("AUTOSNAP", 8 | 1 | 2);
+    m_host->plant("POLARANG", M_PI / 4);
+    view()->refresh();
+    m_interpreter->drawingCommands().drawing().add(dr::Line { QPointF(2, 0.2), QPointF(6, 0.2) });
+    std::vector<QRectF> boxes;
+    Steps steps(*m_interpreter);
+    steps.add("Specify first point:", [&] { type("4,4"); });
+    steps.add("Specify next point", [&] {
+        QTest::mouseMove(view(), pixelOf(cursor));
+        view()->grab();
+        boxes = view()->tooltipBoxes();
+        QTest::keyClick(view(), Qt::Key_Escape);
+    });
+    type("LINE");
+    QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
+
+    QVERIFY2(int(boxes.size()) >= tooltips, qPrintable(QString::number(boxes.size())));
+    const QRectF area = ViewTransform::pixelArea(view()->rect());
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        QVERIFY(area.contains(boxes[i]));
+        for (std::size_t j = 0; j < i; ++j)
+            QVERIFY2(
+                !boxes[i].intersects(boxes[j]), qPrintable(QString("%1 and %2").arg(i).arg(j)));
+    }
 }
 
 QTEST_MAIN(tst_DrawingAids)

@@ -52,6 +52,8 @@ private slots:
     void theTooltipSaysWhatTheAidFound_data();
     void theTooltipSaysWhatTheAidFound();
     void theTooltipIsStyledAsThePreviewShowsIt();
+    void tooltipsAreLaidOutClearOfEachOther_data();
+    void tooltipsAreLaidOutClearOfEachOther();
     void pointerInputShowsTheChosenFormat_data();
     void pointerInputShowsTheChosenFormat();
     void typedFieldsBecomeOneInput();
@@ -443,19 +445,66 @@ void tst_DrawingView::theTooltipIsStyledAsThePreviewShowsIt()
     QCOMPARE(style.font().pointSize(), 17);
     QCOMPARE(style.fillAlpha(), 0);
 
-    // Drawn: the fill lets the background through as the transparency says.
-    QImage image(200, 60, QImage::Format_RGB32);
+    // Drawn as the preview draws its samples: the fills let the background through as
+    // the transparency says, the outline and the text stay black.
+    QImage image(200, 80, QImage::Format_RGB32);
     image.fill(Qt::black);
-    style.transparency = 50;
+    style.transparency = 80;
     QRectF box;
+    QRectF field;
     {
         QPainter painter(&image);
-        box = AidOverlay::paintTooltip(
-            &painter, "Endpoint", QPointF(10, 10), QRectF(image.rect()), style);
+        AidOverlay::TooltipLayout layout{QRectF(image.rect())};
+        box = AidOverlay::paintTooltip(&painter, "Endpoint", QPointF(10, 10), layout, style);
+        field = AidOverlay::paintTooltip(&painter, "2.34", QPointF(10, 10), layout, style, true);
     }
-    QCOMPARE(style.fillAlpha(), 128);
-    QCOMPARE(image.pixelColor(box.topLeft().toPoint() + QPoint(2, 2)).red(), 128); // white over black
-    QCOMPARE(image.pixelColor(box.topLeft().toPoint()), QColor(Qt::black)); // the outline
+    QCOMPARE(style.fillAlpha(), 51);
+    const auto pixel = [&](const QPointF& at) { return image.pixelColor(at.toPoint()); };
+    QCOMPARE(pixel(box.topLeft() + QPointF(2, 2)).red(), 192 * 51 / 255); // grey over black
+    QCOMPARE(pixel(box.topLeft()), QColor(Qt::black)); // the outline
+    QCOMPARE(pixel(field.topLeft() + QPointF(1.5, 1.5)).red(), 51); // white over black
+    // The value's highlight over the field's fill.
+    const auto over = [](int top, int below) { return qRound(below + (top - below) * 51 / 255.0); };
+    QCOMPARE(pixel(QPointF(field.center().x(), field.top() + 3)),
+        QColor(over(49, 51), over(157, 51), over(255, 51)));
+    int black = 0;
+    for (int y = int(box.top()) + 1; y < int(box.bottom()); ++y) {
+        for (int x = int(box.left()) + 1; x < int(box.right()); ++x)
+            black += image.pixelColor(x, y) == QColor(Qt::black);
+    }
+    QVERIFY2(black > 10, "the text is opaque black");
+}
+
+void tst_DrawingView::tooltipsAreLaidOutClearOfEachOther_data()
+{
+    QTest::addColumn<QList<QPointF>>("wanted");
+    QTest::addColumn<QPointF>("first"); // where the first one stands
+    const QList<QPointF> stack { { 100, 100 }, { 100, 100 }, { 100, 100 } };
+    QTest::newRow("all at one point") << stack << QPointF(100, 100);
+    // Flipped to the cursor's other side: above and left of it by twice the gap.
+    QTest::newRow("near the bottom")
+        << QList<QPointF> { { 100, 190 }, { 100, 195 }, { 100, 199 } } << QPointF(100, 138);
+    QTest::newRow("near the right corner")
+        << QList<QPointF> { { 290, 190 }, { 280, 195 } } << QPointF(178, 138);
+}
+
+void tst_DrawingView::tooltipsAreLaidOutClearOfEachOther()
+{
+    QFETCH(QList<QPointF>, wanted);
+    QFETCH(QPointF, first);
+    const QRectF area(0, 0, 300, 200);
+    AidOverlay::TooltipLayout layout(area);
+    for (const QPointF& at : wanted)
+        layout.place(QSizeF(80, 20), at);
+
+    const std::vector<QRectF>& placed = layout.placed();
+    QCOMPARE(placed.size(), std::size_t(wanted.size()));
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        QVERIFY(area.contains(placed[i]));
+        for (std::size_t j = 0; j < i; ++j)
+            QVERIFY(!placed[i].intersects(placed[j]));
+    }
+    QCOMPARE(placed.front().topLeft(), first);
 }
 
 void tst_DrawingView::pointerInputShowsTheChosenFormat_data()
@@ -466,7 +515,7 @@ void tst_DrawingView::pointerInputShowsTheChosenFormat_data()
     QTest::addColumn<QString>("text");
 
     // The cursor at (4, 5): 3, 4 from the last point, 5 units at 53.13 degrees.
-    QTest::newRow("polar, relative") << 0 << 0 << true << "5.0000 < 53";
+    QTest::newRow("polar, relative") << 0 << 0 << true << "@5.0000 < 53";
     QTest::newRow("cartesian, relative") << 1 << 0 << true << "@3.0000, 4.0000";
     QTest::newRow("cartesian, absolute") << 1 << 1 << true << "4.0000, 5.0000";
     QTest::newRow("polar, absolute") << 0 << 1 << true << "6.4031 < 51";
@@ -492,13 +541,18 @@ void tst_DrawingView::pointerInputShowsTheChosenFormat()
 void tst_DrawingView::typedFieldsBecomeOneInput()
 {
     DynamicInput input;
+    DynamicInput::Settings settings;
     const auto key = [&](Qt::Key code, const QString& text = QString()) {
-        return input.takeKey(QKeyEvent(QEvent::KeyPress, code, Qt::NoModifier, text));
+        return input.takeKey(QKeyEvent(QEvent::KeyPress, code, Qt::NoModifier, text), settings);
     };
     QVERIFY(!input.entry("2", "0"));
     QVERIFY(!key(Qt::Key_At, "@")); // a typed point: the command line's
     QVERIFY(!key(Qt::Key_Space, " "));
-    QVERIFY(key(Qt::Key_3, "3") && key(Qt::Key_Space, " ") && key(Qt::Key_1, "1"));
+    // In decimal units a blank after a number ends the input; in feet and inches it is
+    // part of it.
+    QVERIFY(key(Qt::Key_3, "3") && !key(Qt::Key_Space, " "));
+    settings.blankInDistance = true;
+    QVERIFY(key(Qt::Key_Space, " ") && key(Qt::Key_1, "1"));
     QVERIFY(key(Qt::Key_Slash, "/") && key(Qt::Key_2, "2") && key(Qt::Key_QuoteDbl, "\""));
     // The angle not typed is the cursor's, in full.
     QCOMPARE(input.entry("9", "N 45d12'30\" E"), QString("@3-1/2\"<N45d12'30\"E"));

@@ -52,6 +52,7 @@ private slots:
     void aLineEnteredRunsAndTheDrawingAndStatusBarFollow();
     void upAndDownRecallTheLinesEnteredBefore();
     void escapeCancelsAnOpenPrompt();
+    void spaceEndsAnInputButNotAText();
     void thePreferencesEntryRunsTheCommand();
     void helpShowsTheTopicInItsOwnWindow();
     void theHelpMenuOpensItsPages_data();
@@ -119,10 +120,30 @@ void tst_MainWindow::upAndDownRecallTheLinesEnteredBefore()
     QCOMPARE(seen, QStringList({ "SNAPMODE 1", "GRIDMODE 0", "GRIDMODE 0", "SNAPMODE 1", "" }));
 }
 
+void tst_MainWindow::spaceEndsAnInputButNotAText()
+{
+    QLineEdit* input = m_window->commandLine()->input();
+    // Runs inside the text prompt's nested event loop: the blank is the text's.
+    QTimer::singleShot(50, m_window.get(), [&] {
+        QTest::keyClicks(input, "Room 101");
+        QTest::keyClick(input, Qt::Key_Return);
+    });
+    type("TEXT 1,1 1 0");
+    const zu::drafting::Drawing& drawing = m_interpreter->drawingCommands().drawing();
+    QTRY_COMPARE(drawing.size(), std::size_t(1));
+    QCOMPARE(
+        zu::drafting::shapeAs<zu::drafting::Text>(drawing.entities().begin()->second.shape)->text,
+        QStringLiteral("Room 101"));
+    // At the next prompt a blank ends the input again.
+    QTest::keyClicks(input, "GRIDMODE");
+    QTest::keyClick(input, Qt::Key_Space);
+    QCOMPARE(input->text(), QString());
+}
+
 void tst_MainWindow::escapeCancelsAnOpenPrompt()
 {
     QString prompt;
-    bool preferencesEnabled = true;
+    bool preferencesEnabled = false;
     // Runs inside the prompt's nested event loop.
     QTimer::singleShot(50, m_window.get(), [&] {
         prompt = m_window->commandLine()->findChild<QLabel*>("prompt")->text();
@@ -135,7 +156,7 @@ void tst_MainWindow::escapeCancelsAnOpenPrompt()
     QTRY_VERIFY(m_window->commandLine()->transcript().endsWith(
         "Enter new value for OSMODE <4133>: *Cancel*"));
     QCOMPARE(prompt, QString("Enter new value for OSMODE <4133>:"));
-    QVERIFY(!preferencesEnabled);
+    QVERIFY(preferencesEnabled); // it would run inside the prompt
     QVERIFY(action("Preferences")->isEnabled());
     QCOMPARE(m_host->shortValue("OSMODE"), short(4133));
 }
