@@ -21,7 +21,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kLines = 10000;
-constexpr double kSide = 1000.0;     // the drawing's extent, drawing units
+constexpr double kSide = 1000.0; // the drawing's extent, drawing units
 constexpr double kViewPixels = 1000; // the view's width
 // Half the 2 ms a move may take: the other half is the repaint's.
 constexpr double kGoalMicroseconds = 1000.0;
@@ -37,9 +37,70 @@ Drawing fill(Drawing drawing)
     lines.reserve(kLines);
     for (int i = 0; i < kLines; ++i) {
         const QPointF start(where(random), where(random));
-        lines.push_back(Entity{0, Line{start, start + QPointF(reach(random), reach(random))}, {}});
+        lines.push_back(
+            Entity { 0, Line { start, start + QPointF(reach(random), reach(random)) }, {} });
     }
     drawing.addAll(std::move(lines));
+    return drawing;
+}
+
+// The same number of lines drawn by 1,000 inserts of one block of ten, each turned and
+// scaled its own way.
+Drawing fillInserts(Drawing drawing)
+{
+    std::mt19937 random(13);
+    std::uniform_real_distribution<double> where(0.0, kSide);
+    std::uniform_real_distribution<double> reach(-15.0, 15.0);
+    std::uniform_real_distribution<double> turn(0.0, 6.283);
+    Block block;
+    block.name = QStringLiteral("ten");
+    for (int i = 0; i < 10; ++i) {
+        const QPointF start(reach(random), reach(random));
+        block.entities.push_back(
+            Entity { 0, Line { start, start + QPointF(reach(random), reach(random)) }, {}, {} });
+    }
+    DrawingTables tables;
+    tables.blocks.push_back(block);
+    drawing.setTables(std::move(tables));
+    std::vector<Entity> inserts;
+    for (int i = 0; i < kLines / 10; ++i) {
+        Insert insert;
+        insert.block = block.name;
+        insert.position = QPointF(where(random), where(random));
+        insert.rotation = turn(random);
+        insert.xScale = i % 2 ? -1.0 : 1.5;
+        insert.yScale = 1.5;
+        inserts.push_back(Entity { 0, insert, {}, {} });
+    }
+    drawing.addAll(std::move(inserts));
+    return drawing;
+}
+
+// Curves with no closed form: 1,000 ellipses and 1,000 cubic splines of 12 points.
+Drawing fillCurves(Drawing drawing)
+{
+    std::mt19937 random(17);
+    std::uniform_real_distribution<double> where(0.0, kSide);
+    std::uniform_real_distribution<double> reach(-15.0, 15.0);
+    std::vector<Entity> curves;
+    for (int i = 0; i < 1000; ++i) {
+        const QPointF centre(where(random), where(random));
+        curves.push_back(Entity { 0,
+            Ellipse { centre, QPointF(reach(random), reach(random)), 0.4, 0.0, kTwoPi, 0.0 }, {},
+            {} });
+        Spline spline;
+        spline.knots = { 0, 0, 0, 0 };
+        QPointF at(where(random), where(random));
+        for (int k = 0; k < 12; ++k) {
+            spline.controlPoints.push_back({ at.x(), at.y(), 0.0 });
+            at += QPointF(reach(random), reach(random)) / 3.0;
+        }
+        for (int k = 1; k <= 8; ++k)
+            spline.knots.push_back(k);
+        spline.knots.insert(spline.knots.end(), { 9, 9, 9, 9 });
+        curves.push_back(Entity { 0, spline, {}, {} });
+    }
+    drawing.addAll(std::move(curves));
     return drawing;
 }
 
@@ -49,7 +110,7 @@ struct Timing {
 };
 
 Timing time(const Drawing& drawing, const AidSettings& settings, const SnapEngine& engine,
-            const std::vector<SnapQuery>& moves)
+    const std::vector<SnapQuery>& moves)
 {
     std::vector<double> each;
     each.reserve(moves.size());
@@ -69,13 +130,15 @@ Timing time(const Drawing& drawing, const AidSettings& settings, const SnapEngin
 }
 
 bool report(const char* what, const Drawing& tree, const Drawing& scan, const AidSettings& settings,
-            const SnapEngine& engine, const std::vector<SnapQuery>& moves)
+    const SnapEngine& engine, const std::vector<SnapQuery>& moves)
 {
     const Timing fast = time(tree, settings, engine, moves);
-    const Timing slow = time(scan, settings, engine, std::vector<SnapQuery>(moves.begin(), moves.begin() + 500));
+    const Timing slow
+        = time(scan, settings, engine, std::vector<SnapQuery>(moves.begin(), moves.begin() + 500));
     const bool met = fast.p99 <= kGoalMicroseconds;
-    std::printf("%-44s tree %8.1f us (p99 %8.1f)  scan %9.1f us  x%6.1f  (goal p99 %6.0f us)%s\n", what,
-                fast.mean, fast.p99, slow.mean, slow.mean / fast.mean, kGoalMicroseconds, met ? "" : "  MISSED");
+    std::printf("%-44s tree %8.1f us (p99 %8.1f)  scan %9.1f us  x%6.1f  (goal p99 %6.0f us)%s\n",
+        what, fast.mean, fast.p99, slow.mean, slow.mean / fast.mean, kGoalMicroseconds,
+        met ? "" : "  MISSED");
     return met;
 }
 
@@ -103,7 +166,7 @@ int main()
     auto start = Clock::now();
     const Drawing tree = fill(Drawing());
     std::printf("%-44s %8.1f ms\n", "bulk-load 10,000 lines into the R-tree",
-                std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     const Drawing scan = fill(Drawing(makeBruteForceIndex()));
 
     SnapEngine engine;
@@ -114,12 +177,19 @@ int main()
     AidSettings every = usual;
     every.osMode = 0x3fff;
     every.polarMode = PolarTrackAll | PolarAdditional;
-    every.polarAddAng = {0.2, 1.1};
+    every.polarAddAng = { 0.2, 1.1 };
 
     bool met = true;
     const double fits = kSide / kViewPixels;
     met &= report("default modes, drawing fills the view", tree, scan, usual, engine, moves(fits));
     met &= report("every mode, drawing fills the view", tree, scan, every, engine, moves(fits));
-    met &= report("every mode, drawing in a tenth of the view", tree, scan, every, engine, moves(fits * 10));
+    met &= report(
+        "every mode, drawing in a tenth of the view", tree, scan, every, engine, moves(fits * 10));
+    const Drawing inserts = fillInserts(Drawing());
+    met &= report("every mode, the lines in 1,000 inserts", inserts,
+        fillInserts(Drawing(makeBruteForceIndex())), every, engine, moves(fits));
+    const Drawing curves = fillCurves(Drawing());
+    met &= report("every mode, 1,000 ellipses and 1,000 splines", curves,
+        fillCurves(Drawing(makeBruteForceIndex())), every, engine, moves(fits));
     return met ? 0 : 1;
 }

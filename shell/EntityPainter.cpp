@@ -1,5 +1,6 @@
 #include "EntityPainter.h"
 
+#include "CurvePaths.h"
 #include "DashPattern.h"
 #include "Host.h"
 #include "IndexColours.h"
@@ -56,15 +57,6 @@ bool keepsCircles(const QTransform& t)
     const double b = t.m21() * t.m21() + t.m22() * t.m22();
     const double cross = t.m11() * t.m21() + t.m12() * t.m22();
     return std::fabs(a - b) <= 1e-9 * (a + b) && std::fabs(cross) <= 1e-9 * (a + b);
-}
-
-// Segments along an arc of `pixels` radius so that no chord strays more than the error.
-int segmentsFor(double sweep, double pixels)
-{
-    if (!(pixels > EntityPainter::kChordError))
-        return 1;
-    const double step = 2.0 * std::acos(1.0 - EntityPainter::kChordError / pixels);
-    return std::clamp(int(std::ceil(std::fabs(sweep) / step)), 2, 4096);
 }
 
 std::optional<QRectF> pointsBox(const std::vector<QPointF>& points)
@@ -244,9 +236,12 @@ void EntityPainter::paint(const dr::Entity& entity, const std::optional<QRectF>&
 
 bool RepaintCache::coveredByPieces(const dr::Shape& shape)
 {
+    // A spline with control points is its curve or its polygon, or is not drawn at all.
+    const auto* spline = dr::shapeAs<dr::Spline>(shape);
     return dr::shapeAs<dr::Line>(shape) || dr::shapeAs<dr::Circle>(shape)
         || dr::shapeAs<dr::Arc>(shape) || dr::shapeAs<dr::PointEntity>(shape)
-        || dr::shapeAs<dr::Polyline>(shape);
+        || dr::shapeAs<dr::Polyline>(shape) || dr::shapeAs<dr::Ellipse>(shape)
+        || (spline && !spline->controlPoints.empty());
 }
 
 const std::vector<dr::EntityId>& RepaintCache::notCovered(const dr::Drawing& drawing)
@@ -402,12 +397,11 @@ void EntityPainter::paintShape(const dr::Entity& entity, const Pen& pen, const L
         } else if constexpr (std::is_same_v<Kind, dr::Ellipse>) {
             stroke(ellipsePath(shape, context), pen, context);
         } else if constexpr (std::is_same_v<Kind, dr::Spline>) {
-            double reach = 0.0; // the control polygon's length, in pixels
-            const auto& points
-                = shape.controlPoints.empty() ? shape.fitPoints : shape.controlPoints;
-            for (std::size_t i = 1; i < points.size(); ++i)
-                reach += dr::distance(points[i - 1].plan(), points[i].plan()) * ppu;
-            stroke(dr::splinePath(shape, std::clamp(int(reach / 3.0), 8, 4096)), pen, context);
+            std::vector<QPointF> polygon;
+            for (const dr::Point3& p :
+                shape.controlPoints.empty() ? shape.fitPoints : shape.controlPoints)
+                polygon.push_back(p.plan());
+            stroke(dr::splinePath(shape, splineSegments(polygon, ppu)), pen, context);
         } else if constexpr (std::is_same_v<Kind, dr::Text>) {
             TextPainter::paintText(
                 m_painter, context.toScreen, shape, m_drawing.textStyle(shape.style), colour);
@@ -775,6 +769,10 @@ void EntityPainter::strokePiece(const dr::Piece& piece, const Pen& pen, const Co
             } else if constexpr (std::is_same_v<Kind, dr::Arc>) {
                 stroke(arcPath(p.center, p.radius, p.startAngle, dr::arcSweep(p), context), pen,
                     context);
+            } else if constexpr (std::is_same_v<Kind, dr::EllipticArc>) {
+                stroke(ellipticPath(p, ppu), pen, context);
+            } else if constexpr (std::is_same_v<Kind, dr::NurbsCurve>) {
+                stroke(nurbsPath(p, ppu), pen, context);
             } else {
                 const QPointF at = context.toScreen.map(p.position);
                 m_look.points.paint(m_batch, at, m_look.points.pixels(m_area.height(), ppu));
@@ -800,15 +798,9 @@ std::vector<QPointF> EntityPainter::ellipsePath(const dr::Ellipse& e, const Cont
     if (sweep <= 0.0)
         sweep += dr::kTwoPi;
     const QPointF minor(-e.majorAxis.y() * e.ratio, e.majorAxis.x() * e.ratio);
-    const double major = std::hypot(e.majorAxis.x(), e.majorAxis.y());
-    const int n = segmentsFor(sweep, major * pixelsPerUnit(context.toScreen));
-    std::vector<QPointF> points;
-    points.reserve(std::size_t(n) + 1);
-    for (int i = 0; i <= n; ++i) {
-        const double t = e.startParam + sweep * i / n;
-        points.push_back(e.center + e.majorAxis * std::cos(t) + minor * std::sin(t));
-    }
-    return points;
+    return ellipticPath(
+        dr::EllipticArc { e.center, e.majorAxis, minor, e.startParam, e.startParam + sweep },
+        pixelsPerUnit(context.toScreen));
 }
 
 std::vector<QPointF> EntityPainter::polylinePath(

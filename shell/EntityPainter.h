@@ -37,7 +37,7 @@ struct DrawingLook {
 // What a full repaint keeps for the next while the drawing does not change: each of the
 // drawing's own objects' pens in drawing order (a repaint then reads no names), and the
 // objects whose pieces in the index do not cover all they draw (texts, inserts, fills,
-// curves without pieces), which a repaint of part of the view looks at besides.
+// splines through fit points), which a repaint of part of the view looks at besides.
 class RepaintCache {
 public:
     void clear()
@@ -79,8 +79,6 @@ class EntityPainter {
 public:
     // A lineweight is this many pixels per millimetre when shown.
     static constexpr double kPixelsPerMillimetre = 96.0 / 25.4;
-    // Pixels a curve's chords may stray from it.
-    static constexpr double kChordError = 0.25;
     // Copies of blocks one repaint draws at most, however the inserts nest: past them a
     // copy is its box, so that the host answers whatever a drawing holds.
     static constexpr long long kMostBlockCopies = 200000;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CurvePaths.h"
 #include "Geometry.h"
 #include "PixelLines.h"
 #include "ViewTransform.h"
@@ -8,6 +9,7 @@
 #include <QLineF>
 #include <QList>
 #include <QPainter>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -45,13 +47,32 @@ struct PiecePainter {
         const QPointF at = view.toScreen(point.position, area);
         painter->drawPoint(at);
     }
+    void operator()(const zu::drafting::EllipticArc& arc) const
+    {
+        polyline(ellipticPath(arc, view.scale()));
+    }
+    void operator()(const zu::drafting::NurbsCurve& curve) const
+    {
+        polyline(nurbsPath(curve, view.scale()));
+    }
+
+private:
+    void polyline(const std::vector<QPointF>& path) const
+    {
+        QPolygonF screen;
+        screen.reserve(qsizetype(path.size()));
+        for (const QPointF& p : path)
+            screen.append(view.toScreen(p, area));
+        painter->drawPolyline(screen);
+    }
 };
 
 // Draws the pieces of a full repaint in few painter calls: the lines of each pen in one
 // array, and what spans only a few pixels as the pixels it covers, set in a layer of the
 // area's size drawn over the rest at the end, so that a dense drawing keeps its look at a
 // fraction of the cost. A piece smaller than a pixel is a dot. Circles and arcs larger
-// than that are drawn one by one, as PiecePainter draws them. The pen is the painter's,
+// than that are drawn one by one, as PiecePainter draws them; elliptic arcs and splines
+// as their chords. The pen is the painter's,
 // one pixel wide, until setPen() chooses another; where the painter's image can take
 // them, lines one pixel wide go straight into its pixels.
 class PieceBatch {
@@ -120,6 +141,14 @@ public:
         PiecePainter { m_painter, m_view, m_area }(arc);
     }
     void operator()(const zu::drafting::PointEntity& point) { dot(screen(point.position)); }
+    void operator()(const zu::drafting::EllipticArc& arc)
+    {
+        screenPath(ellipticPath(arc, m_scale));
+    }
+    void operator()(const zu::drafting::NurbsCurve& curve)
+    {
+        screenPath(nurbsPath(curve, m_scale));
+    }
 
     // A line between two pixels' positions.
     void screenLine(const QPointF& start, const QPointF& end)
@@ -195,6 +224,14 @@ private:
         std::optional<PixelLines> pixels; // where they go straight into the image
     };
 
+    // The chords between a curve's points, or its one point.
+    void screenPath(const std::vector<QPointF>& path)
+    {
+        if (path.size() == 1)
+            dot(screen(path.front()));
+        for (std::size_t i = 1; i < path.size(); ++i)
+            screenLine(screen(path[i - 1]), screen(path[i]));
+    }
     // ViewTransform::toScreen, inlined for the hundred thousand calls of a dense drawing.
     QPointF screen(const QPointF& point) const
     {
