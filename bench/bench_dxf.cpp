@@ -53,7 +53,7 @@ bool writeDrawing(const QString& path)
     std::vector<dr::Entity> lines;
     lines.reserve(shapes.size());
     for (const QLineF& line : shapes)
-        lines.push_back({ 0, dr::Line { line.p1(), line.p2() }, {} });
+        lines.push_back({ 0, dr::Line { line.p1(), line.p2() }, {}, {} });
     dr::Drawing drawing;
     drawing.addAll(std::move(lines));
     QString error;

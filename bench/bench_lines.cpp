@@ -79,7 +79,7 @@ bool repaintAtExtents(zu::SysVars& vars, const std::vector<QLineF>& lines, doubl
     std::vector<dr::Entity> entities;
     entities.reserve(lines.size());
     for (const QLineF& line : lines)
-        entities.push_back({ 0, dr::Line { line.p1(), line.p2() }, {} });
+        entities.push_back({ 0, dr::Line { line.p1(), line.p2() }, {}, {} });
     commands.drawing().addAll(std::move(entities));
 
     DrawingView view(vars);

@@ -87,8 +87,8 @@ void hostAngleCalls()
     }
 }
 
-const char* const kLinearKinds[] = { "", "scientific", "decimal", "engineering", "architectural",
-    "fractional" };
+const char* const kLinearKinds[]
+    = { "", "scientific", "decimal", "engineering", "architectural", "fractional" };
 const char* const kAngularKinds[] = { "decimal degrees", "dms", "grads", "radians", "surveyor's" };
 
 // Every kind at every precision: the worst precision of each kind is what counts.
@@ -96,22 +96,24 @@ void roundTrips(bench::Report& report)
 {
     for (int kind = 1; kind <= 5; ++kind) {
         for (int precision = 0; precision <= 8; ++precision) {
-            report.throughput(std::string("distance ") + kLinearKinds[kind] + " at "
-                    + std::to_string(precision),
+            report.throughput(
+                std::string("distance ") + kLinearKinds[kind] + " at " + std::to_string(precision),
                 [&] { distanceRoundTrips(kind, precision, false); }, standardRoundTrips, 0.25);
         }
-        report.throughput(std::string("distance ") + kLinearKinds[kind] + ", high precision from 0",
+        report.throughput(
+            std::string("distance ") + kLinearKinds[kind] + ", high precision from 0",
             [&] { distanceRoundTrips(kind, 0, true); }, standardRoundTrips, 0.1);
     }
     for (int kind = 0; kind <= 4; ++kind) {
         for (int precision = 0; precision <= 8; ++precision) {
             const AngleSettings settings { kind, precision, 0.5, true };
-            report.throughput(std::string("angle ") + kAngularKinds[kind] + " at "
-                    + std::to_string(precision),
+            report.throughput(
+                std::string("angle ") + kAngularKinds[kind] + " at " + std::to_string(precision),
                 [&] { angleRoundTrips(settings, false); }, standardRoundTrips, 0.25);
         }
         const AngleSettings settings { kind, 0, 0.5, true };
-        report.throughput(std::string("angle ") + kAngularKinds[kind] + ", high precision from 0",
+        report.throughput(
+            std::string("angle ") + kAngularKinds[kind] + ", high precision from 0",
             [&] { angleRoundTrips(settings, true); }, standardRoundTrips, 0.1);
     }
 }
@@ -124,10 +126,15 @@ void hostCalls(bench::Report& report)
     zu::HostOptions options;
     options.profileDir = profile.path();
     zu::Host host(options);
-    report.slowdown("host calls, distance: zudbRToSHighPrecision + zudbDisToF", hostDistanceCalls,
+    report.slowdown(
+        "host calls, distance: zudbRToSHighPrecision + zudbDisToF", hostDistanceCalls,
         [] { distanceRoundTrips(2, 4, true); }, 1.5);
-    report.slowdown("host calls, angle: zudbAngToSHighPrecision + zudbAngToF", hostAngleCalls,
-        [] { angleRoundTrips(AngleSettings { 0, 0, 0.0, false }, true); }, 1.5);
+    report.slowdown(
+        "host calls, angle: zudbAngToSHighPrecision + zudbAngToF", hostAngleCalls,
+        [] {
+            angleRoundTrips(AngleSettings { 0, 0, 0.0, false }, true);
+        },
+        1.5);
 }
 
 // Outside input of a megabyte, taken as the host calls take it (a terminated text whose

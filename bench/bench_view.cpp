@@ -8,60 +8,28 @@
 //   cmake --build <build> --target bench_view && <build>/bench/bench_view
 
 #include "BenchDrawing.h"
+#include "BenchHost.h"
 #include "DrawingCommands.h"
 #include "DrawingView.h"
-#include "Host.h"
+#include "ViewTiming.h"
 #include "ViewTransform.h"
 
 #include <QApplication>
-#include <QImage>
-#include <QTemporaryDir>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <random>
-#include <vector>
 
 namespace dr = zu::drafting;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::time;
+using bench::Timing;
 
 constexpr int kLines = 10000;
 constexpr double kSide = 1000.0; // the drawing's extent, drawing units
 constexpr int kMoves = 400;
 constexpr double kGoalMilliseconds = 2.0;
 const QSize kViewSize(1000, 700);
-
-struct Timing {
-    double mean = 0.0;
-    double p99 = 0.0;
-};
-
-Timing summary(std::vector<double> each)
-{
-    Timing t;
-    for (const double e : each)
-        t.mean += e;
-    t.mean /= double(each.size());
-    std::sort(each.begin(), each.end());
-    t.p99 = each[each.size() * 99 / 100];
-    return t;
-}
-
-template <typename Step> Timing time(int count, Step step)
-{
-    std::vector<double> each;
-    each.reserve(std::size_t(count));
-    for (int i = 0; i < count; ++i) {
-        const auto start = Clock::now();
-        step(i);
-        each.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
-    return summary(std::move(each));
-}
 
 // Lines as long as a part drawing's; their make-up is printed at the scale of the
 // whole drawing in view.
@@ -74,38 +42,19 @@ void fill(dr::Drawing& drawing)
     std::vector<dr::Entity> lines;
     lines.reserve(shapes.size());
     for (const QLineF& line : shapes)
-        lines.push_back(dr::Entity { 0, dr::Line { line.p1(), line.p2() }, {} });
+        lines.push_back(dr::Entity { 0, dr::Line { line.p1(), line.p2() }, {}, {} });
     drawing.addAll(std::move(lines));
 }
 
 // One row: the view shows `shown` of the drawing; moves go over random pixels.
 bool report(const char* what, DrawingView& view, const QRectF& shown)
 {
-    ViewTransform transform;
-    transform.fit(shown, ViewTransform::pixelArea(QRect(QPoint(), kViewSize)));
-    view.setTransform(transform);
-    QImage image(kViewSize, QImage::Format_ARGB32_Premultiplied);
-    std::mt19937 random(5);
-    std::uniform_real_distribution<double> x(0.0, kViewSize.width() - 1);
-    std::uniform_real_distribution<double> y(0.0, kViewSize.height() - 1);
-    std::vector<QPointF> pixels(kMoves);
-    std::generate(pixels.begin(), pixels.end(), [&] { return QPointF(x(random), y(random)); });
-
-    const Timing bare = time(kMoves, [&](int) { view.render(&image); });
-    // After a pan or zoom the grid and the drawing are painted again.
-    const Timing full = time(kMoves / 4, [&](int) {
-        view.setTransform(view.transform());
-        view.render(&image);
-    });
-    const Timing move = time(kMoves, [&](int i) {
-        view.hover(pixels[std::size_t(i)]);
-        view.render(&image);
-    });
-    const bool met = move.p99 <= kGoalMilliseconds;
+    const bench::ViewFigures f = bench::timeMoves(view, shown, kMoves);
+    const bool met = f.move.p99 <= kGoalMilliseconds;
     std::printf("%-30s move %5.2f ms (p99 %5.2f)  bare repaint %5.2f ms  x%5.2f  full repaint "
                 "%5.2f ms  (goal p99 %.0f ms)%s\n",
-        what, move.mean, move.p99, bare.mean, move.mean / bare.mean, full.mean, kGoalMilliseconds,
-        met ? "" : "  MISSED");
+        what, f.move.mean, f.move.p99, f.bare.mean, f.move.mean / f.bare.mean, f.full.mean,
+        kGoalMilliseconds, met ? "" : "  MISSED");
     return met;
 }
 
@@ -116,10 +65,8 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir profile;
-    zu::HostOptions options;
-    options.profileDir = profile.path();
-    zu::Host host(options);
+    bench::ScratchHost scratch;
+    zu::Host& host = scratch.host;
     // Every aid on that a move asks: the host's default object snaps, polar and object
     // snap tracking, the grid drawn.
     host.vars().setValue(QStringLiteral("GRIDMODE"), 1);

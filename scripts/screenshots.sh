@@ -11,5 +11,6 @@ rm -rf "$here/docs/screenshots"
 "$here/tests/manual/aids-screenshots.sh" "$here/docs/screenshots" "$here/build/normal/bin"
 "$here/tests/manual/drawing-screenshot.sh" "$here/docs/screenshots" "$here/build/normal/bin"
 "$here/tests/manual/edit-screenshots.sh" "$here/docs/screenshots" "$here/build/normal/bin"
+"$here/tests/manual/selection-screenshots.sh" "$here/docs/screenshots" "$here/build/normal/bin"
 # The help's pictures of the dialog, in each language the help is written in.
 "$here/tests/manual/help-screenshots.sh" "$here/help/images" "$here/build/normal/bin"

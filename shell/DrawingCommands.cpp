@@ -9,6 +9,7 @@
 
 #include <zuedapi.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -118,6 +119,23 @@ void DrawingCommands::setSelection(std::vector<dr::EntityId> ids)
         return;
     m_selection = std::move(ids);
     emit selectionChanged();
+}
+
+bool DrawingCommands::reshape(dr::EntityId id, dr::Shape shape)
+{
+    const dr::Entity* entity = m_drawing.find(id);
+    if (!entity || !dr::isFinite(shape))
+        return false;
+    const dr::Entity was = *entity;
+    m_drawing.beginCommand();
+    m_drawing.remove(id);
+    const dr::EntityId placed = m_drawing.add(std::move(shape), was.layer, was.properties);
+    m_drawing.endCommand();
+    std::vector<dr::EntityId> chosen = m_selection;
+    std::replace(chosen.begin(), chosen.end(), id, placed);
+    setSelection(std::move(chosen)); // before the change is told: the old id is gone
+    emit drawingChanged();
+    return true;
 }
 
 void DrawingCommands::setInput(const Input& input)

@@ -39,6 +39,11 @@ public:
         std::optional<double> lastSegmentAngle;
         Band band = Band::None; // what the cursor drags from the base
         bool picking = false; // an object is picked: the aids stand aside
+        // The objects an edit carries along with the cursor: moved from the base to it,
+        // turned about the base toward it, or scaled about the base by its distance.
+        enum class Drag { None, Move, Turn, Scale };
+        Drag drag = Drag::None;
+        std::vector<zu::drafting::EntityId> dragged {};
     };
 
     // How a point prompt was answered.
@@ -85,6 +90,9 @@ public:
     // the next command that selects objects takes them instead of asking.
     void setSelection(std::vector<zu::drafting::EntityId> ids);
     const std::vector<zu::drafting::EntityId>& selection() const { return m_selection; }
+    // A grip put down: the object takes its new shape as one undo step and stays selected.
+    // False, and nothing changes, when it is no longer drawn or the shape has no place.
+    bool reshape(zu::drafting::EntityId id, zu::drafting::Shape shape);
 
 signals:
     void drawingChanged();

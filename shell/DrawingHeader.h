@@ -12,13 +12,16 @@ namespace zu {
 class SysVars;
 }
 
-// The header values of a drawing file that the host keeps as system variables: the
-// linear and angular units, their precisions, and the angle base and direction.
+// The values of a drawing file that the host keeps as the drawing's own system variables:
+// from the header, the units, their precisions, the angle base and direction, the limits,
+// the point display, the linetype scale and the lineweight display; from the active
+// viewport, snap and grid.
 class DrawingHeader {
     Q_DECLARE_TR_FUNCTIONS(DrawingHeader)
 public:
-    // Takes the file's values into the variables; a value the host refuses leaves its
-    // variable as it was. One line for each refusal.
+    // Takes the file's values into the variables, and the default where the file has
+    // none; a value the host refuses leaves its variable as it was. One line for each
+    // refusal.
     static QStringList apply(
         zu::SysVars& vars, const std::vector<zu::drafting::HeaderValue>& header);
     // The variables' current values, for the file.

@@ -1,12 +1,16 @@
 #include "DrawingView.h"
 
+#include "PlaneMap.h"
+
 #include "DrawingCommands.h"
 #include "DynamicInput.h"
 #include "EntityPainter.h"
+#include "Grips.h"
 #include "Host.h"
 #include "HostAidSettings.h"
 #include "OsnapModes.h"
 #include "PiecePainter.h"
+#include "Selection.h"
 #include "TypedPoint.h"
 #include "UnitText.h"
 
@@ -83,7 +87,6 @@ bool showsMostOf(const QRectF& seen, const QRectF& extents)
     return common.width() * common.height() >= 0.1 * extents.width() * extents.height();
 }
 
-
 } // namespace
 
 GridSettings GridSettings::fromVars(const zu::SysVars& vars)
@@ -151,7 +154,8 @@ void DrawingView::setTypedText(const QString& text)
 void DrawingView::setCommands(DrawingCommands* commands)
 {
     m_commands = commands;
-    connect(commands, &DrawingCommands::drawingChanged, this, &DrawingView::invalidateDrawing);
+    connect(commands, &DrawingCommands::drawingChanged, this, &DrawingView::onDrawingChanged);
+    connect(commands, &DrawingCommands::selectionChanged, this, &DrawingView::onSelectionChanged);
     connect(commands, &DrawingCommands::inputChanged, this, &DrawingView::onInputChanged);
     connect(commands, &DrawingCommands::zoomRequested, this, &DrawingView::onZoomRequested);
     connect(commands, &DrawingCommands::startViewRequested, this, &DrawingView::onStartView);
@@ -173,12 +177,6 @@ void DrawingView::invalidateScene()
 {
     m_sceneValid = false;
     update();
-}
-
-void DrawingView::invalidateDrawing()
-{
-    m_repaint.clear();
-    invalidateScene();
 }
 
 void DrawingView::transformChanged()
@@ -221,7 +219,55 @@ bool DrawingView::asking() const
 
 bool DrawingView::snapping() const
 {
-    return asking() && !m_commands->input().picking;
+    return m_hot || (asking() && !m_commands->input().picking);
+}
+
+bool DrawingView::choosing() const
+{
+    return m_commands && !m_hot && (!asking() || m_commands->input().picking);
+}
+
+// What the cursor follows: the grip it drags, or the point the prompt goes on from.
+std::optional<QPointF> DrawingView::basePoint() const
+{
+    if (m_hot)
+        return m_hot->point;
+    return asking() ? m_commands->input().base : std::nullopt;
+}
+
+void DrawingView::clearSelection()
+{
+    if (m_hot) {
+        m_hot.reset(); // back where it was: nothing changed
+        snapCursor();
+        update();
+        return;
+    }
+    if (m_commands)
+        m_commands->setSelection({});
+}
+
+void DrawingView::onSelectionChanged()
+{
+    m_grips = SelectionPainter::gripsOf(m_commands->drawing(), m_commands->selection());
+    m_hot.reset();
+    invalidateScene();
+}
+
+// An undo or a command can take away what was chosen: the selection keeps what is left.
+// The pens kept go too: a drawing put in place of another may have the same change count.
+void DrawingView::onDrawingChanged()
+{
+    m_repaint.clear();
+    std::vector<zu::drafting::EntityId> still;
+    for (zu::drafting::EntityId id : m_commands->selection()) {
+        if (m_commands->drawing().find(id))
+            still.push_back(id);
+    }
+    if (still != m_commands->selection())
+        m_commands->setSelection(std::move(still));
+    else
+        onSelectionChanged(); // the grips move with their objects
 }
 
 // Asks the aids where the cursor lands. Without a point prompt only grid snap moves it,
@@ -235,18 +281,23 @@ void DrawingView::snapCursor()
         return;
     }
     const QPointF cursor = m_transform.toDrawing(*m_cursorPixel, pixelArea());
+    m_hovered.reset();
     if (snapping()) {
-        const DrawingCommands::Input& input = m_commands->input();
         zu::drafting::SnapQuery query;
         query.cursor = cursor;
         query.unitsPerPixel = m_transform.unitsPerPixel();
         query.aperturePixels = kAperture;
-        query.basePoint = input.base;
-        query.lastSegmentAngle = input.lastSegmentAngle;
+        query.basePoint = basePoint();
+        if (!m_hot)
+            query.lastSegmentAngle = m_commands->input().lastSegmentAngle;
         m_snap = m_engine.snap(m_commands->drawing(), aidsNow(), query);
         m_point = m_snap->point;
-        m_commands->setCursorPoint(m_point);
+        if (asking())
+            m_commands->setCursorPoint(m_point);
     } else {
+        if (choosing() && !m_spanning)
+            m_hovered = zu::drafting::pickAt(
+                m_commands->drawing(), cursor, kPickBox * m_transform.unitsPerPixel());
         const bool gridSnap = !asking() && m_settings.gridSnapOn();
         m_point = gridSnap ? zu::drafting::gridSnap(cursor, m_settings) : cursor;
     }
@@ -297,7 +348,9 @@ void DrawingView::onAcquire()
 
 void DrawingView::onInputChanged()
 {
-    if (!asking())
+    if (asking())
+        m_hot.reset(); // a command took over from the grip
+    else
         m_engine.clearAcquired();
     m_dynamic.clear(); // the fields belong to the prompt that asked
     snapCursor();
@@ -323,6 +376,8 @@ void DrawingView::paintEvent(QPaintEvent* /*event*/)
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), m_scene);
     paintRubberBand(&painter, drawingColor(background));
+    paintDragged(&painter, drawingColor(background));
+    paintPicking(&painter);
     // The aids over the crosshair: a horizontal alignment line runs along it.
     paintCrosshair(&painter, background);
     paintAids(&painter);
@@ -338,6 +393,12 @@ void DrawingView::paintScene(const QColor& background)
     QPainter painter(&m_scene);
     paintGrid(&painter, rect(), m_grid, background, m_transform);
     paintDrawing(&painter, drawingColor(background));
+    if (m_commands && !m_commands->selection().empty()) {
+        const QRectF area = pixelArea();
+        SelectionPainter::paintSelection(&painter, m_commands->drawing(), m_commands->selection(),
+            m_transform, area, background);
+        SelectionPainter::paintGrips(&painter, m_grips, m_transform, area);
+    }
     m_sceneValid = true;
 }
 
@@ -357,7 +418,8 @@ void DrawingView::paintDrawing(QPainter* painter, const QColor& colour) const
     painter->save();
     painter->setPen(QPen(colour, 1));
     painter->setBrush(Qt::NoBrush);
-    EntityPainter entities(painter, m_transform, area, drawing, DrawingLook::fromVars(m_vars, colour));
+    EntityPainter entities(
+        painter, m_transform, area, drawing, DrawingLook::fromVars(m_vars, colour));
     if (!extents || showsMostOf(seen, *extents)) {
         entities.batch().reserve(drawing.size());
         // What lies wholly in view needs no test.
@@ -404,6 +466,40 @@ void DrawingView::paintRubberBand(QPainter* painter, const QColor& colour) const
         break;
     case DrawingCommands::Input::Band::None:
         break;
+    }
+    painter->restore();
+}
+
+// What follows the cursor while choosing: the object it would pick, the window a drag
+// spans, and the grip it drags with the object as it would become.
+void DrawingView::paintPicking(QPainter* painter) const
+{
+    if (!m_commands)
+        return;
+    const QRectF area = pixelArea();
+    const zu::drafting::Drawing& drawing = m_commands->drawing();
+    painter->save();
+    painter->setBrush(Qt::NoBrush);
+    if (m_hovered) {
+        if (const zu::drafting::Entity* entity = drawing.find(*m_hovered)) {
+            painter->setPen(QPen(SelectionPainter::highlightColor(), 3));
+            SelectionPainter::paintShape(painter, entity->shape, m_transform, area);
+        }
+    }
+    if (m_spanning && m_pressAt && m_cursorPixel) {
+        SelectionPainter::paintWindow(
+            painter, QRectF(*m_pressAt, *m_cursorPixel), m_cursorPixel->x() < m_pressAt->x());
+    }
+    if (m_hot) {
+        const zu::drafting::Entity* entity = drawing.find(m_hot->id);
+        const std::optional<zu::drafting::Shape> moved
+            = entity ? zu::drafting::gripMoved(entity->shape, m_hot->index, m_point) : std::nullopt;
+        painter->setPen(QPen(SelectionPainter::highlightColor(), 1, Qt::DashLine));
+        if (moved)
+            SelectionPainter::paintShape(painter, *moved, m_transform, area);
+        PiecePainter { painter, m_transform, area }(zu::drafting::Line { m_hot->point, m_point });
+        SelectionPainter::paintGrip(
+            painter, m_transform.toScreen(m_hot->point, area), SelectionPainter::hotGripColor());
     }
     painter->restore();
 }
@@ -488,9 +584,8 @@ void DrawingView::paintDynamicInput(
         next(m_typed);
     else if (activeFields() == Fields::Pointer)
         paintPointerFields(painter, at, tooltips);
-    else if (shown == 2 || (shown == 1 && asking()))
-        next(DynamicInput::pointerText(m_dynamicSettings, UnitText(m_vars), m_point,
-            asking() ? m_commands->input().base : std::nullopt));
+    else if (shown == 2 || (shown == 1 && (asking() || m_hot)))
+        next(DynamicInput::pointerText(m_dynamicSettings, UnitText(m_vars), m_point, basePoint()));
 }
 
 // X and Y side by side, the field typing goes into highlighted; with DYNPIVIS 0 once
@@ -565,6 +660,41 @@ std::optional<QString> DrawingView::fieldsEntry(bool shown) const
     return m_dynamic.entry(units.distance(length), units.angle(angle));
 }
 
+void DrawingView::paintDragged(QPainter* painter, const QColor& colour) const
+{
+    namespace dr = zu::drafting;
+    using Drag = DrawingCommands::Input::Drag;
+    const DrawingCommands::Input& input
+        = m_commands ? m_commands->input() : DrawingCommands::Input();
+    if (!asking() || !m_cursorPixel || !input.base || input.drag == Drag::None)
+        return;
+    const QPointF base = *input.base;
+    const QPointF to = bandEnd();
+    dr::PlaneMap map;
+    if (input.drag == Drag::Move)
+        map = dr::PlaneMap::translation(to - base);
+    else if (input.drag == Drag::Turn && to != base)
+        map = dr::PlaneMap::rotation(base, dr::angleOf(base, to));
+    else if (input.drag == Drag::Scale && to != base)
+        map = dr::PlaneMap::scaling(base, dr::distance(base, to));
+    else
+        return;
+    // The objects as they would land, in the batch a repaint draws with.
+    painter->save();
+    painter->setPen(QPen(colour, 1));
+    painter->setBrush(Qt::NoBrush);
+    PieceBatch batch(painter, m_transform, pixelArea());
+    const dr::Drawing& drawing = m_commands->drawing();
+    for (dr::EntityId id : input.dragged) {
+        if (const dr::Entity* e = drawing.find(id)) {
+            for (const dr::Piece& piece : dr::pieces(dr::transformed(e->shape, map)))
+                std::visit(batch, piece);
+        }
+    }
+    batch.flush();
+    painter->restore();
+}
+
 QPointF DrawingView::bandEnd() const
 {
     if (activeFields() == Fields::None || !m_commands->input().base)
@@ -625,11 +755,22 @@ void DrawingView::mousePressEvent(QMouseEvent* event)
         break;
     case Qt::LeftButton:
         hover(event->position());
-        if (asking())
-            emit pointClicked(m_point);
+        if (m_hot) {
+            putGripDown(m_point);
+        } else if (!choosing()) {
+            if (asking())
+                emit pointClicked(m_point);
+        } else if (const auto grip = asking()
+                ? std::nullopt
+                : SelectionPainter::gripAt(m_grips, event->position(), m_transform, pixelArea())) {
+            m_hot = grip; // picked up: the aids place it from here
+            hover(event->position());
+        } else {
+            m_pressAt = event->position();
+        }
         break;
     case Qt::RightButton:
-        if (m_shiftHeld && snapping())
+        if (m_shiftHeld && asking() && snapping()) // a grip is no prompt to answer
             showSnapMenu(event->globalPosition());
         else
             emit enterRequested();
@@ -647,6 +788,8 @@ void DrawingView::mouseMoveEvent(QMouseEvent* event)
         m_panFrom = event->position();
         transformChanged();
     }
+    if (m_pressAt && QLineF(*m_pressAt, event->position()).length() >= kDragStart)
+        m_spanning = true;
     hover(event->position());
 }
 
@@ -654,6 +797,83 @@ void DrawingView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::MiddleButton)
         m_panFrom.reset();
+    if (event->button() != Qt::LeftButton || !m_pressAt)
+        return;
+    const QPointF from = *m_pressAt;
+    const bool spanned = m_spanning;
+    m_pressAt.reset();
+    m_spanning = false;
+    const bool removing = event->modifiers().testFlag(Qt::ShiftModifier);
+    if (spanned)
+        chooseWindow(from, event->position(), removing);
+    else
+        pick(event->position(), removing);
+    hover(event->position());
+}
+
+// A click while choosing: at a prompt it is the point, as typed; at "Command:" the object
+// there joins the selection, or with Shift leaves it.
+void DrawingView::pick(const QPointF& pixel, bool removing)
+{
+    if (asking()) {
+        emit pointClicked(m_transform.toDrawing(pixel, pixelArea()));
+        return;
+    }
+    const auto id = zu::drafting::pickAt(m_commands->drawing(),
+        m_transform.toDrawing(pixel, pixelArea()), kPickBox * m_transform.unitsPerPixel());
+    if (!id)
+        return;
+    std::vector<zu::drafting::EntityId> chosen = m_commands->selection();
+    const auto at = std::find(chosen.begin(), chosen.end(), *id);
+    if (removing && at != chosen.end())
+        chosen.erase(at);
+    else if (!removing && at == chosen.end())
+        chosen.push_back(*id);
+    m_commands->setSelection(std::move(chosen));
+}
+
+// A drag to the right takes what lies wholly inside, to the left what it touches.
+void DrawingView::chooseWindow(const QPointF& from, const QPointF& to, bool removing)
+{
+    const QRectF area = pixelArea();
+    const QPointF a = m_transform.toDrawing(from, area);
+    const QPointF b = m_transform.toDrawing(to, area);
+    const bool crossing = to.x() < from.x();
+    if (asking()) {
+        emit windowChosen(a, b, crossing);
+        return;
+    }
+    const QRectF window = QRectF(a, b).normalized();
+    const zu::drafting::Drawing& drawing = m_commands->drawing();
+    const std::vector<zu::drafting::EntityId> found = crossing
+        ? zu::drafting::crossingWindow(drawing, window)
+        : zu::drafting::inWindow(drawing, window);
+    std::vector<zu::drafting::EntityId> chosen = m_commands->selection();
+    for (zu::drafting::EntityId id : found) {
+        const auto at = std::find(chosen.begin(), chosen.end(), id);
+        if (removing && at != chosen.end())
+            chosen.erase(at);
+        else if (!removing && at == chosen.end())
+            chosen.push_back(id);
+    }
+    m_commands->setSelection(std::move(chosen));
+}
+
+// The object takes the shape the grip gives it there, if any.
+void DrawingView::putGripDown(const QPointF& point)
+{
+    if (!m_hot)
+        return;
+    const SelectedGrip grip = *m_hot;
+    m_hot.reset();
+    const zu::drafting::Entity* entity = m_commands->drawing().find(grip.id);
+    const std::optional<zu::drafting::Shape> moved
+        = entity ? zu::drafting::gripMoved(entity->shape, grip.index, point) : std::nullopt;
+    if (moved)
+        m_commands->reshape(grip.id, *moved);
+    m_engine.clearAcquired();
+    snapCursor();
+    update();
 }
 
 void DrawingView::wheelEvent(QWheelEvent* event)
@@ -839,6 +1059,7 @@ void DrawingView::leaveEvent(QEvent* /*event*/)
 {
     m_cursorPixel.reset();
     m_panFrom.reset();
+    m_hovered.reset();
     snapCursor();
     update();
 }

@@ -5,6 +5,7 @@
 #include "DynamicInput.h"
 #include "EntityPainter.h"
 #include "GridLayout.h"
+#include "SelectionPainter.h"
 #include "SnapEngine.h"
 #include "ViewTransform.h"
 
@@ -53,6 +54,7 @@ public:
     static constexpr double kArrowStep = 0.1; // share of the view an arrow key pans
     static constexpr double kAperture = 10.0; // object snaps look this many pixels around
     static constexpr int kAcquireDelay = 500; // ms of rest on a snap point that acquire it
+    static constexpr double kDragStart = 4.0; // pixels a press moves before it spans a window
 
     explicit DrawingView(const zu::SysVars& vars, QWidget* parent = nullptr);
 
@@ -73,6 +75,16 @@ public:
     // Where the last picture put the tooltips: the fields, then those beside the cursor.
     const std::vector<QRectF>& tooltipBoxes() const;
 
+    // Escape at "Command:": a grip picked up goes back, else the selection is dropped.
+    void clearSelection();
+    // The object under the cursor, drawn bold before a click; the grip the cursor drags.
+    const std::optional<zu::drafting::EntityId>& hovered() const { return m_hovered; }
+    const std::optional<SelectedGrip>& hotGrip() const { return m_hot; }
+    // Where a click would land now: the snapped point, or the cursor.
+    const QPointF& landing() const { return m_point; }
+    // Puts the grip picked up down there: its object reshaped, one undo step.
+    void putGripDown(const QPointF& point);
+
     const ViewTransform& transform() const;
     void setTransform(const ViewTransform& transform);
 
@@ -89,6 +101,8 @@ signals:
     void cursorMoved(const QPointF& point);
     // A left click while a command asks for a point: the point the aids give.
     void pointClicked(const QPointF& point);
+    // A drag at a "Select objects:" prompt: a window (to the right) or a crossing.
+    void windowChosen(const QPointF& from, const QPointF& to, bool crossing);
     // A right click: Enter, as CAD users end a command. With Shift, at a point prompt, it
     // opens the menu of one-off object snaps instead.
     void enterRequested();
@@ -115,10 +129,11 @@ private slots:
     // The grid and the drawing are painted again on the next repaint; a cursor move only
     // repaints what lies over them.
     void invalidateScene();
-    void invalidateDrawing();
     void onInputChanged();
     void onAcquire();
     void onZoomRequested(const QRectF& area);
+    void onSelectionChanged();
+    void onDrawingChanged();
     void onStartView();
     void onSnapMenu();
 
@@ -129,6 +144,13 @@ private:
     void paintScene(const QColor& background);
     void paintDrawing(QPainter* painter, const QColor& colour) const;
     void paintRubberBand(QPainter* painter, const QColor& colour) const;
+    void paintDragged(QPainter* painter, const QColor& colour) const;
+    void paintPicking(QPainter* painter) const;
+    // Picking: the view chooses objects itself at "Command:", or answers a selection prompt.
+    bool choosing() const;
+    void pick(const QPointF& pixel, bool removing);
+    void chooseWindow(const QPointF& from, const QPointF& to, bool removing);
+    std::optional<QPointF> basePoint() const;
     void paintAids(QPainter* painter) const;
     void paintDynamicInput(
         QPainter* painter, QPointF& at, AidOverlay::TooltipLayout& tooltips) const;
@@ -181,6 +203,11 @@ private:
     mutable RepaintCache m_repaint; // what the last full repaint found
     QTimer m_acquireTimer;
     std::optional<QPointF> m_resting; // the snap point the timer waits on
+    std::optional<QPointF> m_pressAt; // where the left button went down to pick
+    bool m_spanning = false; // the press has moved on: a window follows the cursor
+    std::optional<zu::drafting::EntityId> m_hovered;
+    std::vector<SelectedGrip> m_grips; // of the selection
+    std::optional<SelectedGrip> m_hot; // picked up, following the cursor
     mutable std::vector<QRectF> m_tooltipBoxes;
     bool m_shiftHeld = false;
 };

@@ -354,6 +354,23 @@ std::optional<double> EditingCommands::askNumber(const QString& prompt, double f
     }
 }
 
+void EditingCommands::dragging(
+    const QPointF& base, DrawingCommands::Input::Drag drag, const std::vector<dr::EntityId>& ids)
+{
+    DrawingCommands::Input input { true, base, std::nullopt, DrawingCommands::Input::Band::Line };
+    input.drag = drag;
+    input.dragged = ids;
+    m_drawing.setInput(input);
+}
+
+std::optional<QPointF> EditingCommands::pointIn(const QString& reply) const
+{
+    TypedPoint::Context context;
+    context.last = m_drawing.m_lastPoint;
+    QString why;
+    return TypedPoint::read(reply, context, why);
+}
+
 void EditingCommands::move()
 {
     const auto ids = selectObjects();
@@ -374,7 +391,7 @@ void EditingCommands::move()
         apply(ids, dr::PlaneMap::translation(to), false);
         return;
     }
-    m_drawing.setInput({ true, base, std::nullopt, DrawingCommands::Input::Band::Line });
+    dragging(base, DrawingCommands::Input::Drag::Move, ids);
     const Reply second = m_drawing.askPoint(
         tr("Specify second point or <use first point as displacement>:"), {}, to, keyword);
     if (second == Reply::Cancelled)
@@ -396,7 +413,7 @@ void EditingCommands::copy()
         return;
     int copies = 0;
     for (;;) {
-        m_drawing.setInput({ true, base, std::nullopt, DrawingCommands::Input::Band::Line });
+        dragging(base, DrawingCommands::Input::Drag::Move, ids);
         QPointF to;
         const Reply next = copies == 0
             ? m_drawing.askPoint(
@@ -430,7 +447,7 @@ void EditingCommands::rotate()
     QString keyword;
     if (m_drawing.askPoint(tr("Specify base point:"), {}, base, keyword) != Reply::Point)
         return;
-    m_drawing.setInput({ true, base, std::nullopt, DrawingCommands::Input::Band::Line });
+    dragging(base, DrawingCommands::Input::Drag::Turn, ids);
     bool keep = false;
     for (;;) {
         QString reply;
@@ -450,7 +467,10 @@ void EditingCommands::rotate()
             apply(ids, dr::PlaneMap::rotation(base, *to - *from), keep);
             return;
         }
-        const std::optional<double> angle = reply.isEmpty() ? 0.0 : TypedPoint::readTurn(reply);
+        // An angle, or a point picked (or typed) the objects turn toward.
+        std::optional<double> angle = reply.isEmpty() ? 0.0 : TypedPoint::readTurn(reply);
+        if (const auto at = angle ? std::nullopt : pointIn(reply); at && *at != base)
+            angle = dr::angleOf(base, *at);
         if (!angle) {
             m_drawing.m_prompter.fail(tr("Invalid angle: \"%1\".").arg(reply));
             continue;
@@ -469,6 +489,7 @@ void EditingCommands::scale()
     QString keyword;
     if (m_drawing.askPoint(tr("Specify base point:"), {}, base, keyword) != Reply::Point)
         return;
+    dragging(base, DrawingCommands::Input::Drag::Scale, ids);
     bool keep = false;
     for (;;) {
         QString reply;
@@ -489,7 +510,10 @@ void EditingCommands::scale()
             if (*from > 0.0)
                 factor = *to / *from;
         } else {
+            // A factor, or a point whose distance from the base it is.
             factor = reply.isEmpty() ? 1.0 : TypedPoint::readDistance(reply);
+            if (const auto at = factor ? std::nullopt : pointIn(reply))
+                factor = dr::distance(base, *at);
         }
         if (!factor || !(*factor > 0.0) || !std::isfinite(*factor)) {
             m_drawing.m_prompter.fail(tr("The scale factor must be a number greater than zero."));

@@ -74,6 +74,11 @@ private:
         const QStringList& keywords, QPointF& at, QString& keyword, Reply& reply);
     std::optional<double> askNumber(const QString& prompt, double fallback, bool angle);
     void trimOrExtend(bool extending);
+    // The point prompt that carries the objects along with the cursor from the base.
+    void dragging(const QPointF& base, DrawingCommands::Input::Drag drag,
+        const std::vector<zu::drafting::EntityId>& ids);
+    // A point typed or clicked as the answer to a prompt for a number.
+    std::optional<QPointF> pointIn(const QString& reply) const;
     void filletWholePolyline();
     // FILLET's and CHAMFER's result: the two objects replaced, the joint added.
     void applyCorner(zu::drafting::EntityId first, zu::drafting::EntityId second,

@@ -5,6 +5,7 @@
 #include "DrawingHeader.h"
 #include "DxfReader.h"
 #include "DxfWriter.h"
+#include "Host.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -79,7 +80,7 @@ QString FileCommands::path() const
 
 bool FileCommands::isModified() const
 {
-    // A new drawing's units are only the host's settings, kept in the profile.
+    // A new drawing's own settings are kept in the profile, not in a file.
     return m_commands.drawing().changeCount() != m_savedChange
         || (!m_path.isEmpty() && DrawingHeader::snapshot(m_vars) != m_savedHeader);
 }
@@ -118,8 +119,10 @@ void FileCommands::save()
     if (!m_prompter.ask(
             tr("Save over %1 anyway, or save under another name? [Yes/No/Saveas] <Saveas>:")
                 .arg(shown(m_path)),
-            reply))
+            reply)) {
+        unanswered();
         return;
+    }
     if (isYes(reply))
         saveTo(m_path);
     else if (isSaveAs(reply))
@@ -132,7 +135,11 @@ void FileCommands::saveAs()
 {
     QString name;
     bool confirmed = false;
-    if (!askName(tr("Save drawing as:"), name, confirmed) || name.isEmpty())
+    if (!askName(tr("Save drawing as:"), name, confirmed)) {
+        unanswered();
+        return;
+    }
+    if (name.isEmpty())
         return;
     const QString path = absolute(name);
     const bool over = sameFile(path, m_path);
@@ -151,10 +158,18 @@ void FileCommands::saveAs()
     saveTo(path);
 }
 
+// A script that leaves a question of SAVE or SAVEAS open has not had its drawing saved:
+// a failure, so that the run ends with a failure status.
+void FileCommands::unanswered()
+{
+    m_prompter.fail(tr("The question was not answered: nothing was saved."));
+}
+
 void FileCommands::newDrawing()
 {
     if (!mayDiscard(QStringLiteral("NEW")))
         return;
+    m_vars.setDrawingHasFile(false); // the profile's settings for a drawing without a file
     replaceDrawing(dr::Drawing(), QString(), DrawingCommands::Framing::Start);
     m_unshown.clear();
 }
@@ -184,11 +199,14 @@ bool FileCommands::openFile(const QString& name)
         count -= std::size_t(kept);
     replaceDrawing(std::move(drawing), path, DrawingCommands::Framing::Extents);
     m_unshown = std::move(read.content.unshown);
+    m_vars.setDrawingHasFile(true); // its settings are its own: the profile keeps the user's
     for (const QString& refusal : DrawingHeader::apply(m_vars, read.content.header))
         m_prompter.say(refusal);
     m_savedHeader = DrawingHeader::snapshot(m_vars); // the file's own, as far as taken
     emit stateChanged();
     m_prompter.say(tr("Opened %1 (objects shown: %2).").arg(shown(path)).arg(count));
+    if (!read.content.skipped.empty())
+        m_prompter.say(tr("Left out: %1.").arg(kindList(read.content.skipped)));
     if (!read.content.kept.empty())
         m_prompter.say(tr("Not shown, but kept for SAVE: %1.").arg(kindList(read.content.kept)));
     if (!m_unshown.empty())
@@ -237,7 +255,11 @@ bool FileCommands::askName(const QString& prompt, QString& name, bool& confirmed
 bool FileCommands::askYes(const QString& question)
 {
     QString reply;
-    return m_prompter.ask(question, reply) && isYes(reply);
+    if (!m_prompter.ask(question, reply)) {
+        unanswered();
+        return false;
+    }
+    return isYes(reply);
 }
 
 bool FileCommands::saveTo(const QString& path)
@@ -249,6 +271,7 @@ bool FileCommands::saveTo(const QString& path)
         return false;
     }
     m_path = path;
+    m_vars.setDrawingHasFile(true); // from now on its settings go with the file
     m_savedChange = m_commands.drawing().changeCount();
     m_savedHeader = DrawingHeader::snapshot(m_vars);
     m_unshown.clear(); // the file now holds what the drawing holds

@@ -32,7 +32,7 @@ public:
     QString fileName() const; // for the title: the file's name, or one for a new drawing
     QString path() const; // empty for a drawing never saved
     // The drawing changed since it was read or saved, or, for a drawing with a file, the
-    // settings that file carries (its units).
+    // settings that file carries (its units, snap and grid, ...).
     bool isModified() const;
 
     // Without a question (batch mode) unsaved changes are never discarded: the command
@@ -62,7 +62,8 @@ signals:
 
 private:
     bool askName(const QString& prompt, QString& name, bool& confirmed);
-    bool askYes(const QString& question);
+    bool askYes(const QString& question); // false too when not answered, which it says
+    void unanswered();
     bool saveTo(const QString& name);
     void replaceDrawing(
         zu::drafting::Drawing drawing, const QString& path, DrawingCommands::Framing framing);

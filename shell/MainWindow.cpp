@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -22,6 +23,8 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QWindow>
+
+#include <utility>
 
 namespace {
 
@@ -58,12 +61,14 @@ MainWindow::MainWindow(zu::Host& host, CommandInterpreter& interpreter, QWidget*
     m_commandLine->setFocus();
     winId(); // a native handle, so that QWidget::find turns pokw_mirlMainWnd into this window
     windowHandle()->installEventFilter(this);
+    // Before the line edit's own undo, which would take back typing only.
+    m_commandLine->input()->installEventFilter(this);
     m_host.setMainWindow(this);
     fitToScreen();
 
     // Queued, so that a line runs from the event loop and not inside the key press that
     // entered it; an open prompt's nested loop delivers it all the same.
-    connect(m_commandLine, &CommandLine::lineEntered, &m_interpreter, &CommandInterpreter::enter,
+    connect(m_commandLine, &CommandLine::lineEntered, this, &MainWindow::onLineEntered,
         Qt::QueuedConnection);
     connect(
         m_commandLine, &CommandLine::cancelRequested, &m_interpreter, &CommandInterpreter::cancel);
@@ -79,6 +84,9 @@ MainWindow::MainWindow(zu::Host& host, CommandInterpreter& interpreter, QWidget*
         Qt::QueuedConnection);
     connect(m_drawing, &DrawingView::entered, &m_interpreter, &CommandInterpreter::enterPicked,
         Qt::QueuedConnection);
+    connect(m_drawing, &DrawingView::windowChosen, this, &MainWindow::onWindowChosen,
+        Qt::QueuedConnection);
+    connect(m_commandLine, &CommandLine::cancelRequested, this, &MainWindow::onCancelRequested);
     connect(&m_interpreter, &CommandInterpreter::promptChanged, this,
         &MainWindow::updateCommandEntries);
     connect(m_drawing, &DrawingView::snapRequested, &m_interpreter, &CommandInterpreter::enter,
@@ -175,6 +183,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_commandLine->input() && event->type() == QEvent::KeyPress)
+        return undoKey(*static_cast<QKeyEvent*>(event));
     if (!m_exposed && watched == windowHandle() && event->type() == QEvent::Expose
         && windowHandle()->isExposed()) {
         m_exposed = true;
@@ -194,11 +204,22 @@ void MainWindow::onPromptChanged(const QString& prompt)
     m_commandLine->setBlanksTyped(m_interpreter.wantsText());
     m_commandLine->setPrompt(prompt);
     m_drawing->setPrompt(prompt);
+    // Between two prompts the command line shows "Command:"; the next one tells whether
+    // W or C was taken (the corners are asked) or refused (the same prompt again).
+    if (m_corners && prompt != CommandInterpreter::commandPrompt()) {
+        const PendingCorners pending = *std::exchange(m_corners, std::nullopt);
+        if (prompt != pending.prompt)
+            QMetaObject::invokeMethod(
+                &m_interpreter, [this, pending] { m_interpreter.enter(pending.corners); },
+                Qt::QueuedConnection);
+    }
 }
 
-void MainWindow::onBusyChanged(bool /*busy*/)
+void MainWindow::onBusyChanged(bool busy)
 {
     updateCommandEntries();
+    if (!busy)
+        m_corners.reset();
 }
 
 // The menus' commands run at Command:, or transparently at an open prompt; not while a
@@ -269,6 +290,59 @@ void MainWindow::onPointClicked(const QPointF& point)
 void MainWindow::onEnterRequested()
 {
     m_interpreter.enter(QString());
+}
+
+bool MainWindow::undoKey(const QKeyEvent& key)
+{
+    if (m_interpreter.isBusy() || !m_commandLine->input()->text().isEmpty())
+        return false;
+    const QKeyCombination pressed = key.keyCombination();
+    const QKeyCombination undo(Qt::ControlModifier, Qt::Key_Z);
+    const QKeyCombination redo(Qt::ControlModifier, Qt::Key_Y);
+    const QKeyCombination shiftRedo(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+    if (pressed == undo)
+        m_interpreter.enter(QStringLiteral("U"));
+    else if (pressed == redo || pressed == shiftRedo)
+        m_interpreter.enter(QStringLiteral("REDO"));
+    else
+        return false;
+    return true;
+}
+
+// A drag at a selection prompt answers it as typing W or C and the two corners would.
+void MainWindow::onWindowChosen(const QPointF& from, const QPointF& to, bool crossing)
+{
+    if (!m_interpreter.drawingCommands().input().picking)
+        return;
+    m_corners = PendingCorners { m_interpreter.prompt(),
+        TypedPoint::text(from) + u'\n' + TypedPoint::text(to) };
+    m_interpreter.enter(crossing ? QStringLiteral("C") : QStringLiteral("W"));
+}
+
+// While a grip is picked up, a point typed puts it down, relative to the grip's place as
+// at a point prompt; any other line runs as at "Command:", and the grip goes back.
+void MainWindow::onLineEntered(const QString& line)
+{
+    const std::optional<SelectedGrip>& grip = m_drawing->hotGrip();
+    if (grip && !m_interpreter.isBusy()) {
+        TypedPoint::Context context;
+        context.last = grip->point;
+        if (m_drawing->landing() != grip->point)
+            context.direction = zu::drafting::angleOf(grip->point, m_drawing->landing());
+        QString why;
+        if (const auto at = TypedPoint::read(line.trimmed(), context, why)) {
+            m_drawing->putGripDown(*at);
+            return;
+        }
+        m_drawing->clearSelection(); // with a grip up, only the grip goes back
+    }
+    m_interpreter.enter(line);
+}
+
+void MainWindow::onCancelRequested()
+{
+    if (!m_interpreter.isBusy())
+        m_drawing->clearSelection();
 }
 
 void MainWindow::onCursorMoved(const QPointF& point)

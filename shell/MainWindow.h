@@ -2,12 +2,15 @@
 
 #include <QMainWindow>
 
+#include <optional>
+
 class CommandInterpreter;
 class CommandLine;
 class DrawingView;
 class FileMenu;
 class HelpWindow;
 class QAction;
+class QKeyEvent;
 class QLabel;
 class StatusAids;
 
@@ -56,13 +59,25 @@ private slots:
     void onCursorMoved(const QPointF& point);
     void onPointClicked(const QPointF& point);
     void onEnterRequested();
+    void onWindowChosen(const QPointF& from, const QPointF& to, bool crossing);
+    void onCancelRequested();
+    void onLineEntered(const QString& line);
 
 private:
     void createMenus();
     void fitToScreen();
     // Runs a line of input; while a command asks, transparently inside it.
     void runFromMenu(const QString& input);
+    // Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z at "Command:" with nothing typed: U and REDO.
+    bool undoKey(const QKeyEvent& key);
 
+    // A drag's corners, sent once W or C is taken: at a prompt that refuses them they would
+    // be points, and pick what lies there.
+    struct PendingCorners {
+        QString prompt; // where the drag answered
+        QString corners;
+    };
+    std::optional<PendingCorners> m_corners;
     zu::Host& m_host;
     CommandInterpreter& m_interpreter;
     DrawingView* m_drawing;

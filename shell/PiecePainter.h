@@ -72,7 +72,7 @@ private:
 // area's size drawn over the rest at the end, so that a dense drawing keeps its look at a
 // fraction of the cost. A piece smaller than a pixel is a dot. Circles and arcs larger
 // than that are drawn one by one, as PiecePainter draws them; elliptic arcs and splines
-// as their chords. The pen is the painter's,
+// as their chords. The pen is the painter's (its colour and style),
 // one pixel wide, until setPen() chooses another; where the painter's image can take
 // them, lines one pixel wide go straight into its pixels.
 class PieceBatch {
@@ -86,6 +86,7 @@ public:
         , m_area(area)
         , m_origin(view.origin())
         , m_scale(view.scale())
+        , m_style(painter->pen().style())
     {
         if (PixelLines::canDraw(*painter)) {
             const QTransform shift = painter->deviceTransform();
@@ -121,7 +122,7 @@ public:
         m_width = width;
         m_premultiplied = it->premultiplied;
     }
-    QPen pen() const { return QPen(QColor::fromRgba(m_current->colour), m_current->width); }
+    QPen pen() const { return penOf(*m_current); }
 
     void operator()(const zu::drafting::Line& line)
     {
@@ -204,7 +205,7 @@ public:
         for (Group& group : m_groups) {
             if (group.lines.isEmpty())
                 continue;
-            m_painter->setPen(QPen(QColor::fromRgba(group.colour), group.width));
+            m_painter->setPen(penOf(group));
             m_painter->drawLines(group.lines);
             group.lines.clear();
         }
@@ -232,6 +233,11 @@ private:
         for (std::size_t i = 1; i < path.size(); ++i)
             screenLine(screen(path[i - 1]), screen(path[i]));
     }
+    // In the painter's style (a selection's dashes), as the batch found it.
+    QPen penOf(const Group& group) const
+    {
+        return QPen(QBrush(QColor::fromRgba(group.colour)), group.width, m_style);
+    }
     // ViewTransform::toScreen, inlined for the hundred thousand calls of a dense drawing.
     QPointF screen(const QPointF& point) const
     {
@@ -252,6 +258,7 @@ private:
     QRectF m_area;
     QPointF m_origin;
     double m_scale;
+    Qt::PenStyle m_style;
     std::deque<Group> m_groups; // a deque: the current group's address stays
     Group* m_current = nullptr;
     // The current group's, at hand for every line.

@@ -6,6 +6,7 @@
 #include <zudbapi.h>
 #include <zuedapi.h>
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPointF>
 #include <QRegularExpression>
@@ -18,6 +19,13 @@
 namespace {
 
 const QString kEmptyText = QStringLiteral(".");
+
+// The store's ranges in words, for the translations to find.
+const char* const kRangeTexts[] = { QT_TRANSLATE_NOOP("SysVarRange", "X and Y > 0"),
+    QT_TRANSLATE_NOOP("SysVarRange", ">= 0"), QT_TRANSLATE_NOOP("SysVarRange", "> 0"),
+    QT_TRANSLATE_NOOP("SysVarRange", "any value"), QT_TRANSLATE_NOOP("SysVarRange", "any point"),
+    QT_TRANSLATE_NOOP("SysVarRange", "at most 1023 characters"),
+    QT_TRANSLATE_NOOP("SysVarRange", "0 to 4, plus 32, 64 or 96") };
 
 bool isDistance(const QString& name)
 {
@@ -163,7 +171,12 @@ QString SysVarText::refusal(const zu::VarInfo& info, int status)
         const QRegularExpressionMatch match = between.match(info.range);
         if (match.hasMatch())
             return tr("Value must be between %1 and %2.").arg(match.captured(1), match.captured(2));
-        return tr("Value out of range: %1.").arg(info.range);
+        const QByteArray range = info.range.toUtf8();
+        const bool known = std::any_of(std::begin(kRangeTexts), std::end(kRangeTexts),
+            [&](const char* text) { return range == text; });
+        return tr("Value out of range: %1.")
+            .arg(
+                known ? QCoreApplication::translate("SysVarRange", range.constData()) : info.range);
     }
     return tr("Unable to set %1.").arg(info.name);
 }

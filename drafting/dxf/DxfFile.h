@@ -60,12 +60,14 @@ inline double degreesForDxf(double radians)
     return degrees;
 }
 
-// A numeric header variable: its DXF name ("$LUNITS"), group code and value. Angles are
-// as the file has them (degrees).
+// A numeric header variable: its DXF name ("$LUNITS"), group code and value (a point
+// gives one for each of its codes). Angles are as the file has them (degrees). A value of
+// the active viewport (VPORT *ACTIVE) has its group code there and no name.
 struct HeaderValue {
     QString name;
     int code = 0;
     double value = 0.0;
+    bool viewport = false;
 };
 
 // The file's name for the kind of object a shape is.
@@ -88,6 +90,9 @@ struct DxfContent {
     // and those it drops.
     std::map<QString, int> kept;
     std::map<QString, int> unshown;
+    // Objects left out, by what they are: those that draw nothing (a circle of radius 0), and
+    // those the library would read with a part lost.
+    std::map<QString, int> skipped;
 };
 
 // A reader's answer: the content, or why the file could not be read. The reason names

@@ -1,7 +1,6 @@
 #include "DxfHatch.h"
 
 #include "DxfFile.h"
-#include "DxfText.h"
 
 #include "dl_writer_ascii.h"
 
@@ -306,7 +305,8 @@ void writeLoop(const DL_WriterA& w, const HatchLoop& loop)
 
 } // namespace
 
-void writeHatchGroups(const DL_WriterA& w, const Hatch& hatch)
+void writeHatchGroups(const DL_WriterA& w, const Hatch& hatch,
+    const std::function<std::string(const QString&)>& encode)
 {
     w.dxfString(100, "AcDbHatch");
     w.dxfReal(10, 0.0);
@@ -315,7 +315,7 @@ void writeHatchGroups(const DL_WriterA& w, const Hatch& hatch)
     w.dxfReal(210, 0.0);
     w.dxfReal(220, 0.0);
     w.dxfReal(230, 1.0);
-    w.dxfString(2, encodeDxfText(hatch.pattern));
+    w.dxfString(2, encode(hatch.pattern));
     w.dxfInt(70, hatch.solid ? 1 : 0);
     w.dxfInt(71, 0); // the links to the objects it was made from are not kept
     w.dxfInt(91, int(hatch.loops.size()));

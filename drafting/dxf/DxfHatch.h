@@ -27,7 +27,8 @@ std::optional<Hatch> hatchFromGroups(const std::vector<DxfGroup>& groups,
     const std::function<QString(const std::string&)>& decode, long long& edges);
 
 // Writes what follows the entity's common groups: the hatch's own data, its boundary and
-// its pattern.
-void writeHatchGroups(const DL_WriterA& writer, const Hatch& hatch);
+// its pattern, named through `encode`.
+void writeHatchGroups(const DL_WriterA& writer, const Hatch& hatch,
+    const std::function<std::string(const QString&)>& encode);
 
 } // namespace zu::drafting

@@ -1,19 +1,19 @@
 #include "DxfReader.h"
 
+#include "DxfCheck.h"
 #include "DxfHatch.h"
 #include "DxfText.h"
 
 #include "dl_creationadapter.h"
 #include "dl_dxf.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include <algorithm>
-#include <cctype>
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <functional>
+#include <istream>
+#include <locale>
 #include <map>
 #include <optional>
 #include <string>
@@ -87,80 +87,98 @@ Real parseReal(const std::string& text, double& value)
     return std::isfinite(value) ? Real::Number : Real::NotANumber;
 }
 
-// dxflib sizes its buffers by the counts a file gives (a polyline's vertices, a spline's
-// knots, a hatch's edges) before it reads what they count.
-struct CountCode {
-    const char* kind;
-    int code;
-};
-const CountCode kCountCodes[] = { { "LWPOLYLINE", 90 }, { "SPLINE", 72 }, { "SPLINE", 73 },
-    { "SPLINE", 74 }, { "LEADER", 76 }, { "HATCH", 91 }, { "HATCH", 93 }, { "HATCH", 95 },
-    { "HATCH", 96 }, { "HATCH", 97 }, { "HATCH", 98 } };
-
-bool isCount(const std::string& kind, int code)
-{
-    return std::any_of(std::begin(kCountCodes), std::end(kCountCodes),
-        [&](const CountCode& c) { return c.code == code && kind == c.kind; });
-}
-
-std::string trimmed(const char* begin, const char* end)
-{
-    while (begin != end && std::isspace(static_cast<unsigned char>(*begin)))
-        ++begin;
-    while (end != begin && std::isspace(static_cast<unsigned char>(end[-1])))
-        --end;
-    return std::string(begin, end);
-}
-
-// Looks at the lines as dxflib will take them, in code and value pairs, for what it does
-// not check: a line longer than it reads whole (it splits it, which misaligns every pair
-// after it), a group code that is not a number (it reads one anyway), and a count larger
-// than the file could hold, which it would allocate for.
-// Empty when the lines may go to the library.
-QString checkLines(const QByteArray& bytes)
-{
-    const qsizetype lines = bytes.count('\n') + 1;
-    std::string kind;
-    int code = -1;
-    qsizetype line = 0;
-    for (qsizetype start = 0; start <= bytes.size(); ++line) {
-        qsizetype end = bytes.indexOf('\n', start);
-        if (end < 0)
-            end = bytes.size();
-        const qsizetype length = end - start;
-        const std::string text = trimmed(bytes.constData() + start, bytes.constData() + end);
-        start = end + 1;
-        if (length > kLongestDxfLine)
-            return DxfReader::tr("line %1 is longer than %2 characters")
-                .arg(line + 1)
-                .arg(kLongestDxfLine);
-        if (line % 2 == 0) {
-            if (start > bytes.size() && text.empty())
-                break; // the end of the last line
-            const auto [stop, error]
-                = std::from_chars(text.data(), text.data() + text.size(), code);
-            const bool bad
-                = error != std::errc() || stop != text.data() + text.size() || text.empty();
-            if (bad && line == 0)
-                return DxfReader::tr("it is not a DXF file (it does not start with a group code)");
-            if (bad)
-                return DxfReader::tr("line %1: \"%2\" is not a group code")
-                    .arg(line + 1)
-                    .arg(QString::fromLatin1(text.substr(0, 40)));
-        } else if (code == 0) {
-            // dxflib reads on past an EOF group, so what follows it is checked too.
-            kind = text;
-        } else if (isCount(kind, code)) {
-            long long count = -1;
-            std::from_chars(text.data(), text.data() + text.size(), count);
-            if (count < 0 || count > lines)
-                return DxfReader::tr("line %1: %2 is not a count the file could hold")
-                    .arg(line + 1)
-                    .arg(QString::fromStdString(text.substr(0, 40)));
-        }
+// The checked bytes as the stream dxflib reads, without a copy, one line at a time: as
+// dxflib starts on a value line, the pair goes to the builder's processCodeValuePair, as
+// dxflib's file reader hands it over (its stream reader does not). Where it has read to
+// gives the line of what it reports.
+class ByteStream : public std::streambuf {
+public:
+    ByteStream(QByteArray& bytes, DL_CreationInterface& builder)
+        : m_begin(bytes.data())
+        , m_end(bytes.data() + bytes.size())
+        , m_builder(builder)
+    {
+        setg(m_begin, m_begin, m_begin);
     }
-    return {};
-}
+    qsizetype position() const { return gptr() - m_begin; }
+
+protected:
+    int_type underflow() override
+    {
+        char* start = egptr();
+        if (start == m_end)
+            return traits_type::eof();
+        char* end = std::find(start, m_end, '\n');
+        end = end == m_end ? end : end + 1;
+        if (m_line % 2 == 0)
+            m_code = start;
+        else
+            handOver(start, end);
+        ++m_line;
+        setg(start, start, end);
+        return traits_type::to_int_type(*start);
+    }
+
+    pos_type seekoff(off_type offset, std::ios_base::seekdir dir, std::ios_base::openmode) override
+    {
+        const qsizetype size = m_end - m_begin;
+        const qsizetype base = dir == std::ios_base::beg ? 0
+            : dir == std::ios_base::cur                  ? position()
+                                                         : size;
+        if (offset < -base || offset > size - base)
+            return pos_type(off_type(-1));
+        char* at = m_begin + base + offset;
+        m_line = std::count(m_begin, at, '\n');
+        setg(at, at, at); // the next read starts a line there
+        return pos_type(at - m_begin);
+    }
+    pos_type seekpos(pos_type position, std::ios_base::openmode mode) override
+    {
+        return seekoff(off_type(position), std::ios_base::beg, mode);
+    }
+
+private:
+    // As dxflib strips them: the code of blanks and the line end, the value of its line end.
+    void handOver(const char* start, const char* end)
+    {
+        int code = 0;
+        const char* codeEnd = std::find(m_code, static_cast<const char*>(m_end), '\n');
+        while (m_code != codeEnd && (*m_code == ' ' || *m_code == '\t'))
+            ++m_code;
+        std::from_chars(m_code, codeEnd, code); // checked: a number
+        while (end != start && (end[-1] == '\n' || end[-1] == '\r'))
+            --end;
+        m_builder.processCodeValuePair(unsigned(code), std::string(start, end));
+    }
+
+    char* m_begin;
+    char* m_end;
+    DL_CreationInterface& m_builder;
+    qsizetype m_line = 0;
+    const char* m_code = nullptr; // the start of the last code line
+};
+
+// dxflib reads numbers in the global locale: the C one while it reads, whatever the user's,
+// and the process's own again after (setting the global locale sets the C library's too).
+class ClassicLocale {
+public:
+    ClassicLocale()
+        : m_c(std::setlocale(LC_ALL, nullptr))
+        , m_before(std::locale::global(std::locale::classic()))
+    {
+    }
+    ~ClassicLocale()
+    {
+        std::locale::global(m_before);
+        std::setlocale(LC_ALL, m_c.c_str());
+    }
+    ClassicLocale(const ClassicLocale&) = delete;
+    ClassicLocale& operator=(const ClassicLocale&) = delete;
+
+private:
+    const std::string m_c;
+    const std::locale m_before;
+};
 
 // The plane an object's own coordinates lie in, given by its extrusion, and where its
 // points lie in the world. +Z is the world's plan; -Z mirrors X (and Z), exactly.
@@ -291,6 +309,8 @@ public:
     bool sawSection = false;
     bool sawEnd = false;
     QString openSection;
+    std::function<qsizetype()> readTo; // the offset dxflib has read to
+    std::vector<qsizetype> shortCountPolylines; // DxfCheck's
 
     void finish()
     {
@@ -343,10 +363,13 @@ public:
             error = notANumber(value);
     }
 
-    void setVariableString(const std::string& key, const std::string& value, int) override
+    void setVariableString(const std::string& key, const std::string& value, int code) override
     {
-        if (key == "$ACADVER")
-            m_unicode = value >= "AC1021"; // from 2007 on, text is UTF-8
+        if (key == "$ACADVER" || key == "$DWGCODEPAGE") {
+            (key == "$ACADVER" ? m_version : m_codePage) = value;
+            m_encoding = DxfEncoding::forFile(m_version, m_codePage);
+        } else if (code >= 270 && code <= 299) // dxflib passes these integers on as text
+            setVariableInt(key, std::stoi(value), code); // checked: an integer of 16 bits
     }
     void setVariableInt(const std::string& key, int value, int code) override
     {
@@ -355,6 +378,11 @@ public:
     void setVariableDouble(const std::string& key, double value, int code) override
     {
         content.header.push_back({ QString::fromStdString(key), code, value });
+    }
+    void setVariableVector(const std::string& key, double x, double y, double, int code) override
+    {
+        content.header.push_back({ QString::fromStdString(key), code, x });
+        content.header.push_back({ QString::fromStdString(key), code + 10, y });
     }
 
     // Tables.
@@ -434,7 +462,7 @@ public:
     void addPoint(const DL_PointData& d) override { add(PointEntity { { d.x, d.y }, d.z }); }
     void addCircle(const DL_CircleData& d) override
     {
-        if (!checkRadius(d.radius))
+        if (!checkRadius(d.radius, "CIRCLE"))
             return;
         const Plane plane = this->plane();
         const Point3 center = plane.toWorld(d.cx, d.cy, d.cz);
@@ -445,7 +473,7 @@ public:
     }
     void addArc(const DL_ArcData& d) override
     {
-        if (!checkRadius(d.radius))
+        if (!checkRadius(d.radius, "ARC"))
             return;
         double start = radiansFromDxf(d.angle1);
         double end = radiansFromDxf(d.angle2);
@@ -490,6 +518,12 @@ public:
             return;
         }
         const bool lightweight = m_handedKind == "LWPOLYLINE";
+        if (lightweight
+            && std::binary_search(
+                shortCountPolylines.begin(), shortCountPolylines.end(), readTo())) {
+            ++content.skipped[tr("LWPOLYLINE with more vertices than it counts")];
+            return;
+        }
         m_polyline = Polyline {};
         m_polyline->closed = (d.flags & kClosedFlag) != 0;
         m_polyline->form = lightweight ? PolylineForm::Lightweight
@@ -904,11 +938,17 @@ private:
             .arg(QString::fromStdString(value.substr(0, 40)));
     }
 
-    bool checkRadius(double radius)
+    // A radius of 0 draws nothing: such an object is left out and counted, as other
+    // readers do, where any other radius out of range refuses the file.
+    bool checkRadius(double radius, const char* kind)
     {
         if (radius > 0.0 && radius <= kLargestDxfCoordinate)
             return true;
-        if (error.isEmpty() && usable())
+        if (!usable() || countedInPaperSpace())
+            return false;
+        if (radius == 0.0)
+            ++content.skipped[tr("%1 of radius 0").arg(QLatin1String(kind))];
+        else
             error = tr("near line %1: a radius of %2 cannot be drawn").arg(valueLine()).arg(radius);
         return false;
     }
@@ -921,7 +961,7 @@ private:
 
     Plane plane() { return Plane(getExtrusion()->getDirection()); }
 
-    QString decoded(const std::string& raw) const { return decodeDxfText(raw, m_unicode); }
+    QString decoded(const std::string& raw) const { return m_encoding.decode(raw); }
 
     // The names objects share, decoded once: every object of a layer holds the same text
     // (a repaint walks past each object's names as well as its shape).
@@ -1245,7 +1285,9 @@ private:
 
     qsizetype m_pairs = 0;
     bool m_expectSectionName = false;
-    bool m_unicode = false;
+    std::string m_version;
+    std::string m_codePage;
+    DxfEncoding m_encoding;
     bool m_inBlock = false;
     bool m_inPaperBlock = false;
     std::optional<Block> m_block;
@@ -1266,53 +1308,39 @@ private:
     mutable std::map<std::string, QString> m_names;
 };
 
-// What keeps the file from being read, said once: the message that carries it already
-// says that the file cannot be opened.
-QString whyNotOpened(const QFile& file)
-{
-    const QFileInfo info(file.fileName());
-    if (!info.exists())
-        return DxfReader::tr("there is no such file");
-    if (info.isDir())
-        return DxfReader::tr("it is a folder");
-    if (!info.isReadable())
-        return DxfReader::tr("there is no permission to read it");
-    return file.errorString();
-}
-
-// Checks what dxflib cannot: the file opens, is not empty, is text, and its lines are
-// safe to read. Empty when the file may go to the library.
-QString precheck(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return whyNotOpened(file);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return DxfReader::tr("reading it failed (%1)").arg(file.errorString());
-    if (bytes.trimmed().isEmpty())
-        return DxfReader::tr("it is empty");
-    if (bytes.left(4096).contains('\0'))
-        return DxfReader::tr("it is a binary file, not an ASCII DXF file");
-    return checkLines(bytes);
-}
-
 } // namespace
 
 DxfReadResult DxfReader::read(const QString& path)
 {
-    DxfReadResult result;
-    result.error = precheck(path);
-    if (!result.error.isEmpty())
-        return result;
+    QByteArray bytes;
+    const QString error = readDxfFile(path, &bytes);
+    if (!error.isEmpty())
+        return { false, error, {} };
+    return readBytes(std::move(bytes));
+}
 
-    ContentBuilder builder;
-    DL_Dxf dxf;
-    if (!dxf.in(QFile::encodeName(path).toStdString(), &builder)) {
-        result.error = whyNotOpened(QFile(path)); // gone or locked since the check
+DxfReadResult DxfReader::readBytes(QByteArray bytes)
+{
+    DxfReadResult result;
+    const DxfCheck check = checkDxfBytes(bytes);
+    if (!check.error.isEmpty()) {
+        result.error = check.error;
         return result;
     }
+
+    ContentBuilder builder;
+    ByteStream buffer(bytes, builder);
+    std::istream stream(&buffer);
+    builder.readTo = [&] { return buffer.position(); };
+    builder.shortCountPolylines = check.shortCountPolylines;
+    DL_Dxf dxf;
+    {
+        const ClassicLocale classic;
+        dxf.in(stream, &builder); // it refuses only a stream that is not good
+    }
     builder.finish();
+    for (const auto& [code, value] : check.activeViewport)
+        builder.content.header.push_back({ QString(), code, value, true });
     result.error = builder.error;
     result.ok = result.error.isEmpty();
     if (result.ok)

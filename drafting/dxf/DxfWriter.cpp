@@ -27,11 +27,28 @@ namespace {
 // overflows its buffer on large ones).
 class MemorySink : public DL_WriterA {
 public:
-    explicit MemorySink(QByteArray& out)
+    MemorySink(QByteArray& out, const DxfEncoding& encoding)
         : DL_WriterA("", DL_VERSION_2000) // no file of its own: every write lands in `out`
         , m_out(out)
+        , m_encoding(encoding)
     {
     }
+
+    // A text of the host (UTF-8) as the file holds it. Every text beyond ASCII is noted,
+    // for the choice of an encoding that holds them all.
+    std::string encoded(const QString& text) const
+    {
+        const bool ascii
+            = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+        if (!ascii) {
+            m_texts.push_back(text);
+            m_lacking = m_lacking || !m_encoding.holds(text);
+        }
+        return m_encoding.encode(text);
+    }
+    // A text the encoding does not hold was written, escaped.
+    bool lacking() const { return m_lacking; }
+    const std::vector<QString>& texts() const { return m_texts; }
 
     void dxfReal(int code, double value) const override
     {
@@ -51,6 +68,10 @@ public:
     }
     void dxfString(int code, const char* value) const override
     {
+        // Texts in UTF-8 need the version that says so.
+        if (code == 1 && m_afterVersionName && m_encoding.isUtf8())
+            value = kUtf8Version;
+        m_afterVersionName = code == 9 && std::strcmp(value, "$ACADVER") == 0;
         m_tooLong = m_tooLong || std::strlen(value) > std::size_t(kLongestDxfLine);
         char head[16];
         const int length = std::snprintf(head, sizeof head, "%3d\n", code);
@@ -102,8 +123,14 @@ public:
     bool tooLong() const { return m_tooLong; }
 
 private:
+    static constexpr char kUtf8Version[] = "AC1021";
+
     QByteArray& m_out;
+    const DxfEncoding& m_encoding;
     mutable bool m_tooLong = false;
+    mutable bool m_afterVersionName = false;
+    mutable bool m_lacking = false;
+    mutable std::vector<QString> m_texts;
     struct Pending {
         std::string marker;
         std::vector<std::pair<int, std::string>> then;
@@ -119,24 +146,21 @@ std::string real(double value)
     return std::string(text, end);
 }
 
-std::string name(const QString& text)
+DL_Attributes attributesOf(const MemorySink& sink, const QString& layer, const EntityProperties& p)
 {
-    return encodeDxfText(text);
-}
-
-DL_Attributes attributesOf(const QString& layer, const EntityProperties& p)
-{
-    DL_Attributes a(name(layer.isEmpty() ? QStringLiteral("0") : layer), p.colour.index,
-        p.colour.isTrue ? int(p.colour.rgb & 0xffffffu) : -1, p.lineweight, name(p.linetype));
+    DL_Attributes a(sink.encoded(layer.isEmpty() ? QStringLiteral("0") : layer), p.colour.index,
+        p.colour.isTrue ? int(p.colour.rgb & 0xffffffu) : -1, p.lineweight,
+        sink.encoded(p.linetype));
     a.setLinetypeScale(p.linetypeScale);
     return a;
 }
 
-DL_TextData textData(const Text& t)
+DL_TextData textData(const MemorySink& sink, const Text& t)
 {
     return DL_TextData(t.position.x(), t.position.y(), t.z, t.alignPoint.x(), t.alignPoint.y(), t.z,
         t.height, t.widthFactor, t.generation, t.horizontalAlignment, t.verticalAlignment,
-        name(t.text), name(t.style.isEmpty() ? QStringLiteral("Standard") : t.style),
+        sink.encoded(t.text),
+        sink.encoded(t.style.isEmpty() ? QStringLiteral("Standard") : t.style),
         t.rotation); // in radians, which dxflib turns into degrees
 }
 
@@ -151,7 +175,7 @@ public:
     void write(const Entity& entity)
     {
         m_entity = &entity;
-        m_attributes = attributesOf(entity.layer, entity.properties);
+        m_attributes = attributesOf(m_sink, entity.layer, entity.properties);
         writeThickness(entity);
         std::visit([this](const auto& shape) { put(shape); }, entity.shape);
         m_sink.forgetPending(); // what the kind's writer did not write is not the next one's
@@ -322,7 +346,7 @@ private:
     void put(const Text& t)
     {
         completeText(t);
-        m_dxf.writeText(m_sink, textData(t), m_attributes);
+        m_dxf.writeText(m_sink, textData(m_sink, t), m_attributes);
     }
     // Written here: dxflib's writer turns the angle by its own rounding and writes a
     // direction besides.
@@ -336,12 +360,13 @@ private:
         m_sink.dxfInt(71, m.attachment);
         m_sink.dxfInt(72, m.drawingDirection);
         // In pieces of 250 bytes, the last one apart, as readers take them.
-        const std::string text = name(m.text);
+        const std::string text = m_sink.encoded(m.text);
         std::size_t at = 0;
         for (; text.size() - at > 250; at += 250)
             m_sink.dxfString(3, text.substr(at, 250));
         m_sink.dxfString(1, text.substr(at));
-        m_sink.dxfString(7, name(m.style.isEmpty() ? QStringLiteral("Standard") : m.style));
+        m_sink.dxfString(
+            7, m_sink.encoded(m.style.isEmpty() ? QStringLiteral("Standard") : m.style));
         m_sink.dxfReal(50, degreesForDxf(m.rotation));
         m_sink.dxfInt(73, m.lineSpacingStyle);
         m_sink.dxfReal(44, m.lineSpacingFactor);
@@ -354,7 +379,7 @@ private:
         m_sink.dxfString(100, array ? "AcDbMInsertBlock" : "AcDbBlockReference");
         if (!i.attributes.empty())
             m_sink.dxfInt(66, 1);
-        m_sink.dxfString(2, name(i.block));
+        m_sink.dxfString(2, m_sink.encoded(i.block));
         point(10, i.position.x(), i.position.y(), i.z);
         m_sink.dxfReal(41, i.xScale);
         m_sink.dxfReal(42, i.yScale);
@@ -369,11 +394,11 @@ private:
         if (i.attributes.empty())
             return;
         for (const Attribute& a : i.attributes) {
-            const DL_TextData text = textData(a.text);
+            const DL_TextData text = textData(m_sink, a.text);
             m_sink.after("AcDbAttribute", { { 70, std::to_string(a.flags) } });
             completeText(a.text);
-            m_dxf.writeAttribute(
-                m_sink, DL_AttributeData(text, name(a.tag)), attributesOf(a.layer, a.properties));
+            m_dxf.writeAttribute(m_sink, DL_AttributeData(text, m_sink.encoded(a.tag)),
+                attributesOf(m_sink, a.layer, a.properties));
         }
         begin("SEQEND", m_attributes);
     }
@@ -384,18 +409,19 @@ private:
         m_sink.dxfString(100, "AcDbText");
         point(10, t.position.x(), t.position.y(), t.z);
         m_sink.dxfReal(40, t.height);
-        m_sink.dxfString(1, name(t.text));
+        m_sink.dxfString(1, m_sink.encoded(t.text));
         m_sink.dxfReal(50, degreesForDxf(t.rotation));
         m_sink.dxfReal(41, t.widthFactor);
         m_sink.dxfReal(51, degreesForDxf(t.oblique));
-        m_sink.dxfString(7, name(t.style.isEmpty() ? QStringLiteral("Standard") : t.style));
+        m_sink.dxfString(
+            7, m_sink.encoded(t.style.isEmpty() ? QStringLiteral("Standard") : t.style));
         m_sink.dxfInt(71, t.generation);
         m_sink.dxfInt(72, t.horizontalAlignment);
         if (t.horizontalAlignment != 0 || t.verticalAlignment != 0)
             point(11, t.alignPoint.x(), t.alignPoint.y(), t.z);
         m_sink.dxfString(100, "AcDbAttributeDefinition");
-        m_sink.dxfString(3, name(d.prompt));
-        m_sink.dxfString(2, name(d.tag));
+        m_sink.dxfString(3, m_sink.encoded(d.prompt));
+        m_sink.dxfString(2, m_sink.encoded(d.tag));
         m_sink.dxfInt(70, d.flags);
         m_sink.dxfInt(74, t.verticalAlignment);
     }
@@ -404,13 +430,13 @@ private:
     {
         DL_DimensionData data(d.definitionPoint.x, d.definitionPoint.y, d.definitionPoint.z,
             d.textPoint.x, d.textPoint.y, d.textPoint.z, d.type, d.attachment, d.lineSpacingStyle,
-            d.lineSpacingFactor, name(d.text),
-            name(d.style.isEmpty() ? QStringLiteral("Standard") : d.style),
+            d.lineSpacingFactor, m_sink.encoded(d.text),
+            m_sink.encoded(d.style.isEmpty() ? QStringLiteral("Standard") : d.style),
             0.0); // dxflib writes this as the measurement, which its block shows
         data.arrow1Flipped = false; // left unset by its constructor
         data.arrow2Flipped = false;
         m_sink.after("AcDbDimension",
-            { { 2, name(d.block) }, { 53, real(degreesForDxf(d.textRotation)) },
+            { { 2, m_sink.encoded(d.block) }, { 53, real(degreesForDxf(d.textRotation)) },
                 { 52, real(degreesForDxf(d.oblique)) } });
         m_sink.replaceNext(3, data.style); // which dxflib writes as "Standard"
         // Heights, which dxflib writes as 0: the text's, and those of the points the kind
@@ -464,7 +490,8 @@ private:
     {
         begin("LEADER", m_attributes);
         m_sink.dxfString(100, "AcDbLeader");
-        m_sink.dxfString(3, name(l.style.isEmpty() ? QStringLiteral("Standard") : l.style));
+        m_sink.dxfString(
+            3, m_sink.encoded(l.style.isEmpty() ? QStringLiteral("Standard") : l.style));
         m_sink.dxfInt(71, l.arrowHead ? 1 : 0);
         m_sink.dxfInt(72, l.pathType);
         m_sink.dxfInt(73, l.creation);
@@ -479,7 +506,7 @@ private:
     void put(const Hatch& h)
     {
         begin("HATCH", m_attributes);
-        writeHatchGroups(m_sink, h);
+        writeHatchGroups(m_sink, h, [this](const QString& text) { return m_sink.encoded(text); });
     }
     template <class Data> Data corners(const Solid& s)
     {
@@ -545,7 +572,7 @@ void writeImageDefinition(const MemorySink& sink, unsigned long handle, const Im
     sink.dxfHex(5, int(handle));
     sink.dxfString(100, "AcDbRasterImageDef");
     sink.dxfInt(90, 0);
-    sink.dxfString(1, name(image.file));
+    sink.dxfString(1, sink.encoded(image.file));
     sink.dxfReal(10, image.width);
     sink.dxfReal(20, image.height);
     sink.dxfReal(11, 1.0);
@@ -554,19 +581,63 @@ void writeImageDefinition(const MemorySink& sink, unsigned long handle, const Im
     sink.dxfInt(281, 0);
 }
 
-void writeHeader(DL_Dxf& dxf, MemorySink& sink, const std::vector<HeaderValue>& header)
+bool isIntegerGroup(int code)
+{
+    return (code >= 60 && code <= 99) || (code >= 270 && code <= 299);
+}
+
+void writeGroup(MemorySink& sink, int code, double value)
+{
+    if (isIntegerGroup(code))
+        sink.dxfInt(code, int(value));
+    else
+        sink.dxfReal(code, value);
+}
+
+void writeHeader(DL_Dxf& dxf, MemorySink& sink, const DxfEncoding& encoding,
+    const std::vector<HeaderValue>& header)
 {
     dxf.writeHeader(sink); // opens the section and names the version
     sink.dxfString(9, "$DWGCODEPAGE");
-    sink.dxfString(3, "ANSI_1252");
+    sink.dxfString(3, encoding.codePage());
+    const QString* last = nullptr;
     for (const HeaderValue& value : header) {
-        sink.dxfString(9, encodeDxfText(value.name));
-        if (value.code >= 60 && value.code <= 99)
-            sink.dxfInt(value.code, int(value.value));
-        else
-            sink.dxfReal(value.code, value.value);
+        if (value.viewport)
+            continue;
+        if (!last || *last != value.name) // a point's codes follow one name
+            sink.dxfString(9, sink.encoded(value.name));
+        last = &value.name;
+        writeGroup(sink, value.code, value.value);
     }
     sink.sectionEnd();
+}
+
+// dxflib's own viewport writer writes fixed snap and grid settings: these are its groups,
+// with the drawing's own values in place of its.
+void writeActiveViewport(MemorySink& sink, const std::vector<HeaderValue>& header)
+{
+    std::pair<int, double> groups[] = { { 10, 0.0 }, { 20, 0.0 }, { 11, 1.0 }, { 21, 1.0 },
+        { 12, 286.3055555555555 }, { 22, 148.5 }, { 13, 0.0 }, { 23, 0.0 }, { 14, 10.0 },
+        { 24, 10.0 }, { 15, 10.0 }, { 25, 10.0 }, { 16, 0.0 }, { 26, 0.0 }, { 36, 1.0 },
+        { 17, 0.0 }, { 27, 0.0 }, { 37, 0.0 }, { 40, 297.0 }, { 41, 1.92798353909465 },
+        { 42, 50.0 }, { 43, 0.0 }, { 44, 0.0 }, { 50, 0.0 }, { 51, 0.0 }, { 71, 0 }, { 72, 100 },
+        { 73, 1 }, { 74, 3 }, { 75, 1 }, { 76, 1 }, { 77, 0 }, { 78, 0 } };
+    for (const HeaderValue& value : header) {
+        for (auto& [code, group] : groups) {
+            if (value.viewport && value.code == code)
+                group = value.value;
+        }
+    }
+    sink.table("VPORT", 1, 0x8); // the table's handle as dxflib gives it
+    sink.dxfString(0, "VPORT");
+    sink.handle();
+    sink.dxfString(100, "AcDbSymbolTableRecord");
+    sink.dxfString(100, "AcDbViewportTableRecord");
+    sink.dxfString(2, "*Active");
+    sink.dxfInt(70, 0);
+    for (const auto& [code, value] : groups)
+        writeGroup(sink, code, value);
+    sink.tableEnd();
 }
 
 const char kStandardStyle[] = "Standard";
@@ -594,7 +665,7 @@ void writeDimensionStyles(const MemorySink& sink, const std::set<QString>& names
         sink.handle(105);
         sink.dxfString(100, "AcDbSymbolTableRecord");
         sink.dxfString(100, "AcDbDimStyleTableRecord");
-        sink.dxfString(2, name(style));
+        sink.dxfString(2, sink.encoded(style));
         const std::pair<int, double> reals[] = { { 41, 2.5 }, { 42, 0.625 }, { 43, 3.75 },
             { 44, 1.25 }, { 140, 2.5 }, { 141, 2.5 }, { 143, 0.03937007874016 }, { 147, 0.625 } };
         const std::pair<int, int> integers[]
@@ -617,10 +688,11 @@ struct Names {
     std::set<QString> dimensionStyles { QStringLiteral("Standard") };
 };
 
-void writeTables(DL_Dxf& dxf, MemorySink& sink, const DrawingTables& tables, const Names& used)
+void writeTables(DL_Dxf& dxf, MemorySink& sink, const std::vector<HeaderValue>& header,
+    const DrawingTables& tables, const Names& used)
 {
     sink.sectionTables();
-    dxf.writeVPort(sink);
+    writeActiveViewport(sink, header);
 
     // A linetype an object names that the tables lack is written solid, so that readers
     // find every name they are given.
@@ -641,9 +713,9 @@ void writeTables(DL_Dxf& dxf, MemorySink& sink, const DrawingTables& tables, con
     // dxflib writes patterns of its own for the names it knows: these are the file's.
     for (const Linetype& linetype : linetypes) {
         sink.tableLinetypeEntry();
-        sink.dxfString(2, name(linetype.name));
+        sink.dxfString(2, sink.encoded(linetype.name));
         sink.dxfInt(70, linetype.flags);
-        sink.dxfString(3, name(linetype.description));
+        sink.dxfString(3, sink.encoded(linetype.description));
         sink.dxfInt(72, 65);
         sink.dxfInt(73, int(linetype.pattern.size()));
         sink.dxfReal(40, linetype.patternLength);
@@ -667,9 +739,9 @@ void writeTables(DL_Dxf& dxf, MemorySink& sink, const DrawingTables& tables, con
         const int colour = layer.colour.index;
         if (!layer.plotted) // which dxflib does not write
             sink.after("AcDbLayerTableRecord", { { 290, "0" } });
-        dxf.writeLayer(sink, DL_LayerData(name(layer.name), flags, !layer.on),
+        dxf.writeLayer(sink, DL_LayerData(sink.encoded(layer.name), flags, !layer.on),
             DL_Attributes("", colour, layer.colour.isTrue ? int(layer.colour.rgb & 0xffffffu) : -1,
-                layer.lineweight, name(layer.linetype)));
+                layer.lineweight, sink.encoded(layer.linetype)));
     }
     sink.tableEnd();
 
@@ -684,15 +756,15 @@ void writeTables(DL_Dxf& dxf, MemorySink& sink, const DrawingTables& tables, con
         sink.handle();
         sink.dxfString(100, "AcDbSymbolTableRecord");
         sink.dxfString(100, "AcDbTextStyleTableRecord");
-        sink.dxfString(2, name(style.name));
+        sink.dxfString(2, sink.encoded(style.name));
         sink.dxfInt(70, style.flags);
         sink.dxfReal(40, style.fixedHeight);
         sink.dxfReal(41, style.widthFactor);
         sink.dxfReal(50, degreesForDxf(style.oblique));
         sink.dxfInt(71, style.generation);
         sink.dxfReal(42, style.lastHeight);
-        sink.dxfString(3, name(style.font));
-        sink.dxfString(4, name(style.bigFont));
+        sink.dxfString(3, sink.encoded(style.font));
+        sink.dxfString(4, sink.encoded(style.bigFont));
     }
     sink.tableEnd();
 
@@ -704,7 +776,7 @@ void writeTables(DL_Dxf& dxf, MemorySink& sink, const DrawingTables& tables, con
     writeDimensionStyles(sink, used.dimensionStyles);
     dxf.writeBlockRecord(sink); // opens the table with the spaces' own records
     for (const Block& block : tables.blocks)
-        dxf.writeBlockRecord(sink, name(block.name));
+        dxf.writeBlockRecord(sink, sink.encoded(block.name));
     sink.tableEnd();
     sink.sectionEnd();
 }
@@ -718,11 +790,11 @@ void writeBlocks(DL_Dxf& dxf, MemorySink& sink, const DrawingTables& tables, Ent
     }
     for (const Block& block : tables.blocks) {
         dxf.writeBlock(sink,
-            DL_BlockData(name(block.name), block.flags, block.basePoint.x(), block.basePoint.y(),
-                block.baseZ));
+            DL_BlockData(sink.encoded(block.name), block.flags, block.basePoint.x(),
+                block.basePoint.y(), block.baseZ));
         for (const Entity& entity : block.entities)
             entities.write(entity);
-        dxf.writeEndBlock(sink, name(block.name));
+        dxf.writeEndBlock(sink, sink.encoded(block.name));
     }
     sink.sectionEnd();
 }
@@ -769,6 +841,42 @@ bool inRange(const Drawing& drawing)
     return all;
 }
 
+// The file's content in the encoding, and what keeps it from being written.
+struct Rendered {
+    QByteArray text;
+    bool tooLong = false;
+    bool lacking = false; // a text the encoding does not hold
+    std::vector<QString> texts; // those beyond ASCII
+};
+
+Rendered render(
+    const Drawing& drawing, const std::vector<HeaderValue>& header, const DxfEncoding& encoding)
+{
+    Rendered out;
+    DL_Dxf dxf;
+    // dxflib takes the version only when it opens a file of its own: an empty name opens
+    // none.
+    std::unique_ptr<DL_WriterA>(dxf.out("", DL_VERSION_2000));
+    MemorySink sink(out.text, encoding);
+    writeHeader(dxf, sink, encoding, header);
+    writeTables(dxf, sink, header, drawing.tables(), namesUsed(drawing));
+    EntityWriter entities(dxf, sink);
+    writeBlocks(dxf, sink, drawing.tables(), entities);
+    sink.sectionEntities();
+    for (const auto& [id, entity] : drawing.entities())
+        entities.write(entity);
+    sink.sectionEnd();
+    dxf.writeObjects(sink);
+    for (const auto& image : entities.images())
+        writeImageDefinition(sink, image.handle, *image.image);
+    dxf.writeObjectsEnd(sink);
+    sink.dxfEOF();
+    out.tooLong = sink.tooLong();
+    out.lacking = sink.lacking();
+    out.texts = sink.texts();
+    return out;
+}
+
 } // namespace
 
 bool DxfWriter::write(const QString& path, const Drawing& drawing,
@@ -781,32 +889,16 @@ bool DxfWriter::write(const QString& path, const Drawing& drawing,
         return false;
     }
 
-    QByteArray text;
-    {
-        DL_Dxf dxf;
-        // dxflib takes the version only when it opens a file of its own: an empty name
-        // opens none.
-        std::unique_ptr<DL_WriterA>(dxf.out("", DL_VERSION_2000));
-        MemorySink sink(text);
-        writeHeader(dxf, sink, header);
-        writeTables(dxf, sink, drawing.tables(), namesUsed(drawing));
-        EntityWriter entities(dxf, sink);
-        writeBlocks(dxf, sink, drawing.tables(), entities);
-        sink.sectionEntities();
-        for (const auto& [id, entity] : drawing.entities())
-            entities.write(entity);
-        sink.sectionEnd();
-        dxf.writeObjects(sink);
-        for (const auto& image : entities.images())
-            writeImageDefinition(sink, image.handle, *image.image);
-        dxf.writeObjectsEnd(sink);
-        sink.dxfEOF();
-        if (sink.tooLong()) {
-            *error = tr("a name or text is longer than a DXF line may be (%1 characters)")
-                         .arg(kLongestDxfLine);
-            return false;
-        }
+    // The usual code page first; where a text needs another, the first that holds them all.
+    Rendered rendered = render(drawing, header, DxfEncoding());
+    if (rendered.lacking)
+        rendered = render(drawing, header, DxfEncoding::holding(rendered.texts));
+    if (rendered.tooLong) {
+        *error = tr("a name or text is longer than a DXF line may be (%1 characters)")
+                     .arg(kLongestDxfLine);
+        return false;
     }
+    const QByteArray& text = rendered.text;
 
     // The message that carries the reason already says that the file cannot be saved.
     QSaveFile file(path);
@@ -822,7 +914,13 @@ bool DxfWriter::write(const QString& path, const Drawing& drawing,
             *error = file.errorString();
         return false;
     }
-    if (file.write(text) != text.size() || !file.commit()) {
+    // A write cut short without an error is one the disk had no room for.
+    const qint64 written = file.write(text);
+    if (written >= 0 && written < text.size()) {
+        *error = tr("the disk is full (%1 of %2 bytes were written)").arg(written).arg(text.size());
+        return false;
+    }
+    if (written < 0 || !file.commit()) {
         *error = tr("writing it failed (%1)").arg(file.errorString());
         return false;
     }

@@ -25,6 +25,10 @@ struct HostOptions {
     bool reduced = false;   // the reduced edition (Zux::isQK)
 };
 
+// Where a system variable's value is kept: with the user (in the profile), with the drawing
+// (in its file; a drawing without a file keeps it in the profile), or for the session.
+enum class VarHome { User, Drawing, Session };
+
 // One system variable as the store describes it.
 struct VarInfo {
     QString name;
@@ -32,6 +36,7 @@ struct VarInfo {
     bool readOnly = false;
     QVariant defaultValue; // double, QPointF, int (short range) or QString
     QString range;         // what it accepts, for messages: "1 to 100", "> 0", ...
+    VarHome home = VarHome::User;
 };
 
 class ZUHOST_EXPORT SysVars {
@@ -52,6 +57,11 @@ public:
     virtual void setWriteFails(const QString& name, bool fails) = 0;
     // Called after every successful zuedSetVar, with the name and the new value.
     virtual void setWriteObserver(std::function<void(const QString&, const QVariant&)> observer) = 0;
+    // Whether the drawing has a file of its own. While it has, the drawing's variables
+    // are its own: what is written to them stays out of the profile, which keeps their
+    // values for the drawing without a file. Once it has none again (NEW), they take the
+    // profile's values back.
+    virtual void setDrawingHasFile(bool hasFile) = 0;
 };
 
 class ZUHOST_EXPORT Host {

@@ -104,6 +104,13 @@ bool anyValue(const QVariant&, const QVariant&)
     return true;
 }
 
+// The point forms 0 to 4, each alone, in a circle (32), a square (64) or both.
+bool pointDisplayMode(const QVariant& v, const QVariant&)
+{
+    const int mode = v.toInt();
+    return mode >= 0 && (mode & ~(32 | 64)) <= 4;
+}
+
 bool pointAbove(const QVariant& v, const QVariant& bounds)
 {
     const QPointF p = v.toPointF();
@@ -182,6 +189,11 @@ QVariant fromJsonValue(short type, const QJsonValue& json)
     return in.isValid() && normalize(type, in, &out) == Fit::Ok ? out : QVariant();
 }
 
+// The variables a drawing file carries, in its header or its active viewport.
+const char* const kDrawingVars[] = { "LUNITS", "LUPREC", "AUNITS", "AUPREC", "ANGBASE", "ANGDIR",
+    "SNAPMODE", "SNAPUNIT", "SNAPSTYL", "GRIDMODE", "GRIDUNIT", "LIMMIN", "LIMMAX", "PDMODE",
+    "PDSIZE", "LTSCALE", "LWDISPLAY" };
+
 // The settings that the unit calls read, in the order of UnitSettings.
 const char* const kUnitVars[] = { "LUNITS", "LUPREC", "AUNITS", "AUPREC", "ANGBASE", "ANGDIR" };
 
@@ -195,7 +207,9 @@ struct SysVarStore::Var {
     QVariant bounds;
     QString range;
     bool readOnly = false;
+    VarHome home = VarHome::User;
     QVariant current = defaultValue;
+    QVariant profile {}; // a drawing variable's value in the profile while the drawing has a file
     bool readFails = false;
     bool writeFails = false;
 };
@@ -259,10 +273,18 @@ SysVarStore::SysVarStore()
         shortVar("AUPREC", 0, 0, 8),
         limit("LIMMIN", QPointF(0, 0)),
         limit("LIMMAX", QPointF(12, 9)),
-        { QStringLiteral("DIASTAT"), RTSHORT, 0, anyValue, {}, QStringLiteral("read only"), true },
+        { QStringLiteral("PDMODE"), RTSHORT, 0, pointDisplayMode, {},
+            QStringLiteral("0 to 4, plus 32, 64 or 96") },
+        { QStringLiteral("PDSIZE"), RTREAL, 0.0, anyValue, {}, QStringLiteral("any value") },
+        { QStringLiteral("LTSCALE"), RTREAL, 1.0, realAbove, 0.0, QStringLiteral("> 0") },
+        shortVar("LWDISPLAY", 0, 0, 1),
+        { QStringLiteral("DIASTAT"), RTSHORT, 0, anyValue, {}, QStringLiteral("read only"), true,
+            VarHome::Session },
     };
     for (int i = 0; i < int(m_vars.size()); ++i)
         m_index.insert(m_vars[i].name.toUpper(), i);
+    for (const char* name : kDrawingVars)
+        find(QString::fromLatin1(name))->home = VarHome::Drawing;
     for (const char* name : kUnitVars)
         m_unitVars.push_back(m_index.value(QString::fromLatin1(name)));
     renewUnitSettings();
@@ -300,7 +322,7 @@ VarInfo SysVarStore::info(const QString& name) const
     const Var* var = find(name);
     if (!var)
         return {};
-    return { var->name, var->type, var->readOnly, var->defaultValue, var->range };
+    return { var->name, var->type, var->readOnly, var->defaultValue, var->range, var->home };
 }
 
 QVariant SysVarStore::value(const QString& name) const
@@ -357,17 +379,19 @@ bool SysVarStore::plant(const QString& name, const QVariant& value)
     return true;
 }
 
-// A new value replaces whatever unusable value the profile held for the variable.
+// A new value for the profile replaces whatever unusable value it held for the variable.
 void SysVarStore::assign(Var& var, const QVariant& value)
 {
     var.current = value;
-    m_kept.remove(var.name);
+    if (inProfile(var))
+        m_kept.remove(var.name);
     changed(var);
 }
 
 void SysVarStore::changed(const Var& var)
 {
-    ++m_generation;
+    if (inProfile(var))
+        ++m_generation;
     const int position = int(&var - m_vars.data());
     if (std::find(m_unitVars.begin(), m_unitVars.end(), position) != m_unitVars.end())
         renewUnitSettings();
@@ -406,12 +430,40 @@ void SysVarStore::setWriteObserver(std::function<void(const QString&, const QVar
     m_observer = std::move(observer);
 }
 
+bool SysVarStore::inProfile(const Var& var) const
+{
+    return var.home == VarHome::User || (var.home == VarHome::Drawing && !m_drawingHasFile);
+}
+
+const QVariant& SysVarStore::profileValue(const Var& var) const
+{
+    return var.home == VarHome::Drawing && m_drawingHasFile ? var.profile : var.current;
+}
+
+void SysVarStore::setDrawingHasFile(bool hasFile)
+{
+    if (hasFile == m_drawingHasFile)
+        return;
+    m_drawingHasFile = hasFile;
+    for (Var& var : m_vars) {
+        if (var.home != VarHome::Drawing)
+            continue;
+        if (hasFile)
+            var.profile = var.current;
+        else
+            var.current = var.profile; // what the profile holds already: no save
+    }
+    renewUnitSettings();
+}
+
 QJsonObject SysVarStore::toJson() const
 {
     QJsonObject json = m_kept;
     for (const Var& var : m_vars) {
-        if (!var.readOnly && !sameValue(var.type, var.current, var.defaultValue))
-            json.insert(var.name, toJsonValue(var.type, var.current));
+        const QVariant& value = profileValue(var);
+        if (!var.readOnly && var.home != VarHome::Session
+            && !sameValue(var.type, value, var.defaultValue))
+            json.insert(var.name, toJsonValue(var.type, value));
     }
     return json;
 }

@@ -25,12 +25,13 @@ public:
     void setReadFails(const QString& name, bool fails) override;
     void setWriteFails(const QString& name, bool fails) override;
     void setWriteObserver(std::function<void(const QString&, const QVariant&)> observer) override;
+    void setDrawingHasFile(bool hasFile) override;
 
     // The read of zuedGetVar: RTNORM with the value, or the status that refused it.
     int read(const QString& name, short type, QVariant* value) const;
 
-    // Bumped by every change of a value, so that a save can tell nothing changed
-    // without building the file's content.
+    // Bumped by every change of a value the profile keeps, so that a save can tell
+    // nothing changed without building the file's content.
     quint64 generation() const { return m_generation; }
 
     // The drawing's unit settings as the unit calls read them, renewed whenever one of
@@ -48,7 +49,8 @@ public:
     };
     const UnitSettings& unitSettings() const { return m_units; }
 
-    // Persistence: the variables that differ from their defaults. Stored values of
+    // Persistence: the variables that differ from their defaults, the drawing's as the
+    // drawing without a file has them; none of the session's. Stored values of
     // an unknown name or of the wrong kind are kept aside and written back as they
     // were, so that nothing in the file is lost; `unusable` names the latter.
     QJsonObject toJson() const;
@@ -60,6 +62,8 @@ private:
     Var* find(const QString& name);
     void assign(Var& var, const QVariant& value);
     void changed(const Var& var);
+    bool inProfile(const Var& var) const;
+    const QVariant& profileValue(const Var& var) const;
     void renewUnitSettings();
 
     std::vector<Var> m_vars;
@@ -67,6 +71,7 @@ private:
     QJsonObject m_kept;
     std::function<void(const QString&, const QVariant&)> m_observer;
     quint64 m_generation = 0;
+    bool m_drawingHasFile = false;
     UnitSettings m_units;
     std::vector<int> m_unitVars; // positions of the six unit settings
 };

@@ -159,77 +159,77 @@
 <context>
     <name>DrawingCommands</name>
     <message>
-        <location filename="../DrawingCommands.cpp" line="184"/>
+        <location filename="../DrawingCommands.cpp" line="202"/>
         <source>**Outside limits</source>
         <translation>**Außerhalb der Limiten</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="223"/>
+        <location filename="../DrawingCommands.cpp" line="241"/>
         <source>Base point:</source>
         <translation>Basispunkt:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="223"/>
+        <location filename="../DrawingCommands.cpp" line="241"/>
         <source>&lt;Offset&gt;:</source>
         <translation>&lt;Abstand&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="231"/>
+        <location filename="../DrawingCommands.cpp" line="249"/>
         <source>First point of mid:</source>
         <translation>Erster Punkt der Mitte:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="231"/>
+        <location filename="../DrawingCommands.cpp" line="249"/>
         <source>Second point of mid:</source>
         <translation>Zweiter Punkt der Mitte:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="248"/>
+        <location filename="../DrawingCommands.cpp" line="266"/>
         <source>Specify first point:</source>
         <translation>Ersten Punkt angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="263"/>
+        <location filename="../DrawingCommands.cpp" line="281"/>
         <source>Specify next point or [Close/Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Schließen/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="264"/>
+        <location filename="../DrawingCommands.cpp" line="282"/>
         <source>Specify next point or [Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Zurück]:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="269"/>
+        <location filename="../DrawingCommands.cpp" line="287"/>
         <source>All segments are already undone.</source>
         <translation>Alle Segmente sind bereits zurückgenommen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="281"/>
+        <location filename="../DrawingCommands.cpp" line="299"/>
         <source>The point is the last point again: no segment drawn.</source>
         <translation>Der Punkt ist derselbe wie der letzte: Es wurde kein Segment gezeichnet.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="295"/>
+        <location filename="../DrawingCommands.cpp" line="313"/>
         <source>Specify radius of circle or a point on it:</source>
         <translation>Radius des Kreises oder einen Punkt darauf angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="311"/>
+        <location filename="../DrawingCommands.cpp" line="329"/>
         <source>The radius must be greater than zero.</source>
         <translation>Der Radius muss größer als null sein.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="320"/>
+        <location filename="../DrawingCommands.cpp" line="338"/>
         <source>Specify center point for circle:</source>
         <translation>Mittelpunkt des Kreises angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="356"/>
+        <location filename="../DrawingCommands.cpp" line="374"/>
         <source>Nothing to erase.</source>
         <translation>Es gibt nichts zu löschen.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../DrawingCommands.cpp" line="371"/>
+        <location filename="../DrawingCommands.cpp" line="389"/>
         <source>%n objects erased.</source>
         <translation>
             <numerusform>%n Objekt gelöscht.</numerusform>
@@ -237,52 +237,52 @@
         </translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="382"/>
+        <location filename="../DrawingCommands.cpp" line="400"/>
         <source>Select object or [Last] &lt;Last&gt;:</source>
         <translation>Objekt wählen oder [Letztes] &lt;Letztes&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="388"/>
+        <location filename="../DrawingCommands.cpp" line="406"/>
         <source>No object at that point.</source>
         <translation>An diesem Punkt ist kein Objekt.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="397"/>
+        <location filename="../DrawingCommands.cpp" line="415"/>
         <source>1 object erased.</source>
         <translation>1 Objekt gelöscht.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="407"/>
+        <location filename="../DrawingCommands.cpp" line="425"/>
         <source>Nothing to undo.</source>
         <translation>Es gibt nichts zurückzunehmen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="410"/>
+        <location filename="../DrawingCommands.cpp" line="428"/>
         <source>The last command is undone.</source>
         <translation>Der letzte Befehl ist zurückgenommen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="418"/>
+        <location filename="../DrawingCommands.cpp" line="436"/>
         <source>Enter an option [All/Extents] &lt;Extents&gt;:</source>
         <translation>Option eingeben [Alles/Grenzen] &lt;Grenzen&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="430"/>
+        <location filename="../DrawingCommands.cpp" line="448"/>
         <source>Invalid option &quot;%1&quot;: type A or E.</source>
         <translation>Ungültige Option „%1“: Geben Sie A oder G ein.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="451"/>
+        <location filename="../DrawingCommands.cpp" line="469"/>
         <source>Specify lower left corner or [ON/OFF] &lt;%1&gt;:</source>
         <translation>Untere linke Ecke angeben oder [EIN/AUS] &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="452"/>
+        <location filename="../DrawingCommands.cpp" line="470"/>
         <source>Specify upper right corner &lt;%1&gt;:</source>
         <translation>Obere rechte Ecke angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="482"/>
+        <location filename="../DrawingCommands.cpp" line="500"/>
         <source>Invalid limits: the upper right corner must lie above and to the right of the lower left one.</source>
         <translation>Ungültige Limiten: Die obere rechte Ecke muss über und rechts der unteren linken liegen.</translation>
     </message>
@@ -290,162 +290,215 @@
 <context>
     <name>DrawingHeader</name>
     <message>
-        <location filename="../DrawingHeader.cpp" line="67"/>
+        <location filename="../DrawingHeader.cpp" line="103"/>
+        <source>An angle must lie within -%1 and %1 degrees.</source>
+        <translation>Ein Winkel muss zwischen -%1 und %1 Grad liegen.</translation>
+    </message>
+    <message>
+        <location filename="../DrawingHeader.cpp" line="126"/>
         <source>The drawing&apos;s %1 (%2) is not taken: %3</source>
         <translation>%1 der Zeichnung (%2) wird nicht übernommen: %3</translation>
+    </message>
+    <message>
+        <location filename="../DrawingHeader.cpp" line="129"/>
+        <source>its default</source>
+        <translation>seine Vorgabe</translation>
     </message>
 </context>
 <context>
     <name>DxfReader</name>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="134"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="186"/>
         <source>line %1 is longer than %2 characters</source>
         <translation>Zeile %1 ist länger als %2 Zeichen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="145"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="156"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="219"/>
         <source>it is not a DXF file (it does not start with a group code)</source>
         <translation>sie ist keine DXF-Datei (sie beginnt nicht mit einem Gruppencode)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="147"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="203"/>
+        <source>it is truncated: it ends after the group code on line %1</source>
+        <translation>sie ist abgeschnitten: sie endet nach dem Gruppencode in Zeile %1</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="221"/>
         <source>line %1: &quot;%2&quot; is not a group code</source>
         <translation>Zeile %1: „%2“ ist kein Gruppencode</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="157"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="314"/>
         <source>line %1: %2 is not a count the file could hold</source>
         <translation>Zeile %1: %2 ist keine mögliche Anzahl für diese Datei</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="301"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="347"/>
+        <source>line %1: %2 is beyond the range of a group %3 integer (%4 to %5)</source>
+        <translation>Zeile %1: %2 liegt außerhalb des Bereichs einer ganzen Zahl der Gruppe %3 (%4 bis %5)</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="358"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="321"/>
         <source>it is not a DXF file (no section found)</source>
         <translation>sie ist keine DXF-Datei (sie hat keinen Abschnitt)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="303"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="360"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="323"/>
         <source>it is truncated: the %1 section is not closed</source>
         <translation>sie ist abgeschnitten: der Abschnitt %1 ist nicht geschlossen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="305"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="362"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="325"/>
         <source>it is truncated: the end-of-file marker is missing</source>
         <translation>sie ist abgeschnitten: die Dateiende-Marke fehlt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="489"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="517"/>
         <source>POLYLINE (mesh)</source>
         <translation>POLYLINE (Netz)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="692"/>
-        <source>HATCH (its boundary is not in order)</source>
-        <translation>HATCH (ihre Umgrenzung ist nicht in der Reihenfolge der Datei)</translation>
-    </message>
-    <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="696"/>
-        <source>HATCH (more than %1 edges)</source>
-        <translation>HATCH (mehr als %1 Kanten)</translation>
-    </message>
-    <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="830"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="257"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="864"/>
         <source>near line %1: a section starts inside the %2 section</source>
         <translation>bei Zeile %1: ein Abschnitt beginnt im Abschnitt %2</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="835"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="262"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="869"/>
         <source>unnamed</source>
         <translation>unbenannt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="888"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="332"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="922"/>
         <source>line %1: the coordinate %2 is too large to draw</source>
         <translation>Zeile %1: die Koordinate %2 ist zu groß zum Zeichnen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="896"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="930"/>
         <source>near line %1: a coordinate is too large to draw</source>
         <translation>bei Zeile %1: eine Koordinate ist zu groß zum Zeichnen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="902"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="368"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="936"/>
         <source>line %1: &quot;%2&quot; is not a number</source>
         <translation>Zeile %1: „%2“ ist keine Zahl</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="912"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="524"/>
+        <source>LWPOLYLINE with more vertices than it counts</source>
+        <translation>LWPOLYLINE mit mehr Scheitelpunkten, als sie zählt</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="726"/>
+        <source>HATCH (its boundary is not in order)</source>
+        <translation>HATCH (ihre Umgrenzung ist nicht in der Reihenfolge der Datei)</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="730"/>
+        <source>HATCH (more than %1 edges)</source>
+        <translation>HATCH (mehr als %1 Kanten)</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="950"/>
+        <source>%1 of radius 0</source>
+        <translation>%1 mit Radius 0</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="952"/>
         <source>near line %1: a radius of %2 cannot be drawn</source>
         <translation>bei Zeile %1: ein Radius von %2 kann nicht gezeichnet werden</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="775"/>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="872"/>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1120"/>
-        <source>objects in paper space</source>
-        <translation>Objekte im Papierbereich</translation>
-    </message>
-    <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1003"/>
-        <source>%1 (seen edge-on)</source>
-        <translation>%1 (von der Kante gesehen)</translation>
-    </message>
-    <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1137"/>
-        <source>POLYLINE (no vertices)</source>
-        <translation>POLYLINE (ohne Scheitelpunkte)</translation>
-    </message>
-    <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1181"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1221"/>
         <source>ELLIPSE (an axis ratio of 0 or above 1)</source>
         <translation>ELLIPSE (ein Achsenverhältnis von 0 oder über 1)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1190"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1230"/>
         <source>SPLINE (its knots do not match its points)</source>
         <translation>SPLINE (ihre Knoten passen nicht zu ihren Punkten)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1193"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1233"/>
         <source>TEXT (longer than %1 characters)</source>
         <translation>TEXT (länger als %1 Zeichen)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1196"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1236"/>
         <source>MTEXT (longer than %1 characters)</source>
         <translation>MTEXT (länger als %1 Zeichen)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1237"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1277"/>
         <source>INSERT of &quot;%1&quot; (it inserts itself, or nests deeper than %2)</source>
         <translation>INSERT von &quot;%1&quot; (er fügt sich selbst ein oder ist tiefer als %2 Ebenen verschachtelt)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1275"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="809"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="906"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1160"/>
+        <source>objects in paper space</source>
+        <translation>Objekte im Papierbereich</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1043"/>
+        <source>%1 (seen edge-on)</source>
+        <translation>%1 (von der Kante gesehen)</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1177"/>
+        <source>POLYLINE (no vertices)</source>
+        <translation>POLYLINE (ohne Scheitelpunkte)</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="401"/>
         <source>there is no such file</source>
         <translation>die Datei gibt es nicht</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1277"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="405"/>
         <source>it is a folder</source>
         <translation>es ist ein Ordner</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1279"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="403"/>
         <source>there is no permission to read it</source>
         <translation>die Berechtigung zum Lesen fehlt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1292"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="407"/>
+        <source>the system refuses it (%1)</source>
+        <translation>das System verweigert sie (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="414"/>
+        <source>it is larger than the %1 GiB a drawing file may hold</source>
+        <translation>sie ist größer als die %1 GiB, die eine Zeichnungsdatei haben darf</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="484"/>
+        <source>it is a device or another special file, not a drawing file</source>
+        <translation>sie ist ein Gerät oder eine andere besondere Datei, keine Zeichnungsdatei</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="500"/>
         <source>reading it failed (%1)</source>
         <translation>das Lesen ist gescheitert (%1)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1294"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="512"/>
         <source>it is empty</source>
         <translation>sie ist leer</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1296"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="147"/>
         <source>it is a binary file, not an ASCII DXF file</source>
         <translation>sie ist eine Binärdatei, keine ASCII-DXF-Datei</translation>
     </message>
@@ -453,32 +506,37 @@
 <context>
     <name>DxfWriter</name>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="778"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="886"/>
         <source>an object lies farther than %1 units from the origin, which no drawing may</source>
         <translation>ein Objekt liegt weiter als %1 Einheiten vom Ursprung entfernt; das ist in keiner Zeichnung zulässig</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="805"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="897"/>
         <source>a name or text is longer than a DXF line may be (%1 characters)</source>
         <translation>ein Name oder Text ist länger, als eine DXF-Zeile sein darf (%1 Zeichen)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="816"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="908"/>
         <source>it is a folder</source>
         <translation>es ist ein Ordner</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="818"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="910"/>
         <source>there is no folder %1</source>
         <translation>den Ordner %1 gibt es nicht</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="820"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="912"/>
         <source>there is no permission to write in its folder</source>
         <translation>die Berechtigung zum Schreiben in ihren Ordner fehlt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="826"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="920"/>
+        <source>the disk is full (%1 of %2 bytes were written)</source>
+        <translation>der Datenträger ist voll (%1 von %2 Bytes wurden geschrieben)</translation>
+    </message>
+    <message>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="924"/>
         <source>writing it failed (%1)</source>
         <translation>das Schreiben ist gescheitert (%1)</translation>
     </message>
@@ -535,13 +593,13 @@
     </message>
     <message>
         <location filename="../EditingCommands.cpp" line="162"/>
-        <location filename="../EditingCommands.cpp" line="1313"/>
+        <location filename="../EditingCommands.cpp" line="1337"/>
         <source>Specify first corner:</source>
         <translation>Erste Ecke angeben:</translation>
     </message>
     <message>
         <location filename="../EditingCommands.cpp" line="163"/>
-        <location filename="../EditingCommands.cpp" line="1314"/>
+        <location filename="../EditingCommands.cpp" line="1338"/>
         <source>Specify opposite corner:</source>
         <translation>Gegenüberliegende Ecke angeben:</translation>
     </message>
@@ -558,7 +616,7 @@
     <message numerus="yes">
         <location filename="../EditingCommands.cpp" line="193"/>
         <location filename="../EditingCommands.cpp" line="217"/>
-        <location filename="../EditingCommands.cpp" line="1322"/>
+        <location filename="../EditingCommands.cpp" line="1346"/>
         <source>%n found</source>
         <translation>
             <numerusform>%n gefunden</numerusform>
@@ -601,14 +659,14 @@
     </message>
     <message>
         <location filename="../EditingCommands.cpp" line="277"/>
-        <location filename="../EditingCommands.cpp" line="1319"/>
+        <location filename="../EditingCommands.cpp" line="1343"/>
         <source>Nothing selected.</source>
         <translation>Nichts gewählt.</translation>
     </message>
     <message>
         <location filename="../EditingCommands.cpp" line="352"/>
-        <location filename="../EditingCommands.cpp" line="455"/>
-        <location filename="../EditingCommands.cpp" line="1377"/>
+        <location filename="../EditingCommands.cpp" line="475"/>
+        <location filename="../EditingCommands.cpp" line="1401"/>
         <source>Invalid angle: &quot;%1&quot;.</source>
         <translation>Ungültiger Winkel: „%1“.</translation>
     </message>
@@ -618,248 +676,248 @@
         <translation>Ungültige Zahl: „%1“.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="366"/>
-        <location filename="../EditingCommands.cpp" line="393"/>
+        <location filename="../EditingCommands.cpp" line="383"/>
+        <location filename="../EditingCommands.cpp" line="410"/>
         <source>Specify base point or [Displacement] &lt;Displacement&gt;:</source>
         <translation>Basispunkt angeben oder [Verschiebung] &lt;Verschiebung&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="372"/>
+        <location filename="../EditingCommands.cpp" line="389"/>
         <source>Specify displacement &lt;0,0&gt;:</source>
         <translation>Verschiebung angeben &lt;0,0&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="379"/>
-        <location filename="../EditingCommands.cpp" line="403"/>
+        <location filename="../EditingCommands.cpp" line="396"/>
+        <location filename="../EditingCommands.cpp" line="420"/>
         <source>Specify second point or &lt;use first point as displacement&gt;:</source>
         <translation>Zweiten Punkt angeben oder &lt;ersten Punkt als Verschiebung verwenden&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="404"/>
+        <location filename="../EditingCommands.cpp" line="421"/>
         <source>Specify second point or [Exit/Undo] &lt;Exit&gt;:</source>
         <translation>Zweiten Punkt angeben oder [Beenden/Zurück] &lt;Beenden&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="431"/>
-        <location filename="../EditingCommands.cpp" line="470"/>
-        <location filename="../EditingCommands.cpp" line="1325"/>
+        <location filename="../EditingCommands.cpp" line="448"/>
+        <location filename="../EditingCommands.cpp" line="490"/>
+        <location filename="../EditingCommands.cpp" line="1349"/>
         <source>Specify base point:</source>
         <translation>Basispunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="437"/>
+        <location filename="../EditingCommands.cpp" line="454"/>
         <source>Specify rotation angle or [Copy/Reference] &lt;0&gt;:</source>
         <translation>Drehwinkel angeben oder [Kopie/Bezug] &lt;0&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="441"/>
+        <location filename="../EditingCommands.cpp" line="458"/>
         <source>Rotating a copy of the selected objects.</source>
         <translation>Eine Kopie der gewählten Objekte wird gedreht.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="445"/>
+        <location filename="../EditingCommands.cpp" line="462"/>
         <source>Specify the reference angle &lt;0&gt;:</source>
         <translation>Bezugswinkel angeben &lt;0&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="447"/>
+        <location filename="../EditingCommands.cpp" line="464"/>
         <source>Specify the new angle:</source>
         <translation>Neuen Winkel angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="475"/>
+        <location filename="../EditingCommands.cpp" line="496"/>
         <source>Specify scale factor or [Copy/Reference] &lt;1&gt;:</source>
         <translation>Skalierfaktor angeben oder [Kopie/Bezug] &lt;1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="479"/>
+        <location filename="../EditingCommands.cpp" line="500"/>
         <source>Scaling a copy of the selected objects.</source>
         <translation>Eine Kopie der gewählten Objekte wird skaliert.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="484"/>
+        <location filename="../EditingCommands.cpp" line="505"/>
         <source>Specify reference length &lt;1&gt;:</source>
         <translation>Bezugslänge angeben &lt;1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="486"/>
+        <location filename="../EditingCommands.cpp" line="507"/>
         <source>Specify new length:</source>
         <translation>Neue Länge angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="495"/>
+        <location filename="../EditingCommands.cpp" line="519"/>
         <source>The scale factor must be a number greater than zero.</source>
         <translation>Der Skalierfaktor muss eine Zahl größer als null sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="511"/>
+        <location filename="../EditingCommands.cpp" line="535"/>
         <source>Specify first point of mirror line:</source>
         <translation>Ersten Punkt der Spiegelachse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="516"/>
+        <location filename="../EditingCommands.cpp" line="540"/>
         <source>Specify second point of mirror line:</source>
         <translation>Zweiten Punkt der Spiegelachse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="521"/>
+        <location filename="../EditingCommands.cpp" line="545"/>
         <source>The mirror line needs two different points.</source>
         <translation>Die Spiegelachse braucht zwei verschiedene Punkte.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="525"/>
+        <location filename="../EditingCommands.cpp" line="549"/>
         <source>Erase source objects? [Yes/No] &lt;No&gt;:</source>
         <translation>Ausgangsobjekte löschen? [Ja/Nein] &lt;Nein&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="531"/>
+        <location filename="../EditingCommands.cpp" line="555"/>
         <source>Type Y or N.</source>
         <translation>Geben Sie J oder N ein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="542"/>
+        <location filename="../EditingCommands.cpp" line="566"/>
         <source>Specify offset distance or [Through] &lt;%1&gt;:</source>
         <translation>Versatzabstand angeben oder [Durch] &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="555"/>
+        <location filename="../EditingCommands.cpp" line="579"/>
         <source>The offset distance must be greater than zero.</source>
         <translation>Der Versatzabstand muss größer als null sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="562"/>
+        <location filename="../EditingCommands.cpp" line="586"/>
         <source>Select object to offset or [Exit] &lt;Exit&gt;:</source>
         <translation>Zu versetzendes Objekt wählen oder [Beenden] &lt;Beenden&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="567"/>
+        <location filename="../EditingCommands.cpp" line="591"/>
         <source>Specify point on side to offset:</source>
         <translation>Punkt auf der Seite des Versatzes angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="568"/>
-        <location filename="../EditingCommands.cpp" line="1063"/>
-        <location filename="../EditingCommands.cpp" line="1085"/>
+        <location filename="../EditingCommands.cpp" line="592"/>
+        <location filename="../EditingCommands.cpp" line="1087"/>
+        <location filename="../EditingCommands.cpp" line="1109"/>
         <source>Specify through point:</source>
         <translation>Durchgangspunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="597"/>
+        <location filename="../EditingCommands.cpp" line="621"/>
         <source>Select boundary edges or &lt;select all&gt;:</source>
         <translation>Begrenzungskanten wählen oder &lt;alle wählen&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="598"/>
+        <location filename="../EditingCommands.cpp" line="622"/>
         <source>Select cutting edges or &lt;select all&gt;:</source>
         <translation>Schnittkanten wählen oder &lt;alle wählen&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="615"/>
+        <location filename="../EditingCommands.cpp" line="639"/>
         <source>Select object to extend or [Trim]:</source>
         <translation>Zu dehnendes Objekt wählen oder [Stutzen]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="616"/>
+        <location filename="../EditingCommands.cpp" line="640"/>
         <source>Select object to trim or [Extend]:</source>
         <translation>Zu stutzendes Objekt wählen oder [Dehnen]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="661"/>
+        <location filename="../EditingCommands.cpp" line="685"/>
         <source>Select first object or [Polyline/Radius/Trim]:</source>
         <translation>Erstes Objekt wählen oder [Polylinie/Radius/Stutzen]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="669"/>
+        <location filename="../EditingCommands.cpp" line="693"/>
         <source>Specify fillet radius &lt;%1&gt;:</source>
         <translation>Abrundungsradius angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="673"/>
+        <location filename="../EditingCommands.cpp" line="697"/>
         <source>The radius must not be negative.</source>
         <translation>Der Radius darf nicht negativ sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="680"/>
+        <location filename="../EditingCommands.cpp" line="704"/>
         <source>Trim mode: the lines are trimmed.</source>
         <translation>Stutzmodus: Die Linien werden gestutzt.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="681"/>
+        <location filename="../EditingCommands.cpp" line="705"/>
         <source>Trim mode: the lines are left as they are.</source>
         <translation>Stutzmodus: Die Linien bleiben, wie sie sind.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="687"/>
+        <location filename="../EditingCommands.cpp" line="711"/>
         <source>Select second object:</source>
         <translation>Zweites Objekt wählen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="691"/>
+        <location filename="../EditingCommands.cpp" line="715"/>
         <source>Select two different objects.</source>
         <translation>Wählen Sie zwei verschiedene Objekte.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="725"/>
+        <location filename="../EditingCommands.cpp" line="749"/>
         <source>Select 2D polyline:</source>
         <translation>2D-Polylinie wählen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="747"/>
+        <location filename="../EditingCommands.cpp" line="771"/>
         <source>Select first line or [Distance/Angle]:</source>
         <translation>Erste Linie wählen oder [Abstand/Winkel]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="751"/>
+        <location filename="../EditingCommands.cpp" line="775"/>
         <source>Specify first chamfer distance &lt;%1&gt;:</source>
         <translation>Ersten Fasenabstand angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="754"/>
+        <location filename="../EditingCommands.cpp" line="778"/>
         <source>Specify second chamfer distance &lt;%1&gt;:</source>
         <translation>Zweiten Fasenabstand angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="765"/>
+        <location filename="../EditingCommands.cpp" line="789"/>
         <source>Specify chamfer length on the first line &lt;%1&gt;:</source>
         <translation>Fasenlänge auf der ersten Linie angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="768"/>
+        <location filename="../EditingCommands.cpp" line="792"/>
         <source>Specify chamfer angle from the first line:</source>
         <translation>Fasenwinkel zur ersten Linie angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="780"/>
+        <location filename="../EditingCommands.cpp" line="804"/>
         <source>Select second line:</source>
         <translation>Zweite Linie wählen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="799"/>
+        <location filename="../EditingCommands.cpp" line="823"/>
         <source>Select object:</source>
         <translation>Objekt wählen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="804"/>
+        <location filename="../EditingCommands.cpp" line="828"/>
         <source>Specify second break point or [First point]:</source>
         <translation>Zweiten Bruchpunkt angeben oder [Erster Punkt]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="806"/>
+        <location filename="../EditingCommands.cpp" line="830"/>
         <source>Specify first break point:</source>
         <translation>Ersten Bruchpunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="809"/>
+        <location filename="../EditingCommands.cpp" line="833"/>
         <source>Specify second break point:</source>
         <translation>Zweiten Bruchpunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="825"/>
+        <location filename="../EditingCommands.cpp" line="849"/>
         <source>Select at least two objects to join.</source>
         <translation>Wählen Sie mindestens zwei Objekte zum Verbinden.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../EditingCommands.cpp" line="842"/>
+        <location filename="../EditingCommands.cpp" line="866"/>
         <source>%n objects joined into one.</source>
         <translation>
             <numerusform>%n Objekt zu einem verbunden.</numerusform>
@@ -867,7 +925,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../EditingCommands.cpp" line="867"/>
+        <location filename="../EditingCommands.cpp" line="891"/>
         <source>%n objects exploded.</source>
         <translation>
             <numerusform>%n Objekt zerlegt.</numerusform>
@@ -875,137 +933,137 @@
         </translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="886"/>
+        <location filename="../EditingCommands.cpp" line="910"/>
         <source>Specify first corner point or [Chamfer/Fillet]:</source>
         <translation>Ersten Eckpunkt angeben oder [Fase/Abrunden]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="895"/>
+        <location filename="../EditingCommands.cpp" line="919"/>
         <source>Specify fillet radius for rectangles &lt;%1&gt;:</source>
         <translation>Abrundungsradius für Rechtecke angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="896"/>
+        <location filename="../EditingCommands.cpp" line="920"/>
         <source>Specify chamfer distance for rectangles &lt;%1&gt;:</source>
         <translation>Fasenabstand für Rechtecke angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="901"/>
+        <location filename="../EditingCommands.cpp" line="925"/>
         <source>The size must not be negative.</source>
         <translation>Die Größe darf nicht negativ sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="909"/>
+        <location filename="../EditingCommands.cpp" line="933"/>
         <source>Specify other corner point:</source>
         <translation>Anderen Eckpunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="913"/>
+        <location filename="../EditingCommands.cpp" line="937"/>
         <source>The corners must differ in X and in Y.</source>
         <translation>Die Ecken müssen sich in X und in Y unterscheiden.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="939"/>
+        <location filename="../EditingCommands.cpp" line="963"/>
         <source>Specify start point of arc or [Center]:</source>
         <translation>Startpunkt des Bogens angeben oder [Mittelpunkt]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="943"/>
+        <location filename="../EditingCommands.cpp" line="967"/>
         <source>Specify center point of arc:</source>
         <translation>Mittelpunkt des Bogens angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="947"/>
+        <location filename="../EditingCommands.cpp" line="971"/>
         <source>Specify start point of arc:</source>
         <translation>Startpunkt des Bogens angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="949"/>
-        <location filename="../EditingCommands.cpp" line="966"/>
+        <location filename="../EditingCommands.cpp" line="973"/>
+        <location filename="../EditingCommands.cpp" line="990"/>
         <source>Specify end point of arc:</source>
         <translation>Endpunkt des Bogens angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="963"/>
+        <location filename="../EditingCommands.cpp" line="987"/>
         <source>Specify second point of arc:</source>
         <translation>Zweiten Punkt des Bogens angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="971"/>
+        <location filename="../EditingCommands.cpp" line="995"/>
         <source>The three points lie on one line: no arc passes through them.</source>
         <translation>Die drei Punkte liegen auf einer Linie: Kein Bogen geht durch sie.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="984"/>
-        <location filename="../EditingCommands.cpp" line="987"/>
+        <location filename="../EditingCommands.cpp" line="1008"/>
+        <location filename="../EditingCommands.cpp" line="1011"/>
         <source>Enter number of sides &lt;4&gt;:</source>
         <translation>Anzahl der Seiten eingeben &lt;4&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="986"/>
+        <location filename="../EditingCommands.cpp" line="1010"/>
         <source>The number of sides must be a whole number from 3 to 1024.</source>
         <translation>Die Anzahl der Seiten muss eine ganze Zahl von 3 bis 1024 sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="995"/>
+        <location filename="../EditingCommands.cpp" line="1019"/>
         <source>Specify center of polygon or [Edge]:</source>
         <translation>Mittelpunkt des Polygons angeben oder [Kante]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1002"/>
+        <location filename="../EditingCommands.cpp" line="1026"/>
         <source>Specify first endpoint of edge:</source>
         <translation>Ersten Endpunkt der Kante angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1004"/>
+        <location filename="../EditingCommands.cpp" line="1028"/>
         <source>Specify second endpoint of edge:</source>
         <translation>Zweiten Endpunkt der Kante angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1018"/>
+        <location filename="../EditingCommands.cpp" line="1042"/>
         <source>Enter an option [Inscribed in circle/Circumscribed about circle] &lt;I&gt;:</source>
         <translation>Option eingeben [Innen im Kreis/Außen um den Kreis] &lt;I&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1022"/>
+        <location filename="../EditingCommands.cpp" line="1046"/>
         <source>Type I or C.</source>
         <translation>Geben Sie I oder A ein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1027"/>
+        <location filename="../EditingCommands.cpp" line="1051"/>
         <source>Specify radius of circle or a point on it:</source>
         <translation>Radius des Kreises oder einen Punkt darauf angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1048"/>
-        <location filename="../EditingCommands.cpp" line="1057"/>
+        <location filename="../EditingCommands.cpp" line="1072"/>
+        <location filename="../EditingCommands.cpp" line="1081"/>
         <source>Specify a point:</source>
         <translation>Punkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1079"/>
-        <location filename="../EditingCommands.cpp" line="1131"/>
+        <location filename="../EditingCommands.cpp" line="1103"/>
+        <location filename="../EditingCommands.cpp" line="1155"/>
         <source>Specify start point:</source>
         <translation>Startpunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1098"/>
-        <location filename="../EditingCommands.cpp" line="1101"/>
+        <location filename="../EditingCommands.cpp" line="1122"/>
+        <location filename="../EditingCommands.cpp" line="1125"/>
         <source>Enter the number of operations to undo &lt;1&gt;:</source>
         <translation>Anzahl der zurückzunehmenden Befehle eingeben &lt;1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1100"/>
+        <location filename="../EditingCommands.cpp" line="1124"/>
         <source>Type a whole number of operations, 1 or more.</source>
         <translation>Geben Sie eine ganze Zahl von Befehlen ein, 1 oder mehr.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1109"/>
+        <location filename="../EditingCommands.cpp" line="1133"/>
         <source>Nothing to undo.</source>
         <translation>Es gibt nichts zurückzunehmen.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../EditingCommands.cpp" line="1112"/>
+        <location filename="../EditingCommands.cpp" line="1136"/>
         <source>%n operations undone.</source>
         <translation>
             <numerusform>%n Befehl zurückgenommen.</numerusform>
@@ -1013,133 +1071,133 @@
         </translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1119"/>
+        <location filename="../EditingCommands.cpp" line="1143"/>
         <source>Nothing to redo.</source>
         <translation>Es gibt nichts wiederherzustellen.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1122"/>
+        <location filename="../EditingCommands.cpp" line="1146"/>
         <source>The last undo is taken back.</source>
         <translation>Die letzte Zurücknahme ist wiederhergestellt.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1155"/>
+        <location filename="../EditingCommands.cpp" line="1179"/>
         <source>Specify end point of arc or [Line/Close/Width/Undo]:</source>
         <translation>Endpunkt des Bogens angeben oder [Linie/Schließen/Dicke/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1156"/>
+        <location filename="../EditingCommands.cpp" line="1180"/>
         <source>Specify end point of arc or [Line/Width/Undo]:</source>
         <translation>Endpunkt des Bogens angeben oder [Linie/Dicke/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1159"/>
+        <location filename="../EditingCommands.cpp" line="1183"/>
         <source>Specify next point or [Arc/Close/Width/Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Bogen/Schließen/Dicke/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1160"/>
+        <location filename="../EditingCommands.cpp" line="1184"/>
         <source>Specify next point or [Arc/Width/Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Bogen/Dicke/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1177"/>
+        <location filename="../EditingCommands.cpp" line="1201"/>
         <source>Specify starting width &lt;%1&gt;:</source>
         <translation>Anfangsdicke angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1179"/>
+        <location filename="../EditingCommands.cpp" line="1203"/>
         <source>Specify ending width &lt;%1&gt;:</source>
         <translation>Enddicke angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1184"/>
+        <location filename="../EditingCommands.cpp" line="1208"/>
         <source>A width cannot be negative.</source>
         <translation>Eine Dicke kann nicht negativ sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1204"/>
+        <location filename="../EditingCommands.cpp" line="1228"/>
         <source>The point is the last point again: no segment drawn.</source>
         <translation>Der Punkt ist derselbe wie der letzte: Es wurde kein Segment gezeichnet.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1230"/>
+        <location filename="../EditingCommands.cpp" line="1254"/>
         <source>Specify axis endpoint of ellipse or [Arc/Center]:</source>
         <translation>Achsenendpunkt der Ellipse angeben oder [Bogen/Mittelpunkt]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1235"/>
+        <location filename="../EditingCommands.cpp" line="1259"/>
         <source>Specify axis endpoint of elliptical arc or [Center]:</source>
         <translation>Achsenendpunkt des elliptischen Bogens angeben oder [Mittelpunkt]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1241"/>
+        <location filename="../EditingCommands.cpp" line="1265"/>
         <source>Specify center of ellipse:</source>
         <translation>Mittelpunkt der Ellipse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1245"/>
+        <location filename="../EditingCommands.cpp" line="1269"/>
         <source>Specify endpoint of axis:</source>
         <translation>Endpunkt der Achse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1251"/>
+        <location filename="../EditingCommands.cpp" line="1275"/>
         <source>Specify other endpoint of axis:</source>
         <translation>Anderen Endpunkt der Achse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1267"/>
+        <location filename="../EditingCommands.cpp" line="1291"/>
         <source>Specify distance to other axis:</source>
         <translation>Abstand zur anderen Achse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1281"/>
+        <location filename="../EditingCommands.cpp" line="1305"/>
         <source>The other axis needs a length greater than zero.</source>
         <translation>Die andere Achse braucht eine Länge größer als null.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1292"/>
+        <location filename="../EditingCommands.cpp" line="1316"/>
         <source>Specify start angle:</source>
         <translation>Startwinkel angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1293"/>
+        <location filename="../EditingCommands.cpp" line="1317"/>
         <source>Specify end angle:</source>
         <translation>Endwinkel angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1309"/>
+        <location filename="../EditingCommands.cpp" line="1333"/>
         <source>Select objects to stretch by crossing-window:</source>
         <translation>Zu streckende Objekte mit einem kreuzenden Fenster wählen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1328"/>
+        <location filename="../EditingCommands.cpp" line="1352"/>
         <source>Specify second point:</source>
         <translation>Zweiten Punkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1347"/>
+        <location filename="../EditingCommands.cpp" line="1371"/>
         <source>Specify start point of text:</source>
         <translation>Startpunkt des Textes angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1353"/>
+        <location filename="../EditingCommands.cpp" line="1377"/>
         <source>Specify height &lt;%1&gt;:</source>
         <translation>Höhe angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1366"/>
+        <location filename="../EditingCommands.cpp" line="1390"/>
         <source>The height must be greater than zero.</source>
         <translation>Die Höhe muss größer als null sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1371"/>
+        <location filename="../EditingCommands.cpp" line="1395"/>
         <source>Specify rotation angle of text &lt;0&gt;:</source>
         <translation>Drehwinkel des Textes angeben &lt;0&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1382"/>
-        <location filename="../EditingCommands.cpp" line="1383"/>
+        <location filename="../EditingCommands.cpp" line="1406"/>
+        <location filename="../EditingCommands.cpp" line="1407"/>
         <source>Enter text:</source>
         <translation>Text eingeben:</translation>
     </message>
@@ -1147,87 +1205,97 @@
 <context>
     <name>FileCommands</name>
     <message>
-        <location filename="../FileCommands.cpp" line="72"/>
+        <location filename="../FileCommands.cpp" line="73"/>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="102"/>
+        <location filename="../FileCommands.cpp" line="103"/>
         <source>Drawing file to open:</source>
         <translation>Zu öffnende Zeichnungsdatei:</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="116"/>
+        <location filename="../FileCommands.cpp" line="117"/>
         <source>Saving drops what this host does not show: %1.</source>
         <translation>Beim Speichern entfällt, was dieser Host nicht anzeigt: %1.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="119"/>
+        <location filename="../FileCommands.cpp" line="120"/>
         <source>Save over %1 anyway, or save under another name? [Yes/No/Saveas] &lt;Saveas&gt;:</source>
         <translation>%1 trotzdem überschreiben oder unter anderem Namen speichern? [Ja/Nein/Speichernunter] &lt;Speichernunter&gt;:</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="128"/>
+        <location filename="../FileCommands.cpp" line="131"/>
         <source>Answer Yes, No or Saveas: nothing was saved.</source>
         <translation>Antworten Sie mit Ja, Nein oder Speichernunter; es wurde nichts gespeichert.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="135"/>
+        <location filename="../FileCommands.cpp" line="138"/>
         <source>Save drawing as:</source>
         <translation>Zeichnung speichern unter:</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="141"/>
+        <location filename="../FileCommands.cpp" line="148"/>
         <source>Saving drops what this host does not show: %1; %2 keeps them.</source>
         <translation>Beim Speichern entfällt, was dieser Host nicht anzeigt: %1; %2 behält es.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="143"/>
+        <location filename="../FileCommands.cpp" line="150"/>
         <source>Saving drops what this host does not show: %1. Save over %2 anyway? [Yes/No] &lt;No&gt;:</source>
         <translation>Beim Speichern entfällt, was dieser Host nicht anzeigt: %1. %2 trotzdem überschreiben? [Ja/Nein] &lt;Nein&gt;:</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="149"/>
+        <location filename="../FileCommands.cpp" line="156"/>
         <source>%1 already exists. Replace it? [Yes/No] &lt;No&gt;:</source>
         <translation>%1 existiert bereits. Ersetzen? [Ja/Nein] &lt;Nein&gt;:</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="175"/>
+        <location filename="../FileCommands.cpp" line="165"/>
+        <source>The question was not answered: nothing was saved.</source>
+        <translation>Die Frage wurde nicht beantwortet: nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../FileCommands.cpp" line="190"/>
         <source>Cannot open %1: %2.</source>
         <translation>%1 kann nicht geöffnet werden: %2.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="191"/>
+        <location filename="../FileCommands.cpp" line="207"/>
         <source>Opened %1 (objects shown: %2).</source>
         <translation>%1 geöffnet (angezeigte Objekte: %2).</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="193"/>
+        <location filename="../FileCommands.cpp" line="209"/>
+        <source>Left out: %1.</source>
+        <translation>Ausgelassen: %1.</translation>
+    </message>
+    <message>
+        <location filename="../FileCommands.cpp" line="211"/>
         <source>Not shown, but kept for SAVE: %1.</source>
         <translation>Nicht angezeigt, aber für SAVE behalten: %1.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="195"/>
+        <location filename="../FileCommands.cpp" line="213"/>
         <source>Read but not shown, of kinds this host does not show (SAVE drops them): %1.</source>
         <translation>Gelesen, aber nicht angezeigt, weil dieser Host solche Objekte nicht anzeigt (SAVE lässt sie weg): %1.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="206"/>
+        <location filename="../FileCommands.cpp" line="224"/>
         <source>%1 has unsaved changes, which %2 does not discard in batch mode: SAVE or SAVEAS them first.</source>
         <translation>%1 hat ungespeicherte Änderungen, die %2 im Stapelbetrieb nicht verwirft: Speichern Sie sie zuerst mit SAVE oder SAVEAS.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="248"/>
+        <location filename="../FileCommands.cpp" line="270"/>
         <source>Cannot save %1: %2.</source>
         <translation>%1 kann nicht gespeichert werden: %2.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="255"/>
+        <location filename="../FileCommands.cpp" line="278"/>
         <source>Saved %1.</source>
         <translation>%1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="274"/>
+        <location filename="../FileCommands.cpp" line="297"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -1399,39 +1467,39 @@
 <context>
     <name>Keywords</name>
     <message>
-        <location filename="../DrawingCommands.cpp" line="19"/>
+        <location filename="../DrawingCommands.cpp" line="20"/>
         <location filename="../EditingCommands.cpp" line="43"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="20"/>
+        <location filename="../DrawingCommands.cpp" line="21"/>
         <location filename="../EditingCommands.cpp" line="25"/>
         <source>Undo</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="21"/>
+        <location filename="../DrawingCommands.cpp" line="22"/>
         <source>Last</source>
         <translation>Letztes</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="22"/>
+        <location filename="../DrawingCommands.cpp" line="23"/>
         <source>All</source>
         <translation>Alles</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="23"/>
+        <location filename="../DrawingCommands.cpp" line="24"/>
         <source>Extents</source>
         <translation>Grenzen</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="24"/>
+        <location filename="../DrawingCommands.cpp" line="25"/>
         <source>ON</source>
         <translation>EIN</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="25"/>
+        <location filename="../DrawingCommands.cpp" line="26"/>
         <source>OFF</source>
         <translation>AUS</translation>
     </message>
@@ -1457,13 +1525,13 @@
     </message>
     <message>
         <location filename="../EditingCommands.cpp" line="28"/>
-        <location filename="../FileCommands.cpp" line="38"/>
+        <location filename="../FileCommands.cpp" line="39"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
         <location filename="../EditingCommands.cpp" line="29"/>
-        <location filename="../FileCommands.cpp" line="39"/>
+        <location filename="../FileCommands.cpp" line="40"/>
         <source>No</source>
         <translation>Nein</translation>
     </message>
@@ -1553,7 +1621,7 @@
         <translation>Polylinie</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="40"/>
+        <location filename="../FileCommands.cpp" line="41"/>
         <source>Saveas</source>
         <translation>Speichernunter</translation>
     </message>
@@ -1561,68 +1629,68 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../MainWindow.cpp" line="42"/>
+        <location filename="../MainWindow.cpp" line="45"/>
         <source>zuhost</source>
         <translation>zuhost</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="51"/>
+        <location filename="../MainWindow.cpp" line="54"/>
         <source>Drawing</source>
         <translation>Zeichnung</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="112"/>
+        <location filename="../MainWindow.cpp" line="120"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="114"/>
+        <location filename="../MainWindow.cpp" line="122"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="118"/>
+        <location filename="../MainWindow.cpp" line="126"/>
         <source>&amp;Tools</source>
         <translation>&amp;Extras</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="119"/>
+        <location filename="../MainWindow.cpp" line="127"/>
         <source>Preferences</source>
         <translation>Voreinstellungen</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="121"/>
+        <location filename="../MainWindow.cpp" line="129"/>
         <source>Drafting Settings...</source>
         <translation>Zeichnungshilfen...</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="125"/>
-        <location filename="../MainWindow.cpp" line="126"/>
+        <location filename="../MainWindow.cpp" line="133"/>
+        <location filename="../MainWindow.cpp" line="134"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="129"/>
+        <location filename="../MainWindow.cpp" line="137"/>
         <source>&amp;System Variables</source>
         <translation>&amp;Systemvariablen</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="130"/>
+        <location filename="../MainWindow.cpp" line="138"/>
         <source>&amp;Keys</source>
         <translation>&amp;Tasten</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="132"/>
+        <location filename="../MainWindow.cpp" line="140"/>
         <source>&amp;About zuhost</source>
         <translation>&amp;Über zuhost</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="248"/>
+        <location filename="../MainWindow.cpp" line="269"/>
         <source>About zuhost</source>
         <translation>Über zuhost</translation>
     </message>
     <message>
-        <location filename="../MainWindow.cpp" line="249"/>
+        <location filename="../MainWindow.cpp" line="270"/>
         <source>zuhost %1
 
 A drawing host with a command line, drawing aids and the Drafting Settings module.
@@ -1924,44 +1992,82 @@ Die Eingabe wird wie in Skripten gelesen: Ein Leerzeichen oder ein Zeilenende sc
     </message>
 </context>
 <context>
+    <name>SysVarRange</name>
+    <message>
+        <location filename="../SysVarText.cpp" line="24"/>
+        <source>X and Y &gt; 0</source>
+        <translation>X und Y &gt; 0</translation>
+    </message>
+    <message>
+        <location filename="../SysVarText.cpp" line="25"/>
+        <source>&gt;= 0</source>
+        <translation>&gt;= 0</translation>
+    </message>
+    <message>
+        <location filename="../SysVarText.cpp" line="25"/>
+        <source>&gt; 0</source>
+        <translation>&gt; 0</translation>
+    </message>
+    <message>
+        <location filename="../SysVarText.cpp" line="26"/>
+        <source>any value</source>
+        <translation>jeder Wert</translation>
+    </message>
+    <message>
+        <location filename="../SysVarText.cpp" line="26"/>
+        <source>any point</source>
+        <translation>jeder Punkt</translation>
+    </message>
+    <message>
+        <location filename="../SysVarText.cpp" line="27"/>
+        <source>at most 1023 characters</source>
+        <translation>höchstens 1023 Zeichen</translation>
+    </message>
+    <message>
+        <location filename="../SysVarText.cpp" line="28"/>
+        <source>0 to 4, plus 32, 64 or 96</source>
+        <translation>0 bis 4, dazu 32, 64 oder 96</translation>
+    </message>
+</context>
+<context>
     <name>SysVarText</name>
     <message>
-        <location filename="../SysVarText.cpp" line="124"/>
+        <location filename="../SysVarText.cpp" line="132"/>
         <source>Requires an integer between -32768 and 32767.</source>
         <translation>Erfordert eine ganze Zahl zwischen -32768 und 32767.</translation>
     </message>
     <message>
-        <location filename="../SysVarText.cpp" line="139"/>
+        <location filename="../SysVarText.cpp" line="147"/>
         <source>Requires a point x,y.</source>
         <translation>Erfordert einen Punkt x,y.</translation>
     </message>
     <message>
-        <location filename="../SysVarText.cpp" line="148"/>
+        <location filename="../SysVarText.cpp" line="156"/>
         <source>Requires a distance.</source>
         <translation>Erfordert einen Abstand.</translation>
     </message>
     <message>
-        <location filename="../SysVarText.cpp" line="149"/>
+        <location filename="../SysVarText.cpp" line="157"/>
         <source>Requires an angle.</source>
         <translation>Erfordert einen Winkel.</translation>
     </message>
     <message>
-        <location filename="../SysVarText.cpp" line="150"/>
+        <location filename="../SysVarText.cpp" line="158"/>
         <source>Requires a number.</source>
         <translation>Erfordert eine Zahl.</translation>
     </message>
     <message>
-        <location filename="../SysVarText.cpp" line="165"/>
+        <location filename="../SysVarText.cpp" line="173"/>
         <source>Value must be between %1 and %2.</source>
         <translation>Der Wert muss zwischen %1 und %2 liegen.</translation>
     </message>
     <message>
-        <location filename="../SysVarText.cpp" line="166"/>
+        <location filename="../SysVarText.cpp" line="177"/>
         <source>Value out of range: %1.</source>
         <translation>Wert außerhalb des Bereichs: %1.</translation>
     </message>
     <message>
-        <location filename="../SysVarText.cpp" line="168"/>
+        <location filename="../SysVarText.cpp" line="181"/>
         <source>Unable to set %1.</source>
         <translation>%1 kann nicht gesetzt werden.</translation>
     </message>

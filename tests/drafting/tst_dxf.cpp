@@ -1,3 +1,4 @@
+#include "DxfCheck.h"
 #include "DxfReader.h"
 #include "DxfTesting.h"
 #include "DxfWriter.h"
@@ -6,7 +7,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <clocale>
 #include <cmath>
+#include <locale>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace zu::drafting;
 using dxftest::readFile;
@@ -170,6 +179,14 @@ private slots:
     void anObjectThatCannotBeHeldIsLeftOutAndNamed();
     void aBadFileIsRefusedWithItsReason_data();
     void aBadFileIsRefusedWithItsReason();
+    void readingLeavesTheProcessLocaleAsItWas();
+    void aSpecialFileIsRefusedWithoutBeingRead_data();
+    void aSpecialFileIsRefusedWithoutBeingRead();
+    void aFileIsReadOnce_data();
+    void aFileIsReadOnce();
+    void anObjectThatCannotBeReadWholeIsLeftOutAndCounted();
+    void textsAndNamesComeBackInTheirScript_data();
+    void textsAndNamesComeBackInTheirScript();
     void aFailedWriteLeavesTheOldFileWhole();
 };
 
@@ -319,6 +336,8 @@ void tst_Dxf::lineEndsAndPaddingAreRead_data()
     QTest::newRow("no last line end") << valid.chopped(1);
     QTest::newRow("longest line the library reads")
         << QByteArray("999\n" + QByteArray(1022, 'x') + "\n" + valid);
+    QTest::newRow("CR only") << QByteArray(valid).replace("\n", "\r");
+    QTest::newRow("blank lines after the end-of-file marker") << valid + "\n  \n\n";
 }
 
 void tst_Dxf::lineEndsAndPaddingAreRead()
@@ -542,6 +561,20 @@ void tst_Dxf::aBadFileIsRefusedWithItsReason_data()
     QTest::newRow("line too long for the library")
         << QByteArray("999\n" + QByteArray(2000, 'x') + "\n" + valid)
         << "line 2 is longer than 1022 characters";
+    QTest::newRow("ends after a group code") << QByteArray(kValidHead + kValidLine + "  0\n")
+                                             << "it is truncated: it ends after the "
+                                                "group code on line 17";
+    QTest::newRow("ends after a group code without a line end")
+        << QByteArray(kValidHead + kValidLine + "  0") << "it ends after the group code on line 17";
+    QTest::newRow("flag beyond 16 bits")
+        << QByteArray(kValidHead + " 70\n65537\n" + kValidLine + kValidTail)
+        << "line 10: 65537 is beyond the range of a group 70 integer (-32768 to 32767)";
+    QTest::newRow("integer beyond 32 bits")
+        << QByteArray(kValidHead + " 91\n4294967297\n" + kValidLine + kValidTail)
+        << "4294967297 is beyond the range of a group 91 integer";
+    QTest::newRow("integer beyond 64 bits")
+        << QByteArray(kValidHead + " 160\n99999999999999999999\n" + kValidLine + kValidTail)
+        << "is beyond the range of a group 160 integer";
     QTest::newRow("line a byte too long for the library")
         << QByteArray("999\r\n" + QByteArray(1022, 'x') + "\r\n" + valid)
         << "line 2 is longer than 1022 characters";
@@ -556,6 +589,223 @@ void tst_Dxf::aBadFileIsRefusedWithItsReason()
     QVERIFY(!read.ok);
     QVERIFY2(read.error.contains(reason), qPrintable(read.error));
     QVERIFY(read.content.entities.empty());
+}
+
+// dxflib reads in the C locale; the user's is the process's again afterwards. As a Qt
+// program starts: the C library's locale is the user's, the C++ global one the classic.
+void tst_Dxf::readingLeavesTheProcessLocaleAsItWas()
+{
+    const std::string c = std::setlocale(LC_ALL, nullptr);
+    const std::locale before = std::locale::global(std::locale::classic());
+    QVERIFY(std::setlocale(LC_ALL, "C.UTF-8"));
+
+    const DxfReadResult read = DxfReader::readBytes(kValidHead + kValidLine + kValidTail);
+
+    const std::string after = std::setlocale(LC_ALL, nullptr);
+    const std::string global = std::locale().name();
+    std::locale::global(before);
+    std::setlocale(LC_ALL, c.c_str());
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QCOMPARE(after, std::string("C.UTF-8"));
+    QCOMPARE(global, std::string("C"));
+}
+
+void tst_Dxf::aSpecialFileIsRefusedWithoutBeingRead_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("endless zeros") << "/dev/zero"
+                                   << "it is a device or another special file";
+    QTest::newRow("endless noise") << "/dev/urandom"
+                                   << "it is a device or another special file";
+    QTest::newRow("folder") << "/"
+                            << "it is a folder";
+    QTest::newRow("missing") << "/nonexistent/drawing.dxf"
+                             << "there is no such file";
+    QTest::newRow("FIFO without a writer") << "fifo"
+                                           << "it is empty";
+    QTest::newRow("larger than a drawing may be") << "large"
+                                                  << "larger than the 1 GiB";
+}
+
+void tst_Dxf::aSpecialFileIsRefusedWithoutBeingRead()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    if (path == "fifo") {
+        path = dir.filePath("fifo.dxf");
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (path == "large") { // sparse: nothing of it is written
+        path = dir.filePath("large.dxf");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(kLargestDxfFile + 1));
+    }
+
+    const DxfReadResult read = DxfReader::read(path);
+
+    QVERIFY(!read.ok);
+    QVERIFY2(read.error.contains(reason), qPrintable(read.error));
+}
+
+// Whoever swaps the file while it is read: the bytes parsed are the bytes checked, read
+// once, so a FIFO that the test feeds (and that cannot be read twice) opens whole, and a
+// bad one fed the same way is refused.
+void tst_Dxf::aFileIsReadOnce_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("endless"); // the writer goes on until the read is over
+    QTest::addColumn<QString>("reason");
+    const QByteArray valid = kValidHead + kValidLine + kValidTail;
+    QTest::newRow("whole") << valid << false << QString();
+    QTest::newRow("count the file cannot hold")
+        << QByteArray(valid + "  0\nLWPOLYLINE\n 90\n3666666666666666666\n") << false
+        << "3666666666666666666 is not a count the file could hold";
+    // Refused from its first bytes, without waiting for the rest.
+    QTest::newRow("not DXF, from a writer that does not end")
+        << QByteArray("PNG or so\n" + QByteArray(5000, 'x')) << true
+        << "it is not a DXF file (it does not start with a group code)";
+}
+
+void tst_Dxf::aFileIsReadOnce()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, endless);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("fed.dxf");
+    std::atomic<bool> done { false };
+    std::atomic<bool> gaveUp { false };
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    // Opened for writing before the read starts, as a writer that feeds it during OPEN.
+    const int writer = ::open(QFile::encodeName(path).constData(), O_RDWR);
+    QVERIFY(writer >= 0);
+    std::thread feeder([&] {
+        for (qsizetype at = 0; at < bytes.size(); at += 7) { // in pieces, slowly
+            QThread::msleep(1);
+            if (::write(writer, bytes.constData() + at,
+                    std::size_t(std::min<qsizetype>(7, bytes.size() - at)))
+                < 0)
+                break;
+        }
+        for (int wait = 0; endless && !done && wait < 3000; ++wait)
+            QThread::msleep(10);
+        gaveUp = endless && !done;
+        ::close(writer);
+    });
+
+    const DxfReadResult read = DxfReader::read(path);
+    done = true;
+    feeder.join();
+
+    QVERIFY(!gaveUp); // the read waited for the writer to end
+
+    if (reason.isEmpty()) {
+        QVERIFY2(read.ok, qPrintable(read.error));
+        QCOMPARE(read.content.entities.size(), std::size_t(1));
+    } else {
+        QVERIFY(!read.ok);
+        QVERIFY2(read.error.contains(reason), qPrintable(read.error));
+    }
+}
+
+void tst_Dxf::anObjectThatCannotBeReadWholeIsLeftOutAndCounted()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("degenerate.dxf");
+    writeFile(path,
+        kValidHead + kValidLine
+            + "  0\nCIRCLE\n  8\n0\n 10\n1\n 20\n1\n 40\n0\n"
+              "  0\nARC\n  8\n0\n 10\n1\n 20\n1\n 40\n0.0\n 50\n0\n 51\n90\n"
+              "  0\nCIRCLE\n  8\n0\n 10\n1\n 20\n1\n 40\n0\n"
+              "  0\nCIRCLE\n  8\n0\n 10\n1\n 20\n1\n 40\n2\n"
+              "  0\nLWPOLYLINE\n  8\n0\n 90\n1\n 10\n0\n 20\n0\n 10\n1\n 20\n1\n"
+              "  0\nLWPOLYLINE\n  8\n0\n 90\n3\n 10\n5\n 20\n5\n 10\n6\n 20\n6\n"
+            + kValidTail);
+
+    const DxfReadResult read = DxfReader::read(path);
+
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QCOMPARE(read.content.entities.size(), std::size_t(3));
+    QVERIFY(same(read.content.entities[1].shape, Circle { { 1, 1 }, 2 }));
+    // Fewer vertices than counted: those there are.
+    QVERIFY(
+        same(read.content.entities[2].shape, Polyline { { { { 5, 5 }, 0 }, { { 6, 6 }, 0 } } }));
+    const std::map<QString, int> skipped { { "ARC of radius 0", 1 }, { "CIRCLE of radius 0", 2 },
+        { "LWPOLYLINE with more vertices than it counts", 1 } };
+    QCOMPARE(read.content.skipped, skipped);
+}
+
+void tst_Dxf::textsAndNamesComeBackInTheirScript_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("encoding"); // of a file before 2007
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Western") << "R2000"
+                             << "cp1252" << QString("M\u00f6bel") << QString("\u20ac 5");
+    QTest::newRow("Cyrillic") << "R2000"
+                              << "cp1251" << QString("\u0421\u043b\u043e\u0439")
+                              << QString("\u041f\u0440\u0438\u0432\u0435\u0442");
+    QTest::newRow("Japanese") << "R2000"
+                              << "cp932" << QString("\u56f3\u9762")
+                              << QString("\u3053\u3093\u306b\u3061\u306f");
+    QTest::newRow("a long Cyrillic name")
+        << "R2000"
+        << "cp1251" << QString(300, QChar(0x0416)) << QString(600, QChar(0x0436));
+    QTest::newRow("scripts no code page holds together")
+        << "R2018" << QString() << QString("M\u00f6bel \u041f \u4e2d\u6587")
+        << QString("\u00e9 \u0436 \u3053 \U0001F600");
+}
+
+// As read by the host and by another reader, before and after the host saved the file.
+void tst_Dxf::textsAndNamesComeBackInTheirScript()
+{
+    QFETCH(QString, version);
+    QFETCH(QString, encoding);
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    const char* const fixture = R"(
+import sys, ezdxf
+doc = ezdxf.new(sys.argv[2])
+if sys.argv[3]: doc.encoding = sys.argv[3]
+doc.layers.add(sys.argv[4])
+msp = doc.modelspace()
+msp.add_line((0, 0), (1, 1), dxfattribs={'layer': sys.argv[4]})
+msp.add_text(sys.argv[5], dxfattribs={'layer': sys.argv[4]})
+doc.saveas(sys.argv[1])
+)";
+    const char* const dump = R"(
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+for e in doc.modelspace():
+    print(e.dxftype(), e.dxf.layer, e.dxf.text if e.dxftype() == 'TEXT' else '')
+)";
+    QTemporaryDir dir;
+    QString failure;
+    QVERIFY2(dxftest::runEzdxf(
+                 fixture, { dir.filePath("theirs.dxf"), version, encoding, name, text }, failure),
+        qPrintable(failure));
+    const QStringList expected { "LINE " + name + " ", "TEXT " + name + " " + text };
+
+    const DxfReadResult read = DxfReader::read(dir.filePath("theirs.dxf"));
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QCOMPARE(read.content.entities.at(0).layer, name);
+    QString error;
+    Drawing drawing;
+    drawing.addAll(read.content.entities);
+    QVERIFY2(DxfWriter::write(dir.filePath("mine.dxf"), drawing, {}, &error), qPrintable(error));
+
+    const std::optional<QString> seen
+        = dxftest::runEzdxf(dump, { dir.filePath("mine.dxf") }, failure);
+    QVERIFY2(seen, qPrintable(failure));
+    QCOMPARE(seen->split('\n', Qt::SkipEmptyParts), expected);
+    const DxfReadResult back = DxfReader::read(dir.filePath("mine.dxf"));
+    QVERIFY2(back.ok, qPrintable(back.error));
+    QCOMPARE(back.content.entities.at(0).layer, name);
+    QString again;
+    QVERIFY(DxfWriter::write(dir.filePath("again.dxf"), drawing, {}, &again));
+    QCOMPARE(readFile(dir.filePath("again.dxf")), readFile(dir.filePath("mine.dxf")));
 }
 
 void tst_Dxf::aFailedWriteLeavesTheOldFileWhole()
@@ -579,7 +829,7 @@ void tst_Dxf::aFailedWriteLeavesTheOldFileWhole()
     QCOMPARE(readFile(path), old);
 
     Drawing named;
-    named.add(Line { { 0, 0 }, { 1, 1 } }, QString(200, QChar(0x4e2d))); // 7 bytes each, escaped
+    named.add(Line { { 0, 0 }, { 1, 1 } }, QString(1100, QChar(u'n')));
     QVERIFY(!DxfWriter::write(path, named, {}, &error));
     QVERIFY2(error.contains("longer than a DXF line may be (1022 characters)"), qPrintable(error));
     QCOMPARE(readFile(path), old);

@@ -62,6 +62,8 @@ private slots:
     void plantingGoesPastRangesAndReadOnly();
     void failureSwitchesMakeCallsFail();
     void withoutHostEveryCallFails();
+    void everyVariableHasItsHome();
+    void aDrawingWithAFileKeepsItsVariablesOutOfTheProfile();
 };
 
 void tst_SysVars::everyVariableHasItsTypeAndDefault_data()
@@ -78,6 +80,10 @@ void tst_SysVars::everyVariableHasItsTypeAndDefault_data()
     row("POLARANG", RTREAL, M_PI / 2);
     row("ANGBASE", RTREAL, 0.0);
     row("POLARADDANG", RTSTR, QString());
+    row("LIMMIN", RTPOINT, QPointF(0, 0));
+    row("LIMMAX", RTPOINT, QPointF(12, 9));
+    row("PDSIZE", RTREAL, 0.0);
+    row("LTSCALE", RTREAL, 1.0);
     for (const auto& [name, value] : std::initializer_list<std::pair<const char*, int>> {
              { "SNAPSTYL", 0 }, { "SNAPTYPE", 0 }, { "SNAPMODE", 0 }, { "GRIDMODE", 1 },
              { "GRIDMAJOR", 5 }, { "GRIDDISPLAY", 2 }, { "GRIDSTYLE", 0 }, { "AUTOSNAP", 63 },
@@ -85,7 +91,8 @@ void tst_SysVars::everyVariableHasItsTypeAndDefault_data()
              { "DYNMODE", 3 }, { "DYNPROMPT", 1 }, { "DYNINFOTIPS", 1 }, { "DYNPIFORMAT", 0 },
              { "DYNPICOORDS", 0 }, { "DYNPIVIS", 1 }, { "DYNDIVIS", 1 }, { "DYNDIGRIP", 31 },
              { "TOOLTIPSIZE", 0 }, { "TOOLTIPTRANSPARENCY", 0 }, { "DYNTOOLTIPS", 1 },
-             { "LUNITS", 2 }, { "LUPREC", 4 }, { "AUNITS", 0 }, { "AUPREC", 0 }, { "DIASTAT", 0 } })
+             { "LUNITS", 2 }, { "LUPREC", 4 }, { "AUNITS", 0 }, { "AUPREC", 0 }, { "PDMODE", 0 },
+             { "LWDISPLAY", 0 }, { "DIASTAT", 0 } })
         row(name, RTSHORT, value);
 }
 
@@ -179,6 +186,17 @@ void tst_SysVars::writesAreCheckedAgainstTypeAndRange_data()
         << "POLARADDANG" << int(RTSTR) << QVariant(QString(1024, '5')) << int(RTINVALID);
     QTest::newRow("POLARADDANG far too long")
         << "POLARADDANG" << int(RTSTR) << QVariant(QString(200000, '5')) << int(RTINVALID);
+    QTest::newRow("PDMODE a cross in a circle and a square")
+        << "PDMODE" << int(RTSHORT) << QVariant(2 + 32 + 64) << int(RTNORM);
+    QTest::newRow("PDMODE 5") << "PDMODE" << int(RTSHORT) << QVariant(5) << int(RTINVALID);
+    QTest::newRow("PDMODE 37") << "PDMODE" << int(RTSHORT) << QVariant(37) << int(RTINVALID);
+    QTest::newRow("PDMODE 128") << "PDMODE" << int(RTSHORT) << QVariant(128) << int(RTINVALID);
+    QTest::newRow("PDMODE -1") << "PDMODE" << int(RTSHORT) << QVariant(-1) << int(RTINVALID);
+    QTest::newRow("PDSIZE a share of the view")
+        << "PDSIZE" << int(RTREAL) << QVariant(-5.0) << int(RTNORM);
+    QTest::newRow("LTSCALE zero") << "LTSCALE" << int(RTREAL) << QVariant(0.0) << int(RTINVALID);
+    QTest::newRow("LIMMIN anywhere")
+        << "LIMMIN" << int(RTPOINT) << QVariant(QPointF(-1e6, -3)) << int(RTNORM);
     QTest::newRow("real for a short") << "OSMODE" << int(RTREAL) << QVariant(3.0) << int(RTREJ);
     QTest::newRow("short for a real") << "POLARANG" << int(RTSHORT) << QVariant(1) << int(RTREJ);
     QTest::newRow("unknown type code") << "OSMODE" << 5004 << QVariant(1) << int(RTREJ);
@@ -212,15 +230,16 @@ void tst_SysVars::integerVariablesTakeExactlyTheirRange_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("lowest");
     QTest::addColumn<int>("highest");
-    const std::pair<const char*, std::pair<int, int>> ranges[] = { { "SNAPSTYL", { 0, 1 } },
-        { "SNAPTYPE", { 0, 1 } }, { "SNAPMODE", { 0, 1 } }, { "GRIDMODE", { 0, 1 } },
-        { "GRIDMAJOR", { 1, 100 } }, { "GRIDDISPLAY", { 0, 15 } }, { "GRIDSTYLE", { 0, 7 } },
-        { "AUTOSNAP", { 0, 63 } }, { "POLARMODE", { 0, 15 } }, { "ANGDIR", { 0, 1 } },
-        { "DYNMODE", { -3, 3 } }, { "DYNPROMPT", { 0, 1 } }, { "DYNINFOTIPS", { 0, 1 } },
-        { "DYNPIFORMAT", { 0, 1 } }, { "DYNPICOORDS", { 0, 1 } }, { "DYNPIVIS", { 0, 2 } },
-        { "DYNDIVIS", { 0, 2 } }, { "DYNDIGRIP", { 0, 31 } }, { "TOOLTIPSIZE", { -3, 6 } },
-        { "TOOLTIPTRANSPARENCY", { 0, 100 } }, { "DYNTOOLTIPS", { 0, 1 } }, { "LUNITS", { 1, 5 } },
-        { "LUPREC", { 0, 8 } }, { "AUNITS", { 0, 4 } }, { "AUPREC", { 0, 8 } } };
+    const std::pair<const char*, std::pair<int, int>> ranges[]
+        = { { "SNAPSTYL", { 0, 1 } }, { "SNAPTYPE", { 0, 1 } }, { "SNAPMODE", { 0, 1 } },
+              { "GRIDMODE", { 0, 1 } }, { "GRIDMAJOR", { 1, 100 } }, { "GRIDDISPLAY", { 0, 15 } },
+              { "GRIDSTYLE", { 0, 7 } }, { "AUTOSNAP", { 0, 63 } }, { "POLARMODE", { 0, 15 } },
+              { "ANGDIR", { 0, 1 } }, { "DYNMODE", { -3, 3 } }, { "DYNPROMPT", { 0, 1 } },
+              { "DYNINFOTIPS", { 0, 1 } }, { "DYNPIFORMAT", { 0, 1 } }, { "DYNPICOORDS", { 0, 1 } },
+              { "DYNPIVIS", { 0, 2 } }, { "DYNDIVIS", { 0, 2 } }, { "DYNDIGRIP", { 0, 31 } },
+              { "TOOLTIPSIZE", { -3, 6 } }, { "TOOLTIPTRANSPARENCY", { 0, 100 } },
+              { "DYNTOOLTIPS", { 0, 1 } }, { "LUNITS", { 1, 5 } }, { "LUPREC", { 0, 8 } },
+              { "AUNITS", { 0, 4 } }, { "AUPREC", { 0, 8 } }, { "LWDISPLAY", { 0, 1 } } };
     for (const auto& [name, range] : ranges)
         QTest::newRow(name) << QString::fromLatin1(name) << range.first << range.second;
 }
@@ -349,6 +368,62 @@ void tst_SysVars::withoutHostEveryCallFails()
     ResultBuffer value = buffer(RTSHORT, 1);
     QCOMPARE(zuedGetVar(L"OSMODE", &value), int(RTERROR));
     QCOMPARE(zuedSetVar(L"OSMODE", &value), int(RTERROR));
+}
+
+void tst_SysVars::everyVariableHasItsHome()
+{
+    zutest::TestHost host;
+    const zu::SysVars& vars = host.host().vars();
+    const QStringList drawing { "ANGBASE", "ANGDIR", "AUNITS", "AUPREC", "GRIDMODE", "GRIDUNIT",
+        "LIMMAX", "LIMMIN", "LTSCALE", "LUNITS", "LUPREC", "LWDISPLAY", "PDMODE", "PDSIZE",
+        "SNAPMODE", "SNAPSTYL", "SNAPUNIT" };
+    for (const QString& name : vars.names()) {
+        const zu::VarHome home = name == "DIASTAT" ? zu::VarHome::Session
+            : drawing.contains(name)               ? zu::VarHome::Drawing
+                                                   : zu::VarHome::User;
+        QVERIFY2(vars.info(name).home == home, qPrintable(name));
+    }
+}
+
+// What is written to a drawing variable while the drawing has a file stays out of the
+// profile, with no save asked for; the profile's own values, a stored value of the wrong
+// kind among them, are there again once the drawing has none.
+void tst_SysVars::aDrawingWithAFileKeepsItsVariablesOutOfTheProfile()
+{
+    QTemporaryDir profile;
+    {
+        QFile file(profile.filePath("variables.json"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({ "LUNITS": 3, "SNAPUNIT": [2, 2], "LUPREC": "four" })");
+    }
+    zutest::TestHost host(profile.path(), false);
+    zu::SysVars& vars = host.host().vars();
+    QVERIFY(host.host().save());
+    const auto stored = [&] {
+        QFile file(profile.filePath("variables.json"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = stored();
+
+    vars.setDrawingHasFile(true);
+    QCOMPARE(vars.setValue("LUNITS", 4), int(RTNORM));
+    QCOMPARE(vars.setValue("LUPREC", 2), int(RTNORM));
+    QCOMPARE(vars.setValue("SNAPUNIT", QPointF(1, 1)), int(RTNORM));
+    QCOMPARE(vars.setValue("OSMODE", 1), int(RTNORM));
+    QCOMPARE(host.shortValue("LUNITS"), short(4));
+    QVERIFY(host.host().save());
+    const QByteArray during = stored();
+    QVERIFY(during.contains("\"OSMODE\": 1"));
+    QVERIFY(during.contains("\"LUNITS\": 3") && during.contains("\"LUPREC\": \"four\""));
+
+    vars.setDrawingHasFile(false);
+    QCOMPARE(host.shortValue("LUNITS"), short(3));
+    QCOMPARE(host.shortValue("LUPREC"), short(4)); // the default: "four" was not usable
+    QCOMPARE(host.pointValue("SNAPUNIT"), QPointF(2, 2));
+    QCOMPARE(host.shortValue("OSMODE"), short(1));
+    QVERIFY(host.host().save());
+    QCOMPARE(stored(), during);
+    QVERIFY(before != during);
 }
 
 QTEST_GUILESS_MAIN(tst_SysVars)

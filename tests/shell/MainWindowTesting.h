@@ -11,11 +11,38 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QTimer>
 #include <QtTest>
 
+#include <deque>
+#include <functional>
 #include <memory>
 
 namespace zutest {
+
+// Answers prompts as a person does: each step runs once its prompt opens, inside the
+// prompt's nested event loop.
+class Steps : public QObject {
+public:
+    explicit Steps(CommandInterpreter& interpreter)
+    {
+        connect(&interpreter, &CommandInterpreter::promptChanged, this, [this](const QString& p) {
+            if (m_steps.empty() || !p.startsWith(m_steps.front().first))
+                return;
+            std::function<void()> action = m_steps.front().second;
+            m_steps.pop_front();
+            QTimer::singleShot(0, this, action);
+        });
+    }
+    void add(const QString& prompt, std::function<void()> action)
+    {
+        m_steps.emplace_back(prompt, std::move(action));
+    }
+    bool done() const { return m_steps.empty(); }
+
+private:
+    std::deque<std::pair<QString, std::function<void()>>> m_steps;
+};
 
 class MainWindowFixture {
 protected:

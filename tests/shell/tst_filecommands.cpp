@@ -3,13 +3,18 @@
 #include "DxfTesting.h"
 
 #include <TestHost.h>
+#include <zuedapi.h>
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace dr = zu::drafting;
 using dxftest::readFile;
@@ -39,6 +44,25 @@ for e in doc.modelspace():
     elif e.dxftype() == 'CIRCLE': print('CIRCLE', a.center.x, a.center.y, a.radius)
 )";
 
+// A value of the variable other than its default, which the store takes.
+QVariant otherValue(const zu::VarInfo& info)
+{
+    switch (info.type) {
+    case RTSHORT:
+        return info.defaultValue.toInt() == 0 ? 1 : info.defaultValue.toInt() - 1;
+    case RTREAL:
+        return info.defaultValue.toDouble() + 0.25;
+    default:
+        return info.defaultValue.toPointF() + QPointF(1.5, 2.25);
+    }
+}
+
+QByteArray profileFile(zutest::TestHost& host)
+{
+    host.host().save();
+    return readFile(host.profileDir() + "/variables.json");
+}
+
 } // namespace
 
 class tst_FileCommands : public QObject {
@@ -57,11 +81,17 @@ private slots:
     void unsavedChangesAreNeverDiscardedInBatchMode_data();
     void unsavedChangesAreNeverDiscardedInBatchMode();
     void savingOverAFileWithUnshownObjectsAsksFirst();
+    void objectsLeftOutAreSaidOnce();
+    void aDrawingsOwnSettingsComeBackWithIt();
+    void aSettingTheHostCannotHoldIsSaidAndLeftOut_data();
+    void aSettingTheHostCannotHoldIsSaidAndLeftOut();
+    void openingADrawingLeavesTheProfileAsItWas();
     void saveAsAsksBeforeReplacingAnotherFile();
     void theWindowsAnswerDecidesAboutUnsavedChanges_data();
     void theWindowsAnswerDecidesAboutUnsavedChanges();
 
 private:
+    void start(const QString& profileDir);
     void run(const QString& input);
     QString path(const QString& name) const;
     const dr::Drawing& drawing() const;
@@ -76,7 +106,16 @@ private:
 void tst_FileCommands::init()
 {
     QTest::failOnWarning(QRegularExpression("QObject::connect"));
-    m_host = std::make_unique<zutest::TestHost>();
+    start(QString());
+}
+
+// A host on the profile folder, or on a temporary one.
+void tst_FileCommands::start(const QString& profileDir)
+{
+    m_interpreter.reset();
+    m_host.reset();
+    m_host = profileDir.isEmpty() ? std::make_unique<zutest::TestHost>()
+                                  : std::make_unique<zutest::TestHost>(profileDir, false);
     m_interpreter
         = std::make_unique<CommandInterpreter>(m_host->host(), CommandInterpreter::Mode::Script);
     m_transcript.clear();
@@ -88,7 +127,7 @@ void tst_FileCommands::cleanup()
 {
     m_interpreter.reset();
     m_host.reset();
-    for (const QString& name : QDir(m_dir.path()).entryList(QDir::Files))
+    for (const QString& name : QDir(m_dir.path()).entryList(QDir::Files | QDir::System))
         QFile::remove(path(name));
 }
 
@@ -202,27 +241,41 @@ void tst_FileCommands::aDrawingOpenedOrNewLeavesNothingToUndo()
 void tst_FileCommands::aFileThatCannotBeReadChangesNothing_data()
 {
     QTest::addColumn<QByteArray>("bytes"); // empty: no such file
+    QTest::addColumn<QString>("file"); // one not written by the test, or bad.dxf
     QTest::addColumn<QString>("reason");
 
     const QByteArray whole = kForeignDrawing;
-    QTest::newRow("missing") << QByteArray() << "there is no such file";
-    QTest::newRow("empty") << QByteArray("\n") << "it is empty";
-    QTest::newRow("not DXF") << QByteArray("PNG or so\n") << "it is not a DXF file";
-    QTest::newRow("truncated") << whole.left(whole.indexOf("TEXT"))
+    QTest::newRow("missing") << QByteArray() << QString() << "there is no such file";
+    QTest::newRow("endless") << QByteArray() << "/dev/zero"
+                             << "it is a device or another special file, not a drawing file";
+    QTest::newRow("empty") << QByteArray("\n") << QString() << "it is empty";
+    QTest::newRow("FIFO without a writer") << QByteArray() << "fifo"
+                                           << "it is empty";
+    QTest::newRow("not DXF") << QByteArray("PNG or so\n") << QString() << "it is not a DXF file";
+    QTest::newRow("truncated") << whole.left(whole.indexOf("  0\nTEXT")) << QString()
                                << "the ENTITIES section is not closed";
+    QTest::newRow("truncated after a group code")
+        << whole.left(whole.indexOf("TEXT")) << QString()
+        << "it is truncated: it ends after the group code on line 39";
     QTest::newRow("not a number") << QByteArray(whole).replace(" 10\n1.5\n", " 10\n1.5.0\n")
-                                  << "\"1.5.0\" is not a number";
-    QTest::newRow("huge") << QByteArray(whole).replace(" 10\n1.5\n", " 10\n1.5e20\n")
+                                  << QString() << "\"1.5.0\" is not a number";
+    QTest::newRow("huge") << QByteArray(whole).replace(" 10\n1.5\n", " 10\n1.5e20\n") << QString()
                           << "the coordinate 1.5e20 is too large to draw";
+    QTest::newRow("flag out of range")
+        << QByteArray(whole).replace("  8\nwalls\n", "  8\nwalls\n 62\n99999\n") << QString()
+        << "99999 is beyond the range of a group 62 integer";
 }
 
 void tst_FileCommands::aFileThatCannotBeReadChangesNothing()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, file);
     QFETCH(QString, reason);
-    const QString bad = path("bad.dxf");
+    const QString bad = file.isEmpty() || file == "fifo" ? path("bad.dxf") : file;
     if (!bytes.isEmpty())
         writeFile(bad, bytes);
+    if (file == "fifo") // OPEN must not wait for a writer
+        QCOMPARE(::mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
     run("LINE 0,0 1,1\n");
     run("SAVEAS " + path("mine.dxf"));
     const std::uint64_t change = drawing().changeCount();
@@ -280,8 +333,11 @@ void tst_FileCommands::savingOverAFileWithUnshownObjectsAsksFirst()
     run("SAVE N");
     QCOMPARE(readFile(foreign), kForeignDrawing);
     QVERIFY(m_transcript.contains("Saving drops what this host does not show: MLINE (1)."));
+    QVERIFY(!m_interpreter->hadErrors());
     run("SAVE");
-    QCOMPARE(readFile(foreign), kForeignDrawing); // no answer: nothing saved
+    QCOMPARE(readFile(foreign), kForeignDrawing); // no answer: nothing saved, a failure
+    QCOMPARE(m_transcript.last(), "The question was not answered: nothing was saved.");
+    QVERIFY(m_interpreter->hadErrors());
 
     run("SAVE S " + path("copy.dxf"));
     QCOMPARE(readFile(foreign), kForeignDrawing);
@@ -292,7 +348,7 @@ void tst_FileCommands::savingOverAFileWithUnshownObjectsAsksFirst()
     run("SAVE");
     QVERIFY(!files().isModified()); // the copy holds no unshown objects: saved unasked
     QVERIFY(!m_transcript.mid(asked).join('\n').contains("Save over"));
-    QVERIFY2(!m_interpreter->hadErrors(), qPrintable(m_transcript.join('\n')));
+    QCOMPARE(m_transcript.last(), "Saved " + QDir::toNativeSeparators(path("copy.dxf")) + ".");
 
     run("OPEN " + foreign);
     run("SAVE Y");
@@ -301,6 +357,146 @@ void tst_FileCommands::savingOverAFileWithUnshownObjectsAsksFirst()
     QCOMPARE(saved.content.entities.size(), std::size_t(2));
     QCOMPARE(saved.content.kept, (std::map<QString, int> { { "TEXT", 1 } }));
     QVERIFY(saved.content.unshown.empty());
+}
+
+void tst_FileCommands::objectsLeftOutAreSaidOnce()
+{
+    QByteArray degenerate = kForeignDrawing;
+    const QByteArray circle = "  0\nCIRCLE\n  8\n0\n 10\n1\n 20\n1\n 40\n0\n";
+    degenerate.replace("  0\nTEXT\n", circle + circle + "  0\nTEXT\n");
+    writeFile(path("degenerate.dxf"), degenerate);
+
+    run("OPEN " + path("degenerate.dxf"));
+
+    QVERIFY2(!m_interpreter->hadErrors(), qPrintable(m_transcript.join('\n')));
+    QCOMPARE(drawing().size(), std::size_t(2)); // the line and the text
+    QCOMPARE(
+        m_transcript.filter("Left out").join('\n'), QString("Left out: CIRCLE of radius 0 (2)."));
+}
+
+// Each of the drawing's own variables goes into its file and comes back from it, where
+// another reader finds it too; a new drawing has the profile's.
+void tst_FileCommands::aDrawingsOwnSettingsComeBackWithIt()
+{
+    zu::SysVars& vars = m_host->host().vars();
+    QStringList own;
+    for (const QString& name : vars.names()) {
+        if (vars.info(name).home == zu::VarHome::Drawing)
+            own << name;
+    }
+    for (const char* name : { "LUNITS", "SNAPMODE", "SNAPUNIT", "GRIDUNIT", "LIMMAX", "PDMODE" })
+        QVERIFY2(own.contains(name), name);
+    run("LINE 0,0 1,1\n");
+    run("SAVEAS " + path("own.dxf"));
+    for (const QString& name : own)
+        QCOMPARE(vars.setValue(name, otherValue(vars.info(name))), RTNORM);
+    QVERIFY(files().isModified());
+    run("SAVE");
+    QVERIFY(!files().isModified());
+
+    run("NEW");
+    for (const QString& name : own)
+        QVERIFY2(vars.value(name) == vars.info(name).defaultValue, qPrintable(name));
+    run("OPEN " + path("own.dxf"));
+    for (const QString& name : own)
+        QVERIFY2(vars.value(name) == otherValue(vars.info(name)), qPrintable(name));
+    QVERIFY(!files().isModified());
+    QVERIFY2(!m_interpreter->hadErrors(), qPrintable(m_transcript.join('\n')));
+
+    const char* const dump = R"(
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+h, v = doc.header, doc.viewports.get('*Active')[0].dxf
+print(h['$LUNITS'], h['$PDMODE'], h['$LTSCALE'], tuple(h['$LIMMAX'])[:2])
+print(v.snap_on, v.grid_on, v.snap_style, tuple(v.snap_spacing)[:2], tuple(v.grid_spacing)[:2])
+)";
+    QString failure;
+    const std::optional<QString> seen = dxftest::runEzdxf(dump, { path("own.dxf") }, failure);
+    QVERIFY2(seen, qPrintable(failure));
+    QCOMPARE(seen->split('\n', Qt::SkipEmptyParts),
+        QStringList({ "1 1 1.25 (13.5, 11.25)", "1 0 1 (2.0, 2.75) (2.0, 2.75)" }));
+}
+
+void tst_FileCommands::aSettingTheHostCannotHoldIsSaidAndLeftOut_data()
+{
+    QTest::addColumn<QByteArray>("groups");
+    QTest::addColumn<QString>("said");
+    const auto header = [](const char* name, const char* groups) {
+        return "  0\nSECTION\n  2\nHEADER\n  9\n" + QByteArray(name) + "\n" + groups
+            + "  0\nENDSEC\n";
+    };
+    QTest::newRow("LUPREC 99") << header("$LUPREC", " 70\n99\n")
+                               << "The drawing's LUPREC (99) is not taken: Value must be between "
+                                  "0 and 8.";
+    QTest::newRow("ANGBASE 1e308")
+        << header("$ANGBASE", " 50\n1e308\n")
+        << "The drawing's ANGBASE (1e+308) is not taken: An angle must lie within -360 and 360 "
+           "degrees.";
+    QTest::newRow("PDMODE 5") << header("$PDMODE", " 70\n5\n")
+                              << "The drawing's PDMODE (5) is not taken: Value out of range: 0 to "
+                                 "4, plus 32, 64 or 96.";
+    QTest::newRow("LTSCALE 0") << header("$LTSCALE",
+        " 40\n0\n") << "The drawing's LTSCALE (0) is not taken: Value out of range: > 0.";
+    QTest::newRow("grid spacing 0")
+        << QByteArray("  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nVPORT\n  0\nVPORT\n"
+                      "  2\n*ACTIVE\n 15\n0\n 25\n1\n  0\nENDTAB\n  0\nENDSEC\n")
+        << "The drawing's GRIDUNIT (0,1) is not taken: Value out of range: X and Y > 0.";
+}
+
+// The drawing opens, and the setting it holds is the one it had.
+void tst_FileCommands::aSettingTheHostCannotHoldIsSaidAndLeftOut()
+{
+    QFETCH(QByteArray, groups);
+    QFETCH(QString, said);
+    zu::SysVars& vars = m_host->host().vars();
+    const QString name = said.section(' ', 2, 2);
+    const QVariant before = vars.value(name);
+    writeFile(path("odd.dxf"), groups + "  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n");
+
+    run("OPEN " + path("odd.dxf"));
+
+    QVERIFY2(m_transcript.contains(said), qPrintable(m_transcript.join('\n')));
+    QCOMPARE(files().fileName(), QString("odd.dxf"));
+    QCOMPARE(vars.value(name), before);
+}
+
+// The user's profile keeps the settings of the drawing without a file: opening one, and
+// changing its own settings, leaves the profile bit for bit as it was; NEW and a new
+// session find the profile's.
+void tst_FileCommands::openingADrawingLeavesTheProfileAsItWas()
+{
+    start(path("profile"));
+    zu::SysVars& vars = m_host->host().vars();
+    run("LUNITS 3");
+    QCOMPARE(vars.setValue("SNAPUNIT", QPointF(2, 2)), RTNORM);
+    const QByteArray before = profileFile(*m_host);
+    QVERIFY2(before.contains("SNAPUNIT") && before.contains("LUNITS"), before.constData());
+    writeFile(path("foreign.dxf"), kForeignDrawing);
+
+    run("OPEN " + path("foreign.dxf"));
+    QCOMPARE(m_host->shortValue("LUNITS"), short(4));
+    QCOMPARE(m_host->pointValue("SNAPUNIT"), QPointF(0.5, 0.5)); // the file has none
+    run("SNAPMODE 1");
+    QCOMPARE(vars.setValue("GRIDUNIT", QPointF(3, 3)), RTNORM);
+    QCOMPARE(profileFile(*m_host), before);
+
+    run("OSMODE 1"); // the user's own, wherever the drawing lives
+    QVERIFY(profileFile(*m_host).contains("OSMODE"));
+    run("SAVEAS " + path("copy.dxf")); // its settings changed it
+    QJsonObject changed = QJsonDocument::fromJson(profileFile(*m_host)).object();
+    QCOMPARE(changed.take("OSMODE"), QJsonValue(1));
+    QCOMPARE(changed, QJsonDocument::fromJson(before).object());
+    run("NEW");
+    QCOMPARE(files().fileName(), QString("Untitled"));
+    QCOMPARE(m_host->shortValue("LUNITS"), short(3));
+    QCOMPARE(m_host->pointValue("SNAPUNIT"), QPointF(2, 2));
+    QCOMPARE(m_host->shortValue("SNAPMODE"), short(0));
+    QCOMPARE(m_host->shortValue("OSMODE"), short(1));
+
+    run("OPEN " + path("foreign.dxf"));
+    start(path("profile")); // a new session
+    QCOMPARE(m_host->shortValue("LUNITS"), short(3));
+    QCOMPARE(m_host->pointValue("SNAPUNIT"), QPointF(2, 2));
 }
 
 void tst_FileCommands::saveAsAsksBeforeReplacingAnotherFile()

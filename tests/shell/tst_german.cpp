@@ -174,7 +174,8 @@ QSet<QString> tst_German::walkTheHost(const QLocale& locale)
     TextCollector collector;
     zutest::ModalWatcher watcher;
 
-    interpreter.enter("FOO\nGRIDMAJOR 0\nDIASTAT\nLOADMODULE ../x.bundle\nHELP");
+    interpreter.enter("FOO\nGRIDMAJOR 0\nPDMODE 5\nGRIDUNIT 0,0\nOPEN /dev/zero\nDIASTAT\n"
+                      "LOADMODULE ../x.bundle\nHELP");
     collector.addWindow(window.helpWindow());
     for (const char* topic : { "DrawingSettingsDialog", "DraftingSettingsDialog_SnapAndGridTab",
              "DraftingSettingsDialog_PolarTrackingTab", "DraftingSettingsDialog_ObjectSnapTab",
@@ -233,6 +234,8 @@ void tst_German::theGermanHostShowsNoEnglishText()
     // the module's pages, secondary dialogs and message boxes, the page tooltips.
     for (const char* seen :
         { "Exit", "Unknown command \"FOO\".", "Enter new value for GRIDMAJOR <5>: 0", "Look for",
+            "Value out of range: 0 to 4, plus 32, 64 or 96.",
+            "Cannot open /dev/zero: it is a device or another special file, not a drawing file.",
             "Decimal Degrees", "Snap Y Spacing:", "Transparency", "Polar format", "Arc Radius",
             "Angle:", "Error: Unable to set system variable: OSMODE.", "Snap and Grid",
             "Object snap (F3)", "List of additional angles", "Command history" })

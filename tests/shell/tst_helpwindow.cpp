@@ -264,18 +264,21 @@ void tst_HelpWindow::everyVariableOfTheStoreHasAnEntryThatMatchesIt()
     const zu::SysVars& vars = m_host->host().vars();
     const QMap<short, QString> kinds { { 5001, "real" }, { 5002, "point" }, { 5003, "integer" },
         { 5005, "string" } };
+    const QMap<zu::VarHome, QString> homes { { zu::VarHome::User, "the user" },
+        { zu::VarHome::Drawing, "the drawing" }, { zu::VarHome::Session, "the session" } };
     static const QRegularExpression number("-?\\d+(\\.\\d+)?");
     for (const QString& name : vars.names()) {
         const zu::VarInfo info = vars.info(name);
         QCOMPARE(library->pageFor(name).fragment(), name);
         const QRegularExpression entry("<h2 id=\"" + QRegularExpression::escape(name)
                 + "\">.*?<td class=\"kind\">(.*?)</td>.*?<td class=\"range\">(.*?)</td>"
-                  ".*?<td class=\"default\">(.*?)</td>",
+                  ".*?<td class=\"default\">(.*?)</td>.*?<td class=\"home\">(.*?)</td>",
             QRegularExpression::DotMatchesEverythingOption);
         const QRegularExpressionMatch found = entry.match(html);
         QVERIFY2(found.hasMatch(), qPrintable(name));
         QCOMPARE(found.captured(1), kinds.value(info.type));
         QCOMPARE(QTextDocumentFragment::fromHtml(found.captured(2)).toPlainText(), info.range);
+        QCOMPARE(found.captured(4), homes.value(info.home));
         QList<double> shown;
         for (auto it = number.globalMatch(found.captured(3)); it.hasNext();)
             shown << it.next().captured().toDouble();
