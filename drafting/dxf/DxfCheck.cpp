@@ -518,9 +518,4 @@ DxfCheck checkDxfBytes(QByteArray& bytes)
     return PairCheck(bytes).run();
 }
 
-qsizetype dxfLineAt(const QByteArray& bytes, qsizetype offset)
-{
-    return QByteArrayView(bytes.constData(), std::min(offset, bytes.size())).count('\n');
-}
-
 } // namespace zu::drafting

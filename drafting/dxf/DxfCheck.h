@@ -38,8 +38,4 @@ struct DxfCheck {
 // reads the lines the check saw.
 DxfCheck checkDxfBytes(QByteArray& bytes);
 
-// The line that holds the last byte before `offset`, counted from 1: for messages about
-// what the library reads at that point.
-qsizetype dxfLineAt(const QByteArray& bytes, qsizetype offset);
-
 } // namespace zu::drafting
