@@ -44,6 +44,66 @@ Drawing fill(Drawing drawing)
     return drawing;
 }
 
+// The same number of lines drawn by 1,000 inserts of one block of ten, each turned and
+// scaled its own way.
+Drawing fillInserts(Drawing drawing)
+{
+    std::mt19937 random(13);
+    std::uniform_real_distribution<double> where(0.0, kSide);
+    std::uniform_real_distribution<double> reach(-15.0, 15.0);
+    std::uniform_real_distribution<double> turn(0.0, 6.283);
+    Block block;
+    block.name = QStringLiteral("ten");
+    for (int i = 0; i < 10; ++i) {
+        const QPointF start(reach(random), reach(random));
+        block.entities.push_back(
+            Entity { 0, Line { start, start + QPointF(reach(random), reach(random)) }, {}, {} });
+    }
+    DrawingTables tables;
+    tables.blocks.push_back(block);
+    drawing.setTables(std::move(tables));
+    std::vector<Entity> inserts;
+    for (int i = 0; i < kLines / 10; ++i) {
+        Insert insert;
+        insert.block = block.name;
+        insert.position = QPointF(where(random), where(random));
+        insert.rotation = turn(random);
+        insert.xScale = i % 2 ? -1.0 : 1.5;
+        insert.yScale = 1.5;
+        inserts.push_back(Entity { 0, insert, {}, {} });
+    }
+    drawing.addAll(std::move(inserts));
+    return drawing;
+}
+
+// Curves with no closed form: 1,000 ellipses and 1,000 cubic splines of 12 points.
+Drawing fillCurves(Drawing drawing)
+{
+    std::mt19937 random(17);
+    std::uniform_real_distribution<double> where(0.0, kSide);
+    std::uniform_real_distribution<double> reach(-15.0, 15.0);
+    std::vector<Entity> curves;
+    for (int i = 0; i < 1000; ++i) {
+        const QPointF centre(where(random), where(random));
+        curves.push_back(Entity { 0,
+            Ellipse { centre, QPointF(reach(random), reach(random)), 0.4, 0.0, kTwoPi, 0.0 }, {},
+            {} });
+        Spline spline;
+        spline.knots = { 0, 0, 0, 0 };
+        QPointF at(where(random), where(random));
+        for (int k = 0; k < 12; ++k) {
+            spline.controlPoints.push_back({ at.x(), at.y(), 0.0 });
+            at += QPointF(reach(random), reach(random)) / 3.0;
+        }
+        for (int k = 1; k <= 8; ++k)
+            spline.knots.push_back(k);
+        spline.knots.insert(spline.knots.end(), { 9, 9, 9, 9 });
+        curves.push_back(Entity { 0, spline, {}, {} });
+    }
+    drawing.addAll(std::move(curves));
+    return drawing;
+}
+
 struct Timing {
     double mean = 0.0;
     double p99 = 0.0;
@@ -125,5 +185,11 @@ int main()
     met &= report("every mode, drawing fills the view", tree, scan, every, engine, moves(fits));
     met &= report(
         "every mode, drawing in a tenth of the view", tree, scan, every, engine, moves(fits * 10));
+    const Drawing inserts = fillInserts(Drawing());
+    met &= report("every mode, the lines in 1,000 inserts", inserts,
+        fillInserts(Drawing(makeBruteForceIndex())), every, engine, moves(fits));
+    const Drawing curves = fillCurves(Drawing());
+    met &= report("every mode, 1,000 ellipses and 1,000 splines", curves,
+        fillCurves(Drawing(makeBruteForceIndex())), every, engine, moves(fits));
     return met ? 0 : 1;
 }

@@ -4,21 +4,6 @@
 
 namespace zu::drafting {
 
-namespace {
-
-std::vector<IndexEntry> indexEntries(const Entity& entity)
-{
-    std::vector<IndexEntry> out;
-    const std::vector<Piece> parts = pieces(entity.shape);
-    out.reserve(parts.size());
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        out.emplace_back(
-            IndexKey { entity.id, static_cast<std::uint32_t>(i) }, boundingBox(parts[i]));
-    return out;
-}
-
-} // namespace
-
 Drawing::Drawing()
     : Drawing(makeRTreeIndex())
 {
@@ -110,6 +95,16 @@ void Drawing::setTables(DrawingTables tables)
     m_blockByName.clear();
     for (std::size_t i = 0; i < m_tables.blocks.size(); ++i)
         m_blockByName.emplace(m_tables.blocks[i].name.toUpper(), i);
+    // An insert's box is its block's: each is placed again over the new blocks.
+    m_blockIndexes.build(m_tables);
+    if (!m_entities.empty()) {
+        std::vector<IndexEntry> entries;
+        for (const auto& [id, entity] : m_entities) {
+            for (auto& entry : indexEntries(entity))
+                entries.push_back(std::move(entry));
+        }
+        m_index->load(std::move(entries));
+    }
     ++m_changes;
 }
 
@@ -250,6 +245,21 @@ std::optional<Piece> Drawing::piece(const Entity& entity, std::uint32_t index)
     if (index >= all.size())
         return std::nullopt;
     return std::move(all[index]);
+}
+
+std::vector<IndexEntry> Drawing::indexEntries(const Entity& entity) const
+{
+    std::vector<IndexEntry> out;
+    const std::vector<Piece> parts = pieces(entity.shape);
+    out.reserve(parts.size());
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        out.emplace_back(
+            IndexKey { entity.id, static_cast<std::uint32_t>(i) }, boundingBox(parts[i]));
+    if (parts.empty()) {
+        if (const auto box = m_blockIndexes.wholeBox(entity.shape))
+            out.emplace_back(IndexKey { entity.id, 0 }, *box);
+    }
+    return out;
 }
 
 EntityId Drawing::insert(Entity entity)

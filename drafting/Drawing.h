@@ -3,6 +3,7 @@
 // The drawing: its entities in drawing order, their spatial index kept in step, its tables
 // (layers, linetypes, text styles, blocks), a change counter, and undo by command.
 
+#include "BlockPieces.h"
 #include "Blocks.h"
 #include "Geometry.h"
 #include "Properties.h"
@@ -88,8 +89,12 @@ public:
     bool redoCommand();
     bool canRedo() const;
 
-    // The pieces whose boxes meet `area`; the key's piece is the position in pieces().
+    // The pieces whose boxes meet `area`; the key's piece is the position in pieces(). An
+    // object with no piece of its own (an insert, a text) has one entry, piece 0, with the
+    // box of what it shows (an insert's placed block, a text's insertion point).
     std::vector<IndexKey> query(const QRectF& area) const;
+    // Each block's own index, for queries that go down into inserts (placedNear()).
+    const BlockIndexes& blockIndexes() const { return m_blockIndexes; }
     // The piece a key names; none when the entity or the piece does not exist.
     std::optional<Piece> piece(const IndexKey& key) const;
     static std::optional<Piece> piece(const Entity& entity, std::uint32_t index);
@@ -101,6 +106,7 @@ private:
     };
     using Step = std::vector<Change>;
 
+    std::vector<IndexEntry> indexEntries(const Entity& entity) const;
     EntityId insert(Entity entity);
     Entity erase(std::map<EntityId, Entity>::iterator it);
     void record(Change change);
@@ -114,6 +120,7 @@ private:
     std::unique_ptr<SpatialIndex> m_index;
     DrawingTables m_tables;
     std::map<QString, std::size_t> m_blockByName; // upper case, into m_tables.blocks
+    BlockIndexes m_blockIndexes;
     EntityId m_nextId = 1;
     std::uint64_t m_changes = 0;
     std::vector<Step> m_undo;

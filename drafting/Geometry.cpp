@@ -1,5 +1,7 @@
 #include "Geometry.h"
 
+#include "Curves.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -259,15 +261,20 @@ std::vector<QPointF> plans(const std::vector<Point3>& points)
     return out;
 }
 
-// A circular ellipse is its circle, or the arc between the angles its parameters name.
+// A circular ellipse is its circle, or the arc between the angles its parameters name;
+// another one its elliptic arc.
 std::vector<Piece> ellipsePieces(const Ellipse& e)
 {
-    if (e.ratio != 1.0)
-        return {};
+    const double sweep = e.endParam - e.startParam;
+    const bool full = std::fabs(sweep) >= kTwoPi || normalizedAngle(sweep) == 0.0;
+    if (e.ratio != 1.0) {
+        const QPointF minor(-e.majorAxis.y() * e.ratio, e.majorAxis.x() * e.ratio);
+        return { EllipticArc { e.center, e.majorAxis, minor, e.startParam,
+            e.startParam + (full ? kTwoPi : normalizedAngle(sweep)) } };
+    }
     const double radius
         = std::sqrt(e.majorAxis.x() * e.majorAxis.x() + e.majorAxis.y() * e.majorAxis.y());
-    const double sweep = e.endParam - e.startParam;
-    if (std::fabs(sweep) >= kTwoPi || normalizedAngle(sweep) == 0.0)
+    if (full)
         return { Circle { e.center, radius, e.elevation } };
     const double axis = std::atan2(e.majorAxis.y(), e.majorAxis.x());
     return { Arc { e.center, radius, normalizedAngle(axis + e.startParam),
@@ -293,10 +300,16 @@ struct Split {
     std::vector<Piece> operator()(const Arc& s) const { return { s }; }
     std::vector<Piece> operator()(const PointEntity& s) const { return { s }; }
     std::vector<Piece> operator()(const Ellipse& s) const { return ellipsePieces(s); }
-    // A spline of degree 1 is the straight segments between its control points.
+    // A spline of degree 1 is the straight segments between its control points; another
+    // one is its curve, where its knots and weights fit its points.
     std::vector<Piece> operator()(const Spline& s) const
     {
-        return s.degree == 1 ? outline(plans(s.controlPoints), s.closed) : std::vector<Piece> {};
+        if (s.degree == 1)
+            return outline(plans(s.controlPoints), s.closed);
+        NurbsCurve curve = nurbsCurve(s);
+        if (!knotRange(curve))
+            return {};
+        return { std::move(curve) };
     }
     std::vector<Piece> operator()(const Leader& s) const
     {
@@ -358,6 +371,31 @@ QRectF arcBox(const Arc& arc)
     return box;
 }
 
+// Each coordinate's extremes: where its derivative, -u sin t + v cos t, is zero.
+QRectF ellipticBox(const EllipticArc& e)
+{
+    const auto at = [&](double t) { return e.center + e.u * std::cos(t) + e.v * std::sin(t); };
+    QRectF box = boxOf(at(e.start), at(e.end));
+    for (double first : { std::atan2(e.v.x(), e.u.x()), std::atan2(e.v.y(), e.u.y()) }) {
+        for (double t = first; t < first + kTwoPi; t += kPi) {
+            const double along = normalizedAngle(t - e.start);
+            if (along <= e.end - e.start) {
+                const QPointF p = at(e.start + along);
+                box = unitedBoxes(box, boxOf(p, p));
+            }
+        }
+    }
+    return box;
+}
+
+QRectF pointsBox(const std::vector<QPointF>& points)
+{
+    QRectF box = boxOf(points.front(), points.front());
+    for (const QPointF& p : points)
+        box = unitedBoxes(box, boxOf(p, p));
+    return box;
+}
+
 } // namespace
 
 QRectF boundingBox(const Piece& piece)
@@ -372,6 +410,10 @@ QRectF boundingBox(const Piece& piece)
                     p.center - QPointF(p.radius, p.radius), p.center + QPointF(p.radius, p.radius));
             else if constexpr (std::is_same_v<T, Arc>)
                 return arcBox(p);
+            else if constexpr (std::is_same_v<T, EllipticArc>)
+                return ellipticBox(p);
+            else if constexpr (std::is_same_v<T, NurbsCurve>)
+                return pointsBox(p.points); // the curve keeps within its points' hull
             else
                 return boxOf(p.position, p.position);
         },
@@ -507,7 +549,7 @@ double distanceTo(const Carrier& carrier, const QPointF& point)
     return distance(projection(carrier, point), point);
 }
 
-QPointF nearestOnPiece(const Piece& piece, const QPointF& point)
+QPointF nearestOnPiece(const Piece& piece, const QPointF& point, double reach)
 {
     if (const auto* line = std::get_if<Line>(&piece)) {
         const QPointF along = line->end - line->start;
@@ -526,7 +568,9 @@ QPointF nearestOnPiece(const Piece& piece, const QPointF& point)
     }
     if (const auto* circle = std::get_if<Circle>(&piece))
         return projection(Carrier { true, circle->center, {}, circle->radius }, point);
-    return std::get<PointEntity>(piece).position;
+    if (const auto* dot = std::get_if<PointEntity>(&piece))
+        return dot->position;
+    return nearestOnCurve(piece, point, reach);
 }
 
 bool onPiece(const Piece& piece, const QPointF& point, double slack)

@@ -7,6 +7,7 @@
 
 #include <QRectF>
 
+#include <limits>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -79,8 +80,10 @@ std::vector<QPointF> crossings(const Carrier& a, const Carrier& b);
 double distanceTo(const Carrier& carrier, const QPointF& point);
 QPointF projection(const Carrier& carrier, const QPointF& point);
 
-// The point of the piece nearest to `point`.
-QPointF nearestOnPiece(const Piece& piece, const QPointF& point);
+// The point of the piece nearest to `point`; with a `reach`, a curve with no closed form
+// looks no farther (beyond it, any of its points farther than that).
+QPointF nearestOnPiece(const Piece& piece, const QPointF& point,
+    double reach = std::numeric_limits<double>::infinity());
 // Whether `point` lies on the piece itself (not only on its carrier), within `slack`.
 bool onPiece(const Piece& piece, const QPointF& point, double slack);
 // A slack that absorbs rounding at the size of the given coordinates.

@@ -1,5 +1,8 @@
 #include "ObjectSnaps.h"
 
+#include "Centroid.h"
+#include "Curves.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -22,9 +25,24 @@ std::optional<Circle> roundOf(const Piece& piece)
     return std::nullopt;
 }
 
-bool samePiece(const Candidate& a, const Candidate& b)
+// The centre of a circle, an arc or an elliptic arc.
+std::optional<QPointF> centreOf(const Piece& piece)
 {
-    return a.entity == b.entity && a.ends == b.ends && a.piece.index() == b.piece.index();
+    if (const auto round = roundOf(piece))
+        return round->center;
+    if (const auto* e = std::get_if<EllipticArc>(&piece))
+        return e->center;
+    return std::nullopt;
+}
+
+bool isCurve(const Piece& piece)
+{
+    return std::holds_alternative<EllipticArc>(piece) || std::holds_alternative<NurbsCurve>(piece);
+}
+
+QRectF squareAround(const QPointF& p, double radius)
+{
+    return QRectF(p - QPointF(radius, radius), p + QPointF(radius, radius));
 }
 
 bool isEnd(const Candidate& c, const QPointF& p)
@@ -34,16 +52,26 @@ bool isEnd(const Candidate& c, const QPointF& p)
 }
 
 // Each crossing of two pieces' carriers, on the pieces or beyond them; not the joint of
-// two segments of one polyline, which is no crossing of the object with itself.
-template <typename Take> void forEachCrossing(const Candidate& a, const Candidate& b, Take take)
+// two segments of one polyline, which is no crossing of the object with itself. Where
+// either has no carrier (an elliptic arc, a spline) `curved` gives the crossings, on the
+// pieces it is given: `take` learns which.
+template <typename Curved, typename Take>
+void forEachCrossing(const Candidate& a, const Candidate& b, Curved curved, Take take)
 {
+    const auto joint = [&](const QPointF& p) {
+        return a.entity == b.entity && a.part == b.part && isEnd(a, p) && isEnd(b, p);
+    };
     const auto ca = carrierOf(a.piece);
     const auto cb = carrierOf(b.piece);
-    if (!ca || !cb)
-        return;
-    for (const QPointF& p : crossings(*ca, *cb)) {
-        if (a.entity != b.entity || !isEnd(a, p) || !isEnd(b, p))
-            take(p);
+    std::vector<QPointF> points;
+    const bool byCarriers = ca && cb;
+    if (byCarriers)
+        points = crossings(*ca, *cb);
+    else if ((isCurve(a.piece) || ca) && (isCurve(b.piece) || cb))
+        points = curved(a.piece, b.piece);
+    for (const QPointF& p : points) {
+        if (!joint(p))
+            take(p, !byCarriers);
     }
 }
 
@@ -53,7 +81,7 @@ void offerNearest(const SnapContext& context, HitSink& hits, SnapMode mode, Keep
 {
     for (const Candidate* c : context.closest) {
         if (keep(c->piece)) {
-            const QPointF p = nearestOnPiece(c->piece, context.cursor);
+            const QPointF& p = c->nearest;
             hits.offer(p, mode, HitRank::Following, distance(p, context.cursor), { c->entity });
         }
     }
@@ -94,32 +122,47 @@ public:
                 hits.offer(
                     pointAt(arc->center, arc->radius, arc->startAngle + arcSweep(*arc) / 2.0),
                     SnapMode::Midpoint, { c->entity });
+            else if (isCurve(c->piece) && !c->ends.empty()) { // not closed
+                if (const auto mid = midpointByLength(c->piece, context.cursor, context.radius))
+                    hits.offer(*mid, SnapMode::Midpoint, { c->entity });
+            }
         }
     }
 };
 
-// Inside the aperture itself, or found by resting on the circle or arc.
+// A centre inside the aperture itself, or found by resting on the curve round it.
+void offerThroughCurve(const SnapContext& context, HitSink& hits, const Candidate& c,
+    const QPointF& centre, SnapMode mode)
+{
+    if (distance(centre, context.cursor) <= context.radius) {
+        hits.offer(centre, mode, { c.entity });
+        return;
+    }
+    const double toCurve = distance(c.nearest, context.cursor);
+    if (toCurve <= context.radius)
+        hits.offer(centre, mode, HitRank::CenterByCurve, toCurve, { c.entity });
+}
+
+// Inside the aperture itself, or found by resting on the circle, arc or ellipse.
 class CenterSnap final : public ObjectSnap {
 public:
     OsnapBit bit() const override { return OsCenter; }
     void collect(const SnapContext& context, HitSink& hits) const override
     {
         for (const Candidate& c : context.near) {
-            const auto round = roundOf(c.piece);
-            if (!round)
-                continue;
-            if (distance(round->center, context.cursor) <= context.radius) {
-                hits.offer(round->center, SnapMode::Center, { c.entity });
-                continue;
-            }
-            const double toCurve
-                = distance(nearestOnPiece(c.piece, context.cursor), context.cursor);
-            if (toCurve <= context.radius)
-                hits.offer(
-                    round->center, SnapMode::Center, HitRank::CenterByCurve, toCurve, { c.entity });
+            if (const auto centre = centreOf(c.piece))
+                offerThroughCurve(context, hits, c, *centre, SnapMode::Center);
         }
     }
 };
+
+void offerAnchors(const SnapContext& context, HitSink& hits, bool definition, SnapMode mode)
+{
+    for (const PlacedAnchor& a : context.anchors) {
+        if (a.anchor.definition == definition)
+            hits.offer(a.anchor.position, mode, { a.entity });
+    }
+}
 
 class NodeSnap final : public ObjectSnap {
 public:
@@ -130,8 +173,63 @@ public:
             if (const auto* point = std::get_if<PointEntity>(&c->piece))
                 hits.offer(point->position, SnapMode::Node, { c->entity });
         }
+        offerAnchors(context, hits, true, SnapMode::Node);
     }
 };
+
+// Where a text, a paragraph text, an insert or an attribute stands.
+class InsertionSnap final : public ObjectSnap {
+public:
+    OsnapBit bit() const override { return OsInsertion; }
+    void collect(const SnapContext& context, HitSink& hits) const override
+    {
+        offerAnchors(context, hits, false, SnapMode::Insertion);
+    }
+};
+
+// The centroid of what a closed outline encloses: inside the aperture, or found by
+// resting on the outline.
+class GeometricCenterSnap final : public ObjectSnap {
+public:
+    OsnapBit bit() const override { return OsGeometricCenter; }
+    void collect(const SnapContext& context, HitSink& hits) const override
+    {
+        std::vector<std::pair<EntityId, std::uint64_t>> done;
+        for (const Candidate* c : context.closest) {
+            const auto object = std::make_pair(c->entity, c->part);
+            if (!c->shape || std::find(done.begin(), done.end(), object) != done.end())
+                continue;
+            done.push_back(object);
+            if (const auto centre = enclosedCentroid(*c->shape))
+                offerThroughCurve(
+                    context, hits, *c, c->placement.map(*centre), SnapMode::GeometricCenter);
+        }
+    }
+};
+
+// The ends of an ellipse's axes on the arc: where the distance from the centre is
+// greatest or least. Exact offsets where the half diameters are the axes already.
+void offerAxisEnds(const EllipticArc& e, HitSink& hits, EntityId entity)
+{
+    const double uv = e.u.x() * e.v.x() + e.u.y() * e.v.y();
+    const double uu = e.u.x() * e.u.x() + e.u.y() * e.u.y();
+    const double vv = e.v.x() * e.v.x() + e.v.y() * e.v.y();
+    const double first = uv == 0.0 ? 0.0 : std::atan2(2.0 * uv, uu - vv) / 2.0;
+    for (int q = 0; q < 4; ++q) {
+        const double t = first + q * kPi / 2.0;
+        const double along = normalizedAngle(t - e.start);
+        if (e.end - e.start < kTwoPi && along > e.end - e.start + 1e-12)
+            continue;
+        QPointF p;
+        if (uv == 0.0) {
+            const QPointF offsets[] = { e.u, e.v, -e.u, -e.v };
+            p = e.center + offsets[q];
+        } else {
+            p = e.center + e.u * std::cos(t) + e.v * std::sin(t);
+        }
+        hits.offer(p, SnapMode::Quadrant, { entity });
+    }
+}
 
 class QuadrantSnap final : public ObjectSnap {
 public:
@@ -139,6 +237,8 @@ public:
     void collect(const SnapContext& context, HitSink& hits) const override
     {
         for (const Candidate* c : context.closest) {
+            if (const auto* e = std::get_if<EllipticArc>(&c->piece))
+                offerAxisEnds(*e, hits, c->entity);
             const auto round = roundOf(c->piece);
             if (!round)
                 continue;
@@ -154,19 +254,59 @@ public:
     }
 };
 
+// The candidates cut into chords near the cursor: each once it is first paired with a
+// curve, then once for all its pairs.
+class CurvesNear {
+public:
+    explicit CurvesNear(const QRectF& area)
+        : m_area(area)
+    {
+    }
+    void push_back(Piece piece)
+    {
+        m_pieces.push_back(std::move(piece));
+        m_cut.emplace_back();
+    }
+    std::vector<QPointF> crossings(std::size_t i, std::size_t j)
+    {
+        return curveCrossings(cut(i), cut(j));
+    }
+
+private:
+    const CurveNear& cut(std::size_t i)
+    {
+        if (!m_cut[i])
+            m_cut[i].emplace(m_pieces[i], m_area);
+        return *m_cut[i];
+    }
+
+    QRectF m_area;
+    std::vector<Piece> m_pieces;
+    std::vector<std::optional<CurveNear>> m_cut;
+};
+
 class IntersectionSnap final : public ObjectSnap {
 public:
     OsnapBit bit() const override { return OsIntersection; }
     void collect(const SnapContext& context, HitSink& hits) const override
     {
         const auto& near = context.closest;
+        CurvesNear curves(squareAround(context.cursor, context.radius));
+        for (const Candidate* c : near)
+            curves.push_back(c->piece);
         for (std::size_t i = 0; i < near.size(); ++i) {
             for (std::size_t j = i + 1; j < near.size(); ++j) {
-                forEachCrossing(*near[i], *near[j], [&](const QPointF& p) {
-                    const double slack = roundingSlack(p);
-                    if (onPiece(near[i]->piece, p, slack) && onPiece(near[j]->piece, p, slack))
-                        hits.offer(p, SnapMode::Intersection, { near[i]->entity, near[j]->entity });
-                });
+                const auto onBoth
+                    = [&](const Piece&, const Piece&) { return curves.crossings(i, j); };
+                forEachCrossing(
+                    *near[i], *near[j], onBoth, [&](const QPointF& p, bool onBothAlready) {
+                        const double slack = roundingSlack(p);
+                        if (onBothAlready
+                            || (onPiece(near[i]->piece, p, slack)
+                                && onPiece(near[j]->piece, p, slack)))
+                            hits.offer(
+                                p, SnapMode::Intersection, { near[i]->entity, near[j]->entity });
+                    });
             }
         }
     }
@@ -188,9 +328,15 @@ public:
                     all.begin(), all.end(), [&](const Candidate* n) { return samePiece(*n, c); }))
                 all.push_back(&c);
         }
+        const QRectF area = squareAround(context.cursor, context.radius);
+        CurvesNear curves(area);
+        for (const Candidate* c : all)
+            curves.push_back(extendedPiece(c->piece, area));
         for (std::size_t i = 0; i < all.size(); ++i) {
             for (std::size_t j = i + 1; j < all.size(); ++j) {
-                forEachCrossing(*all[i], *all[j], [&](const QPointF& p) {
+                const auto extended
+                    = [&](const Piece&, const Piece&) { return curves.crossings(i, j); };
+                forEachCrossing(*all[i], *all[j], extended, [&](const QPointF& p, bool) {
                     hits.offer(
                         p, SnapMode::ApparentIntersection, { all[i]->entity, all[j]->entity });
                 });
@@ -211,18 +357,21 @@ public:
         const QPointF base = *context.basePoint;
         for (const Candidate* c : context.closest) {
             const auto carrier = carrierOf(c->piece);
-            if (!carrier)
-                continue;
             std::vector<QPointF> feet;
-            if (!carrier->isCircle) {
+            if (isCurve(c->piece)) {
+                feet = feetOnCurve(c->piece, base, squareAround(context.cursor, context.radius));
+            } else if (!carrier) {
+                continue;
+            } else if (!carrier->isCircle) {
                 feet.push_back(projection(*carrier, base));
             } else if (base != carrier->origin) {
                 const QPointF unit = (base - carrier->origin) / distance(base, carrier->origin);
                 feet.push_back(carrier->origin + unit * carrier->radius);
                 feet.push_back(carrier->origin - unit * carrier->radius);
             }
+            // A curve's feet lie on it; a line's or a circle's may lie beyond its ends.
             for (const QPointF& foot : feet) {
-                if (onPiece(c->piece, foot, roundingSlack(foot)))
+                if (isCurve(c->piece) || onPiece(c->piece, foot, roundingSlack(foot)))
                     hits.offer(foot, SnapMode::Perpendicular, { c->entity });
             }
         }
@@ -238,6 +387,12 @@ public:
             return;
         const QPointF base = *context.basePoint;
         for (const Candidate* c : context.closest) {
+            if (isCurve(c->piece)) {
+                for (const QPointF& p :
+                    tangentPoints(c->piece, base, squareAround(context.cursor, context.radius)))
+                    hits.offer(p, SnapMode::Tangent, { c->entity });
+                continue;
+            }
             const auto round = roundOf(c->piece);
             if (!round || round->radius <= 0.0)
                 continue;
@@ -265,7 +420,8 @@ public:
     }
 };
 
-// Resting on a line while a base point is set acquires it for a parallel.
+// Resting on a line or a curve while a base point is set acquires it for a parallel (to
+// the curve's direction where the point was acquired).
 class ParallelSnap final : public ObjectSnap {
 public:
     OsnapBit bit() const override { return OsParallel; }
@@ -273,23 +429,23 @@ public:
     {
         if (context.basePoint)
             offerNearest(context, hits, SnapMode::Parallel,
-                [](const Piece& piece) { return std::holds_alternative<Line>(piece); });
+                [](const Piece& piece) { return !std::holds_alternative<PointEntity>(piece); });
     }
 };
 
 } // namespace
 
-Candidate candidateFor(const Entity& entity, std::uint32_t index, const Piece& piece)
+bool samePiece(const Candidate& a, const Candidate& b)
 {
-    Candidate c { entity.id, piece, {} };
-    if (const auto* polyline = std::get_if<Polyline>(&entity.shape)) {
-        const auto& v = polyline->vertices;
-        c.ends = { v[index].point, v[(index + 1) % v.size()].point };
-    } else if (const auto* line = std::get_if<Line>(&piece)) {
-        c.ends = { line->start, line->end };
-    } else if (const Arc* arc = asArc(piece)) {
-        c.ends = { arcStart(*arc), arcEnd(*arc) };
-    }
+    return a.entity == b.entity && a.part == b.part && a.ends == b.ends
+        && a.piece.index() == b.piece.index();
+}
+
+Candidate candidateFor(PlacedPiece placed, const QPointF& cursor, double reach)
+{
+    Candidate c { placed.entity, std::move(placed.piece), std::move(placed.ends), placed.part,
+        placed.shape, placed.placement, {} };
+    c.nearest = nearestOnPiece(c.piece, cursor, reach);
     return c;
 }
 
@@ -298,7 +454,7 @@ std::vector<const Candidate*> closestCandidates(
 {
     std::vector<std::pair<double, const Candidate*>> inReach;
     for (const Candidate& c : near) {
-        const double d = distance(nearestOnPiece(c.piece, cursor), cursor);
+        const double d = distance(c.nearest, cursor);
         if (d <= radius)
             inReach.emplace_back(d, &c);
     }
@@ -347,6 +503,8 @@ std::vector<std::unique_ptr<ObjectSnap>> makeObjectSnaps()
     modes.push_back(std::make_unique<MidpointSnap>());
     modes.push_back(std::make_unique<CenterSnap>());
     modes.push_back(std::make_unique<NodeSnap>());
+    modes.push_back(std::make_unique<InsertionSnap>());
+    modes.push_back(std::make_unique<GeometricCenterSnap>());
     modes.push_back(std::make_unique<QuadrantSnap>());
     modes.push_back(std::make_unique<IntersectionSnap>());
     modes.push_back(std::make_unique<ApparentIntersectionSnap>());

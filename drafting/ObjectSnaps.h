@@ -11,21 +11,30 @@
 
 namespace zu::drafting {
 
-// A piece near the cursor, with its ends as the drawing holds them (a polyline's
-// vertices exactly, not recomputed from an arc's angles).
+// A piece near the cursor as the drawing shows it, with its ends as the drawing holds
+// them (a polyline's vertices exactly, not recomputed from an arc's angles); what an
+// insert draws is placed, and carries the insert's id.
 struct Candidate {
     EntityId entity = 0;
     Piece piece;
     std::vector<QPointF> ends;
+    std::uint64_t part = 0; // tells apart the objects one insert draws
+    const Shape* shape = nullptr; // the object the piece is of, before placing
+    QTransform placement;
+    QPointF nearest; // the piece's point nearest the cursor, for those near it
 };
 
-Candidate candidateFor(const Entity& entity, std::uint32_t index, const Piece& piece);
+// With its point nearest to `cursor`, found once for every mode (no farther than `reach`).
+Candidate candidateFor(PlacedPiece placed, const QPointF& cursor,
+    double reach = std::numeric_limits<double>::infinity());
+// The same piece of the same object.
+bool samePiece(const Candidate& a, const Candidate& b);
 
 // More than anyone can tell apart under a cursor; it keeps a dense cluster (a drawing
 // zoomed far out) from costing the square of its size on every move.
 constexpr std::size_t kMostPaired = 64;
-std::vector<const Candidate*> closestCandidates(const std::vector<Candidate>& near, const QPointF& cursor,
-                                                double radius);
+std::vector<const Candidate*> closestCandidates(
+    const std::vector<Candidate>& near, const QPointF& cursor, double radius);
 
 struct SnapContext {
     QPointF cursor;
@@ -38,6 +47,8 @@ struct SnapContext {
     const std::vector<const Candidate*>& closest;
     // Pieces of the acquired objects: extended crossings reach beyond the aperture.
     const std::vector<Candidate>& acquired;
+    // Insertion and definition points inside the aperture's square.
+    const std::vector<PlacedAnchor>& anchors;
 };
 
 // Lower ranks win whatever the distance: a place on an object, a centre found through
@@ -60,7 +71,7 @@ public:
     // Taken only inside the aperture.
     void offer(const QPointF& point, SnapMode mode, std::initializer_list<EntityId> objects);
     void offer(const QPointF& point, SnapMode mode, HitRank rank, double distance,
-               std::initializer_list<EntityId> objects);
+        std::initializer_list<EntityId> objects);
     const std::optional<SnapHit>& best() const { return m_best; }
 
 private:

@@ -47,7 +47,11 @@ std::vector<Segment> segmentsOf(const Polyline& polyline)
 
 Shape shapeOf(const Segment& segment)
 {
-    return std::visit([](const auto& piece) -> Shape { return piece; }, pieceOf(segment));
+    // A segment's piece is a line or an arc.
+    const Piece piece = pieceOf(segment);
+    if (const auto* arc = std::get_if<Arc>(&piece))
+        return *arc;
+    return std::get<Line>(piece);
 }
 
 Piece pieceOf(const Segment& s)

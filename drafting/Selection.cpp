@@ -1,5 +1,7 @@
 #include "Selection.h"
 
+#include "Curves.h"
+
 #include <algorithm>
 #include <limits>
 #include <set>
@@ -13,13 +15,16 @@ bool inside(const QRectF& r, const QPointF& p)
     return p.x() >= r.left() && p.x() <= r.right() && p.y() >= r.top() && p.y() <= r.bottom();
 }
 
-// Whether two pieces share a point, on the pieces themselves.
+// Whether two pieces share a point, on the pieces themselves; an elliptic arc or a
+// spline, which has no carrier, where it crosses the other within the other's box.
 bool piecesMeet(const Piece& a, const Piece& b)
 {
+    if (std::holds_alternative<PointEntity>(a) || std::holds_alternative<PointEntity>(b))
+        return false;
     const auto ca = carrierOf(a);
     const auto cb = carrierOf(b);
     if (!ca || !cb)
-        return false;
+        return !curveCrossings(a, b, boundingBox(b)).empty();
     for (const QPointF& p : crossings(*ca, *cb)) {
         if (onPiece(a, p, roundingSlack(p)) && onPiece(b, p, roundingSlack(p)))
             return true;

@@ -344,9 +344,30 @@ template <class T> T* shapeAs(Shape& shape)
     return const_cast<T*>(shapeAs<T>(static_cast<const Shape&>(shape)));
 }
 
+// A piece of an ellipse: centre + cos t * u + sin t * v for t from start to end (a span in
+// (0, 2*pi]). u and v are conjugate half diameters: perpendicular for an ellipse as the
+// file gives it, skewed where an insert scales it unevenly (or mirrored).
+struct EllipticArc {
+    QPointF center;
+    QPointF u;
+    QPointF v;
+    double start = 0.0;
+    double end = 6.28318530717958647692;
+};
+
+// A spline of degree 2 or more in plan, as exact as its knots and weights.
+struct NurbsCurve {
+    int degree = 3;
+    std::vector<double> knots;
+    std::vector<double> weights; // one per point, or none for 1 each
+    std::vector<QPointF> points;
+    bool closed = false;
+};
+
 // What is shown and snapped: exact curves only. A polyline is its segments, a solid or a
 // face its edges, an image its frame, a leader its segments; a circular ellipse is its
-// circle or arc. Kinds with no exact piece yet have none.
-using Piece = std::variant<Line, Circle, Arc, PointEntity>;
+// circle or arc, another one its elliptic arc; a spline of degree 1 its control polygon,
+// another one its curve. Kinds with no exact piece yet have none.
+using Piece = std::variant<Line, Circle, Arc, PointEntity, EllipticArc, NurbsCurve>;
 
 } // namespace zu::drafting

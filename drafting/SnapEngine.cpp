@@ -83,37 +83,22 @@ SnapEngine::~SnapEngine() = default;
 
 namespace {
 
-// Sorted by entity and piece, so that equal hits always resolve the same way.
-std::vector<Candidate> candidatesFor(const Drawing& drawing, std::vector<IndexKey> keys)
-{
-    std::sort(keys.begin(), keys.end());
-    std::vector<Candidate> out;
-    out.reserve(keys.size());
-    for (const IndexKey& key : keys) {
-        const Entity* entity = drawing.find(key.entity);
-        const auto piece = entity ? Drawing::piece(*entity, key.piece) : std::nullopt;
-        if (piece)
-            out.push_back(candidateFor(*entity, key.piece, *piece));
-    }
-    return out;
-}
-
+// The pieces of the acquired objects; of an insert, those it draws near the point
+// acquired on it.
 std::vector<Candidate> acquiredPieces(
-    const Drawing& drawing, const std::vector<SnapEngine::Acquired>& acquired)
+    const Drawing& drawing, const std::vector<SnapEngine::Acquired>& acquired, double radius)
 {
-    std::vector<EntityId> ids;
-    for (const auto& a : acquired)
-        ids.insert(ids.end(), a.objects.begin(), a.objects.end());
-    std::sort(ids.begin(), ids.end());
-    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     std::vector<Candidate> out;
-    for (EntityId id : ids) {
-        const Entity* entity = drawing.find(id);
-        if (!entity)
-            continue;
-        const std::vector<Piece> parts = pieces(entity->shape);
-        for (std::size_t i = 0; i < parts.size(); ++i)
-            out.push_back(candidateFor(*entity, static_cast<std::uint32_t>(i), parts[i]));
+    const QPointF reach(radius, radius);
+    for (const auto& a : acquired) {
+        const auto keep = [&](PlacedPiece placed) {
+            Candidate c = candidateFor(std::move(placed), a.point);
+            if (std::none_of(
+                    out.begin(), out.end(), [&](const Candidate& o) { return samePiece(o, c); }))
+                out.push_back(std::move(c));
+        };
+        for (EntityId id : a.objects)
+            placedOf(drawing, id, QRectF(a.point - reach, a.point + reach), keep);
     }
     return out;
 }
@@ -138,13 +123,20 @@ SnapResult SnapEngine::snap(
     if (!std::isfinite(cursor.x()) || !std::isfinite(cursor.y()) || !std::isfinite(radius))
         return plain(cursor, SnapMode::None);
     const QPointF reach(radius, radius);
-    const std::vector<Candidate> near
-        = candidatesFor(drawing, drawing.query(QRectF(cursor - reach, cursor + reach)));
-    const std::vector<Candidate> acquired = acquiredPieces(drawing, m_acquired);
+    std::vector<Candidate> near;
+    std::vector<PlacedAnchor> anchors;
+    placedNear(
+        drawing, QRectF(cursor - reach, cursor + reach),
+        [&](PlacedPiece placed) {
+            near.push_back(candidateFor(std::move(placed), cursor, radius));
+        },
+        [&](PlacedAnchor anchor) { anchors.push_back(anchor); });
+    const std::vector<Candidate> acquired = acquiredPieces(drawing, m_acquired, radius);
 
     const std::vector<const Candidate*> closest = closestCandidates(near, cursor, radius);
     if (settings.objectSnapOn()) {
-        const SnapContext context { cursor, radius, query.basePoint, near, closest, acquired };
+        const SnapContext context { cursor, radius, query.basePoint, near, closest, acquired,
+            anchors };
         HitSink hits(cursor, radius);
         for (const auto& mode : m_modes) {
             if (settings.osnap(mode->bit()))

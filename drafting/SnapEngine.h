@@ -49,6 +49,7 @@ enum class SnapMode {
     Endpoint,
     Midpoint,
     Center,
+    GeometricCenter,
     Node,
     Quadrant,
     Intersection,

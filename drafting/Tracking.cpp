@@ -1,5 +1,7 @@
 #include "Tracking.h"
 
+#include "Curves.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -152,7 +154,7 @@ private:
         for (const auto& a : m_context.acquired) {
             for (const Candidate& c : piecesOf(a)) {
                 // A piece with no length has no direction to go on in.
-                if (!carrierOf(c.piece))
+                if (!carrierOf(c.piece) && !parameterRange(c.piece))
                     continue;
                 for (std::size_t k = 0; k < c.ends.size(); ++k) {
                     if (!samePoint(c.ends[k], a.point))
@@ -167,13 +169,21 @@ private:
                         keepIfNear(
                             Track { Guide { c.ends[k], outward, false, SnapMode::Extension, {} },
                                 { c.entity } });
+                    } else if (const auto range = parameterRange(c.piece)) {
+                        // An elliptic arc or a spline goes on along its tangent.
+                        const QPointF d = curveAt(c.piece, k == 0 ? range->from : range->to).first;
+                        const double outward = std::atan2(d.y(), d.x()) + (k == 0 ? kPi : 0.0);
+                        keepIfNear(Track { Guide { c.ends[k], normalizedAngle(outward), false,
+                                               SnapMode::Extension, {} },
+                            { c.entity } });
                     }
                 }
             }
         }
     }
 
-    // Through the base point, along the straight piece the acquired point lies on.
+    // Through the base point, along the piece the acquired point lies on (a curve's
+    // direction there).
     void addParallels()
     {
         const auto& base = m_context.query.basePoint;
@@ -184,7 +194,8 @@ private:
             const Candidate* closest = nullptr;
             double closestDistance = 0.0;
             for (const Candidate& c : own) {
-                if (!std::holds_alternative<Line>(c.piece) || c.ends[0] == c.ends[1])
+                if (std::holds_alternative<PointEntity>(c.piece)
+                    || (std::holds_alternative<Line>(c.piece) && c.ends[0] == c.ends[1]))
                     continue;
                 const double d = distance(nearestOnPiece(c.piece, a.point), a.point);
                 if (!closest || d < closestDistance) {
@@ -193,7 +204,9 @@ private:
                 }
             }
             if (closest) {
-                const double along = angleOf(closest->ends[0], closest->ends[1]);
+                const double along = std::holds_alternative<Line>(closest->piece)
+                    ? angleOf(closest->ends[0], closest->ends[1])
+                    : directionAt(closest->piece, a.point);
                 keepIfNear(Track {
                     Guide { *base, along, true, SnapMode::Parallel, {} }, { closest->entity } });
             }
@@ -261,9 +274,17 @@ std::optional<Landing> nearestCrossing(
             continue;
         for (const Candidate* c : context.closest) {
             const auto carrier = carrierOf(c->piece);
-            if (!carrier)
-                continue;
-            for (const QPointF& p : crossings(guideCarrier(gi), *carrier)) {
+            std::vector<QPointF> points;
+            if (carrier) {
+                points = crossings(guideCarrier(gi), *carrier);
+            } else if (parameterRange(c->piece) && !gi.arc) {
+                const QRectF area(cursor - QPointF(context.radius, context.radius),
+                    cursor + QPointF(context.radius, context.radius));
+                const Line along { gi.origin,
+                    gi.origin + QPointF(std::cos(gi.angle), std::sin(gi.angle)) };
+                points = curveCrossings(extendedPiece(along, area), c->piece, area);
+            }
+            for (const QPointF& p : points) {
                 if (inReach(p) && guideHolds(gi, p) && onPiece(c->piece, p, roundingSlack(p)))
                     consider(best, cursor,
                         Landing { p, SnapMode::Intersection, { &near[i] }, { c->entity } });

@@ -1,5 +1,6 @@
 #include "TrimExtend.h"
 
+#include "Curves.h"
 #include "Segments.h"
 
 #include <algorithm>
@@ -20,14 +21,29 @@ std::vector<Piece> edgePieces(const std::vector<Shape>& edges)
     return out;
 }
 
-// Every point where the carrier meets one of the pieces.
+// The carrier as a piece, as far as it must reach to cross all of `area` it crosses.
+Piece carrierPiece(const Carrier& carrier, const QRectF& area)
+{
+    if (carrier.isCircle)
+        return Circle { carrier.origin, carrier.radius };
+    return extendedPiece(Line { carrier.origin, carrier.origin + carrier.direction }, area);
+}
+
+// Every point where the carrier meets one of the pieces; an elliptic arc or a spline,
+// which has no carrier, where it crosses the carrier.
 std::vector<QPointF> meetings(const Carrier& carrier, const std::vector<Piece>& edges)
 {
     std::vector<QPointF> out;
     for (const Piece& edge : edges) {
         const auto c = carrierOf(edge);
-        if (!c)
+        if (!c) {
+            if (!std::holds_alternative<PointEntity>(edge)) {
+                const QRectF box = boundingBox(edge);
+                for (const QPointF& p : curveCrossings(carrierPiece(carrier, box), edge, box))
+                    out.push_back(p);
+            }
             continue;
+        }
         for (const QPointF& p : crossings(carrier, *c)) {
             if (onPiece(edge, p, roundingSlack(p)))
                 out.push_back(p);

@@ -9,6 +9,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 rm -rf "$here/docs/screenshots"
 "$here/tests/manual/screenshots.sh" "$here/docs/screenshots" "$here/build/normal/bin"
 "$here/tests/manual/aids-screenshots.sh" "$here/docs/screenshots" "$here/build/normal/bin"
+"$here/tests/manual/drawing-screenshot.sh" "$here/docs/screenshots" "$here/build/normal/bin"
 "$here/tests/manual/edit-screenshots.sh" "$here/docs/screenshots" "$here/build/normal/bin"
 "$here/tests/manual/selection-screenshots.sh" "$here/docs/screenshots" "$here/build/normal/bin"
 # The help's pictures of the dialog, in each language the help is written in.

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
           qt6-documentation-tools qt6-translations-l10n libgl-dev libboost-dev libdxflib-dev
-          python3-ezdxf xvfb xauth openbox xdotool x11-utils imagemagick clang libclang-rt-14-dev
+          python3-ezdxf python3-matplotlib xvfb xauth openbox xdotool x11-utils imagemagick clang libclang-rt-14-dev
           locales dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin)
 
 missing=()

@@ -97,6 +97,11 @@ void paintFigure(QPainter* painter, int kind, double cx, double cy, double q)
         polyline(painter, { { cx - a, cy + q }, { cx + q + u, cy - b } });
         break;
     }
+    case 13: // three strokes through the centre
+        polyline(painter, { { cx, cy - q }, { cx, cy + q } });
+        polyline(painter, { { cx - q, cy - q / 2 }, { cx + q, cy + q / 2 } });
+        polyline(painter, { { cx - q, cy + q / 2 }, { cx + q, cy - q / 2 } });
+        break;
     default:
         break;
     }
@@ -173,6 +178,8 @@ std::optional<int> AidOverlay::markerKind(dr::SnapMode mode)
         return 11;
     case dr::SnapMode::Parallel:
         return 12;
+    case dr::SnapMode::GeometricCenter:
+        return 13;
     default:
         return std::nullopt;
     }
@@ -197,6 +204,8 @@ QString AidOverlay::modeName(dr::SnapMode mode)
         return tr("Midpoint");
     case dr::SnapMode::Center:
         return tr("Center");
+    case dr::SnapMode::GeometricCenter:
+        return tr("Geometric center");
     case dr::SnapMode::Node:
         return tr("Node");
     case dr::SnapMode::Quadrant:

@@ -2,6 +2,7 @@
 
 #include "Host.h"
 #include "Keywords.h"
+#include "LayerVisibility.h"
 #include "OsnapModes.h"
 #include "SysVarText.h"
 #include "UnitText.h"
@@ -352,7 +353,10 @@ std::optional<dr::EntityId> DrawingCommands::pick(const QPointF& point) const
     std::optional<dr::EntityId> nearest;
     double best = std::numeric_limits<double>::infinity();
     for (const dr::IndexKey& key : m_drawing.query(QRectF(point - reach, point + reach))) {
-        const std::optional<dr::Piece> piece = m_drawing.piece(key);
+        const dr::Entity* entity = m_drawing.find(key.entity);
+        if (!entity || !dr::onShownLayer(m_drawing, *entity))
+            continue;
+        const std::optional<dr::Piece> piece = dr::Drawing::piece(*entity, key.piece);
         if (!piece)
             continue;
         const double gap = dr::distance(point, dr::nearestOnPiece(*piece, point));

@@ -4,6 +4,7 @@
 
 #include "DrawingCommands.h"
 #include "DynamicInput.h"
+#include "EntityPainter.h"
 #include "Grips.h"
 #include "Host.h"
 #include "HostAidSettings.h"
@@ -27,6 +28,7 @@
 #include <QPolygonF>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 #include <vector>
@@ -83,33 +85,6 @@ bool showsMostOf(const QRectF& seen, const QRectF& extents)
         return true;
     const QRectF common = seen.intersected(extents);
     return common.width() * common.height() >= 0.1 * extents.width() * extents.height();
-}
-
-// The pieces of a shape that meet `seen` (all of them without it), into the batch.
-void batchShape(
-    const zu::drafting::Shape& shape, const std::optional<QRectF>& seen, PieceBatch& batch)
-{
-    namespace dr = zu::drafting;
-    const auto add = [&](const auto& piece) {
-        if (!seen || dr::boxesMeet(dr::boundingBox(dr::Piece(piece)), *seen))
-            batch(piece);
-    };
-    if (const auto* polyline = std::get_if<dr::Polyline>(&shape)) {
-        for (int i = 0; i < dr::segmentCount(*polyline); ++i)
-            std::visit(add, dr::segment(*polyline, i));
-        return;
-    }
-    std::visit(
-        [&](const auto& single) {
-            using Kind = std::decay_t<decltype(single)>;
-            if constexpr (std::is_constructible_v<dr::Piece, Kind>) {
-                add(single); // a shape that is its one piece
-            } else {
-                for (const dr::Piece& piece : dr::pieces(shape))
-                    std::visit(add, piece);
-            }
-        },
-        shape);
 }
 
 } // namespace
@@ -280,8 +255,10 @@ void DrawingView::onSelectionChanged()
 }
 
 // An undo or a command can take away what was chosen: the selection keeps what is left.
+// The pens kept go too: a drawing put in place of another may have the same change count.
 void DrawingView::onDrawingChanged()
 {
+    m_repaint.clear();
     std::vector<zu::drafting::EntityId> still;
     for (zu::drafting::EntityId id : m_commands->selection()) {
         if (m_commands->drawing().find(id))
@@ -437,27 +414,36 @@ void DrawingView::paintDrawing(QPainter* painter, const QColor& colour) const
     const QRectF area = pixelArea();
     const zu::drafting::Drawing& drawing = m_commands->drawing();
     const std::optional<QRectF> extents = drawing.extents();
-    if (!extents)
-        return;
     const QRectF seen = m_transform.visible(area);
     painter->save();
     painter->setPen(QPen(colour, 1));
     painter->setBrush(Qt::NoBrush);
-    PieceBatch batch(painter, m_transform, area);
-    if (showsMostOf(seen, *extents)) {
-        batch.reserve(drawing.size());
+    EntityPainter entities(
+        painter, m_transform, area, drawing, DrawingLook::fromVars(m_vars, colour));
+    if (!extents || showsMostOf(seen, *extents)) {
+        entities.batch().reserve(drawing.size());
         // What lies wholly in view needs no test.
         const std::optional<QRectF> cull
-            = seen.contains(*extents) ? std::nullopt : std::optional<QRectF>(seen);
-        for (const auto& [id, entity] : drawing.entities())
-            batchShape(entity.shape, cull, batch);
+            = extents && seen.contains(*extents) ? std::nullopt : std::optional<QRectF>(seen);
+        entities.paintAll(cull, m_repaint);
     } else {
+        // An object the index finds more than once, piece by piece, is drawn once; those
+        // whose pieces do not cover all they draw are looked at too.
+        zu::drafting::EntityId last = zu::drafting::kNoEntity;
+        std::vector<zu::drafting::EntityId> found = m_repaint.notCovered(drawing);
         for (const zu::drafting::IndexKey& key : drawing.query(seen)) {
-            if (const std::optional<zu::drafting::Piece> piece = drawing.piece(key))
-                std::visit(batch, *piece);
+            if (key.entity != last)
+                found.push_back(key.entity);
+            last = key.entity;
+        }
+        std::sort(found.begin(), found.end());
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+        for (const zu::drafting::EntityId id : found) {
+            if (const zu::drafting::Entity* entity = drawing.find(id))
+                entities.paint(*entity, seen);
         }
     }
-    batch.flush();
+    entities.finish();
     painter->restore();
 }
 
@@ -700,8 +686,10 @@ void DrawingView::paintDragged(QPainter* painter, const QColor& colour) const
     PieceBatch batch(painter, m_transform, pixelArea());
     const dr::Drawing& drawing = m_commands->drawing();
     for (dr::EntityId id : input.dragged) {
-        if (const dr::Entity* e = drawing.find(id))
-            batchShape(dr::transformed(e->shape, map), std::nullopt, batch);
+        if (const dr::Entity* e = drawing.find(id)) {
+            for (const dr::Piece& piece : dr::pieces(dr::transformed(e->shape, map)))
+                std::visit(batch, piece);
+        }
     }
     batch.flush();
     painter->restore();

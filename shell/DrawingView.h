@@ -3,6 +3,7 @@
 #include "AidOverlay.h"
 #include "AidSettings.h"
 #include "DynamicInput.h"
+#include "EntityPainter.h"
 #include "GridLayout.h"
 #include "SelectionPainter.h"
 #include "SnapEngine.h"
@@ -14,7 +15,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class DrawingCommands;
 class QPainter;
@@ -196,6 +200,7 @@ private:
     QPointF m_point; // where a click lands: the snapped point, or the cursor
     QImage m_scene; // the grid and the drawing, as the last full repaint left them
     bool m_sceneValid = false;
+    mutable RepaintCache m_repaint; // what the last full repaint found
     QTimer m_acquireTimer;
     std::optional<QPointF> m_resting; // the snap point the timer waits on
     std::optional<QPointF> m_pressAt; // where the left button went down to pick

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CurvePaths.h"
 #include "Geometry.h"
 #include "PixelLines.h"
 #include "ViewTransform.h"
@@ -8,9 +9,11 @@
 #include <QLineF>
 #include <QList>
 #include <QPainter>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -44,14 +47,34 @@ struct PiecePainter {
         const QPointF at = view.toScreen(point.position, area);
         painter->drawPoint(at);
     }
+    void operator()(const zu::drafting::EllipticArc& arc) const
+    {
+        polyline(ellipticPath(arc, view.scale()));
+    }
+    void operator()(const zu::drafting::NurbsCurve& curve) const
+    {
+        polyline(nurbsPath(curve, view.scale()));
+    }
+
+private:
+    void polyline(const std::vector<QPointF>& path) const
+    {
+        QPolygonF screen;
+        screen.reserve(qsizetype(path.size()));
+        for (const QPointF& p : path)
+            screen.append(view.toScreen(p, area));
+        painter->drawPolyline(screen);
+    }
 };
 
-// Draws the pieces of a full repaint in few painter calls: the lines in one array, and
-// what spans only a few pixels as the pixels it covers, set in a layer of the area's size
-// drawn over the rest at the end, so that a dense drawing keeps its look at a fraction of
-// the cost. A piece smaller than a pixel is a dot. Circles and arcs larger than that are
-// drawn one by one, as PiecePainter draws them. The pen is the painter's, one pixel wide;
-// where the painter's image can take them, the lines go straight into its pixels.
+// Draws the pieces of a full repaint in few painter calls: the lines of each pen in one
+// array, and what spans only a few pixels as the pixels it covers, set in a layer of the
+// area's size drawn over the rest at the end, so that a dense drawing keeps its look at a
+// fraction of the cost. A piece smaller than a pixel is a dot. Circles and arcs larger
+// than that are drawn one by one, as PiecePainter draws them; elliptic arcs and splines
+// as their chords. The pen is the painter's (its colour and style),
+// one pixel wide, until setPen() chooses another; where the painter's image can take
+// them, lines one pixel wide go straight into its pixels.
 class PieceBatch {
 public:
     // Lines shorter than this along both axes are set pixel by pixel.
@@ -63,32 +86,80 @@ public:
         , m_area(area)
         , m_origin(view.origin())
         , m_scale(view.scale())
-        , m_colour(qPremultiply(painter->pen().color().rgba()))
+        , m_style(painter->pen().style())
     {
         if (PixelLines::canDraw(*painter)) {
             const QTransform shift = painter->deviceTransform();
-            m_pixels.emplace(*static_cast<QImage*>(painter->device()), m_colour,
-                QPoint(int(shift.dx()), int(shift.dy())));
+            m_image = static_cast<QImage*>(painter->device());
+            m_imageOffset = QPoint(int(shift.dx()), int(shift.dy()));
         }
+        setPen(painter->pen().color().rgba(), 1);
     }
 
     // Room for this many lines, to gather them without growing the array.
     void reserve(std::size_t lines)
     {
         if (!m_pixels)
-            m_lines.reserve(qsizetype(lines));
+            m_lines->reserve(qsizetype(lines));
     }
+
+    // The pen of what follows: a colour and a width in pixels.
+    void setPen(QRgb colour, int width)
+    {
+        if (m_current && m_current->colour == colour && m_current->width == width)
+            return;
+        const auto same = [&](const Group& g) { return g.colour == colour && g.width == width; };
+        auto it = std::find_if(m_groups.begin(), m_groups.end(), same);
+        if (it == m_groups.end()) {
+            m_groups.push_back(Group { colour, width, qPremultiply(colour), {}, {} });
+            it = m_groups.end() - 1;
+            if (m_image && width == 1 && qAlpha(colour) == 255)
+                it->pixels.emplace(*m_image, it->premultiplied, m_imageOffset);
+        }
+        m_current = &*it;
+        m_lines = &it->lines;
+        m_pixels = it->pixels ? &*it->pixels : nullptr;
+        m_width = width;
+        m_premultiplied = it->premultiplied;
+    }
+    QPen pen() const { return penOf(*m_current); }
 
     void operator()(const zu::drafting::Line& line)
     {
-        const QPointF start = screen(line.start);
-        const QPointF end = screen(line.end);
+        screenLine(screen(line.start), screen(line.end));
+    }
+    void operator()(const zu::drafting::Circle& circle)
+    {
+        screenCircle(screen(circle.center), circle.radius * m_scale);
+    }
+    void operator()(const zu::drafting::Arc& arc)
+    {
+        if (arc.radius * m_scale < 0.5) {
+            dot(screen(arc.center));
+            return;
+        }
+        usePen();
+        PiecePainter { m_painter, m_view, m_area }(arc);
+    }
+    void operator()(const zu::drafting::PointEntity& point) { dot(screen(point.position)); }
+    void operator()(const zu::drafting::EllipticArc& arc)
+    {
+        screenPath(ellipticPath(arc, m_scale));
+    }
+    void operator()(const zu::drafting::NurbsCurve& curve)
+    {
+        screenPath(nurbsPath(curve, m_scale));
+    }
+
+    // A line between two pixels' positions.
+    void screenLine(const QPointF& start, const QPointF& end)
+    {
         const QPointF along = end - start;
-        if (std::abs(along.x()) >= kShortLine || std::abs(along.y()) >= kShortLine) {
+        if (m_width > 1 || std::abs(along.x()) >= kShortLine || std::abs(along.y()) >= kShortLine) {
             if (m_pixels)
                 m_pixels->draw(QLineF(start, end));
             else
-                m_lines.append(QLineF(start, end));
+                m_lines->append(QLineF(start, end));
             return;
         }
         // One pixel per step along the longer axis, as a one pixel wide line covers them.
@@ -98,44 +169,23 @@ public:
         for (int i = 0; i <= steps; ++i, at += step)
             dot(at);
     }
-    void operator()(const zu::drafting::Circle& circle)
+    void screenCircle(const QPointF& centre, double radius)
     {
-        if (circle.radius * m_scale < 0.5)
-            dot(screen(circle.center));
-        else
-            PiecePainter { m_painter, m_view, m_area }(circle);
-    }
-    void operator()(const zu::drafting::Arc& arc)
-    {
-        if (arc.radius * m_scale < 0.5)
-            dot(screen(arc.center));
-        else
-            PiecePainter { m_painter, m_view, m_area }(arc);
-    }
-    void operator()(const zu::drafting::PointEntity& point) { dot(screen(point.position)); }
-
-    // Draws what is gathered; the batch is empty after it.
-    void flush()
-    {
-        m_painter->drawLines(m_lines);
-        m_lines.clear();
-        if (!m_dots.isNull()) {
-            m_painter->drawImage(m_area.topLeft(), m_dots);
-            m_dots = QImage();
+        if (radius < 0.5) {
+            dot(centre);
+            return;
         }
-    }
-
-private:
-    // ViewTransform::toScreen, inlined for the hundred thousand calls of a dense drawing.
-    QPointF screen(const QPointF& point) const
-    {
-        return QPointF(m_area.left() + (point.x() - m_origin.x()) * m_scale,
-            m_area.bottom() - (point.y() - m_origin.y()) * m_scale);
+        usePen();
+        m_painter->drawEllipse(centre, radius, radius);
     }
     // Sets the pixel whose square holds `at`, as aliased painting does; pixels outside the
     // area are not drawn anyway.
     void dot(const QPointF& at)
     {
+        if (m_width > 1) {
+            m_lines->append(QLineF(at, at));
+            return;
+        }
         if (m_dots.isNull()) {
             m_dots = QImage(int(m_area.width()) + 1, int(m_area.height()) + 1,
                 QImage::Format_ARGB32_Premultiplied);
@@ -146,7 +196,61 @@ private:
         if (!(x >= 0.0 && y >= 0.0 && x < m_dots.width() && y < m_dots.height()))
             return;
         // Not negative here, so the casts round down.
-        reinterpret_cast<QRgb*>(m_dots.scanLine(int(y)))[int(x)] = m_colour;
+        reinterpret_cast<QRgb*>(m_dots.scanLine(int(y)))[int(x)] = m_premultiplied;
+    }
+
+    // Draws what is gathered; the batch is empty after it.
+    void flush()
+    {
+        for (Group& group : m_groups) {
+            if (group.lines.isEmpty())
+                continue;
+            m_painter->setPen(penOf(group));
+            m_painter->drawLines(group.lines);
+            group.lines.clear();
+        }
+        m_painterPen = nullptr;
+        if (!m_dots.isNull()) {
+            m_painter->drawImage(m_area.topLeft(), m_dots);
+            m_dots = QImage();
+        }
+    }
+
+private:
+    struct Group {
+        QRgb colour;
+        int width;
+        QRgb premultiplied; // as the dots' layer keeps it
+        QList<QLineF> lines;
+        std::optional<PixelLines> pixels; // where they go straight into the image
+    };
+
+    // The chords between a curve's points, or its one point.
+    void screenPath(const std::vector<QPointF>& path)
+    {
+        if (path.size() == 1)
+            dot(screen(path.front()));
+        for (std::size_t i = 1; i < path.size(); ++i)
+            screenLine(screen(path[i - 1]), screen(path[i]));
+    }
+    // In the painter's style (a selection's dashes), as the batch found it.
+    QPen penOf(const Group& group) const
+    {
+        return QPen(QBrush(QColor::fromRgba(group.colour)), group.width, m_style);
+    }
+    // ViewTransform::toScreen, inlined for the hundred thousand calls of a dense drawing.
+    QPointF screen(const QPointF& point) const
+    {
+        return QPointF(m_area.left() + (point.x() - m_origin.x()) * m_scale,
+            m_area.bottom() - (point.y() - m_origin.y()) * m_scale);
+    }
+    // The painter takes the current pen for what is drawn at once.
+    void usePen()
+    {
+        if (m_painterPen == m_current)
+            return;
+        m_painter->setPen(pen());
+        m_painterPen = m_current;
     }
 
     QPainter* m_painter;
@@ -154,8 +258,16 @@ private:
     QRectF m_area;
     QPointF m_origin;
     double m_scale;
-    QRgb m_colour; // premultiplied, as the layer's format keeps it
-    QList<QLineF> m_lines;
-    std::optional<PixelLines> m_pixels; // where the lines go straight into the image
+    Qt::PenStyle m_style;
+    std::deque<Group> m_groups; // a deque: the current group's address stays
+    Group* m_current = nullptr;
+    // The current group's, at hand for every line.
+    QList<QLineF>* m_lines = nullptr;
+    PixelLines* m_pixels = nullptr;
+    int m_width = 1;
+    QRgb m_premultiplied = 0;
+    const Group* m_painterPen = nullptr;
+    QImage* m_image = nullptr; // the painter's, where lines may go straight into it
+    QPoint m_imageOffset;
     QImage m_dots; // none until a dot is set
 };

@@ -4,87 +4,92 @@
 <context>
     <name>AidOverlay</name>
     <message>
-        <location filename="../AidOverlay.cpp" line="195"/>
+        <location filename="../AidOverlay.cpp" line="202"/>
         <source>Endpoint</source>
         <translation>Endpunkt</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="197"/>
+        <location filename="../AidOverlay.cpp" line="204"/>
         <source>Midpoint</source>
         <translation>Mittelpunkt</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="199"/>
+        <location filename="../AidOverlay.cpp" line="206"/>
         <source>Center</source>
         <translation>Zentrum</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="201"/>
+        <location filename="../AidOverlay.cpp" line="208"/>
+        <source>Geometric center</source>
+        <translation>Geometrisches Zentrum</translation>
+    </message>
+    <message>
+        <location filename="../AidOverlay.cpp" line="210"/>
         <source>Node</source>
         <translation>Punkt</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="203"/>
+        <location filename="../AidOverlay.cpp" line="212"/>
         <source>Quadrant</source>
         <translation>Quadrant</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="205"/>
+        <location filename="../AidOverlay.cpp" line="214"/>
         <source>Intersection</source>
         <translation>Schnittpunkt</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="207"/>
+        <location filename="../AidOverlay.cpp" line="216"/>
         <source>Apparent intersection</source>
         <translation>Angenommener Schnittpunkt</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="209"/>
+        <location filename="../AidOverlay.cpp" line="218"/>
         <source>Perpendicular</source>
         <translation>Lot</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="211"/>
+        <location filename="../AidOverlay.cpp" line="220"/>
         <source>Tangent</source>
         <translation>Tangente</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="213"/>
+        <location filename="../AidOverlay.cpp" line="222"/>
         <source>Insertion</source>
         <translation>Basispunkt</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="215"/>
+        <location filename="../AidOverlay.cpp" line="224"/>
         <source>Nearest</source>
         <translation>Nächster</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="217"/>
+        <location filename="../AidOverlay.cpp" line="226"/>
         <source>Extension</source>
         <translation>Verlängerung</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="219"/>
+        <location filename="../AidOverlay.cpp" line="228"/>
         <source>Parallel</source>
         <translation>Parallel</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="222"/>
+        <location filename="../AidOverlay.cpp" line="231"/>
         <source>Polar</source>
         <translation>Polar</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="224"/>
+        <location filename="../AidOverlay.cpp" line="233"/>
         <source>Object snap tracking</source>
         <translation>Objektfangspur</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="343"/>
+        <location filename="../AidOverlay.cpp" line="352"/>
         <source>Relative polar: %1 &lt; %2</source>
         <translation>Relativ polar: %1 &lt; %2</translation>
     </message>
     <message>
-        <location filename="../AidOverlay.cpp" line="348"/>
+        <location filename="../AidOverlay.cpp" line="357"/>
         <source>%1: %2 &lt; %3</source>
         <translation>%1: %2 &lt; %3</translation>
     </message>
@@ -154,77 +159,77 @@
 <context>
     <name>DrawingCommands</name>
     <message>
-        <location filename="../DrawingCommands.cpp" line="201"/>
+        <location filename="../DrawingCommands.cpp" line="202"/>
         <source>**Outside limits</source>
         <translation>**Außerhalb der Limiten</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="240"/>
+        <location filename="../DrawingCommands.cpp" line="241"/>
         <source>Base point:</source>
         <translation>Basispunkt:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="240"/>
+        <location filename="../DrawingCommands.cpp" line="241"/>
         <source>&lt;Offset&gt;:</source>
         <translation>&lt;Abstand&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="248"/>
+        <location filename="../DrawingCommands.cpp" line="249"/>
         <source>First point of mid:</source>
         <translation>Erster Punkt der Mitte:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="248"/>
+        <location filename="../DrawingCommands.cpp" line="249"/>
         <source>Second point of mid:</source>
         <translation>Zweiter Punkt der Mitte:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="265"/>
+        <location filename="../DrawingCommands.cpp" line="266"/>
         <source>Specify first point:</source>
         <translation>Ersten Punkt angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="280"/>
+        <location filename="../DrawingCommands.cpp" line="281"/>
         <source>Specify next point or [Close/Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Schließen/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="281"/>
+        <location filename="../DrawingCommands.cpp" line="282"/>
         <source>Specify next point or [Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Zurück]:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="286"/>
+        <location filename="../DrawingCommands.cpp" line="287"/>
         <source>All segments are already undone.</source>
         <translation>Alle Segmente sind bereits zurückgenommen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="298"/>
+        <location filename="../DrawingCommands.cpp" line="299"/>
         <source>The point is the last point again: no segment drawn.</source>
         <translation>Der Punkt ist derselbe wie der letzte: Es wurde kein Segment gezeichnet.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="312"/>
+        <location filename="../DrawingCommands.cpp" line="313"/>
         <source>Specify radius of circle or a point on it:</source>
         <translation>Radius des Kreises oder einen Punkt darauf angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="328"/>
+        <location filename="../DrawingCommands.cpp" line="329"/>
         <source>The radius must be greater than zero.</source>
         <translation>Der Radius muss größer als null sein.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="337"/>
+        <location filename="../DrawingCommands.cpp" line="338"/>
         <source>Specify center point for circle:</source>
         <translation>Mittelpunkt des Kreises angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="370"/>
+        <location filename="../DrawingCommands.cpp" line="374"/>
         <source>Nothing to erase.</source>
         <translation>Es gibt nichts zu löschen.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../DrawingCommands.cpp" line="385"/>
+        <location filename="../DrawingCommands.cpp" line="389"/>
         <source>%n objects erased.</source>
         <translation>
             <numerusform>%n Objekt gelöscht.</numerusform>
@@ -232,52 +237,52 @@
         </translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="396"/>
+        <location filename="../DrawingCommands.cpp" line="400"/>
         <source>Select object or [Last] &lt;Last&gt;:</source>
         <translation>Objekt wählen oder [Letztes] &lt;Letztes&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="402"/>
+        <location filename="../DrawingCommands.cpp" line="406"/>
         <source>No object at that point.</source>
         <translation>An diesem Punkt ist kein Objekt.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="411"/>
+        <location filename="../DrawingCommands.cpp" line="415"/>
         <source>1 object erased.</source>
         <translation>1 Objekt gelöscht.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="421"/>
+        <location filename="../DrawingCommands.cpp" line="425"/>
         <source>Nothing to undo.</source>
         <translation>Es gibt nichts zurückzunehmen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="424"/>
+        <location filename="../DrawingCommands.cpp" line="428"/>
         <source>The last command is undone.</source>
         <translation>Der letzte Befehl ist zurückgenommen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="432"/>
+        <location filename="../DrawingCommands.cpp" line="436"/>
         <source>Enter an option [All/Extents] &lt;Extents&gt;:</source>
         <translation>Option eingeben [Alles/Grenzen] &lt;Grenzen&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="444"/>
+        <location filename="../DrawingCommands.cpp" line="448"/>
         <source>Invalid option &quot;%1&quot;: type A or E.</source>
         <translation>Ungültige Option „%1“: Geben Sie A oder G ein.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="465"/>
+        <location filename="../DrawingCommands.cpp" line="469"/>
         <source>Specify lower left corner or [ON/OFF] &lt;%1&gt;:</source>
         <translation>Untere linke Ecke angeben oder [EIN/AUS] &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="466"/>
+        <location filename="../DrawingCommands.cpp" line="470"/>
         <source>Specify upper right corner &lt;%1&gt;:</source>
         <translation>Obere rechte Ecke angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="496"/>
+        <location filename="../DrawingCommands.cpp" line="500"/>
         <source>Invalid limits: the upper right corner must lie above and to the right of the lower left one.</source>
         <translation>Ungültige Limiten: Die obere rechte Ecke muss über und rechts der unteren linken liegen.</translation>
     </message>
@@ -1480,39 +1485,39 @@
 <context>
     <name>Keywords</name>
     <message>
-        <location filename="../DrawingCommands.cpp" line="19"/>
+        <location filename="../DrawingCommands.cpp" line="20"/>
         <location filename="../EditingCommands.cpp" line="45"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="20"/>
+        <location filename="../DrawingCommands.cpp" line="21"/>
         <location filename="../EditingCommands.cpp" line="27"/>
         <source>Undo</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="21"/>
+        <location filename="../DrawingCommands.cpp" line="22"/>
         <source>Last</source>
         <translation>Letztes</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="22"/>
+        <location filename="../DrawingCommands.cpp" line="23"/>
         <source>All</source>
         <translation>Alles</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="23"/>
+        <location filename="../DrawingCommands.cpp" line="24"/>
         <source>Extents</source>
         <translation>Grenzen</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="24"/>
+        <location filename="../DrawingCommands.cpp" line="25"/>
         <source>ON</source>
         <translation>EIN</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="25"/>
+        <location filename="../DrawingCommands.cpp" line="26"/>
         <source>OFF</source>
         <translation>AUS</translation>
     </message>

@@ -20,7 +20,7 @@ private slots:
     void aDrawingFromEntitiesHasNothingToUndo();
     void kindsGiveTheirExactPieces_data();
     void kindsGiveTheirExactPieces();
-    void kindsWithoutPiecesAreHeldButNotIndexed();
+    void kindsWithoutPiecesAreHeldAndIndexedByWhatTheyShow();
     void anInsertPlacesItsBlockScaledRotatedMirroredAndArrayed();
     void tablesAreFoundByNameWithoutCase();
 };
@@ -239,13 +239,13 @@ void tst_Drawing::kindsGiveTheirExactPieces_data()
                           << 3 << QPointF(1, 2);
     QTest::newRow("circular elliptical arc")
         << Shape(Ellipse { { 1, 1 }, { 0, 2 }, 1.0, 0.0, kPi / 2 }) << 1 << QPointF(-1, 1);
-    QTest::newRow("ellipse") << Shape(Ellipse { { 0, 0 }, { 2, 0 }, 0.5 }) << 0 << QPointF();
+    QTest::newRow("ellipse") << Shape(Ellipse { { 0, 0 }, { 2, 0 }, 0.5 }) << 1 << QPointF(0, 1);
     QTest::newRow("spline of degree 1")
         << Shape(Spline { 1, { 0, 0, 1, 2, 2 }, {}, { { 0, 0 }, { 1, 1 }, { 2, 0 } } }) << 2
         << QPointF(1.5, 0.5);
     QTest::newRow("cubic spline") << Shape(
         Spline { 3, { 0, 0, 0, 0, 1, 1, 1, 1 }, {}, { { 0, 0 }, { 1, 1 }, { 2, 1 }, { 3, 0 } } })
-                                  << 0 << QPointF();
+                                  << 1 << QPointF(3, 0);
     Image image;
     image.position = { 10, 10 };
     image.u = { 0.5, 0 };
@@ -257,7 +257,7 @@ void tst_Drawing::kindsGiveTheirExactPieces_data()
                             << QPointF(2, 1);
 }
 
-// What the view shows and the snaps find of each kind: exact lines and arcs, never an
+// What the view shows and the snaps find of each kind: exact lines, arcs and curves, never an
 // approximation of a curve.
 void tst_Drawing::kindsGiveTheirExactPieces()
 {
@@ -279,7 +279,7 @@ void tst_Drawing::kindsGiveTheirExactPieces()
     QVERIFY(!d.piece(IndexKey { id, std::uint32_t(pieceCount) }));
 }
 
-void tst_Drawing::kindsWithoutPiecesAreHeldButNotIndexed()
+void tst_Drawing::kindsWithoutPiecesAreHeldAndIndexedByWhatTheyShow()
 {
     Drawing d;
     Text text;
@@ -290,7 +290,8 @@ void tst_Drawing::kindsWithoutPiecesAreHeldButNotIndexed()
     const EntityId x = d.add(ConstructionLine { { 0, 0 }, { 1, 0 } });
     QVERIFY(t != kNoEntity && x != kNoEntity);
     QCOMPARE(d.size(), std::size_t(2));
-    QVERIFY(!d.extents());
+    // The text by its insertion point; the construction line, endless, not at all.
+    QCOMPARE(d.extents(), std::optional<QRectF>(QRectF(5, 5, 0, 0)));
     QVERIFY(!d.piece(IndexKey { t, 0 }));
     QCOMPARE(shapeAs<Text>(d.find(t)->shape)->text, QStringLiteral("Nord"));
     QVERIFY(!shapeAs<MText>(d.find(t)->shape));

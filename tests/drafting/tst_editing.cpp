@@ -148,6 +148,7 @@ private slots:
     void trimWithNothingToCutIsRefused();
     void extendReachesTheNearestBoundary_data();
     void extendReachesTheNearestBoundary();
+    void ellipsesAndSplinesCutAndBound();
 
     void filletAtRightAngles();
     void filletArcIsTangentToBothLines_data();
@@ -541,6 +542,39 @@ void tst_Editing::extendReachesTheNearestBoundary()
     }
     QCOMPARE(int(extended(Line { { 0, 0 }, { 1, 0 } }, { 0, 0 }, edges).refusal),
         int(EditRefusal::NoBoundary));
+}
+
+// A flat ellipse round 0,0 (10 by 2) and a spline's arch from -10,-10 up to 0,-7.5 and down
+// to 10,-10 as cutting edges and boundaries.
+void tst_Editing::ellipsesAndSplinesCutAndBound()
+{
+    Ellipse ellipse;
+    ellipse.majorAxis = { 10, 0 };
+    ellipse.ratio = 0.2;
+    Spline spline;
+    spline.degree = 2;
+    spline.knots = { 0, 0, 0, 1, 1, 1 };
+    spline.controlPoints = { { -10, -10 }, { 0, -5 }, { 10, -10 } };
+    const std::vector<Shape> edges { ellipse, spline };
+    const auto near = [](const QPointF& a, const QPointF& b) { return distance(a, b) < 1e-9; };
+
+    const Line trimmedLine = only<Line>(trimmed(Line { { -20, 0 }, { 20, 0 } }, { 15, 0 }, edges));
+    QCOMPARE(trimmedLine.start, QPointF(-20, 0));
+    QVERIFY(near(trimmedLine.end, QPointF(10, 0)));
+    // The circle's lower part goes; what is left runs over the top between the crossings.
+    const Arc arc = only<Arc>(trimmed(Circle { { 0, -10 }, 5 }, { 0, -15 }, edges));
+    QVERIFY(arcContains(arc, kPi / 2));
+    for (const QPointF& end : { arcStart(arc), arcEnd(arc) }) {
+        const double x = end.x();
+        QVERIFY(std::fabs(x) > 4.0);
+        QVERIFY(std::fabs(end.y() - (-10 + (100 - x * x) / 40)) < 1e-9); // on the arch
+    }
+
+    const EditResult r = extended(Line { { 0, -20 }, { 0, -15 } }, { 0, -15.5 }, edges);
+    const Line& longer = only<Line>(r);
+    QVERIFY(near(longer.end, QPointF(0, -7.5)));
+    const Line further = only<Line>(extended(Line { { 0, -6 }, { 0, -5 } }, { 0, -5.2 }, edges));
+    QVERIFY(near(further.end, QPointF(0, -2)));
 }
 
 void tst_Editing::filletAtRightAngles()

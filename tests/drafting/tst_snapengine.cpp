@@ -1,4 +1,5 @@
 #include "SnapEngine.h"
+#include "SnapTesting.h"
 
 #include <QtTest>
 
@@ -44,24 +45,8 @@ namespace {
 
 constexpr double kDeg = kPi / 180.0;
 
-// One tenth of a unit per pixel and a 10-pixel aperture: the snaps look one unit round.
-SnapQuery at(const QPointF& cursor, std::optional<QPointF> base = std::nullopt)
-{
-    SnapQuery q;
-    q.cursor = cursor;
-    q.unitsPerPixel = 0.1;
-    q.aperturePixels = 10;
-    q.basePoint = base;
-    return q;
-}
-
-AidSettings osnapOnly(int osMode)
-{
-    AidSettings s;
-    s.osMode = osMode;
-    s.autoSnap = AutoMarker | AutoTooltip | AutoMagnet;
-    return s;
-}
+using snaptest::at;
+using snaptest::osnapOnly;
 
 AidSettings polarOnly(double incrementDegrees)
 {

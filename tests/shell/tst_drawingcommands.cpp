@@ -37,6 +37,7 @@ private slots:
     void badInputIsSaidAndChangesNothing();
     void circleTakesARadiusOrAPoint();
     void eraseTakesTheLastOrThePickedObject();
+    void eraseDoesNotPickWhatAHiddenLayerHolds();
     void undoTakesBackWholeCommands();
     void aDistanceAloneFollowsTheCursor();
     void zoomShowsTheExtentsOrAll();
@@ -214,6 +215,26 @@ void tst_DrawingCommands::eraseTakesTheLastOrThePickedObject()
     run("ERASE 2,0.5 L");
     QVERIFY(m_transcript.contains("No object at that point."));
     QVERIFY(drawing().isEmpty());
+}
+
+void tst_DrawingCommands::eraseDoesNotPickWhatAHiddenLayerHolds()
+{
+    namespace dr = zu::drafting;
+    dr::DrawingTables tables;
+    tables.layers.resize(2);
+    tables.layers[0].name = "off";
+    tables.layers[0].on = false;
+    tables.layers[1].name = "frozen";
+    tables.layers[1].frozen = true;
+    m_interpreter->drawingCommands().replaceDrawing(
+        dr::Drawing::fromEntities({ dr::Entity { 0, dr::Line { { 0, 0 }, { 4, 0 } }, "off", {} },
+                                      dr::Entity { 0, dr::Line { { 0, 1 }, { 4, 1 } }, "frozen", {} },
+                                      dr::Entity { 0, dr::Line { { 0, 2 }, { 4, 2 } }, "0", {} } },
+            tables),
+        DrawingCommands::Framing::Kept);
+    run("ERASE 2,0 2,1 2,2");
+    QCOMPARE(m_transcript.count("No object at that point."), 2);
+    QCOMPARE(linesOf(drawing()), QList<QLineF>({ QLineF(0, 0, 4, 0), QLineF(0, 1, 4, 1) }));
 }
 
 void tst_DrawingCommands::undoTakesBackWholeCommands()

@@ -42,6 +42,8 @@ private slots:
     void theSettingsComeFromTheVariables();
     void aBatchShowsWhatEachPieceAloneShows_data();
     void aBatchShowsWhatEachPieceAloneShows();
+    void curvesAreDrawnAlongThemselves_data();
+    void curvesAreDrawnAlongThemselves();
     void theViewShowsEveryPieceInView_data();
     void theViewShowsEveryPieceInView();
     void eachMarkerIsItsModesFigure_data();
@@ -144,6 +146,7 @@ QList<QPoint> litPixels(const QImage& image)
 } // namespace
 
 Q_DECLARE_METATYPE(std::vector<zu::drafting::Piece>)
+Q_DECLARE_METATYPE(zu::drafting::Piece)
 
 void tst_DrawingView::aBatchShowsWhatEachPieceAloneShows_data()
 {
@@ -185,6 +188,52 @@ void tst_DrawingView::aBatchShowsWhatEachPieceAloneShows()
         QCOMPARE(batched, paintPieces(pieces, false));
     else
         QCOMPARE(litPixels(batched), lit);
+}
+
+void tst_DrawingView::curvesAreDrawnAlongThemselves_data()
+{
+    namespace dr = zu::drafting;
+    QTest::addColumn<dr::Piece>("piece");
+    QTest::addColumn<QList<QPointF>>("on");
+    QTest::addColumn<QList<QPointF>>("off");
+    QTest::addColumn<bool>("batched");
+    const dr::Piece ellipse = dr::EllipticArc { { 2, 2 }, { 1.5, 0 }, { 0, 1 }, 0.0, dr::kTwoPi };
+    const QList<QPointF> ellipseOn { { 3.5, 2 }, { 2, 3 }, { 0.5, 2 }, { 2, 1 } };
+    const QList<QPointF> ellipseOff { { 2, 2 }, { 3.5, 3 } };
+    // Quadratic and clamped: at t = 1/2 it is a quarter of each end and half the middle.
+    const dr::Piece nurbs = dr::NurbsCurve { 2, { 0, 0, 0, 1, 1, 1 }, {},
+        { { 0.5, 0.5 }, { 2, 3.5 }, { 3.5, 0.5 } }, false };
+    const QList<QPointF> nurbsOn { { 0.5, 0.5 }, { 2, 2 }, { 3.5, 0.5 } };
+    const QList<QPointF> nurbsOff { { 2, 3.5 }, { 2, 0.5 } };
+    for (bool batched : { false, true }) {
+        const char* how = batched ? "batched" : "alone";
+        QTest::addRow("an ellipse, %s", how) << ellipse << ellipseOn << ellipseOff << batched;
+        QTest::addRow("a spline, %s", how) << nurbs << nurbsOn << nurbsOff << batched;
+    }
+}
+
+void tst_DrawingView::curvesAreDrawnAlongThemselves()
+{
+    QFETCH(zu::drafting::Piece, piece);
+    QFETCH(QList<QPointF>, on);
+    QFETCH(QList<QPointF>, off);
+    QFETCH(bool, batched);
+    const QImage image = paintPieces({ piece }, batched);
+    // Whether a pixel next to the point's is lit, the point's own included.
+    const auto near = [&](const QPointF& p) {
+        const int x = int(std::floor(p.x() * 10)), y = int(std::floor(40 - p.y() * 10));
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (image.pixel(x + dx, y + dy) != qRgb(0, 0, 0))
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (const QPointF& p : on)
+        QVERIFY2(near(p), qPrintable(QStringLiteral("%1, %2").arg(p.x()).arg(p.y())));
+    for (const QPointF& p : off)
+        QVERIFY2(!near(p), qPrintable(QStringLiteral("%1, %2").arg(p.x()).arg(p.y())));
 }
 
 void tst_DrawingView::theViewShowsEveryPieceInView_data()

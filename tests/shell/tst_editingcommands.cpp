@@ -68,6 +68,8 @@ private slots:
     void refusalsLeaveTheDrawingUnchanged_data();
     void refusalsLeaveTheDrawingUnchanged();
     void selectionKeywordsChooseObjects_data();
+    void aFenceOrACrossingTakesTheCurvesItCrosses_data();
+    void aFenceOrACrossingTakesTheCurvesItCrosses();
     void selectionKeywordsChooseObjects();
     void eachEditIsOneUndoStep();
     void aSelectionMadeBeforeTheCommandIsTaken();
@@ -297,6 +299,43 @@ void tst_EditingCommands::selectionKeywordsChooseObjects()
     int count = 0;
     for (const auto& [id, e] : drawing().entities()) {
         if (std::get<dr::Line>(e.shape).start.y() >= 100)
+            ++count;
+    }
+    QCOMPARE(count, moved);
+}
+
+void tst_EditingCommands::aFenceOrACrossingTakesTheCurvesItCrosses_data()
+{
+    QTest::addColumn<QStringList>("selection");
+    QTest::addColumn<int>("moved");
+    // The curves: a flat ellipse round 0,0 (10 by 2), and a spline's arch from -10,-10 up
+    // to 0,-7.5 and down to 10,-10.
+    QTest::newRow("a fence through both") << QStringList { "F", "-1,-12", "1,5", "", "" } << 2;
+    QTest::newRow("a fence between them") << QStringList { "F", "-1,-7", "1,-7", "", "" } << 0;
+    // The ellipse's point nearest the window's centre lies outside the window.
+    QTest::newRow("a crossing over the ellipse's flank")
+        << QStringList { "C", "9,0.5", "9.5,5", "" } << 1;
+    QTest::newRow("a crossing between them") << QStringList { "C", "-1,-7", "1,-3", "" } << 0;
+}
+
+void tst_EditingCommands::aFenceOrACrossingTakesTheCurvesItCrosses()
+{
+    QFETCH(QStringList, selection);
+    QFETCH(int, moved);
+    dr::Ellipse ellipse;
+    ellipse.majorAxis = { 10, 0 };
+    ellipse.ratio = 0.2;
+    dr::Spline spline;
+    spline.degree = 2;
+    spline.knots = { 0, 0, 0, 1, 1, 1 };
+    spline.controlPoints = { { -10, -10 }, { 0, -5 }, { 10, -10 } };
+    dr::Drawing& held = m_interpreter->drawingCommands().drawing();
+    held.add(ellipse);
+    held.add(spline);
+    run(QStringList { "MOVE" } + selection + QStringList { "0,0", "0,100" });
+    int count = 0;
+    for (const auto& [id, e] : drawing().entities()) {
+        if (dr::boundingBox(e.shape)->top() > 50)
             ++count;
     }
     QCOMPARE(count, moved);

@@ -201,7 +201,8 @@ void tst_FileCommands::openingTakesTheDrawingItsUnitsAndShowsItsExtents()
     QVERIFY(m_transcript.contains("Read but not shown, of kinds this host does not show (SAVE "
                                   "drops them): MLINE (1)."));
     QCOMPARE(zoomed.size(), 1);
-    QCOMPARE(zoomed.at(0).at(0).toRectF(), QRectF(QPointF(-4, 2), QPointF(1.5, 8)));
+    // The line and where the text stands.
+    QCOMPARE(zoomed.at(0).at(0).toRectF(), QRectF(QPointF(-4, 0), QPointF(1.5, 8)));
     QVERIFY(!files().isModified());
     QCOMPARE(files().fileName(), QString("foreign.dxf"));
 }

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# A picture of a real drawing open in zuhost, taken from the window on a virtual display:
+# a floor plan with blocks, texts and layers that python3-ezdxf writes
+# (tests/manual/floor-plan.py).
+#
+#   tests/manual/drawing-screenshot.sh OUTDIR [BINDIR]
+#
+# BINDIR is the build's bin folder (default: build/normal/bin of the repository). Needs
+# Xvfb, xdotool, import (imagemagick) and python3-ezdxf; uses openbox for title bars when
+# it is there. A hand-run tool: CTest does not run it.
+set -euo pipefail
+
+tools=()
+source "$(dirname "$0")/virtual-display.sh"
+
+/usr/bin/python3 "$(dirname "$0")/floor-plan.py" "$work/floor-plan.dxf"
+"$zuhost" --profile "$work/profile" "$work/floor-plan.dxf" > "$work/host.log" 2>&1 &
+host_pid=$!
+main=$(main_window)
+[[ -n $main ]] || { echo "$0: zuhost did not open" >&2; exit 1; }
+sleep 2 # the drawing is read and shown once the window is on screen
+xdotool mousemove 10 10 # the crosshair out of the way
+sleep 0.6
+# The menu bar and the drawing area: the command line's report of the opening is not
+# the point here.
+view_height=$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^HEIGHT=//p')
+import -window "$main" -crop "x$((view_height - 190))+0+0" +repage "$out/drawing-floor-plan.png"
+echo "$out/drawing-floor-plan.png"
