@@ -1,6 +1,7 @@
 #include "Selection.h"
 
 #include "Curves.h"
+#include "LayerVisibility.h"
 
 #include <algorithm>
 #include <limits>
@@ -38,6 +39,15 @@ std::vector<Line> sidesOf(const QRectF& r)
     return { { a, b }, { b, c }, { c, d }, { d, a } };
 }
 
+// The piece a key names, of an object a layer does not hide.
+std::optional<Piece> shownPiece(const Drawing& drawing, const IndexKey& key)
+{
+    const Entity* e = drawing.find(key.entity);
+    if (!e || !onShownLayer(drawing, *e))
+        return std::nullopt;
+    return Drawing::piece(*e, key.piece);
+}
+
 std::vector<EntityId> inOrder(const std::set<EntityId>& ids)
 {
     return { ids.begin(), ids.end() };
@@ -65,7 +75,7 @@ std::optional<EntityId> pickAt(const Drawing& drawing, const QPointF& point, dou
     std::optional<EntityId> nearest;
     double best = std::numeric_limits<double>::infinity();
     for (const IndexKey& key : drawing.query(QRectF(point - reach, point + reach))) {
-        const std::optional<Piece> piece = drawing.piece(key);
+        const std::optional<Piece> piece = shownPiece(drawing, key);
         if (!piece)
             continue;
         const double gap = distance(point, nearestOnPiece(*piece, point));
@@ -84,7 +94,8 @@ std::vector<EntityId> inWindow(const Drawing& drawing, const QRectF& window)
         if (ids.count(key.entity))
             continue;
         const Entity* e = drawing.find(key.entity);
-        const std::optional<QRectF> box = e ? boundingBox(e->shape) : std::nullopt;
+        const std::optional<QRectF> box
+            = e && onShownLayer(drawing, *e) ? boundingBox(e->shape) : std::nullopt;
         if (box && inside(window, box->topLeft()) && inside(window, box->bottomRight()))
             ids.insert(key.entity);
     }
@@ -97,7 +108,7 @@ std::vector<EntityId> crossingWindow(const Drawing& drawing, const QRectF& windo
     for (const IndexKey& key : drawing.query(window)) {
         if (ids.count(key.entity))
             continue;
-        const std::optional<Piece> piece = drawing.piece(key);
+        const std::optional<Piece> piece = shownPiece(drawing, key);
         if (piece && pieceTouches(*piece, window))
             ids.insert(key.entity);
     }
@@ -112,7 +123,7 @@ std::vector<EntityId> alongFence(const Drawing& drawing, const std::vector<QPoin
         for (const IndexKey& key : drawing.query(boundingBox(Piece(leg)))) {
             if (ids.count(key.entity))
                 continue;
-            const std::optional<Piece> piece = drawing.piece(key);
+            const std::optional<Piece> piece = shownPiece(drawing, key);
             if (piece && piecesMeet(*piece, leg))
                 ids.insert(key.entity);
         }

@@ -2,7 +2,8 @@
 
 // Which objects a pick, a window, a crossing or a fence takes: an index query for the
 // candidates, then an exact test of each. A window (drawn left to right) takes what lies
-// wholly inside it, a crossing (right to left) what it touches or holds.
+// wholly inside it, a crossing (right to left) what it touches or holds. None takes what a
+// layer that is off or frozen hides.
 
 #include "Drawing.h"
 

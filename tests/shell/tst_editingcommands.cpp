@@ -70,6 +70,8 @@ private slots:
     void selectionKeywordsChooseObjects_data();
     void aFenceOrACrossingTakesTheCurvesItCrosses_data();
     void aFenceOrACrossingTakesTheCurvesItCrosses();
+    void noSelectionTakesWhatAHiddenLayerHolds_data();
+    void noSelectionTakesWhatAHiddenLayerHolds();
     void selectionKeywordsChooseObjects();
     void eachEditIsOneUndoStep();
     void aSelectionMadeBeforeTheCommandIsTaken();
@@ -339,6 +341,38 @@ void tst_EditingCommands::aFenceOrACrossingTakesTheCurvesItCrosses()
             ++count;
     }
     QCOMPARE(count, moved);
+}
+
+void tst_EditingCommands::noSelectionTakesWhatAHiddenLayerHolds_data()
+{
+    QTest::addColumn<QStringList>("selection");
+    QTest::newRow("pick") << QStringList { "2,0", "2,1", "2,0.5", "" };
+    QTest::newRow("window") << QStringList { "W", "-1,-1", "5,2", "" };
+    QTest::newRow("crossing") << QStringList { "C", "1,-1", "3,2", "" };
+    QTest::newRow("fence") << QStringList { "F", "2,-1", "2,2", "", "" };
+}
+
+// Two lines alike, one on a layer that is off and one on a frozen layer: only the line on
+// the shown layer moves.
+void tst_EditingCommands::noSelectionTakesWhatAHiddenLayerHolds()
+{
+    QFETCH(QStringList, selection);
+    dr::Drawing& held = m_interpreter->drawingCommands().drawing();
+    dr::DrawingTables tables = held.tables();
+    for (const char* name : { "OFF", "FROZEN" }) {
+        dr::Layer layer;
+        layer.name = QLatin1String(name);
+        layer.on = layer.name != "OFF";
+        layer.frozen = layer.name == "FROZEN";
+        tables.layers.push_back(layer);
+    }
+    held.setTables(tables);
+    held.add(dr::Line { { 0, 0 }, { 4, 0 } }, "OFF");
+    held.add(dr::Line { { 0, 1 }, { 4, 1 } }, "FROZEN");
+    held.add(dr::Line { { 0, 0.5 }, { 4, 0.5 } });
+    run(QStringList { "MOVE" } + selection + QStringList { "0,0", "0,100" });
+    for (const auto& [id, e] : drawing().entities())
+        QCOMPARE(std::get<dr::Line>(e.shape).start.y() > 50, e.layer.isEmpty());
 }
 
 void tst_EditingCommands::eachEditIsOneUndoStep()
