@@ -241,9 +241,7 @@ bool FileCommands::openFile(const QString& name)
         return false;
     dr::Drawing drawing = dr::Drawing::fromEntities(
         std::move(read.content.entities), std::move(read.content.tables));
-    std::size_t count = drawing.size(); // those shown: not those only kept
-    for (const auto& [kind, kept] : read.content.kept)
-        count -= std::size_t(kept);
+    const std::size_t count = drawing.size(); // the view draws every kind the drawing holds
     replaceDrawing(std::move(drawing), path, DrawingCommands::Framing::Extents);
     m_unshown = std::move(read.content.unshown);
     m_vars.setDrawingHasFile(true); // its settings are its own: the profile keeps the user's
@@ -254,8 +252,6 @@ bool FileCommands::openFile(const QString& name)
     m_prompter.say(tr("Opened %1 (objects shown: %2).").arg(shown(path)).arg(count));
     if (!read.content.skipped.empty())
         m_prompter.say(tr("Left out: %1.").arg(kindList(read.content.skipped)));
-    if (!read.content.kept.empty())
-        m_prompter.say(tr("Not shown, but kept for SAVE: %1.").arg(kindList(read.content.kept)));
     if (!m_unshown.empty())
         m_prompter.say(tr("Read but not shown, of kinds this host does not show (SAVE drops "
                           "them): %1.")

@@ -87,9 +87,8 @@ struct DxfContent {
     std::vector<Entity> entities; // of the model, in file order, ids not yet given
     DrawingTables tables; // the blocks with their entities
     std::vector<HeaderValue> header;
-    // Entities the host does not draw, by DXF kind, with their count: those a save keeps,
-    // and those it drops.
-    std::map<QString, int> kept;
+    // Objects the host neither holds nor draws, by DXF kind, with their count: a save drops
+    // them.
     std::map<QString, int> unshown;
     // Objects left out, by what they are: those that draw nothing (a circle of radius 0), and
     // those the library would read with a part lost.

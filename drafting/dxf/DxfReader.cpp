@@ -348,10 +348,6 @@ public:
             settle(block.entities);
         settle(content.entities);
         refuseBlockCycles();
-        for (const Entity& entity : content.entities) {
-            if (pieces(entity.shape).empty())
-                ++content.kept[QString::fromLatin1(dxfKindOf(entity.shape))];
-        }
     }
 
     void processCodeValuePair(unsigned code, const std::string& value) override

@@ -357,103 +357,103 @@
         <translation>sie ist abgeschnitten: die Dateiende-Marke fehlt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="535"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="531"/>
         <source>POLYLINE (mesh)</source>
         <translation>POLYLINE (Netz)</translation>
     </message>
     <message>
         <location filename="../../drafting/dxf/DxfCheck.cpp" line="257"/>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="882"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="878"/>
         <source>near line %1: a section starts inside the %2 section</source>
         <translation>bei Zeile %1: ein Abschnitt beginnt im Abschnitt %2</translation>
     </message>
     <message>
         <location filename="../../drafting/dxf/DxfCheck.cpp" line="262"/>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="887"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="883"/>
         <source>unnamed</source>
         <translation>unbenannt</translation>
     </message>
     <message>
         <location filename="../../drafting/dxf/DxfCheck.cpp" line="332"/>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="940"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="936"/>
         <source>line %1: the coordinate %2 is too large to draw</source>
         <translation>Zeile %1: die Koordinate %2 ist zu groß zum Zeichnen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="948"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="944"/>
         <source>near line %1: a coordinate is too large to draw</source>
         <translation>bei Zeile %1: eine Koordinate ist zu groß zum Zeichnen</translation>
     </message>
     <message>
         <location filename="../../drafting/dxf/DxfCheck.cpp" line="368"/>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="954"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="950"/>
         <source>line %1: &quot;%2&quot; is not a number</source>
         <translation>Zeile %1: „%2“ ist keine Zahl</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="542"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="538"/>
         <source>LWPOLYLINE with more vertices than it counts</source>
         <translation>LWPOLYLINE mit mehr Scheitelpunkten, als sie zählt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="744"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="740"/>
         <source>HATCH (its boundary is not in order)</source>
         <translation>HATCH (ihre Umgrenzung ist nicht in der Reihenfolge der Datei)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="748"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="744"/>
         <source>HATCH (more than %1 edges)</source>
         <translation>HATCH (mehr als %1 Kanten)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="968"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="964"/>
         <source>%1 of radius 0</source>
         <translation>%1 mit Radius 0</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="970"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="966"/>
         <source>near line %1: a radius of %2 cannot be drawn</source>
         <translation>bei Zeile %1: ein Radius von %2 kann nicht gezeichnet werden</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1239"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1235"/>
         <source>ELLIPSE (an axis ratio of 0 or above 1)</source>
         <translation>ELLIPSE (ein Achsenverhältnis von 0 oder über 1)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1248"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1244"/>
         <source>SPLINE (its knots do not match its points)</source>
         <translation>SPLINE (ihre Knoten passen nicht zu ihren Punkten)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1251"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1247"/>
         <source>TEXT (longer than %1 characters)</source>
         <translation>TEXT (länger als %1 Zeichen)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1254"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1250"/>
         <source>MTEXT (longer than %1 characters)</source>
         <translation>MTEXT (länger als %1 Zeichen)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1295"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1291"/>
         <source>INSERT of &quot;%1&quot; (it inserts itself, or nests deeper than %2)</source>
         <translation>INSERT von &quot;%1&quot; (er fügt sich selbst ein oder ist tiefer als %2 Ebenen verschachtelt)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="827"/>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="924"/>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1178"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="823"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="920"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1174"/>
         <source>objects in paper space</source>
         <translation>Objekte im Papierbereich</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1061"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1057"/>
         <source>%1 (seen edge-on)</source>
         <translation>%1 (von der Kante gesehen)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1195"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1191"/>
         <source>POLYLINE (no vertices)</source>
         <translation>POLYLINE (ohne Scheitelpunkte)</translation>
     </message>
@@ -1265,42 +1265,37 @@
         <translation>%1 kann nicht geöffnet werden: %2.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="254"/>
+        <location filename="../FileCommands.cpp" line="252"/>
         <source>Opened %1 (objects shown: %2).</source>
         <translation>%1 geöffnet (angezeigte Objekte: %2).</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="256"/>
+        <location filename="../FileCommands.cpp" line="254"/>
         <source>Left out: %1.</source>
         <translation>Ausgelassen: %1.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="258"/>
-        <source>Not shown, but kept for SAVE: %1.</source>
-        <translation>Nicht angezeigt, aber für SAVE behalten: %1.</translation>
-    </message>
-    <message>
-        <location filename="../FileCommands.cpp" line="260"/>
+        <location filename="../FileCommands.cpp" line="256"/>
         <source>Read but not shown, of kinds this host does not show (SAVE drops them): %1.</source>
         <translation>Gelesen, aber nicht angezeigt, weil dieser Host solche Objekte nicht anzeigt (SAVE lässt sie weg): %1.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="271"/>
+        <location filename="../FileCommands.cpp" line="267"/>
         <source>%1 has unsaved changes, which %2 does not discard in batch mode: SAVE or SAVEAS them first.</source>
         <translation>%1 hat ungespeicherte Änderungen, die %2 im Stapelbetrieb nicht verwirft: Speichern Sie sie zuerst mit SAVE oder SAVEAS.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="318"/>
+        <location filename="../FileCommands.cpp" line="314"/>
         <source>Cannot save %1: %2.</source>
         <translation>%1 kann nicht gespeichert werden: %2.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="326"/>
+        <location filename="../FileCommands.cpp" line="322"/>
         <source>Saved %1.</source>
         <translation>%1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../FileCommands.cpp" line="345"/>
+        <location filename="../FileCommands.cpp" line="341"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>

@@ -283,7 +283,6 @@ void tst_Dxf::aDrawingAnotherProgramWroteIsRead()
     QVERIFY(std::abs(tilted->ratio - std::sqrt(0.5)) < 1e-12);
 
     QCOMPARE(read.content.unshown, (std::map<QString, int> { { "objects in paper space", 1 } }));
-    QCOMPARE(read.content.kept, (std::map<QString, int> { { "INSERT", 1 }, { "TEXT", 2 } }));
     QCOMPARE(headerValue(read.content, "$LUNITS"), 4.0);
     QCOMPARE(headerValue(read.content, "$LUPREC"), 3.0);
     QCOMPARE(headerValue(read.content, "$AUNITS"), 1.0);

@@ -197,7 +197,9 @@ void tst_FileCommands::openingTakesTheDrawingItsUnitsAndShowsItsExtents()
     QVERIFY2(m_transcript.contains("The drawing's LUPREC (9) is not taken: Value must be "
                                    "between 0 and 8."),
         qPrintable(m_transcript.join('\n')));
-    QVERIFY(m_transcript.contains("Not shown, but kept for SAVE: TEXT (1)."));
+    // The text is drawn like the line: both are counted as shown, and nothing is said kept.
+    QVERIFY2(m_transcript.join('\n').contains("(objects shown: 2)"), qPrintable(m_transcript.join('\n')));
+    QVERIFY(!m_transcript.join('\n').contains("kept for SAVE"));
     QVERIFY(m_transcript.contains("Read but not shown, of kinds this host does not show (SAVE "
                                   "drops them): MLINE (1)."));
     QCOMPARE(zoomed.size(), 1);
@@ -355,7 +357,8 @@ void tst_FileCommands::savingOverAFileWithUnshownObjectsAsksFirst()
     QVERIFY(readFile(foreign) != kForeignDrawing); // the user said so
     const dr::DxfReadResult saved = dr::DxfReader::read(foreign);
     QCOMPARE(saved.content.entities.size(), std::size_t(2));
-    QCOMPARE(saved.content.kept, (std::map<QString, int> { { "TEXT", 1 } }));
+    QVERIFY(std::any_of(saved.content.entities.begin(), saved.content.entities.end(),
+        [](const dr::Entity& e) { return dr::shapeAs<dr::Text>(e.shape) != nullptr; }));
     QVERIFY(saved.content.unshown.empty());
 }
 
