@@ -143,7 +143,8 @@ bool hasCrOnlyLineEnds(const QByteArray& head)
 // Refuses what is plainly no ASCII DXF file from its first bytes.
 QString checkHead(const QByteArray& head)
 {
-    if (head.startsWith("AutoCAD Binary DXF") || head.contains('\0'))
+    // A binary drawing file's sentinel holds a NUL within its first bytes.
+    if (head.contains('\0'))
         return DxfReader::tr("it is a binary file, not an ASCII DXF file");
     qsizetype end = head.indexOf('\n');
     const qsizetype cr = head.indexOf('\r');
