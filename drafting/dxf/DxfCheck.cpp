@@ -1,6 +1,7 @@
 #include "DxfCheck.h"
 
 #include "DxfFile.h"
+#include "DxfNumbers.h"
 #include "DxfReader.h" // its messages: the check speaks for the reader
 
 #include <QCoreApplication>
@@ -25,33 +26,6 @@ namespace {
 
 // What is looked at before the rest is read.
 constexpr qsizetype kHeadSize = 4096;
-
-// The number's characters: without the blanks some writers pad values with, and without
-// a leading '+', which from_chars does not take.
-std::pair<const char*, const char*> numberText(const std::string& text)
-{
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    while (begin != end && (*begin == ' ' || *begin == '\t'))
-        ++begin;
-    while (end != begin && (end[-1] == ' ' || end[-1] == '\t'))
-        --end;
-    if (begin != end && *begin == '+')
-        ++begin;
-    return { begin, end };
-}
-
-bool isRealCode(int code)
-{
-    return (code >= 10 && code <= 59) || (code >= 110 && code <= 149)
-        || (code >= 210 && code <= 239) || (code >= 460 && code <= 469)
-        || (code >= 1010 && code <= 1059);
-}
-
-bool isCoordinateCode(int code)
-{
-    return code >= 10 && code <= 39;
-}
 
 struct IntegerRange {
     long long lowest;

@@ -2,6 +2,7 @@
 
 #include "DxfCheck.h"
 #include "DxfHatch.h"
+#include "DxfNumbers.h"
 #include "DxfText.h"
 
 #include "dl_creationadapter.h"
@@ -30,28 +31,6 @@ constexpr int kMeshFlags = 16 | 64;
 // painting from it, seldom enough to cost nothing.
 constexpr qsizetype kProgressStep = 128 * 1024;
 
-// The number's characters: without the blanks some writers pad values with, and without
-// a leading '+', which from_chars does not take.
-std::pair<const char*, const char*> numberText(const std::string& text)
-{
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    while (begin != end && (*begin == ' ' || *begin == '\t'))
-        ++begin;
-    while (end != begin && (end[-1] == ' ' || end[-1] == '\t'))
-        --end;
-    if (begin != end && *begin == '+')
-        ++begin;
-    return { begin, end };
-}
-
-bool isRealCode(unsigned code)
-{
-    return (code >= 10 && code <= 59) || (code >= 110 && code <= 149)
-        || (code >= 210 && code <= 239) || (code >= 460 && code <= 469)
-        || (code >= 1010 && code <= 1059);
-}
-
 bool isIntegerCode(unsigned code)
 {
     return (code >= 60 && code <= 79) || (code >= 90 && code <= 99) || (code >= 160 && code <= 179)
@@ -66,11 +45,6 @@ bool isInteger(const std::string& text)
     long long value = 0;
     const auto [stop, error] = std::from_chars(begin, end, value);
     return begin != end && stop == end && error == std::errc();
-}
-
-bool isCoordinateCode(unsigned code)
-{
-    return code >= 10 && code <= 39;
 }
 
 enum class Real { Number, NotANumber, TooLarge };
