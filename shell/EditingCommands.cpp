@@ -440,7 +440,7 @@ void EditingCommands::copy()
     }
 }
 
-void EditingCommands::rotate()
+void EditingCommands::byAmount(const Amount& a)
 {
     const auto ids = selectObjects();
     if (ids.empty())
@@ -449,81 +449,67 @@ void EditingCommands::rotate()
     QString keyword;
     if (m_drawing.askPoint(tr("Specify base point:"), {}, base, keyword) != Reply::Point)
         return;
-    dragging(base, DrawingCommands::Input::Drag::Turn, ids);
+    dragging(base, a.drag, ids);
     bool keep = false;
     for (;;) {
         QString reply;
-        if (!m_drawing.m_prompter.ask(tr("Specify rotation angle or [Copy/Reference] <0>:"), reply))
+        if (!m_drawing.m_prompter.ask(tr(a.prompt), reply))
             return;
         if (Keywords::names(reply, kCopy)) {
             keep = true;
-            m_drawing.m_prompter.say(tr("Rotating a copy of the selected objects."));
+            m_drawing.m_prompter.say(tr(a.copying));
             continue;
         }
+        std::optional<double> amount;
         if (Keywords::names(reply, kReference)) {
-            const auto from = askNumber(tr("Specify the reference angle <0>:"), 0.0, true);
-            const auto to
-                = from ? askNumber(tr("Specify the new angle:"), *from, true) : std::nullopt;
+            const auto from = askNumber(tr(a.reference), a.unchanged, a.angle);
+            const auto to = from ? askNumber(tr(a.changed), *from, a.angle) : std::nullopt;
             if (!to)
                 return;
-            apply(ids, dr::PlaneMap::rotation(base, *to - *from), keep);
-            return;
+            amount = a.byReference(*from, *to);
+        } else {
+            // The amount typed, or a point picked (or typed) that gives it.
+            amount = reply.isEmpty() ? a.unchanged
+                : a.angle            ? TypedPoint::readTurn(reply)
+                                     : TypedPoint::readDistance(reply);
+            if (const auto at = amount ? std::nullopt : pointIn(reply); at && *at != base)
+                amount = a.byPoint(base, *at);
         }
-        // An angle, or a point picked (or typed) the objects turn toward.
-        std::optional<double> angle = reply.isEmpty() ? 0.0 : TypedPoint::readTurn(reply);
-        if (const auto at = angle ? std::nullopt : pointIn(reply); at && *at != base)
-            angle = dr::angleOf(base, *at);
-        if (!angle) {
-            m_drawing.m_prompter.fail(tr("Invalid angle: \"%1\".").arg(reply));
+        if (!amount || !a.valid(*amount)) {
+            m_drawing.m_prompter.fail(tr(a.invalid).arg(reply));
             continue;
         }
-        apply(ids, dr::PlaneMap::rotation(base, *angle), keep);
+        apply(ids, a.map(base, *amount), keep);
         return;
     }
 }
 
+void EditingCommands::rotate()
+{
+    byAmount({ DrawingCommands::Input::Drag::Turn,
+        QT_TR_NOOP("Specify rotation angle or [Copy/Reference] <0>:"),
+        QT_TR_NOOP("Rotating a copy of the selected objects."),
+        QT_TR_NOOP("Specify the reference angle <0>:"), QT_TR_NOOP("Specify the new angle:"),
+        QT_TR_NOOP("Invalid angle: \"%1\"."), 0.0, true,
+        [](double from, double to) { return std::optional<double>(to - from); },
+        [](const QPointF& base, const QPointF& at) { return dr::angleOf(base, at); },
+        [](double) { return true; },
+        [](const QPointF& base, double angle) { return dr::PlaneMap::rotation(base, angle); } });
+}
+
 void EditingCommands::scale()
 {
-    const auto ids = selectObjects();
-    if (ids.empty())
-        return;
-    QPointF base;
-    QString keyword;
-    if (m_drawing.askPoint(tr("Specify base point:"), {}, base, keyword) != Reply::Point)
-        return;
-    dragging(base, DrawingCommands::Input::Drag::Scale, ids);
-    bool keep = false;
-    for (;;) {
-        QString reply;
-        if (!m_drawing.m_prompter.ask(tr("Specify scale factor or [Copy/Reference] <1>:"), reply))
-            return;
-        if (Keywords::names(reply, kCopy)) {
-            keep = true;
-            m_drawing.m_prompter.say(tr("Scaling a copy of the selected objects."));
-            continue;
-        }
-        std::optional<double> factor;
-        if (Keywords::names(reply, kReference)) {
-            const auto from = askNumber(tr("Specify reference length <1>:"), 1.0, false);
-            const auto to
-                = from ? askNumber(tr("Specify new length:"), *from, false) : std::nullopt;
-            if (!to)
-                return;
-            if (*from > 0.0)
-                factor = *to / *from;
-        } else {
-            // A factor, or a point whose distance from the base it is.
-            factor = reply.isEmpty() ? 1.0 : TypedPoint::readDistance(reply);
-            if (const auto at = factor ? std::nullopt : pointIn(reply))
-                factor = dr::distance(base, *at);
-        }
-        if (!factor || !(*factor > 0.0) || !std::isfinite(*factor)) {
-            m_drawing.m_prompter.fail(tr("The scale factor must be a number greater than zero."));
-            continue;
-        }
-        apply(ids, dr::PlaneMap::scaling(base, *factor), keep);
-        return;
-    }
+    byAmount({ DrawingCommands::Input::Drag::Scale,
+        QT_TR_NOOP("Specify scale factor or [Copy/Reference] <1>:"),
+        QT_TR_NOOP("Scaling a copy of the selected objects."),
+        QT_TR_NOOP("Specify reference length <1>:"), QT_TR_NOOP("Specify new length:"),
+        QT_TR_NOOP("The scale factor must be a number greater than zero."), 1.0, false,
+        [](double from, double to) {
+            return from > 0.0 ? std::optional<double>(to / from) : std::nullopt;
+        },
+        [](const QPointF& base, const QPointF& at) { return dr::distance(base, at); },
+        [](double factor) { return factor > 0.0 && std::isfinite(factor); },
+        [](const QPointF& base, double factor) { return dr::PlaneMap::scaling(base, factor); } });
 }
 
 void EditingCommands::mirror()
@@ -665,7 +651,8 @@ void EditingCommands::trimOrExtend(bool extending)
         const bool shifted = QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
         m_drawing.m_drawing.beginCommand();
         replace(*id,
-            extending != shifted ? dr::extended(target, at, edges) : dr::trimmed(target, at, edges));
+            extending != shifted ? dr::extended(target, at, edges)
+                                 : dr::trimmed(target, at, edges));
         m_drawing.m_drawing.endCommand();
     }
 }

@@ -6,6 +6,9 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
 #include <vector>
 
 namespace zu::drafting {
@@ -74,6 +77,23 @@ private:
         const QStringList& keywords, QPointF& at, QString& keyword, Reply& reply);
     std::optional<double> askNumber(const QString& prompt, double fallback, bool angle);
     void trimOrExtend(bool extending);
+    // ROTATE's and SCALE's course: the objects, the base point, then the amount, typed,
+    // given by a point, or by reference; Copy keeps the objects.
+    struct Amount {
+        DrawingCommands::Input::Drag drag;
+        const char* prompt;
+        const char* copying;
+        const char* reference;
+        const char* changed;
+        const char* invalid; // %1: the reply
+        double unchanged;
+        bool angle;
+        std::function<std::optional<double>(double from, double to)> byReference;
+        std::function<double(const QPointF& base, const QPointF& at)> byPoint;
+        std::function<bool(double)> valid;
+        std::function<zu::drafting::PlaneMap(const QPointF& base, double amount)> map;
+    };
+    void byAmount(const Amount& amount);
     // The point prompt that carries the objects along with the cursor from the base.
     void dragging(const QPointF& base, DrawingCommands::Input::Drag drag,
         const std::vector<zu::drafting::EntityId>& ids);
