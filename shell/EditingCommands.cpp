@@ -1065,12 +1065,13 @@ void EditingCommands::point()
         addFigure(dr::PointEntity { at });
 }
 
-void EditingCommands::constructionLine()
+void EditingCommands::endlessLines(const char* firstPrompt,
+    const std::function<dr::Shape(const dr::Point3&, const dr::Point3&)>& make)
 {
     QPointF base;
     QString keyword;
     m_drawing.setInput({ true, std::nullopt, std::nullopt, DrawingCommands::Input::Band::None });
-    if (m_drawing.askPoint(tr("Specify a point:"), {}, base, keyword) != Reply::Point)
+    if (m_drawing.askPoint(tr(firstPrompt), {}, base, keyword) != Reply::Point)
         return;
     m_drawing.m_drawing.beginCommand();
     for (;;) {
@@ -1080,32 +1081,26 @@ void EditingCommands::constructionLine()
             break;
         if (through == base)
             continue;
-        const QPointF d = through - base;
-        m_drawing.addInCommand(
-            dr::ConstructionLine { { base.x(), base.y(), 0 }, { d.x(), d.y(), 0 } });
+        // A file holds the direction as a unit vector.
+        const QPointF d = (through - base) / dr::distance(base, through);
+        m_drawing.addInCommand(make({ base.x(), base.y(), 0 }, { d.x(), d.y(), 0 }));
     }
     m_drawing.m_drawing.endCommand();
 }
 
+void EditingCommands::constructionLine()
+{
+    endlessLines(QT_TR_NOOP("Specify a point:"), [](const dr::Point3& base, const dr::Point3& d) {
+        return dr::Shape(dr::ConstructionLine { base, d });
+    });
+}
+
 void EditingCommands::ray()
 {
-    QPointF base;
-    QString keyword;
-    m_drawing.setInput({ true, std::nullopt, std::nullopt, DrawingCommands::Input::Band::None });
-    if (m_drawing.askPoint(tr("Specify start point:"), {}, base, keyword) != Reply::Point)
-        return;
-    m_drawing.m_drawing.beginCommand();
-    for (;;) {
-        m_drawing.setInput({ true, base, std::nullopt, DrawingCommands::Input::Band::Line });
-        QPointF through;
-        if (m_drawing.askPoint(tr("Specify through point:"), {}, through, keyword) != Reply::Point)
-            break;
-        if (through == base)
-            continue;
-        const QPointF d = through - base;
-        m_drawing.addInCommand(dr::Ray { { { base.x(), base.y(), 0 }, { d.x(), d.y(), 0 } } });
-    }
-    m_drawing.m_drawing.endCommand();
+    endlessLines(
+        QT_TR_NOOP("Specify start point:"), [](const dr::Point3& base, const dr::Point3& d) {
+            return dr::Shape(dr::Ray { { base, d } });
+        });
 }
 
 void EditingCommands::undoSteps()

@@ -94,6 +94,10 @@ private:
         std::function<zu::drafting::PlaneMap(const QPointF& base, double amount)> map;
     };
     void byAmount(const Amount& amount);
+    // XLINE's and RAY's course: a point, then a line through it for each point after it.
+    void endlessLines(const char* firstPrompt,
+        const std::function<zu::drafting::Shape(
+            const zu::drafting::Point3& base, const zu::drafting::Point3& direction)>& make);
     // The point prompt that carries the objects along with the cursor from the base.
     void dragging(const QPointF& base, DrawingCommands::Input::Drag drag,
         const std::vector<zu::drafting::EntityId>& ids);

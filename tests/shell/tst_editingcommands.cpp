@@ -77,6 +77,7 @@ private slots:
     void aSelectionMadeBeforeTheCommandIsTaken();
     void undoCountsStepsAndRedoTakesThemBack();
     void textTakesItsWholeLine();
+    void xlineAndRayRunThroughTheirPoints();
 
 private:
     void run(const QStringList& lines) { m_interpreter->enter(lines.join(u'\n') + u'\n'); }
@@ -433,6 +434,27 @@ void tst_EditingCommands::textTakesItsWholeLine()
     QCOMPARE(text.rotation, dr::kPi / 2);
     run({ "TEXT", "0,0", "", "", "" }); // an empty text draws nothing
     QCOMPARE(drawing().size(), std::size_t(2));
+}
+
+void tst_EditingCommands::xlineAndRayRunThroughTheirPoints()
+{
+    run({ "XLINE", "1,1", "4,5", "1,3", "", "RAY", "2,2", "2,-1", "" });
+    QVERIFY2(!m_interpreter->hadErrors(), qPrintable(m_transcript.join(u'\n')));
+    std::vector<std::pair<QPointF, QPointF>> lines;
+    for (const auto& [id, e] : drawing().entities()) {
+        if (const auto* x = dr::shapeAs<dr::ConstructionLine>(e.shape))
+            lines.push_back({ x->base.plan(), x->direction.plan() });
+        else if (const auto* r = dr::shapeAs<dr::Ray>(e.shape))
+            lines.push_back({ r->base.plan(), r->direction.plan() });
+    }
+    // Two lines through 1,1 and a ray from 2,2, each along its unit direction.
+    QCOMPARE(lines.size(), std::size_t(3));
+    QCOMPARE(lines[0].first, QPointF(1, 1));
+    QCOMPARE(lines[0].second, QPointF(0.6, 0.8));
+    QCOMPARE(lines[1].second, QPointF(0, 1));
+    QCOMPARE(lines[2].first, QPointF(2, 2));
+    QCOMPARE(lines[2].second, QPointF(0, -1));
+    QVERIFY(dr::shapeAs<dr::Ray>(std::prev(drawing().entities().end())->second.shape));
 }
 
 QTEST_MAIN(tst_EditingCommands)
