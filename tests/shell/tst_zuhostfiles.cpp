@@ -136,8 +136,12 @@ void tst_ZuhostFiles::aFailedSaveNamesItsCause()
             = QStringList { "unshare", "-r", "-m", "sh", "-c", script, "sh", dir.filePath("full") }
             + zuhost;
     } else if (::geteuid() == 0) {
-        command = QStringList { "setpriv", "--reuid=65534", "--regid=65534", "--clear-groups" }
-            + zuhost;
+        // Root writes anywhere: the host runs as nobody, who must reach the build's folder.
+        const QStringList nobody { "--reuid=65534", "--regid=65534", "--clear-groups" };
+        if (QProcess::execute("setpriv", nobody + QStringList { ZU_BIN_DIR "/zuhost", "--version" })
+            != 0)
+            QSKIP("the unprivileged user cannot run the host from this build folder");
+        command = QStringList { "setpriv" } + nobody + zuhost;
     } else {
         command = zuhost;
     }
