@@ -52,24 +52,6 @@ std::optional<IntegerRange> integerRange(int code)
     return std::nullopt;
 }
 
-enum class Real { Number, NotANumber, TooLarge };
-
-Real parseReal(const std::string& text, double& value)
-{
-    auto [begin, end] = numberText(text);
-    const auto [stop, error] = std::from_chars(begin, end, value);
-    if (begin == end || stop != end
-        || (error != std::errc() && error != std::errc::result_out_of_range))
-        return Real::NotANumber;
-    if (error == std::errc::result_out_of_range) { // too small reads as 0, too large is not read
-        const bool tiny
-            = text.find("e-") != std::string::npos || text.find("E-") != std::string::npos;
-        value = 0.0;
-        return tiny ? Real::Number : Real::TooLarge;
-    }
-    return std::isfinite(value) ? Real::Number : Real::NotANumber;
-}
-
 // dxflib sizes its buffers by the counts a file gives (a polyline's vertices, a spline's
 // knots, a hatch's edges) before it reads what they count.
 struct CountCode {

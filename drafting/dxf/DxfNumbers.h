@@ -2,7 +2,10 @@
 
 // How a group's value reads as a number, for the byte check and the reader alike.
 
+#include <charconv>
+#include <cmath>
 #include <string>
+#include <system_error>
 #include <utility>
 
 namespace zu::drafting {
@@ -20,6 +23,25 @@ inline std::pair<const char*, const char*> numberText(const std::string& text)
     if (begin != end && *begin == '+')
         ++begin;
     return { begin, end };
+}
+
+enum class Real { Number, NotANumber, TooLarge };
+
+// A real value: a number (too small reads as 0), not one, or too large for a double.
+inline Real parseReal(const std::string& text, double& value)
+{
+    auto [begin, end] = numberText(text);
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    if (begin == end || stop != end
+        || (error != std::errc() && error != std::errc::result_out_of_range))
+        return Real::NotANumber;
+    if (error == std::errc::result_out_of_range) { // too small reads as 0, too large is not read
+        const bool tiny
+            = text.find("e-") != std::string::npos || text.find("E-") != std::string::npos;
+        value = 0.0;
+        return tiny ? Real::Number : Real::TooLarge;
+    }
+    return std::isfinite(value) ? Real::Number : Real::NotANumber;
 }
 
 inline bool isRealCode(long code)

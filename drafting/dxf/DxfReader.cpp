@@ -47,24 +47,6 @@ bool isInteger(const std::string& text)
     return begin != end && stop == end && error == std::errc();
 }
 
-enum class Real { Number, NotANumber, TooLarge };
-
-Real parseReal(const std::string& text, double& value)
-{
-    auto [begin, end] = numberText(text);
-    const auto [stop, error] = std::from_chars(begin, end, value);
-    if (begin == end || stop != end
-        || (error != std::errc() && error != std::errc::result_out_of_range))
-        return Real::NotANumber;
-    if (error == std::errc::result_out_of_range) { // too small reads as 0, too large is not read
-        const bool tiny
-            = text.find("e-") != std::string::npos || text.find("E-") != std::string::npos;
-        value = 0.0;
-        return tiny ? Real::Number : Real::TooLarge;
-    }
-    return std::isfinite(value) ? Real::Number : Real::NotANumber;
-}
-
 // The checked bytes as the stream dxflib reads, without a copy, one line at a time: as
 // dxflib starts on a value line, the pair goes to the builder's processCodeValuePair, as
 // dxflib's file reader hands it over (its stream reader does not). Where it has read to
