@@ -388,6 +388,9 @@ private:
         if (array) {
             m_sink.dxfInt(70, i.columns);
             m_sink.dxfInt(71, i.rows);
+        }
+        // A single copy's spacings too, where the file gave them: what was read is saved.
+        if (array || i.columnSpacing != 0.0 || i.rowSpacing != 0.0) {
             m_sink.dxfReal(44, i.columnSpacing);
             m_sink.dxfReal(45, i.rowSpacing);
         }
