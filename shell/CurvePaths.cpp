@@ -24,6 +24,44 @@ int splineSegments(const std::vector<QPointF>& polygon, double pixelsPerUnit)
     return std::clamp(int(reach / 3.0), 8, 4096);
 }
 
+std::vector<QPointF> screenArc(const QPointF& centre, double radius, double start, double sweep)
+{
+    int n = segmentsFor(sweep, radius);
+    std::vector<QPointF> points;
+    if (sweep != dr::kTwoPi || start != 0.0 || n < 4) {
+        points.reserve(std::size_t(n) + 1);
+        for (int i = 0; i <= n; ++i) {
+            const double t = start + sweep * i / n;
+            points.emplace_back(
+                centre.x() + radius * std::cos(t), centre.y() - radius * std::sin(t));
+        }
+        return points;
+    }
+    // A whole circle from one quadrant mirrored: its four extremes on exact offsets, and
+    // the same on every side.
+    const int quarter = (n + 3) / 4;
+    std::vector<QPointF> q(std::size_t(quarter) + 1);
+    for (int i = 0; i <= quarter; ++i) {
+        const double t = dr::kPi / 2.0 * i / quarter;
+        q[std::size_t(i)] = i == 0 ? QPointF(radius, 0.0)
+            : i == quarter         ? QPointF(0.0, radius)
+                                   : QPointF(radius * std::cos(t), radius * std::sin(t));
+    }
+    points.reserve(std::size_t(4 * quarter) + 1);
+    const auto add
+        = [&](double x, double y) { points.emplace_back(centre.x() + x, centre.y() - y); };
+    for (int i = 0; i < quarter; ++i)
+        add(q[std::size_t(i)].x(), q[std::size_t(i)].y());
+    for (int i = 0; i < quarter; ++i)
+        add(-q[std::size_t(quarter - i)].x(), q[std::size_t(quarter - i)].y());
+    for (int i = 0; i < quarter; ++i)
+        add(-q[std::size_t(i)].x(), -q[std::size_t(i)].y());
+    for (int i = 0; i < quarter; ++i)
+        add(q[std::size_t(quarter - i)].x(), -q[std::size_t(quarter - i)].y());
+    points.push_back(points.front());
+    return points;
+}
+
 std::vector<QPointF> ellipticPath(const dr::EllipticArc& arc, double pixelsPerUnit)
 {
     const double sweep = arc.end - arc.start;
