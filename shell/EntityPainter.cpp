@@ -4,6 +4,7 @@
 #include "DashPattern.h"
 #include "Host.h"
 #include "IndexColours.h"
+#include "PixelLines.h"
 #include "SplineCurve.h"
 #include "TextPainter.h"
 
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <limits>
 #include <type_traits>
+#include <utility>
 
 namespace dr = zu::drafting;
 
@@ -83,8 +85,8 @@ std::optional<QRectF> united(const std::optional<QRectF>& a, const std::optional
 }
 
 // Where the line through `base` along `along` (pixels) crosses `area`, from `from` on
-// (-inf for a line, 0 for a ray): none when it misses.
-std::optional<QLineF> clipped(
+// (-inf for a line, 0 for a ray), in steps of `along`: none when it misses.
+std::optional<std::pair<double, double>> crossing(
     const QPointF& base, const QPointF& along, double from, const QRectF& area)
 {
     double low = from;
@@ -103,7 +105,20 @@ std::optional<QLineF> clipped(
         || !clip(-along.y(), base.y() - area.top()) || !clip(along.y(), area.bottom() - base.y())
         || !std::isfinite(low) || !std::isfinite(high))
         return std::nullopt;
-    return QLineF(base + along * low, base + along * high);
+    return std::make_pair(low, high);
+}
+
+// The least and the most of the box's corners along `direction` from `origin`.
+std::pair<double, double> spread(const QRectF& box, const QPointF& origin, const QPointF& direction)
+{
+    double low = std::numeric_limits<double>::infinity(), high = -low;
+    for (const QPointF& c :
+        { box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight() }) {
+        const double at = QPointF::dotProduct(c - origin, direction);
+        low = std::min(low, at);
+        high = std::max(high, at);
+    }
+    return { low, high };
 }
 
 } // namespace
@@ -143,6 +158,15 @@ EntityPainter::EntityPainter(QPainter* painter, const ViewTransform& view, const
         look.lineweight = layer.lineweight;
         m_layers.emplace(layer.name.toUpper(), look);
     }
+}
+
+double EntityPainter::reachBeyond(const DrawingLook& look, double viewHeight, double pixelsPerUnit)
+{
+    constexpr double kWidestMillimetres = 2.11; // the heaviest lineweight
+    const double pen = look.lineweights ? kWidestMillimetres * kPixelsPerMillimetre / 2.0 : 0.5;
+    const bool figure = (look.points.mode & 7) >= 2 || (look.points.mode & (32 | 64)) != 0;
+    const double point = figure ? look.points.pixels(viewHeight, pixelsPerUnit) / 2.0 : 0.0;
+    return 2.0 + pen + std::min(point, 1e5);
 }
 
 const EntityPainter::LayerLook& EntityPainter::layerLook(const QString& name)
@@ -483,8 +507,7 @@ void EntityPainter::paintShape(const dr::Entity& entity, const Pen& pen, const L
                 = context.toScreen.map(shape.base.plan() + shape.direction.plan()) - base;
             const double from
                 = std::is_same_v<Kind, dr::Ray> ? 0.0 : -std::numeric_limits<double>::infinity();
-            if (const std::optional<QLineF> line = clipped(base, along, from, m_area))
-                strokeScreen({ line->p1(), line->p2() }, pen, ppu);
+            strokeEndless(base, along, from, pen, ppu);
         } else if constexpr (std::is_same_v<Kind, dr::Image>) {
             const QPointF o = shape.position.plan();
             const QPointF u = shape.u.plan() * double(shape.width);
@@ -643,45 +666,45 @@ void EntityPainter::paintHatch(const dr::Hatch& hatch, const Pen& pen, const Con
         return;
     }
     // No pattern lines are known: the boundary, and parallel lines at the pattern's angle
-    // spaced by its scale (3.175 units at scale 1, as the common line patterns are).
+    // spaced by its scale (3.175 units at scale 1, as the common line patterns are), laid
+    // from the hatch's own box.
     for (const QPolygonF& polygon : area.toSubpathPolygons())
         strokeScreen(std::vector<QPointF>(polygon.begin(), polygon.end()), pen, ppu);
     const double spacing = 3.175 * std::fabs(hatch.scale) * ppu;
-    const QRectF box = area.boundingRect().intersected(m_area);
-    if (!(spacing >= 3.0) || box.isEmpty())
+    const QRectF box = area.boundingRect();
+    if (!(spacing >= 3.0) || !dr::boxesMeet(box, m_area))
         return;
     const QPointF along(
         std::cos(hatch.angle), -std::sin(hatch.angle)); // the screen's Y points down
     const QPointF across(-along.y(), along.x());
     const QPointF centre = box.center();
     const double reach = std::hypot(box.width(), box.height()) / 2.0;
-    QList<QLineF> lines;
-    for (double offset = -reach; offset <= reach; offset += spacing)
-        lines.append(QLineF(
-            centre + across * offset - along * reach, centre + across * offset + along * reach));
-    m_painter->save();
-    m_painter->setClipPath(area, Qt::IntersectClip);
-    m_painter->setPen(m_batch.pen());
-    m_painter->drawLines(lines);
-    m_painter->restore();
+    // Only the lines that cross the view.
+    const auto [low, high] = spread(inView(box), centre, across);
+    std::vector<QLineF> lines;
+    for (double k = std::ceil(std::max(low, -reach) / spacing);
+         k * spacing <= std::min(high, reach); ++k) {
+        const QPointF through = centre + across * (k * spacing);
+        lines.emplace_back(through - along * reach, through + along * reach);
+    }
+    paintClipped(lines, area, pen.colour);
 }
 
 void EntityPainter::paintPatternLines(
     const dr::Hatch& hatch, const QPainterPath& area, const Context& context)
 {
-    const QRectF shown = area.boundingRect().intersected(m_area);
+    const QRectF whole = area.boundingRect();
+    const QRectF shown = inView(whole);
     if (shown.isEmpty())
         return;
-    // The hatch's box in drawing units, where the families' lines are laid.
-    const QRectF box = context.toScreen.inverted().mapRect(shown);
-    const QPointF corners[]
-        = { box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight() };
+    // The hatch's box in drawing units, where the families' lines are laid: each line from
+    // end to end of the whole box, so that its pixels do not hang on the view; only the
+    // lines through the part in view.
+    const QTransform toDrawing = context.toScreen.inverted();
+    const QRectF box = toDrawing.mapRect(whole);
+    const QRectF seen = toDrawing.mapRect(shown);
     const double ppu = pixelsPerUnit(context.toScreen);
-    m_painter->save();
-    m_painter->setClipPath(area, Qt::IntersectClip);
-    const QPen linePen = m_batch.pen();
-    std::vector<QLineF> dashes;
-    QList<QLineF> lines;
+    std::vector<QLineF> lines;
     for (const dr::HatchPatternLine& family : hatch.patternLines) {
         const QPointF along(std::cos(family.angle), std::sin(family.angle));
         const QPointF normal(-along.y(), along.x());
@@ -689,16 +712,8 @@ void EntityPainter::paintPatternLines(
         // Lines closer than two pixels would only fill the area.
         if (!(std::fabs(gap) * ppu >= 2.0))
             continue;
-        double low = std::numeric_limits<double>::infinity(), high = -low;
-        double first = low, last = -low;
-        for (const QPointF& c : corners) {
-            const double across = QPointF::dotProduct(c - family.base, normal) / gap;
-            low = std::min(low, across);
-            high = std::max(high, across);
-            const double at = QPointF::dotProduct(c - family.base, along);
-            first = std::min(first, at);
-            last = std::max(last, at);
-        }
+        const auto [low, high] = spread(seen, family.base, normal / gap);
+        const auto [first, last] = spread(box, family.base, along);
         const dr::DashPattern pattern(family.dashes, ppu);
         for (double k = std::ceil(low); k <= high; k += 1.0) {
             // Line k runs through base + k * offset; its dashes start there.
@@ -709,17 +724,39 @@ void EntityPainter::paintPatternLines(
             const QPointF from = context.toScreen.map(origin + along * (start - shift));
             const QPointF to = context.toScreen.map(origin + along * (last - shift));
             if (family.dashes.empty() || pattern.solid()) {
-                lines.append(QLineF(from, to));
+                lines.emplace_back(from, to);
                 continue;
             }
-            dashes.clear();
-            pattern.lay({ from, to }, dashes);
-            for (const QLineF& dash : dashes)
-                lines.append(dash);
+            pattern.lay({ from, to }, lines);
         }
     }
-    m_painter->setPen(linePen);
-    m_painter->drawLines(lines);
+    paintClipped(lines, area, m_batch.pen().color().rgba());
+}
+
+// The part of a box in pixels that the view's pixels touch: the area counts pixels by
+// their corners, the pixels of the last row and column reach one further, and a line's
+// caps half a pixel beyond.
+QRectF EntityPainter::inView(const QRectF& box) const
+{
+    return box.intersected(m_area.adjusted(-2, -2, 2, 2));
+}
+
+// The lines, one pixel wide, within the area: set in a layer as PixelLines sets them,
+// then laid over the picture through the area.
+void EntityPainter::paintClipped(
+    const std::vector<QLineF>& lines, const QPainterPath& area, QRgb colour)
+{
+    const QRect pixels = inView(area.boundingRect()).toAlignedRect();
+    if (lines.empty() || pixels.isEmpty())
+        return;
+    QImage layer(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    PixelLines ink(layer, qPremultiply(colour), -pixels.topLeft());
+    for (const QLineF& line : lines)
+        ink.draw(line);
+    m_painter->save();
+    m_painter->setClipPath(area, Qt::IntersectClip);
+    m_painter->drawImage(pixels.topLeft(), layer);
     m_painter->restore();
 }
 
@@ -751,6 +788,28 @@ void EntityPainter::strokeScreen(const std::vector<QPointF>& screen, const Pen& 
         else
             m_batch.screenLine(dash.p1(), dash.p2());
     }
+}
+
+// Pieces between points at whole steps from the base, each step a whole number of the
+// dash pattern's repeats: the pixels and the dashes are the same wherever the view lies.
+void EntityPainter::strokeEndless(
+    const QPointF& base, const QPointF& along, double from, const Pen& pen, double ppu)
+{
+    const double perStep = std::hypot(along.x(), along.y());
+    const auto range = crossing(base, along, from, m_area.adjusted(-2, -2, 2, 2));
+    if (!range || !(perStep > 0.0))
+        return;
+    double pixels = PixelLines::kLongestRun / 2.0;
+    if (pen.linetype) {
+        const dr::DashPattern pattern(pen.linetype->pattern, pen.linetypeScale * ppu);
+        if (!pattern.solid())
+            pixels = std::ceil(pixels / pattern.length()) * pattern.length();
+    }
+    const double step = pixels / perStep;
+    std::vector<QPointF> points;
+    for (double k = std::floor(range->first / step); k <= std::ceil(range->second / step); ++k)
+        points.push_back(base + along * std::max(from, k * step));
+    strokeScreen(points, pen, ppu);
 }
 
 void EntityPainter::strokePiece(const dr::Piece& piece, const Pen& pen, const Context& context)

@@ -86,12 +86,19 @@ public:
     EntityPainter(QPainter* painter, const ViewTransform& view, const QRectF& area,
         const zu::drafting::Drawing& drawing, const DrawingLook& look);
 
+    // Pixels beyond its geometry that an object's picture may reach: half the widest pen,
+    // a point's figure, and a pixel's rounding.
+    static double reachBeyond(const DrawingLook& look, double viewHeight, double pixelsPerUnit);
+
     // One of the drawing's own objects; `seen` the drawing area in view, none to draw all.
     void paint(const zu::drafting::Entity& entity, const std::optional<QRectF>& seen);
     // All of them, with the pens the cache keeps (it is filled when it has none).
     void paintAll(const std::optional<QRectF>& seen, RepaintCache& cache);
     // Draws what is gathered.
     void finish();
+
+    // Whether every object was drawn as itself: none as its box for want of block copies.
+    bool drewAll() const { return m_copiesLeft > 0; }
 
     // The pen the batch uses next, for tests that draw single pieces.
     PieceBatch& batch() { return m_batch; }
@@ -151,12 +158,17 @@ private:
     void paintHatch(const zu::drafting::Hatch& hatch, const Pen& pen, const Context& context);
     void paintPatternLines(
         const zu::drafting::Hatch& hatch, const QPainterPath& area, const Context& context);
+    QRectF inView(const QRectF& box) const;
+    void paintClipped(const std::vector<QLineF>& lines, const QPainterPath& area, QRgb colour);
     void fill(const QPainterPath& path, const Pen& pen, const Context& context);
 
     // A path in drawing units, drawn in the pen's dash pattern.
     void stroke(const std::vector<QPointF>& path, const Pen& pen, const Context& context);
     // The same in pixels, at `pixelsPerUnit` for the pattern's size.
     void strokeScreen(const std::vector<QPointF>& path, const Pen& pen, double pixelsPerUnit);
+    // An endless line in pixels, from `from` steps along `along` on.
+    void strokeEndless(
+        const QPointF& base, const QPointF& along, double from, const Pen& pen, double ppu);
     void strokePiece(const zu::drafting::Piece& piece, const Pen& pen, const Context& context);
     std::vector<QPointF> arcPath(const QPointF& centre, double radius, double start, double sweep,
         const Context& context) const;
