@@ -123,10 +123,10 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    // After a pan or zoom the grid and the drawing are painted again: at the extents,
+    // The grid and the drawing painted whole, as after a zoom: at the extents,
     // and zoomed in on a tenth of the drawing's width.
     const auto repaint = bench::millisecondsEach(kRepaints, [&] {
-        view.setTransform(view.transform());
+        view.refresh(); // the scene painted whole
         view.render(&image);
     });
     const auto zoomedTo = [&](double share) {
@@ -136,7 +136,7 @@ int main(int argc, char* argv[])
             ViewTransform::pixelArea(QRect(QPoint(), kViewSize)));
         view.setTransform(zoomed);
         return bench::millisecondsEach(kRepaints, [&] {
-            view.setTransform(view.transform());
+            view.refresh();
             view.render(&image);
         });
     };

@@ -27,38 +27,34 @@ int splineSegments(const std::vector<QPointF>& polygon, double pixelsPerUnit)
 std::vector<QPointF> screenArc(const QPointF& centre, double radius, double start, double sweep)
 {
     int n = segmentsFor(sweep, radius);
+    const bool whole = sweep == dr::kTwoPi && start == 0.0 && n >= 4;
+    if (whole)
+        n = (n + 3) / 4 * 4;
+    // Each point the last turned by one step: two products instead of a cosine and a sine.
+    const double step = sweep / n;
+    const double c = std::cos(step), s = std::sin(step);
     std::vector<QPointF> points;
-    if (sweep != dr::kTwoPi || start != 0.0 || n < 4) {
-        points.reserve(std::size_t(n) + 1);
-        for (int i = 0; i <= n; ++i) {
-            const double t = start + sweep * i / n;
-            points.emplace_back(
-                centre.x() + radius * std::cos(t), centre.y() - radius * std::sin(t));
+    points.reserve(std::size_t(n) + 1);
+    double x = radius * std::cos(start), y = radius * std::sin(start);
+    for (int i = 0; i <= n; ++i) {
+        points.emplace_back(centre.x() + x, centre.y() - y);
+        const double turned = x * c - y * s;
+        y = x * s + y * c;
+        x = turned;
+    }
+    if (whole) {
+        // A whole circle from its first quadrant mirrored: its four extremes on exact
+        // offsets, and the same on every side.
+        const int quarter = n / 4;
+        for (int i = 0; i <= quarter; ++i) {
+            const QPointF q = points[std::size_t(i)] - centre;
+            const double qx = i == quarter ? 0.0 : q.x(), qy = i == 0 ? 0.0 : q.y();
+            points[std::size_t(i)] = centre + QPointF(qx, qy);
+            points[std::size_t(2 * quarter - i)] = centre + QPointF(-qx, qy);
+            points[std::size_t(2 * quarter + i)] = centre + QPointF(-qx, -qy);
+            points[std::size_t(4 * quarter - i)] = centre + QPointF(qx, -qy);
         }
-        return points;
     }
-    // A whole circle from one quadrant mirrored: its four extremes on exact offsets, and
-    // the same on every side.
-    const int quarter = (n + 3) / 4;
-    std::vector<QPointF> q(std::size_t(quarter) + 1);
-    for (int i = 0; i <= quarter; ++i) {
-        const double t = dr::kPi / 2.0 * i / quarter;
-        q[std::size_t(i)] = i == 0 ? QPointF(radius, 0.0)
-            : i == quarter         ? QPointF(0.0, radius)
-                                   : QPointF(radius * std::cos(t), radius * std::sin(t));
-    }
-    points.reserve(std::size_t(4 * quarter) + 1);
-    const auto add
-        = [&](double x, double y) { points.emplace_back(centre.x() + x, centre.y() - y); };
-    for (int i = 0; i < quarter; ++i)
-        add(q[std::size_t(i)].x(), q[std::size_t(i)].y());
-    for (int i = 0; i < quarter; ++i)
-        add(-q[std::size_t(quarter - i)].x(), q[std::size_t(quarter - i)].y());
-    for (int i = 0; i < quarter; ++i)
-        add(-q[std::size_t(i)].x(), -q[std::size_t(i)].y());
-    for (int i = 0; i < quarter; ++i)
-        add(q[std::size_t(quarter - i)].x(), -q[std::size_t(quarter - i)].y());
-    points.push_back(points.front());
     return points;
 }
 

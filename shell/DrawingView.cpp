@@ -73,10 +73,13 @@ private:
     QList<QLineF> m_major;
 };
 
-// On whole pixels, so that a line is one pixel wide and a dot one pixel.
+// On whole pixels, so that a line is one pixel wide and a dot one pixel. A half pixel
+// rounds up, also where the view's arithmetic left it a rounding error short: a pan by
+// whole pixels moves the grid by as many.
 QPointF onPixel(const QPointF& at)
 {
-    return QPointF(std::round(at.x()), std::round(at.y()));
+    constexpr double kNoise = 1e-9;
+    return QPointF(std::floor(at.x() + 0.5 + kNoise), std::floor(at.y() + 0.5 + kNoise));
 }
 
 // Whether the view shows so much of the drawing that walking all of it costs less than

@@ -426,13 +426,21 @@ void EntityPainter::paintShape(const dr::Entity& entity, const Pen& pen, const L
                 shape.controlPoints.empty() ? shape.fitPoints : shape.controlPoints)
                 polygon.push_back(p.plan());
             stroke(dr::splinePath(shape, splineSegments(polygon, ppu)), pen, context);
-        } else if constexpr (std::is_same_v<Kind, dr::Text>) {
-            TextPainter::paintText(
-                m_painter, context.toScreen, shape, m_drawing.textStyle(shape.style), colour);
-        } else if constexpr (std::is_same_v<Kind, dr::MText>) {
-            TextPainter::paintMText(m_painter, context.toScreen, shape,
-                m_drawing.textStyle(shape.style), colour,
-                [&](const dr::Colour& c) { return QColor::fromRgba(colourOf(c, layer, context)); });
+        } else if constexpr (std::is_same_v<Kind, dr::Text> || std::is_same_v<Kind, dr::MText>) {
+            const dr::TextStyle* style = m_drawing.textStyle(shape.style);
+            if (TextPainter::heightOf(shape, style) * ppu < TextPainter::kTinyPixels) {
+                if (const std::optional<QLineF> line = TextPainter::midline(shape, style))
+                    strokeScreen(
+                        { context.toScreen.map(line->p1()), context.toScreen.map(line->p2()) },
+                        Pen { pen.colour, nullptr, 1.0 }, ppu);
+            } else if constexpr (std::is_same_v<Kind, dr::Text>) {
+                TextPainter::paintText(m_painter, context.toScreen, shape, style, colour);
+            } else {
+                TextPainter::paintMText(
+                    m_painter, context.toScreen, shape, style, colour, [&](const dr::Colour& c) {
+                        return QColor::fromRgba(colourOf(c, layer, context));
+                    });
+            }
         } else if constexpr (std::is_same_v<Kind, dr::Insert>) {
             if (context.depth >= dr::kDeepestBlockNesting)
                 return;
@@ -566,10 +574,10 @@ void EntityPainter::paintInsert(
                 const QRectF onScreen = copy.toScreen.mapRect(*box);
                 if (!dr::boxesMeet(onScreen, m_area))
                     continue;
-                // A copy smaller than a pixel is a dot.
-                if (onScreen.width() < 1.0 && onScreen.height() < 1.0) {
+                // A copy of a few pixels is its box.
+                if (onScreen.width() < PieceBatch::kTiny && onScreen.height() < PieceBatch::kTiny) {
                     m_batch.setPen(inner.colour, 1);
-                    m_batch.dot(onScreen.center());
+                    m_batch.screenBox(onScreen);
                     continue;
                 }
             }
@@ -656,6 +664,12 @@ void EntityPainter::paintHatch(const dr::Hatch& hatch, const Pen& pen, const Con
     area.setFillRule(Qt::OddEvenFill); // holes and islands by turns
     for (const dr::HatchLoop& loop : hatch.loops)
         area.addPath(loopPath(loop, context));
+    // A hatch of a few pixels is the box it fills.
+    const QRectF box = area.boundingRect();
+    if (!area.isEmpty() && box.width() < PieceBatch::kTiny && box.height() < PieceBatch::kTiny) {
+        m_batch.screenBox(box);
+        return;
+    }
     if (hatch.solid) {
         fill(area, pen, context);
         return;
@@ -671,7 +685,6 @@ void EntityPainter::paintHatch(const dr::Hatch& hatch, const Pen& pen, const Con
     for (const QPolygonF& polygon : area.toSubpathPolygons())
         strokeScreen(std::vector<QPointF>(polygon.begin(), polygon.end()), pen, ppu);
     const double spacing = 3.175 * std::fabs(hatch.scale) * ppu;
-    const QRectF box = area.boundingRect();
     if (!(spacing >= 3.0) || !dr::boxesMeet(box, m_area))
         return;
     const QPointF along(
@@ -907,9 +920,9 @@ std::optional<QRectF> EntityPainter::shapeBox(const dr::Shape& shape, int depth)
         return inner ? std::optional<QRectF>(dr::insertTransform(*insert, *block).mapRect(*inner))
                      : std::nullopt;
     }
-    if ((dr::shapeAs<dr::Text>(shape) != nullptr) || (dr::shapeAs<dr::MText>(shape) != nullptr)
-        || (dr::shapeAs<dr::Hatch>(shape) != nullptr)
-        || (dr::shapeAs<dr::Dimension>(shape) != nullptr)
+    if (const auto* text = dr::shapeAs<dr::Text>(shape))
+        return TextPainter::textBox(*text, m_drawing.textStyle(text->style));
+    if ((dr::shapeAs<dr::MText>(shape) != nullptr) || (dr::shapeAs<dr::Dimension>(shape) != nullptr)
         || (dr::shapeAs<dr::ConstructionLine>(shape) != nullptr)
         || (dr::shapeAs<dr::Ray>(shape) != nullptr))
         return std::nullopt; // unknown: the block is not culled

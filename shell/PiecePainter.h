@@ -236,8 +236,10 @@ public:
                 QImage::Format_ARGB32_Premultiplied);
             m_dots.fill(Qt::transparent);
         }
-        const double x = at.x() - m_area.left();
-        const double y = at.y() - m_area.top();
+        // A rounding error short of a pixel's edge is on it (PixelLines).
+        constexpr double kNoise = 1e-9;
+        const double x = at.x() - m_area.left() + kNoise;
+        const double y = at.y() - m_area.top() + kNoise;
         if (!(x >= 0.0 && y >= 0.0 && x < m_dots.width() && y < m_dots.height()))
             return;
         // Not negative here, so the casts round down.

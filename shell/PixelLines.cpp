@@ -13,11 +13,15 @@ namespace {
 // fixed point of it stays far inside 64 bits.
 constexpr double kFar = 16777216.0;
 
+// What the view's arithmetic may miss a whole pixel by: an end a rounding error short of
+// a pixel's edge is on it, wherever a pan by whole pixels took it.
+constexpr double kNoise = 1e-9;
+
 // Pixels in 26.6 fixed point, rounded down: the same steps wherever the line lies. (The
 // painter cuts towards zero, which only differs left of and above the image.)
 std::int64_t toFixed(double pixels)
 {
-    return std::int64_t(std::floor(pixels * 64.0));
+    return std::int64_t(std::floor(pixels * 64.0 + 64.0 * kNoise));
 }
 
 bool isStraightFormat(QImage::Format format)
@@ -122,24 +126,36 @@ void PixelLines::draw(const QLineF& line)
     }
     double x1 = p1.x(), y1 = p1.y(), x2 = p2.x(), y2 = p2.y();
     // A line through infinity or with no number in it is not drawn, as the painter does not.
-    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)
-        || !nearEnough(x1, y1, x2, y2))
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
+        return;
+    const bool far
+        = std::max(std::max(std::fabs(x1), std::fabs(x2)), std::max(std::fabs(y1), std::fabs(y2)))
+        > kFar;
+    if (far && !nearEnough(x1, y1, x2, y2))
         return;
     const double span = std::max(std::fabs(x2 - x1), std::fabs(y2 - y1));
-    const int runs = span > kLongestRun ? int(std::ceil(span / kLongestRun)) : 1;
+    if (span <= kLongestRun) {
+        if (reaches(x1, y1, x2, y2))
+            drawRun(toFixed(x1), toFixed(y1), toFixed(x2), toFixed(y2));
+        return;
+    }
     // The pieces' ends lie at fixed shares of the line, whichever part of it is in view.
+    const int runs = int(std::ceil(span / kLongestRun));
     double fromX = x1, fromY = y1;
     for (int i = 1; i <= runs; ++i) {
         const double toX = i == runs ? x2 : x1 + (x2 - x1) * i / runs;
         const double toY = i == runs ? y2 : y1 + (y2 - y1) * i / runs;
-        if (std::max(fromX, toX) >= m_clip.left() - 1.0
-            && std::min(fromX, toX) <= m_clip.right() + 2.0
-            && std::max(fromY, toY) >= m_clip.top() - 1.0
-            && std::min(fromY, toY) <= m_clip.bottom() + 2.0)
+        if (reaches(fromX, fromY, toX, toY))
             drawRun(toFixed(fromX), toFixed(fromY), toFixed(toX), toFixed(toY));
         fromX = toX;
         fromY = toY;
     }
+}
+
+bool PixelLines::reaches(double x1, double y1, double x2, double y2) const
+{
+    return std::max(x1, x2) >= m_clip.left() - 1.0 && std::min(x1, x2) <= m_clip.right() + 2.0
+        && std::max(y1, y2) >= m_clip.top() - 1.0 && std::min(y1, y2) <= m_clip.bottom() + 2.0;
 }
 
 void PixelLines::drawRun(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
@@ -153,7 +169,7 @@ void PixelLines::drawRun(std::int64_t x1, std::int64_t y1, std::int64_t x2, std:
 void PixelLines::drawPoint(double x, double y)
 {
     if (std::isfinite(x) && std::isfinite(y) && std::abs(x) < 1e9 && std::abs(y) < 1e9)
-        set(int(std::floor(x + 0.5)), int(std::floor(y + 0.5))); // as qRound, but alike everywhere
+        set(int(std::floor(x + 0.5 + kNoise)), int(std::floor(y + 0.5 + kNoise))); // as qRound
 }
 
 void PixelLines::drawSteps(std::int64_t major1, std::int64_t minor1, std::int64_t major2,

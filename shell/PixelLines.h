@@ -43,6 +43,8 @@ public:
 
 private:
     void drawPoint(double x, double y);
+    // Whether a line between the points may set a pixel within the clip.
+    bool reaches(double x1, double y1, double x2, double y2) const;
     // A line of at most kLongestRun pixels along its longer axis, ends in 26.6 fixed point.
     void drawRun(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
     // Steps along the longer axis (`major`), one pixel each; `transposed` says that the

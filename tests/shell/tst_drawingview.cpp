@@ -689,7 +689,8 @@ namespace {
 
 // Seeded objects of every kind that a pan meets at the view's edges: long and short lines
 // in several colours, circles, arcs, turned texts, a hatch of lines and a solid one,
-// points, a construction line and a ray; some with a heavy lineweight and a dash pattern.
+// points, a construction line and a ray, inserts of a block with a text; some with a heavy
+// lineweight and a dash pattern.
 std::vector<zu::drafting::Entity> objectsAcrossTheView()
 {
     namespace dr = zu::drafting;
@@ -746,6 +747,14 @@ std::vector<zu::drafting::Entity> objectsAcrossTheView()
     ray.base = { 12.1, 9.7 };
     ray.direction = { -0.28, 0.96 };
     add(ray, 7);
+    for (int i = 0; i < 30; ++i) {
+        dr::Insert mark;
+        mark.block = QStringLiteral("MARK");
+        mark.position = QPointF(x(random), y(random));
+        mark.rotation = turn(random);
+        mark.xScale = mark.yScale = size(random) / 2;
+        add(mark, i);
+    }
     return objects;
 }
 
@@ -770,11 +779,15 @@ QString firstDifference(const QImage& expected, const QImage& actual)
 void tst_DrawingView::aPanShowsWhatAFullRepaintShows_data()
 {
     QTest::addColumn<QVariantMap>("variables");
-    QTest::newRow("the drawing over the grid") << QVariantMap { { "GRIDMODE", 1 } };
+    QTest::addColumn<QRectF>("shown");
+    const QRectF near(0, 0, 30, 20);
+    QTest::newRow("the drawing over the grid") << QVariantMap { { "GRIDMODE", 1 } } << near;
     QTest::newRow("over a dot grid, within the limits")
-        << QVariantMap { { "GRIDMODE", 1 }, { "GRIDSTYLE", 1 }, { "GRIDDISPLAY", 0 } };
+        << QVariantMap { { "GRIDMODE", 1 }, { "GRIDSTYLE", 1 }, { "GRIDDISPLAY", 0 } } << near;
     QTest::newRow("lineweights shown, points as figures")
-        << QVariantMap { { "LWDISPLAY", 1 }, { "PDMODE", 35 }, { "PDSIZE", 0.8 } };
+        << QVariantMap { { "LWDISPLAY", 1 }, { "PDMODE", 35 }, { "PDSIZE", 0.8 } } << near;
+    QTest::newRow("zoomed out, what spans a few pixels drawn as its box")
+        << QVariantMap { { "GRIDMODE", 1 } } << QRectF(-150, -100, 300, 200);
 }
 
 // Arrow keys and the middle button, both ways, each pan by whole pixels: the view moves
@@ -783,6 +796,7 @@ void tst_DrawingView::aPanShowsWhatAFullRepaintShows()
 {
     namespace dr = zu::drafting;
     QFETCH(QVariantMap, variables);
+    QFETCH(QRectF, shown);
     zutest::TestHost host;
     host.plant("GRIDMODE", 0);
     for (auto it = variables.cbegin(); it != variables.cend(); ++it)
@@ -793,13 +807,23 @@ void tst_DrawingView::aPanShowsWhatAFullRepaintShows()
     dashed.name = QStringLiteral("DASHED");
     dashed.pattern = { 0.9, -0.3 };
     tables.linetypes = { dashed };
+    dr::Block mark;
+    mark.name = QStringLiteral("MARK");
+    dr::Text label;
+    label.text = QStringLiteral("A1");
+    label.position = QPointF(0.5, 0.5);
+    label.height = 1.0;
+    mark.entities = { dr::Entity { 0, dr::Circle { { 0, 0 }, 1 }, QStringLiteral("0"), {} },
+        dr::Entity { 0, dr::Line { { -1.5, 0 }, { 1.5, 0 } }, QStringLiteral("0"), {} },
+        dr::Entity { 0, label, QStringLiteral("0"), {} } };
+    tables.blocks = { mark };
     commands.drawing() = dr::Drawing::fromEntities(objectsAcrossTheView(), tables);
     DrawingView view(host.host().vars());
     view.resize(300, 200);
     view.setCommands(&commands);
     view.refresh();
     ViewTransform transform;
-    transform.fit(QRectF(0, 0, 30, 20), ViewTransform::pixelArea(view.rect()));
+    transform.fit(shown, ViewTransform::pixelArea(view.rect()));
     view.setTransform(transform);
     QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
     view.render(&image);
