@@ -504,7 +504,11 @@ bool DrawingView::paintDrawing(
         // An object the index finds more than once, piece by piece, is drawn once; those
         // whose pieces do not cover all they draw are looked at too.
         zu::drafting::EntityId last = zu::drafting::kNoEntity;
-        std::vector<zu::drafting::EntityId> found = m_repaint.notCovered(drawing);
+        std::vector<zu::drafting::EntityId> found;
+        for (const RepaintCache::Loose& loose : m_repaint.notCovered(drawing, entities)) {
+            if (!loose.box || zu::drafting::boxesMeet(*loose.box, seen))
+                found.push_back(loose.id);
+        }
         for (const zu::drafting::IndexKey& key : drawing.query(seen)) {
             if (key.entity != last)
                 found.push_back(key.entity);

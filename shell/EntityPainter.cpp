@@ -121,6 +121,17 @@ std::pair<double, double> spread(const QRectF& box, const QPointF& origin, const
     return { low, high };
 }
 
+// A piece's box for culling: an arc's circle's, which takes no sines.
+template <class Kind> QRectF cullBox(const Kind& piece)
+{
+    if constexpr (std::is_same_v<Kind, dr::Arc>) {
+        const QPointF reach(piece.radius, piece.radius);
+        return QRectF(piece.center - reach, piece.center + reach);
+    } else {
+        return dr::boundingBox(dr::Piece(piece));
+    }
+}
+
 } // namespace
 
 DrawingLook DrawingLook::fromVars(const zu::SysVars& vars, const QColor& ink)
@@ -222,8 +233,11 @@ EntityPainter::Pen EntityPainter::penOf(
     const dr::EntityProperties& p = entity.properties;
     // Neighbouring objects mostly look alike: the last pen serves again.
     PenMemo& memo = m_penMemo;
-    if (memo.valid && context.top && memo.layer == &layer && memo.colour == p.colour
+    if (memo.valid && memo.top == context.top && memo.layer == &layer && memo.colour == p.colour
         && memo.lineweight == p.lineweight && memo.linetypeScale == p.linetypeScale
+        && (context.top
+            || (memo.byBlockColour == context.colour && memo.byBlockLinetype == context.linetype
+                && memo.byBlockLineweight == context.lineweight))
         && sameText(memo.linetype, p.linetype)) {
         m_batch.setPen(memo.pen.colour, memo.width);
         return memo.pen;
@@ -245,9 +259,8 @@ EntityPainter::Pen EntityPainter::penOf(
         width = std::max(1, int(std::lround(weight / 100.0 * kPixelsPerMillimetre)));
     }
     m_batch.setPen(pen.colour, width);
-    if (context.top)
-        memo = PenMemo { true, &layer, p.colour, p.lineweight, p.linetypeScale, p.linetype, pen,
-            width };
+    memo = PenMemo { true, context.top, context.colour, context.linetype, context.lineweight,
+        &layer, p.colour, p.lineweight, p.linetypeScale, p.linetype, pen, width };
     return pen;
 }
 
@@ -268,14 +281,15 @@ bool RepaintCache::coveredByPieces(const dr::Shape& shape)
         || (spline && !spline->controlPoints.empty());
 }
 
-const std::vector<dr::EntityId>& RepaintCache::notCovered(const dr::Drawing& drawing)
+const std::vector<RepaintCache::Loose>& RepaintCache::notCovered(
+    const dr::Drawing& drawing, EntityPainter& boxes)
 {
     if (m_notCoveredAt == drawing.changeCount())
         return m_notCovered;
     m_notCovered.clear();
     for (const auto& [id, entity] : drawing.entities()) {
         if (!coveredByPieces(entity.shape))
-            m_notCovered.push_back(id);
+            m_notCovered.push_back({ id, boxes.boxOf(entity.shape) });
     }
     m_notCoveredAt = drawing.changeCount();
     return m_notCovered;
@@ -334,7 +348,7 @@ void EntityPainter::paintAll(const std::optional<QRectF>& seen, RepaintCache& ca
         }
         ++i;
         if (!fits && !line && !RepaintCache::coveredByPieces(entity.shape))
-            cache.m_notCovered.push_back(id);
+            cache.m_notCovered.push_back({ id, shapeBox(entity.shape, 0) });
         const LayerLook* layer = effectiveLayer(entity, top);
         if (!layer || (!layer->on && !dr::shapeAs<dr::Insert>(entity.shape))) {
             if (!fits)
@@ -386,7 +400,7 @@ void EntityPainter::paintShape(const dr::Entity& entity, const Pen& pen, const L
     // The drawing's own lines, circles and arcs in a solid line: straight to the batch.
     const auto exact = [&](const auto& piece) {
         using Kind = std::decay_t<decltype(piece)>;
-        if (seen && !dr::boxesMeet(dr::boundingBox(dr::Piece(piece)), *seen))
+        if (seen && !dr::boxesMeet(cullBox(piece), *seen))
             return;
         if (context.top && solid && !std::is_same_v<Kind, dr::PointEntity>)
             m_batch(piece);

@@ -38,6 +38,8 @@ struct DrawingLook {
 // drawing's own objects' pens in drawing order (a repaint then reads no names), and the
 // objects whose pieces in the index do not cover all they draw (texts, inserts, fills,
 // splines through fit points), which a repaint of part of the view looks at besides.
+class EntityPainter;
+
 class RepaintCache {
 public:
     void clear()
@@ -45,8 +47,14 @@ public:
         m_valid = false;
         m_notCoveredAt.reset();
     }
+    // One of them and the box it draws within (none: unknown), in drawing units.
+    struct Loose {
+        zu::drafting::EntityId id;
+        std::optional<QRectF> box;
+    };
     // Walks the drawing for them only when no full repaint has found them.
-    const std::vector<zu::drafting::EntityId>& notCovered(const zu::drafting::Drawing& drawing);
+    const std::vector<Loose>& notCovered(
+        const zu::drafting::Drawing& drawing, EntityPainter& boxes);
 
 private:
     friend class EntityPainter;
@@ -72,7 +80,7 @@ private:
     std::vector<Entry> m_entries;
     std::vector<Pattern> m_patterns;
     std::optional<std::uint64_t> m_notCoveredAt; // the change count it was found at
-    std::vector<zu::drafting::EntityId> m_notCovered;
+    std::vector<Loose> m_notCovered;
 };
 
 class EntityPainter {
@@ -96,6 +104,9 @@ public:
     void paintAll(const std::optional<QRectF>& seen, RepaintCache& cache);
     // Draws what is gathered.
     void finish();
+
+    // The box a drawing's own object draws within, in drawing units; none where unknown.
+    std::optional<QRectF> boxOf(const zu::drafting::Shape& shape) { return shapeBox(shape, 0); }
 
     // Whether every object was drawn as itself: none as its box for want of block copies.
     bool drewAll() const { return m_copiesLeft > 0; }
@@ -128,9 +139,14 @@ private:
         double linetypeScale;
     };
 
-    // The pen of the last of the drawing's own objects, and what it was made of.
+    // The pen of the last object drawn, and what it was made of: its own looks and what
+    // the insert that places it hands on.
     struct PenMemo {
         bool valid = false;
+        bool top = true;
+        QRgb byBlockColour = 0;
+        const zu::drafting::Linetype* byBlockLinetype = nullptr;
+        int byBlockLineweight = 0;
         const LayerLook* layer = nullptr;
         zu::drafting::Colour colour;
         int lineweight = 0;

@@ -150,8 +150,9 @@ public:
             dot(screen(arc.center));
             return;
         }
-        const QRectF box = zu::drafting::boundingBox(zu::drafting::Piece(arc));
-        if (box.width() * m_scale < kTiny && box.height() * m_scale < kTiny) {
+        // Its box lies within its circle's: only a small circle's arc is measured.
+        if (2.0 * radius < kTiny) {
+            const QRectF box = zu::drafting::boundingBox(zu::drafting::Piece(arc));
             screenBox(QRectF(screen(box.topLeft()), screen(box.bottomRight())));
             return;
         }

@@ -231,11 +231,25 @@ void TextPainter::paintText(QPainter* painter, const QTransform& toScreen, const
     const Measured m = measured(styleFont(style));
     const double advance = QFontMetricsF(m.font).horizontalAdvance(shown);
     const Placement p = placementOf(text, height, m, advance);
+    const QTransform full = p.local * toScreen;
     painter->save();
-    painter->setTransform(p.local * toScreen);
-    painter->setFont(m.font);
     painter->setPen(colour);
-    painter->drawText(QPointF(p.x, p.baseline), shown);
+    // Upright, unstretched and unslanted, as most texts stand: the font at its size in
+    // whole pixels, without a transform, so that the painter draws the glyphs it keeps
+    // for that size instead of shaping each text's outlines anew.
+    const double pixels = full.m11() * kReferencePixels;
+    if (full.type() <= QTransform::TxScale && full.m11() > 0.0
+        && std::fabs(full.m11() - full.m22()) <= 1e-9 * full.m11() && pixels < 4096.0) {
+        QFont font = m.font;
+        font.setPixelSize(std::max(1, int(std::lround(pixels))));
+        painter->setTransform(QTransform());
+        painter->setFont(font);
+        painter->drawText(full.map(QPointF(p.x, p.baseline)), shown);
+    } else {
+        painter->setTransform(full);
+        painter->setFont(m.font);
+        painter->drawText(QPointF(p.x, p.baseline), shown);
+    }
     painter->restore();
 }
 
