@@ -21,7 +21,10 @@ constexpr double kNoise = 1e-9;
 // painter cuts towards zero, which only differs left of and above the image.)
 std::int64_t toFixed(double pixels)
 {
-    return std::int64_t(std::floor(pixels * 64.0 + 64.0 * kNoise));
+    // Within kFar, the biased value is positive, where the cast rounds down as floor()
+    // does, without its call.
+    constexpr double kBias = 4.0 * kFar * 64.0;
+    return std::int64_t(pixels * 64.0 + (64.0 * kNoise + kBias)) - std::int64_t(kBias);
 }
 
 bool isStraightFormat(QImage::Format format)
@@ -125,22 +128,21 @@ void PixelLines::draw(const QLineF& line)
         return;
     }
     double x1 = p1.x(), y1 = p1.y(), x2 = p2.x(), y2 = p2.y();
-    // A line through infinity or with no number in it is not drawn, as the painter does not.
-    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
-        return;
-    const bool far
-        = std::max(std::max(std::fabs(x1), std::fabs(x2)), std::max(std::fabs(y1), std::fabs(y2)))
-        > kFar;
-    if (far && !nearEnough(x1, y1, x2, y2))
-        return;
-    const double span = std::max(std::fabs(x2 - x1), std::fabs(y2 - y1));
-    if (span <= kLongestRun) {
+    double span = std::max(std::fabs(x2 - x1), std::fabs(y2 - y1));
+    // Most lines: short, near the image, every number finite (a comparison with no number
+    // in it is false).
+    if (span <= kLongestRun && std::fabs(x1) <= kFar && std::fabs(y1) <= kFar) {
         if (reaches(x1, y1, x2, y2))
             drawRun(toFixed(x1), toFixed(y1), toFixed(x2), toFixed(y2));
         return;
     }
+    // A line through infinity or with no number in it is not drawn, as the painter does not.
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)
+        || !nearEnough(x1, y1, x2, y2))
+        return;
+    span = std::max(std::fabs(x2 - x1), std::fabs(y2 - y1));
     // The pieces' ends lie at fixed shares of the line, whichever part of it is in view.
-    const int runs = int(std::ceil(span / kLongestRun));
+    const int runs = std::max(1, int(std::ceil(span / kLongestRun)));
     double fromX = x1, fromY = y1;
     for (int i = 1; i <= runs; ++i) {
         const double toX = i == runs ? x2 : x1 + (x2 - x1) * i / runs;
@@ -180,7 +182,11 @@ void PixelLines::drawSteps(std::int64_t major1, std::int64_t minor1, std::int64_
         std::swap(minor1, minor2);
     }
     // 16.16 fixed point, cut towards zero as the painter's quotient is.
-    const std::int64_t step = (minor2 - minor1) * 65536 / (major2 - major1);
+    const std::int64_t rise = minor2 - minor1, run = major2 - major1;
+    // A 32-bit division where the numbers allow it: a 64-bit one costs several times more.
+    const std::int64_t step = std::abs(rise) <= 0x7fff && run <= 0x7fffffff
+        ? std::int64_t(int(rise) * 65536 / int(run))
+        : rise * 65536 / run;
     // The square caps: half a pixel further at each end.
     major1 -= 32;
     major2 += 32;
@@ -203,20 +209,28 @@ void PixelLines::drawSteps(std::int64_t major1, std::int64_t minor1, std::int64_
         at = majorLow;
     }
     const std::int64_t stop = std::min(end, majorHigh);
+    if (at >= stop)
+        return;
+    const std::int64_t last = minor + (stop - 1 - at) * step;
+    // Within the image the steps fit 32 bits, where the loop runs faster.
+    if (std::max(std::abs(minor), std::abs(last)) >= (std::int64_t(1) << 30))
+        return;
     QRgb* const bits = reinterpret_cast<QRgb*>(m_bits);
     const qsizetype stride = m_stride / qsizetype(sizeof(QRgb));
     const QRgb colour = m_colour;
+    int m = int(minor);
+    const int delta = int(step);
+    const int low = int(minorLow);
+    const unsigned span = unsigned(minorHigh - minorLow);
     if (transposed) {
-        for (; at < stop; ++at, minor += step) {
-            const std::int64_t x = minor >> 16;
-            if (x >= minorLow && x < minorHigh)
-                bits[at * stride + x] = colour;
+        for (int i = int(at); i < int(stop); ++i, m += delta) {
+            if (unsigned((m >> 16) - low) < span)
+                bits[i * stride + (m >> 16)] = colour;
         }
     } else {
-        for (; at < stop; ++at, minor += step) {
-            const std::int64_t y = minor >> 16;
-            if (y >= minorLow && y < minorHigh)
-                bits[y * stride + at] = colour;
+        for (int i = int(at); i < int(stop); ++i, m += delta) {
+            if (unsigned((m >> 16) - low) < span)
+                bits[(m >> 16) * stride + i] = colour;
         }
     }
 }
