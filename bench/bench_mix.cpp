@@ -10,18 +10,17 @@
 //   cmake --build <build> --target bench_mix && taskset -c 14 <build>/bench/bench_mix
 
 #include "BenchDrawing.h"
+#include "BenchHost.h"
 #include "BenchTiming.h"
 #include "CurvePaths.h"
 #include "DrawingCommands.h"
 #include "DrawingView.h"
-#include "Host.h"
 #include "ViewTransform.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -308,14 +307,12 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    zu::HostOptions options;
-    options.profileDir = dir.filePath(QStringLiteral("profile"));
-    zu::Host host(options); // its settings as a new user's: the grid off
+    bench::ScratchHost scratch; // its settings as a new user's: the grid off
+    zu::Host& host = scratch.host;
+    // The benchmark changes the drawing itself: no command asks or says anything.
     DrawingCommands::Prompter prompter;
     prompter.ask = [](const QString&, QString&) { return false; };
-    prompter.say = [](const QString&) {};
-    prompter.fail = [](const QString&) {};
+    prompter.say = prompter.fail = [](const QString&) {};
     DrawingCommands commands(prompter, host.vars());
     MakeUp makeUp;
     dr::DrawingTables tables;
