@@ -125,7 +125,6 @@ private:
     void setInput(const Input& input);
     void endInput();
     void addInCommand(const zu::drafting::Shape& shape);
-    std::optional<zu::drafting::EntityId> pick(const QPointF& point) const;
     bool askRadius(const QPointF& center, double& radius);
 
     Prompter m_prompter;
