@@ -148,6 +148,17 @@ void DrawingCommands::endInput()
     setInput(Input());
 }
 
+bool DrawingCommands::askValue(const QString& prompt, QString& reply)
+{
+    const Input was = m_input;
+    Input asking = was;
+    asking.value = true;
+    setInput(asking);
+    const bool answered = m_prompter.ask(prompt, reply);
+    setInput(was);
+    return answered;
+}
+
 // The one-off snap holds for the point this prompt gives, whatever the reply.
 DrawingCommands::Reply DrawingCommands::askPoint(
     const QString& prompt, const QStringList& keywords, QPointF& point, QString& keyword)
@@ -309,8 +320,7 @@ bool DrawingCommands::askRadius(const QPointF& center, double& radius)
 {
     for (;;) {
         QString reply;
-        if (!m_prompter.ask(tr("Specify radius of circle or a point on it:"), reply)
-            || reply.isEmpty())
+        if (!askValue(tr("Specify radius of circle or a point on it:"), reply) || reply.isEmpty())
             return false;
         std::optional<double> value = TypedPoint::readDistance(reply);
         QString why;

@@ -204,23 +204,26 @@ std::vector<dr::EntityId> EditingCommands::selectObjects(const QString& first)
     // The chosen ids in the order they were chosen, and as a set: a window can take a
     // hundred thousand.
     std::unordered_set<dr::EntityId> taken;
-    const auto take = [&](const std::vector<dr::EntityId>& ids) {
+    // A pick or a window with Shift held takes out in adding mode, as at "Command:".
+    const auto take = [&](const std::vector<dr::EntityId>& ids, bool picked = false) {
+        const bool out
+            = removing != (picked && QGuiApplication::keyboardModifiers() & Qt::ShiftModifier);
         int changed = 0;
         for (dr::EntityId id : ids) {
-            if (removing) {
+            if (out) {
                 changed += int(taken.erase(id));
             } else if (taken.insert(id).second) {
                 chosen.push_back(id);
                 ++changed;
             }
         }
-        if (removing && changed > 0) {
+        if (out && changed > 0) {
             chosen.erase(std::remove_if(chosen.begin(), chosen.end(),
                              [&](dr::EntityId id) { return taken.count(id) == 0; }),
                 chosen.end());
         }
         m_drawing.m_prompter.say(
-            removing ? tr("%n removed", nullptr, changed) : tr("%n found", nullptr, changed));
+            out ? tr("%n removed", nullptr, changed) : tr("%n found", nullptr, changed));
     };
     m_drawing.setInput(
         { true, std::nullopt, std::nullopt, DrawingCommands::Input::Band::None, true });
@@ -245,9 +248,9 @@ std::vector<dr::EntityId> EditingCommands::selectObjects(const QString& first)
             else
                 take({ drawing.entities().rbegin()->first });
         } else if (upper == QLatin1String("W") || upper == QLatin1String("WINDOW")) {
-            take(chooseCorners(true));
+            take(chooseCorners(true), true);
         } else if (upper == QLatin1String("C") || upper == QLatin1String("CROSSING")) {
-            take(chooseCorners(false));
+            take(chooseCorners(false), true);
         } else if (upper == QLatin1String("F") || upper == QLatin1String("FENCE")) {
             take(chooseFence());
         } else if (upper == QLatin1String("P") || upper == QLatin1String("PREVIOUS")) {
@@ -273,7 +276,7 @@ std::vector<dr::EntityId> EditingCommands::selectObjects(const QString& first)
                 continue;
             }
             if (const auto id = dr::pickAt(drawing, *at, m_drawing.m_pickRadius))
-                take({ *id });
+                take({ *id }, true);
             else
                 m_drawing.m_prompter.fail(tr("No object at that point."));
         }
@@ -348,7 +351,7 @@ std::optional<double> EditingCommands::askNumber(
 {
     for (;;) {
         QString reply;
-        if (!m_drawing.m_prompter.ask(prompt, reply))
+        if (!m_drawing.askValue(prompt, reply))
             return std::nullopt;
         if (reply.isEmpty() && fallback)
             return fallback;
@@ -461,7 +464,7 @@ void EditingCommands::byAmount(const Amount& a)
     bool keep = false;
     for (;;) {
         QString reply;
-        if (!m_drawing.m_prompter.ask(tr(a.prompt), reply))
+        if (!m_drawing.askValue(tr(a.prompt), reply))
             return;
         if (Keywords::names(reply, kCopy)) {
             keep = true;
@@ -561,8 +564,7 @@ void EditingCommands::offset()
         const QString shown = m_offsetDistance > 0 ? QString::number(m_offsetDistance)
                                                    : QString::fromLatin1(kThrough);
         QString reply;
-        if (!m_drawing.m_prompter.ask(
-                tr("Specify offset distance or [Through] <%1>:").arg(shown), reply))
+        if (!m_drawing.askValue(tr("Specify offset distance or [Through] <%1>:").arg(shown), reply))
             return;
         if (reply.isEmpty())
             break; // the distance kept, or Through
@@ -1354,7 +1356,7 @@ void EditingCommands::ellipse()
     }
     m_drawing.setInput({ true, center, std::nullopt, DrawingCommands::Input::Band::Line });
     QString reply;
-    if (!m_drawing.m_prompter.ask(tr("Specify distance to other axis:"), reply) || reply.isEmpty())
+    if (!m_drawing.askValue(tr("Specify distance to other axis:"), reply) || reply.isEmpty())
         return;
     std::optional<double> other = TypedPoint::readDistance(reply);
     if (!other) {
@@ -1441,7 +1443,7 @@ void EditingCommands::text()
     std::optional<double> height;
     for (;;) {
         QString reply;
-        if (!m_drawing.m_prompter.ask(tr("Specify height <%1>:").arg(m_textHeight), reply))
+        if (!m_drawing.askValue(tr("Specify height <%1>:").arg(m_textHeight), reply))
             return;
         height = reply.isEmpty() ? m_textHeight : TypedPoint::readDistance(reply);
         if (!height) {
@@ -1459,7 +1461,7 @@ void EditingCommands::text()
     std::optional<double> rotation;
     for (;;) {
         QString reply;
-        if (!m_drawing.m_prompter.ask(tr("Specify rotation angle of text <0>:"), reply))
+        if (!m_drawing.askValue(tr("Specify rotation angle of text <0>:"), reply))
             return;
         rotation = reply.isEmpty() ? TypedPoint::readDirection(QStringLiteral("0"))
                                    : TypedPoint::readDirection(reply);
