@@ -150,7 +150,7 @@ DrawingLook DrawingLook::fromVars(const zu::SysVars& vars, const QColor& ink)
 EntityPainter::EntityPainter(QPainter* painter, const ViewTransform& view, const QRectF& area,
     const dr::Drawing& drawing, const DrawingLook& look)
     : m_painter(painter)
-    , m_view(view)
+    , m_scale(view.scale())
     , m_area(area)
     , m_drawing(drawing)
     , m_look(look)
@@ -391,10 +391,16 @@ void EntityPainter::finish()
     m_batch.flush();
 }
 
+// Pixels a drawing unit in the context: the view's scale at the top, without a square root.
+double EntityPainter::scaleOf(const Context& context) const
+{
+    return context.top ? m_scale : pixelsPerUnit(context.toScreen);
+}
+
 void EntityPainter::paintShape(const dr::Entity& entity, const Pen& pen, const LayerLook& layer,
     const Context& context, const std::optional<QRectF>& seen)
 {
-    const double ppu = pixelsPerUnit(context.toScreen);
+    const double ppu = scaleOf(context);
     const bool solid
         = !pen.linetype || dr::DashPattern(pen.linetype->pattern, pen.linetypeScale * ppu).solid();
     // The drawing's own lines, circles and arcs in a solid line: straight to the batch.
@@ -407,7 +413,6 @@ void EntityPainter::paintShape(const dr::Entity& entity, const Pen& pen, const L
         else
             strokePiece(piece, pen, context);
     };
-    const QColor colour = QColor::fromRgba(pen.colour);
     const bool single = (dr::shapeAs<dr::Line>(entity.shape) != nullptr)
         || (dr::shapeAs<dr::Circle>(entity.shape) != nullptr)
         || (dr::shapeAs<dr::Arc>(entity.shape) != nullptr)
@@ -444,14 +449,14 @@ void EntityPainter::paintShape(const dr::Entity& entity, const Pen& pen, const L
             const dr::TextStyle* style = m_drawing.textStyle(shape.style);
             if (TextPainter::heightOf(shape, style) * ppu < TextPainter::kTinyPixels) {
                 if (const std::optional<QLineF> line = TextPainter::midline(shape, style))
-                    strokeScreen(
-                        { context.toScreen.map(line->p1()), context.toScreen.map(line->p2()) },
-                        Pen { pen.colour, nullptr, 1.0 }, ppu);
+                    m_batch.screenLine(
+                        context.toScreen.map(line->p1()), context.toScreen.map(line->p2()));
             } else if constexpr (std::is_same_v<Kind, dr::Text>) {
-                TextPainter::paintText(m_painter, context.toScreen, shape, style, colour);
+                TextPainter::paintText(
+                    m_painter, context.toScreen, shape, style, QColor::fromRgba(pen.colour));
             } else {
-                TextPainter::paintMText(
-                    m_painter, context.toScreen, shape, style, colour, [&](const dr::Colour& c) {
+                TextPainter::paintMText(m_painter, context.toScreen, shape, style,
+                    QColor::fromRgba(pen.colour), [&](const dr::Colour& c) {
                         return QColor::fromRgba(colourOf(c, layer, context));
                     });
             }
@@ -542,7 +547,7 @@ void EntityPainter::paintShape(const dr::Entity& entity, const Pen& pen, const L
                 QFont font = m_painter->font();
                 font.setPixelSize(int(std::clamp(frame.height() / 8.0, 8.0, 14.0)));
                 m_painter->setFont(font);
-                m_painter->setPen(colour);
+                m_painter->setPen(QColor::fromRgba(pen.colour));
                 m_painter->drawText(frame.adjusted(4, 4, -4, -4), Qt::AlignLeft | Qt::AlignBottom,
                     QFileInfo(shape.file).fileName());
                 m_painter->restore();
@@ -841,12 +846,15 @@ void EntityPainter::strokeEndless(
 
 void EntityPainter::strokePiece(const dr::Piece& piece, const Pen& pen, const Context& context)
 {
-    const double ppu = pixelsPerUnit(context.toScreen);
+    const double ppu = scaleOf(context);
     std::visit(
         [&](const auto& p) {
             using Kind = std::decay_t<decltype(p)>;
             if constexpr (std::is_same_v<Kind, dr::Line>) {
-                stroke({ p.start, p.end }, pen, context);
+                if (pen.linetype)
+                    stroke({ p.start, p.end }, pen, context);
+                else // most of a block: no path to lay dashes along
+                    m_batch.screenLine(context.toScreen.map(p.start), context.toScreen.map(p.end));
             } else if constexpr (std::is_same_v<Kind, dr::Circle>) {
                 if (!pen.linetype && keepsCircles(context.toScreen))
                     m_batch.screenCircle(context.toScreen.map(p.center), p.radius * ppu);

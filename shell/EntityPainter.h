@@ -156,6 +156,7 @@ private:
         int width = 1;
     };
 
+    double scaleOf(const Context& context) const;
     const LayerLook& layerLook(const QString& name);
     const zu::drafting::Linetype* linetypeNamed(const QString& name) const;
     QRgb colourOf(
@@ -199,7 +200,7 @@ private:
     std::optional<QRectF> shapeBox(const zu::drafting::Shape& shape, int depth);
 
     QPainter* m_painter;
-    const ViewTransform& m_view;
+    double m_scale; // the view's
     QRectF m_area;
     const zu::drafting::Drawing& m_drawing;
     DrawingLook m_look;

@@ -92,7 +92,6 @@ public:
 
     PieceBatch(QPainter* painter, const ViewTransform& view, const QRectF& area)
         : m_painter(painter)
-        , m_view(view)
         , m_area(area)
         , m_origin(view.origin())
         , m_scale(view.scale())
@@ -236,6 +235,7 @@ public:
             m_dots = QImage(int(m_area.width()) + 1, int(m_area.height()) + 1,
                 QImage::Format_ARGB32_Premultiplied);
             m_dots.fill(Qt::transparent);
+            m_dotBits = m_dots.bits(); // once: each scanLine() asks whether to detach
         }
         // A rounding error short of a pixel's edge is on it (PixelLines).
         constexpr double kNoise = 1e-9;
@@ -244,7 +244,8 @@ public:
         if (!(x >= 0.0 && y >= 0.0 && x < m_dots.width() && y < m_dots.height()))
             return;
         // Not negative here, so the casts round down.
-        reinterpret_cast<QRgb*>(m_dots.scanLine(int(y)))[int(x)] = m_premultiplied;
+        reinterpret_cast<QRgb*>(m_dotBits + qsizetype(int(y)) * m_dots.bytesPerLine())[int(x)]
+            = m_premultiplied;
     }
 
     // Draws what is gathered; the batch is empty after it.
@@ -323,7 +324,6 @@ private:
             m_area.bottom() - (point.y() - m_origin.y()) * m_scale);
     }
     QPainter* m_painter;
-    const ViewTransform& m_view;
     QRectF m_area;
     QPointF m_origin;
     double m_scale;
@@ -339,4 +339,5 @@ private:
     QPoint m_imageOffset;
     QRect m_clip; // of the painter, in the image's pixels
     QImage m_dots; // none until a dot is set
+    uchar* m_dotBits = nullptr;
 };

@@ -11,7 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace dr = zu::drafting;
@@ -37,36 +38,37 @@ struct Measured {
     double widest; // the widest letter's
 };
 
-// Measuring a font costs more than drawing a short text: each family is measured once.
-Measured measured(const QString& family, bool bold = false, bool italic = false)
+// Measuring a font costs more than drawing a short text: each family is measured once,
+// and kept where it stays (a map's nodes do not move).
+const Measured& measured(const QString& family, bool bold = false, bool italic = false)
 {
     // Most texts of a drawing share a font: the last one is at hand.
-    static QString lastFamily;
+    static const QString* lastFamily = nullptr;
     static int lastFlags = -1;
-    static std::optional<Measured> last;
+    static const Measured* last = nullptr;
     const int flags = (bold ? 1 : 0) | (italic ? 2 : 0);
-    if (last && flags == lastFlags && family == lastFamily)
+    if (last && flags == lastFlags && family == *lastFamily)
         return *last;
-    static QHash<QString, Measured> known;
-    const QString key = family + QLatin1Char(bold ? 'b' : '-') + QLatin1Char(italic ? 'i' : '-');
-    const auto it = known.constFind(key);
-    lastFamily = family;
-    lastFlags = flags;
-    if (it != known.constEnd()) {
-        last = *it;
-        return *it;
+    static std::map<std::pair<QString, int>, Measured> known;
+    auto it = known.find({ family, flags });
+    if (it == known.end()) {
+        QFont font = TextPainter::fontOf(family);
+        font.setPixelSize(kReferencePixels);
+        font.setBold(bold);
+        font.setItalic(italic);
+        const QFontMetricsF metrics(font);
+        const double cap = metrics.capHeight() > 0.0 ? metrics.capHeight() : metrics.ascent() * 0.7;
+        it = known
+                 .emplace(std::make_pair(family, flags),
+                     Measured { font, cap, metrics.descent(), metrics.ascent(),
+                         metrics.averageCharWidth(),
+                         std::max(metrics.maxWidth(), metrics.averageCharWidth()) })
+                 .first;
     }
-    QFont font = TextPainter::fontOf(family);
-    font.setPixelSize(kReferencePixels);
-    font.setBold(bold);
-    font.setItalic(italic);
-    const QFontMetricsF metrics(font);
-    const double cap = metrics.capHeight() > 0.0 ? metrics.capHeight() : metrics.ascent() * 0.7;
-    const Measured m { font, cap, metrics.descent(), metrics.ascent(), metrics.averageCharWidth(),
-        std::max(metrics.maxWidth(), metrics.averageCharWidth()) };
-    known.insert(key, m);
-    last = m;
-    return m;
+    lastFamily = &it->first.first;
+    lastFlags = flags;
+    last = &it->second;
+    return it->second;
 }
 
 QString styleFont(const dr::TextStyle* style)
@@ -149,7 +151,8 @@ Placement placementOf(const dr::Text& text, double height, const Measured& m, do
         p.baseline = m.capHeight;
     p.local.translate(anchor.x(), anchor.y());
     p.local.rotateRadians(rotation);
-    p.local.shear(std::tan(text.oblique), 0.0);
+    if (text.oblique != 0.0)
+        p.local.shear(std::tan(text.oblique), 0.0);
     p.local.scale(xScale * ((text.generation & 2) ? -1.0 : 1.0),
         -unitsPerPixel * ((text.generation & 4) ? -1.0 : 1.0));
     return p;
@@ -178,7 +181,7 @@ std::optional<QRectF> TextPainter::textBox(const dr::Text& text, const dr::TextS
     const double height = heightOf(text, style);
     if (!(height > 0.0) || text.text.isEmpty())
         return std::nullopt;
-    const Measured m = measured(styleFont(style));
+    const Measured& m = measured(styleFont(style));
     const double letters = double(text.text.size());
     // Every letter as wide as the widest, on either side of the anchor; an aligned text
     // as tall as a quarter of the average letters make it.
@@ -196,7 +199,7 @@ std::optional<QLineF> TextPainter::midline(const dr::Text& text, const dr::TextS
     const double height = heightOf(text, style);
     if (!(height > 0.0) || text.text.isEmpty())
         return std::nullopt;
-    const Measured m = measured(styleFont(style));
+    const Measured& m = measured(styleFont(style));
     const double advance = lettersOf(text.text) * m.average;
     const Placement p = placementOf(text, height, m, advance);
     const double middle = p.baseline - m.capHeight / 2.0;
@@ -208,7 +211,7 @@ std::optional<QLineF> TextPainter::midline(const dr::MText& text, const dr::Text
     const double height = heightOf(text, style);
     if (!(height > 0.0) || text.text.isEmpty())
         return std::nullopt;
-    const Measured m = measured(styleFont(style));
+    const Measured& m = measured(styleFont(style));
     // The codes count as letters: a paragraph text is seldom all codes.
     const double length
         = text.width > 0.0 ? text.width : lettersOf(text.text) * m.average / m.capHeight * height;
@@ -228,7 +231,7 @@ void TextPainter::paintText(QPainter* painter, const QTransform& toScreen, const
     if (!(height * pixelsPerUnit(toScreen) >= kSmallestPixels) || text.text.isEmpty())
         return;
     const QString shown = dr::expandSpecialCharacters(text.text);
-    const Measured m = measured(styleFont(style));
+    const Measured& m = measured(styleFont(style));
     const double advance = QFontMetricsF(m.font).horizontalAdvance(shown);
     const Placement p = placementOf(text, height, m, advance);
     const QTransform full = p.local * toScreen;
@@ -275,7 +278,7 @@ std::vector<Line> layOut(
     for (const dr::MTextRun& run : runs) {
         if (run.paragraph)
             lines.emplace_back();
-        const Measured m = measured(run.format.font.isEmpty() ? styleFamily : run.format.font,
+        const Measured& m = measured(run.format.font.isEmpty() ? styleFamily : run.format.font,
             run.format.bold, run.format.italic);
         const QFontMetricsF metrics(m.font);
         const double scale = run.format.height / m.capHeight * run.format.widthFactor;
