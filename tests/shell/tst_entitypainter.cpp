@@ -611,24 +611,35 @@ void tst_EntityPainter::whatSpansAFewPixelsIsItsBox()
 
 void tst_EntityPainter::aTextTooSmallToReadIsTheLineThroughIt_data()
 {
+    QTest::addColumn<dr::Entity>("object");
     QTest::addColumn<double>("height"); // pixels
     QTest::addColumn<bool>("aLine");
-    QTest::newRow("under a pixel high") << 0.6 << true;
-    QTest::newRow("two pixels high") << 2.0 << true;
-    QTest::newRow("tall enough to read") << 8.0 << false;
+    const auto text = [](double height) {
+        dr::Text t;
+        t.text = "MMMMMMMM";
+        t.position = { 10, 20 };
+        t.height = height;
+        return entity(t);
+    };
+    QTest::newRow("under a pixel high") << text(0.6) << 0.6 << true;
+    QTest::newRow("two pixels high") << text(2.0) << 2.0 << true;
+    QTest::newRow("tall enough to read") << text(8.0) << 8.0 << false;
+    dr::MText paragraph;
+    paragraph.text = "MMMMMMMM";
+    paragraph.position = { 10, 22 }; // its top left corner
+    paragraph.height = 2.0;
+    paragraph.attachment = 1;
+    QTest::newRow("a paragraph text two pixels high") << entity(paragraph) << 2.0 << true;
 }
 
 // The line through the middle of its capitals, where its letters would stand; a text
 // that can be read keeps its letters.
 void tst_EntityPainter::aTextTooSmallToReadIsTheLineThroughIt()
 {
+    QFETCH(dr::Entity, object);
     QFETCH(double, height);
     QFETCH(bool, aLine);
-    dr::Text text;
-    text.text = "MMMMMMMM";
-    text.position = { 10, 20 };
-    text.height = height;
-    const QImage image = picture({ entity(text) });
+    const QImage image = picture({ object });
     QSet<int> rows;
     int left = kSide, right = -1;
     for (int y = 0; y < kSide; ++y) {
