@@ -359,7 +359,7 @@ void EntityPainter::paintAll(const std::optional<QRectF>& seen, RepaintCache& ca
         if (!fits) {
             cache.m_entries.push_back(
                 RepaintCache::Entry { pen.colour, cache.patternOf(pen.linetype, pen.linetypeScale),
-                    std::uint8_t(std::min(255, m_batch.pen().width())), true });
+                    std::uint8_t(std::min(255, m_batch.width())), true });
         }
         paintShape(entity, pen, *layer, top, seen);
     }

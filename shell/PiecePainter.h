@@ -133,6 +133,7 @@ public:
         m_premultiplied = it->premultiplied;
     }
     QPen pen() const { return penOf(*m_current); }
+    int width() const { return m_width; }
 
     void operator()(const zu::drafting::Line& line)
     {
