@@ -1,77 +1,119 @@
 #include "SpatialIndex.h"
 
-#include "Geometry.h"
-
 #include <boost/geometry.hpp>
 #include <boost/geometry/index/rtree.hpp>
+#include <boost/iterator/function_output_iterator.hpp>
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <iterator>
+#include <unordered_map>
 
 namespace zu::drafting {
+
+void SpatialIndex::load(const std::vector<IndexEntry>& entries)
+{
+    load([&](const EntrySink& sink) {
+        for (const auto& [key, box] : entries)
+            sink(key, box);
+    });
+}
 
 namespace {
 
 namespace bg = boost::geometry;
 namespace bgi = boost::geometry::index;
 
-using BPoint = bg::model::point<double, 2, bg::cs::cartesian>;
+using BPoint = bg::model::point<float, 2, bg::cs::cartesian>;
 using BBox = bg::model::box<BPoint>;
-using Value = std::pair<BBox, IndexKey>;
+
+// The nearest float at or below v, and at or above it. Beyond a float's range a coordinate
+// is held at the range's end, in order still, so that boxes that meet still meet.
+float floatBelow(double v)
+{
+    v = std::clamp(v, -double(FLT_MAX), double(FLT_MAX));
+    const float f = float(v);
+    return double(f) > v ? std::nextafter(f, -FLT_MAX) : f;
+}
+
+float floatAbove(double v)
+{
+    v = std::clamp(v, -double(FLT_MAX), double(FLT_MAX));
+    const float f = float(v);
+    return double(f) < v ? std::nextafter(f, FLT_MAX) : f;
+}
 
 BBox toBox(const QRectF& r)
 {
-    return BBox(BPoint(r.left(), r.top()), BPoint(r.right(), r.bottom()));
+    return BBox(BPoint(floatBelow(r.left()), floatBelow(r.top())),
+        BPoint(floatAbove(r.right()), floatAbove(r.bottom())));
 }
 
 QRectF toRect(const BBox& b)
 {
     return QRectF(QPointF(b.min_corner().get<0>(), b.min_corner().get<1>()),
-                  QPointF(b.max_corner().get<0>(), b.max_corner().get<1>()));
+        QPointF(b.max_corner().get<0>(), b.max_corner().get<1>()));
 }
 
-// Removal needs the exact box that went in, so each index keeps it beside the key.
+bool meet(const BBox& a, const BBox& b)
+{
+    return a.min_corner().get<0>() <= b.max_corner().get<0>()
+        && b.min_corner().get<0>() <= a.max_corner().get<0>()
+        && a.min_corner().get<1>() <= b.max_corner().get<1>()
+        && b.min_corner().get<1>() <= a.max_corner().get<1>();
+}
+
+// A key in twelve bytes, aligned as the floats beside it, so that an entry takes 28.
+struct PackedKey {
+    std::uint32_t entityLow = 0;
+    std::uint32_t entityHigh = 0;
+    std::uint32_t piece = 0;
+
+    PackedKey(const IndexKey& key)
+        : entityLow(std::uint32_t(key.entity))
+        , entityHigh(std::uint32_t(key.entity >> 32))
+        , piece(key.piece)
+    {
+    }
+    IndexKey key() const { return { EntityId(entityHigh) << 32 | entityLow, piece }; }
+    friend bool operator==(const PackedKey& a, const PackedKey& b)
+    {
+        return a.entityLow == b.entityLow && a.entityHigh == b.entityHigh && a.piece == b.piece;
+    }
+};
+
+using Value = std::pair<BBox, PackedKey>;
+
+// Removal finds the entry by the box it went in with, so no map of boxes is kept beside.
 class RTreeIndex final : public SpatialIndex {
 public:
     void insert(const IndexKey& key, const QRectF& box) override
     {
-        remove(key);
-        const BBox b = toBox(box);
-        m_tree.insert(Value(b, key));
-        m_boxes.emplace(key, b);
+        m_tree.insert(Value(toBox(box), key));
     }
 
-    bool remove(const IndexKey& key) override
+    bool remove(const IndexKey& key, const QRectF& box) override
     {
-        const auto it = m_boxes.find(key);
-        if (it == m_boxes.end())
-            return false;
-        m_tree.remove(Value(it->second, key));
-        m_boxes.erase(it);
-        return true;
+        return m_tree.remove(Value(toBox(box), key)) > 0;
     }
 
-    void load(std::vector<IndexEntry> entries) override
+    void load(const EntrySource& source) override
     {
-        // A key given twice keeps its last box.
-        m_boxes.clear();
-        for (const auto& [key, box] : entries)
-            m_boxes.insert_or_assign(key, toBox(box));
+        m_tree.clear();
         std::vector<Value> values;
-        values.reserve(m_boxes.size());
-        for (const auto& [key, box] : m_boxes)
-            values.emplace_back(box, key);
+        source(
+            [&](const IndexKey& key, const QRectF& box) { values.emplace_back(toBox(box), key); });
         // The range constructor packs the tree: fastest to build and to query.
         m_tree = Tree(values.begin(), values.end());
     }
 
     std::vector<IndexKey> query(const QRectF& area) const override
     {
-        std::vector<Value> found;
-        m_tree.query(bgi::intersects(toBox(area)), std::back_inserter(found));
         std::vector<IndexKey> out;
-        out.reserve(found.size());
-        for (const Value& v : found)
-            out.push_back(v.second);
+        const auto to = boost::make_function_output_iterator(
+            [&out](const Value& v) { out.push_back(v.second.key()); });
+        m_tree.query(bgi::intersects(toBox(area)), to);
         return out;
     }
 
@@ -82,26 +124,29 @@ private:
     using Tree = bgi::rtree<Value, bgi::rstar<16>>;
 
     Tree m_tree;
-    std::unordered_map<IndexKey, BBox, IndexKeyHash> m_boxes;
 };
 
+// The reference: every box looked at, held as the tree holds it.
 class BruteForceIndex final : public SpatialIndex {
 public:
-    void insert(const IndexKey& key, const QRectF& box) override { m_boxes.insert_or_assign(key, box); }
-    bool remove(const IndexKey& key) override { return m_boxes.erase(key) > 0; }
+    void insert(const IndexKey& key, const QRectF& box) override
+    {
+        m_boxes.insert_or_assign(key, toBox(box));
+    }
+    bool remove(const IndexKey& key, const QRectF&) override { return m_boxes.erase(key) > 0; }
 
-    void load(std::vector<IndexEntry> entries) override
+    void load(const EntrySource& source) override
     {
         m_boxes.clear();
-        for (const auto& [key, box] : entries)
-            m_boxes.insert_or_assign(key, box);
+        source([&](const IndexKey& key, const QRectF& box) { insert(key, box); });
     }
 
     std::vector<IndexKey> query(const QRectF& area) const override
     {
+        const BBox seen = toBox(area);
         std::vector<IndexKey> out;
         for (const auto& [key, box] : m_boxes) {
-            if (boxesMeet(box, area))
+            if (meet(box, seen))
                 out.push_back(key);
         }
         return out;
@@ -111,17 +156,15 @@ public:
 
     QRectF bounds() const override
     {
-        QRectF out;
-        bool first = true;
-        for (const auto& [key, box] : m_boxes) {
-            out = first ? box : unitedBoxes(out, box);
-            first = false;
-        }
-        return out;
+        BBox out;
+        bg::assign_inverse(out);
+        for (const auto& [key, box] : m_boxes)
+            bg::expand(out, box);
+        return toRect(out);
     }
 
 private:
-    std::unordered_map<IndexKey, QRectF, IndexKeyHash> m_boxes;
+    std::unordered_map<IndexKey, BBox, IndexKeyHash> m_boxes;
 };
 
 } // namespace
