@@ -50,12 +50,6 @@ BBox toBox(const QRectF& r)
         BPoint(floatAbove(r.right()), floatAbove(r.bottom())));
 }
 
-QRectF toRect(const BBox& b)
-{
-    return QRectF(QPointF(b.min_corner().get<0>(), b.min_corner().get<1>()),
-        QPointF(b.max_corner().get<0>(), b.max_corner().get<1>()));
-}
-
 bool meet(const BBox& a, const BBox& b)
 {
     return a.min_corner().get<0>() <= b.max_corner().get<0>()
@@ -85,45 +79,190 @@ struct PackedKey {
 
 using Value = std::pair<BBox, PackedKey>;
 
-// Removal finds the entry by the box it went in with, so no map of boxes is kept beside.
+double centre(const BBox& b, int axis)
+{
+    return axis == 0 ? double(b.min_corner().get<0>()) + b.max_corner().get<0>()
+                     : double(b.min_corner().get<1>()) + b.max_corner().get<1>();
+}
+
+void expand(BBox& box, const BBox& by)
+{
+    bg::expand(box, by);
+}
+
+// What a file gave, packed once: the entries themselves, ordered so that each run of kFan
+// is a leaf, and above them the boxes of each run of kFan nodes, level by level. The order
+// comes from splitting in place along the longer side, as a packing R-tree does, so that
+// building needs no memory beyond the entries and their boxes. A removed entry stays as a
+// hole that meets nothing.
+class PackedTree {
+public:
+    static constexpr std::size_t kFan = 16;
+
+    void build(std::vector<Value> entries)
+    {
+        m_entries = std::move(entries);
+        m_levels.clear();
+        m_live = m_entries.size();
+        std::size_t unit = 1;
+        while (unit * kFan < m_entries.size())
+            unit *= kFan;
+        order(m_entries.begin(), m_entries.end(), unit);
+        // Boxes of the leaves, then of their parents, up to one level of at most kFan.
+        std::size_t below = m_entries.size();
+        while (below > kFan || m_levels.empty()) {
+            std::vector<BBox> level((below + kFan - 1) / kFan);
+            for (std::size_t i = 0; i < below; ++i) {
+                const BBox& child = m_levels.empty() ? m_entries[i].first : m_levels.back()[i];
+                if (i % kFan == 0)
+                    level[i / kFan] = child;
+                else
+                    expand(level[i / kFan], child);
+            }
+            below = level.size();
+            m_levels.push_back(std::move(level));
+            if (below <= 1)
+                break;
+        }
+    }
+
+    template <class Found> void query(const BBox& area, const Found& found) const
+    {
+        search(*this, area, found);
+    }
+
+    bool remove(const Value& value)
+    {
+        bool removed = false;
+        search(*this, value.first, [&](Value& v) {
+            if (!removed && v.second == value.second && bg::equals(v.first, value.first)) {
+                bg::assign_inverse(v.first); // a hole: meets nothing
+                removed = true;
+            }
+        });
+        if (removed)
+            --m_live;
+        return removed;
+    }
+
+    std::size_t size() const { return m_live; }
+
+private:
+    using It = std::vector<Value>::iterator;
+
+    // Orders [first, last) into runs of `unit` entries that lie together, each run then in
+    // runs of unit / kFan, down to the leaves.
+    static void order(It first, It last, std::size_t unit)
+    {
+        if (unit <= 1)
+            return;
+        split(first, last, unit);
+        for (It run = first; run < last; run += std::min<std::ptrdiff_t>(unit, last - run))
+            order(run, run + std::min<std::ptrdiff_t>(unit, last - run), unit / kFan);
+    }
+
+    // Splits [first, last) in two along its longer side, each part a whole number of units
+    // (but the last), until each part is one unit.
+    static void split(It first, It last, std::size_t unit)
+    {
+        const std::size_t units = (std::size_t(last - first) + unit - 1) / unit;
+        if (units <= 1)
+            return;
+        BBox centres;
+        bg::assign_inverse(centres);
+        for (It it = first; it != last; ++it)
+            bg::expand(
+                centres, BPoint(float(centre(it->first, 0) / 2), float(centre(it->first, 1) / 2)));
+        const int axis = centres.max_corner().get<0>() - centres.min_corner().get<0>()
+                >= centres.max_corner().get<1>() - centres.min_corner().get<1>()
+            ? 0
+            : 1;
+        const It middle = first + std::ptrdiff_t(units / 2 * unit);
+        std::nth_element(first, middle, last, [axis](const Value& a, const Value& b) {
+            return centre(a.first, axis) < centre(b.first, axis);
+        });
+        split(first, middle, unit);
+        split(middle, last, unit);
+    }
+
+    // Each entry that meets `area`, through the nodes that meet it; const or not.
+    template <class Tree, class Found>
+    static void search(Tree& tree, const BBox& area, const Found& found)
+    {
+        if (!tree.m_entries.empty())
+            search(tree, tree.m_levels.size(), 0, tree.m_levels.back().size(), area, found);
+    }
+
+    // The nodes [first, last) of a level (m_levels[level - 1]; level 0 the entries).
+    template <class Tree, class Found>
+    static void search(Tree& tree, std::size_t level, std::size_t first, std::size_t last,
+        const BBox& area, const Found& found)
+    {
+        if (level == 0) {
+            for (std::size_t i = first; i < last; ++i) {
+                if (meet(tree.m_entries[i].first, area))
+                    found(tree.m_entries[i]);
+            }
+            return;
+        }
+        const std::vector<BBox>& boxes = tree.m_levels[level - 1];
+        const std::size_t below
+            = level == 1 ? tree.m_entries.size() : tree.m_levels[level - 2].size();
+        for (std::size_t i = first; i < last; ++i) {
+            if (meet(boxes[i], area))
+                search(tree, level - 1, i * kFan, std::min(below, (i + 1) * kFan), area, found);
+        }
+    }
+
+    std::vector<Value> m_entries;
+    std::vector<std::vector<BBox>> m_levels;
+    std::size_t m_live = 0;
+};
+
+// A bulk load is packed; what is inserted after it goes into an R-tree beside. Removal
+// finds the entry by the box it went in with, so no map of boxes is kept.
 class RTreeIndex final : public SpatialIndex {
 public:
     void insert(const IndexKey& key, const QRectF& box) override
     {
-        m_tree.insert(Value(toBox(box), key));
+        m_added.insert(Value(toBox(box), key));
     }
 
     bool remove(const IndexKey& key, const QRectF& box) override
     {
-        return m_tree.remove(Value(toBox(box), key)) > 0;
+        const Value value(toBox(box), key);
+        return m_added.remove(value) > 0 || m_packed.remove(value);
     }
 
     void load(const EntrySource& source) override
     {
-        m_tree.clear();
+        m_added.clear();
+        m_packed = PackedTree();
+        std::size_t count = 0;
+        source([&](const IndexKey&, const QRectF&) { ++count; });
         std::vector<Value> values;
+        values.reserve(count);
         source(
             [&](const IndexKey& key, const QRectF& box) { values.emplace_back(toBox(box), key); });
-        // The range constructor packs the tree: fastest to build and to query.
-        m_tree = Tree(values.begin(), values.end());
+        m_packed.build(std::move(values));
     }
 
     std::vector<IndexKey> query(const QRectF& area) const override
     {
         std::vector<IndexKey> out;
+        const BBox seen = toBox(area);
+        m_packed.query(seen, [&out](const Value& v) { out.push_back(v.second.key()); });
         const auto to = boost::make_function_output_iterator(
             [&out](const Value& v) { out.push_back(v.second.key()); });
-        m_tree.query(bgi::intersects(toBox(area)), to);
+        m_added.query(bgi::intersects(seen), to);
         return out;
     }
 
-    std::size_t size() const override { return m_tree.size(); }
-    QRectF bounds() const override { return toRect(m_tree.bounds()); }
+    std::size_t size() const override { return m_packed.size() + m_added.size(); }
 
 private:
-    using Tree = bgi::rtree<Value, bgi::rstar<16>>;
-
-    Tree m_tree;
+    PackedTree m_packed;
+    bgi::rtree<Value, bgi::rstar<16>> m_added;
 };
 
 // The reference: every box looked at, held as the tree holds it.
@@ -153,15 +292,6 @@ public:
     }
 
     std::size_t size() const override { return m_boxes.size(); }
-
-    QRectF bounds() const override
-    {
-        BBox out;
-        bg::assign_inverse(out);
-        for (const auto& [key, box] : m_boxes)
-            bg::expand(out, box);
-        return toRect(out);
-    }
 
 private:
     std::unordered_map<IndexKey, BBox, IndexKeyHash> m_boxes;

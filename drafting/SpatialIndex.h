@@ -57,8 +57,6 @@ public:
     // Keys whose boxes meet `area`, edges included, in no particular order.
     virtual std::vector<IndexKey> query(const QRectF& area) const = 0;
     virtual std::size_t size() const = 0;
-    // The box around every entry (as held, rounded outward); meaningless when size() is 0.
-    virtual QRectF bounds() const = 0;
 };
 
 std::unique_ptr<SpatialIndex> makeRTreeIndex();

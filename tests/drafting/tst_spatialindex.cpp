@@ -61,8 +61,6 @@ void compareEverywhere(const SpatialIndex& tree, const SpatialIndex& scan, std::
                                  .arg(expected.size())
                                  .arg(i)));
     }
-    if (scan.size() > 0)
-        QCOMPARE(tree.bounds(), scan.bounds());
 }
 
 } // namespace
