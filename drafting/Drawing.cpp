@@ -270,9 +270,21 @@ std::optional<Piece> Drawing::piece(const Entity& entity, std::uint32_t index)
 
 void Drawing::forEachEntry(const Entity& entity, const EntrySink& sink) const
 {
-    // Lines, most of a drawing, without a list of pieces.
-    if (const auto* line = std::get_if<Line>(&entity.shape)) {
-        sink(IndexKey { entity.id, 0 }, boundingBox(Piece(*line)));
+    // The kinds that are their own single piece, most of a drawing, without a list of
+    // pieces.
+    const std::optional<Piece> whole = std::visit(
+        [](const auto& s) -> std::optional<Piece> {
+            using Kind = std::decay_t<decltype(s)>;
+            if constexpr (
+                std::is_same_v<Kind,
+                    Line> || std::is_same_v<Kind, Circle> || std::is_same_v<Kind, Arc> || std::is_same_v<Kind, PointEntity>)
+                return Piece(s);
+            else
+                return std::nullopt;
+        },
+        entity.shape);
+    if (whole) {
+        sink(IndexKey { entity.id, 0 }, boundingBox(*whole));
         return;
     }
     if (const auto* polyline = std::get_if<Polyline>(&entity.shape)) {

@@ -56,12 +56,6 @@ const Entity* EntitySlots::find(EntityId id) const
     return &block[i & kMask];
 }
 
-bool EntitySlots::isLive(std::size_t i) const
-{
-    const Entity* block = m_blocks[i >> kShift].get();
-    return block && block[i & kMask].id != kNoEntity;
-}
-
 std::size_t EntitySlots::nextLive(std::size_t i) const
 {
     while (i < m_used) {
@@ -81,7 +75,11 @@ std::size_t EntitySlots::previousLive(std::size_t i) const
 {
     while (i > 0) {
         --i;
-        if (isLive(i))
+        if (!m_blocks[i >> kShift]) {
+            i &= ~kMask; // a block given back: all dead
+            continue;
+        }
+        if (m_blocks[i >> kShift][i & kMask].id != kNoEntity)
             return i;
     }
     return 0;

@@ -122,7 +122,6 @@ private:
     static constexpr std::size_t kMask = kBlock - 1;
 
     const Entity& slot(std::size_t i) const { return m_blocks[i >> kShift][i & kMask]; }
-    bool isLive(std::size_t i) const;
     // The first live slot from i on; m_used when none.
     std::size_t nextLive(std::size_t i) const;
     // The last live slot before i.

@@ -297,6 +297,11 @@ void tst_Drawing::entitiesStayPutWhileOthersComeAndGo()
     QCOMPARE(d.lastId(), EntityId(5099));
     QVERIFY(!d.add(Line { { 0, 0 }, { std::nan(""), 0 } }));
     QCOMPARE(d.add(PointEntity {}), EntityId(5102));
+    // And over blocks given back.
+    for (EntityId id = 2049; id <= 5102; ++id)
+        d.remove(id);
+    QCOMPARE(d.lastId(), EntityId(2048));
+    QCOMPARE(d.size(), std::size_t(2048));
 }
 
 // The index holds boxes as floats; the extents stay the exact boxes' union.
