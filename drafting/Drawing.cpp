@@ -364,6 +364,22 @@ EntityId Drawing::Loader::append(Entity entity)
     return m_drawing.m_entities.place(std::move(entity)).id;
 }
 
+Entity* Drawing::Loader::amend(EntityId id)
+{
+    Entity* entity = m_drawing.m_entities.find(id);
+    if (entity && (m_amended.empty() || m_amended.back() != id))
+        m_amended.push_back(id);
+    return entity;
+}
+
+bool Drawing::Loader::drop(EntityId id)
+{
+    if (!m_drawing.m_entities.find(id))
+        return false;
+    m_drawing.m_entities.take(id);
+    return true;
+}
+
 void Drawing::Loader::setTables(DrawingTables tables)
 {
     m_drawing.m_tables = std::move(tables);
@@ -373,6 +389,12 @@ Drawing Drawing::Loader::finish()
 {
     Drawing out = std::move(m_drawing);
     m_drawing = Drawing();
+    for (const EntityId id : m_amended) {
+        const Entity* entity = out.m_entities.find(id);
+        if (entity && !isFinite(entity->shape))
+            out.m_entities.take(id);
+    }
+    m_amended.clear();
     // Indexes the entities over their blocks, in one pass.
     out.setTables(std::move(out.m_tables));
     return out;

@@ -146,6 +146,12 @@ public:
     // The id the entity gets; kNoEntity, and nothing kept, for a shape with a coordinate
     // that is not a finite number. The id the entity carries is ignored.
     EntityId append(Entity entity);
+    // What was appended, to amend until finish() (an insert's attributes that follow it, a
+    // link the file gives later); null for an id it did not give. A shape an amendment
+    // leaves with a coordinate that is not a finite number is left out at finish().
+    Entity* amend(EntityId id);
+    // Leaves out what was appended (found unfit once the file was read whole).
+    bool drop(EntityId id);
     void setTables(DrawingTables tables);
     std::size_t size() const { return m_drawing.size(); }
     // The drawing with its index; the loader is empty after.
@@ -153,6 +159,7 @@ public:
 
 private:
     Drawing m_drawing;
+    std::vector<EntityId> m_amended; // checked again at finish()
 };
 
 } // namespace zu::drafting

@@ -113,6 +113,10 @@ public:
     Entity take(EntityId id);
 
     const Entity* find(EntityId id) const;
+    Entity* find(EntityId id)
+    {
+        return const_cast<Entity*>(static_cast<const EntitySlots*>(this)->find(id));
+    }
     std::size_t size() const { return m_live; }
     Range all() const { return Range(*this); }
 

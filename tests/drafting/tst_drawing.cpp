@@ -236,7 +236,15 @@ void tst_Drawing::theLoaderBuildsTheDrawingInItsStorage()
     insert.block = QStringLiteral("door");
     insert.position = { 20, 0 };
     QCOMPARE(loader.append(Entity { 0, insert, {}, {} }), EntityId(2));
-    QCOMPARE(loader.size(), std::size_t(2));
+    // What a file gives later amends what came before; what it finds unfit is left out.
+    const EntityId later = loader.append(Entity { 0, Circle { { 50, 50 }, 1 }, {}, {} });
+    const EntityId unfit = loader.append(Entity { 0, Circle { { 60, 60 }, 1 }, {}, {} });
+    const EntityId spoilt = loader.append(Entity { 0, Circle { { 70, 70 }, 1 }, {}, {} });
+    shapeAs<Insert>(loader.amend(2)->shape)->attributes.push_back(Attribute {});
+    QVERIFY(loader.drop(unfit));
+    QVERIFY(!loader.drop(unfit) && !loader.amend(unfit) && !loader.amend(99));
+    loader.amend(spoilt)->shape = Circle { { 70, 70 }, std::nan("") };
+    QCOMPARE(loader.size(), std::size_t(4));
     DrawingTables tables;
     Block door { QStringLiteral("door") };
     door.entities.push_back(Entity { 0, Line { { 0, 0 }, { 0, 3 } }, {}, {} });
@@ -244,11 +252,12 @@ void tst_Drawing::theLoaderBuildsTheDrawingInItsStorage()
     loader.setTables(std::move(tables));
 
     const Drawing d = loader.finish();
-    QCOMPARE(entityIds(d), (std::vector<EntityId> { 1, 2 }));
+    QCOMPARE(entityIds(d), (std::vector<EntityId> { 1, 2, later }));
+    QCOMPARE(shapeAs<Insert>(d.find(2)->shape)->attributes.size(), std::size_t(1));
     QCOMPARE(d.find(1)->layer, QStringLiteral("Wände"));
     QCOMPARE(d.find(1)->properties.colour, Colour::indexed(3));
     QCOMPARE(d.query(around({ 20, 2 })), (std::vector<IndexKey> { { 2, 0 } }));
-    QCOMPARE(*d.extents(), QRectF(0, 0, 20, 3));
+    QCOMPARE(*d.extents(), QRectF(0, 0, 51, 51));
     QVERIFY(d.block(QStringLiteral("DOOR")));
     QVERIFY(!d.canUndo());
     QCOMPARE(loader.size(), std::size_t(0));
