@@ -4,6 +4,7 @@
 // run it); the exit status is 1 when lines take more than 200 bytes each at 1,000,000.
 //
 //   cmake --build <build> --target bench_memory && <build>/bench/bench_memory [count]
+//   <build>/bench/bench_memory --write <kind> <count> <file.dxf>   # the file alone
 //
 // Two ways in, each in its own process:
 // - open: the host's OPEN, as a person runs it (the file read whole, the drawing built from
@@ -228,6 +229,12 @@ int main(int argc, char* argv[])
     if (argc == 6 && qstrcmp(argv[1], "--child") == 0)
         return child(argc, argv);
     QCoreApplication app(argc, argv);
+    // The file alone, for measuring another build's host on it (/usr/bin/time -v).
+    if (argc == 5 && qstrcmp(argv[1], "--write") == 0)
+        return writeFile(QString::fromLocal8Bit(argv[4]), QString::fromLocal8Bit(argv[2]),
+                   std::atoi(argv[3]))
+            ? 0
+            : 1;
     const int count = argc > 1 ? std::atoi(argv[1]) : kDefaultCount;
     if (count <= 0) {
         std::printf("usage: bench_memory [objects per kind]\n");
