@@ -23,7 +23,7 @@ EntityId Drawing::add(Shape shape, const QString& layer, const EntityProperties&
     if (!isFinite(shape))
         return kNoEntity;
     const EntityId id = insert(Entity { m_entities.nextId(), std::move(shape), layer, properties });
-    record(Change { true, Entity { id, {}, {} } });
+    record(Change::add(id));
     return id;
 }
 
@@ -42,7 +42,7 @@ std::vector<EntityId> Drawing::addAll(std::vector<Entity> entities)
         }
         entity.id = m_entities.nextId();
         ids.push_back(entity.id);
-        m_open->push_back(Change { true, Entity { entity.id, {}, {} } });
+        m_open->push_back(Change::add(entity.id));
         m_entities.place(std::move(entity));
     }
     // Bulk loading builds a better tree than inserting one by one, so the whole drawing
@@ -71,7 +71,7 @@ bool Drawing::remove(EntityId id)
 {
     if (!m_entities.find(id))
         return false;
-    record(Change { false, erase(id) });
+    record(Change::removal(erase(id)));
     return true;
 }
 
@@ -329,24 +329,22 @@ Entity Drawing::erase(EntityId id)
 void Drawing::record(Change change)
 {
     m_redo.clear(); // a new change: what was undone cannot come back over it
-    if (m_open)
-        m_open->push_back(std::move(change));
-    else
-        m_undo.push_back(Step { std::move(change) });
+    if (!m_open)
+        m_undo.emplace_back();
+    (m_open ? *m_open : m_undo.back()).push_back(std::move(change));
 }
 
 Drawing::Change Drawing::revert(Change change)
 {
     // The change that takes this one back: an add undone is a removal of what it added,
     // a removal undone an add of what it removed.
-    const EntityId id = change.entity.id;
-    if (change.added) {
-        if (!m_entities.find(id))
-            return Change { false, Entity { id, {}, {}, {} } };
-        return Change { false, erase(id) };
+    if (!change.removed) {
+        if (!m_entities.find(change.id))
+            return Change::removal(Entity { change.id, {}, {}, {} });
+        return Change::removal(erase(change.id));
     }
-    insert(std::move(change.entity));
-    return Change { true, Entity { id, {}, {}, {} } };
+    insert(std::move(*change.removed));
+    return Change::add(change.id);
 }
 
 Drawing::Loader::Loader() = default;

@@ -103,9 +103,16 @@ public:
     static std::optional<Piece> piece(const Entity& entity, std::uint32_t index);
 
 private:
+    // An add keeps only its id; a removal what it took, to bring it back.
     struct Change {
-        bool added = false; // else removed
-        Entity entity; // as it was, for a removal; only its id for an add
+        EntityId id = kNoEntity;
+        std::unique_ptr<Entity> removed; // none for an add
+        static Change add(EntityId id) { return { id, nullptr }; }
+        static Change removal(Entity entity)
+        {
+            const EntityId id = entity.id;
+            return { id, std::make_unique<Entity>(std::move(entity)) };
+        }
     };
     using Step = std::vector<Change>;
 
