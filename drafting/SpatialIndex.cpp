@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <unordered_map>
 
 namespace zu::drafting {
@@ -136,7 +137,7 @@ public:
         bool removed = false;
         search(*this, value.first, [&](Value& v) {
             if (!removed && v.second == value.second && bg::equals(v.first, value.first)) {
-                bg::assign_inverse(v.first); // a hole: meets nothing
+                makeHole(v);
                 removed = true;
             }
         });
@@ -146,9 +147,26 @@ public:
     }
 
     std::size_t size() const { return m_live; }
+    std::size_t holes() const { return m_entries.size() - m_live; }
+
+    template <class Each> void forEachEntry(const Each& each) const
+    {
+        for (const Value& v : m_entries) {
+            if (!isHole(v))
+                each(v);
+        }
+    }
 
 private:
     using It = std::vector<Value>::iterator;
+
+    // A box of no numbers, which no comparison lets meet anything.
+    static void makeHole(Value& v)
+    {
+        const float none = std::numeric_limits<float>::quiet_NaN();
+        v.first = BBox(BPoint(none, none), BPoint(none, none));
+    }
+    static bool isHole(const Value& v) { return std::isnan(v.first.min_corner().get<0>()); }
 
     // Orders [first, last) into runs of `unit` entries that lie together, each run then in
     // runs of unit / kFan, down to the leaves.
@@ -231,7 +249,14 @@ public:
     bool remove(const IndexKey& key, const QRectF& box) override
     {
         const Value value(toBox(box), key);
-        return m_added.remove(value) > 0 || m_packed.remove(value);
+        if (m_added.remove(value) > 0)
+            return true;
+        if (!m_packed.remove(value))
+            return false;
+        // Holes cost what entries do: once they outnumber what is held, all is packed again.
+        if (m_packed.holes() > size())
+            repack();
+        return true;
     }
 
     void load(const EntrySource& source) override
@@ -261,6 +286,16 @@ public:
     std::size_t size() const override { return m_packed.size() + m_added.size(); }
 
 private:
+    void repack()
+    {
+        std::vector<Value> values;
+        values.reserve(size());
+        m_packed.forEachEntry([&](const Value& v) { values.push_back(v); });
+        values.insert(values.end(), m_added.begin(), m_added.end());
+        m_added.clear();
+        m_packed.build(std::move(values));
+    }
+
     PackedTree m_packed;
     bgi::rtree<Value, bgi::rstar<16>> m_added;
 };

@@ -48,6 +48,9 @@ std::vector<IndexKey> sorted(std::vector<IndexKey> keys)
 void compareEverywhere(const SpatialIndex& tree, const SpatialIndex& scan, std::mt19937& random)
 {
     QCOMPARE(tree.size(), scan.size());
+    // The whole plane, out to where floats end, finds exactly what is held.
+    const QRectF plane(QPointF(-1e300, -1e300), QPointF(1e300, 1e300));
+    QCOMPARE(sorted(tree.query(plane)), sorted(scan.query(plane)));
     std::uniform_real_distribution<double> where(-1100.0, 1100.0);
     std::uniform_real_distribution<double> size(0.0, 120.0);
     for (int i = 0; i < 300; ++i) {
@@ -70,10 +73,13 @@ void tst_SpatialIndex::rtreeAnswersAsTheScanDoes_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("bulk");
     QTest::addColumn<unsigned>("seed");
+    QTest::addColumn<int>("removedOf3"); // of every three entries, this many removed
 
-    QTest::newRow("few, inserted") << 20 << false << 1u;
-    QTest::newRow("many, inserted") << 3000 << false << 2u;
-    QTest::newRow("many, bulk-loaded") << 3000 << true << 3u;
+    QTest::newRow("few, inserted") << 20 << false << 1u << 1;
+    QTest::newRow("many, inserted") << 3000 << false << 2u << 1;
+    QTest::newRow("many, bulk-loaded") << 3000 << true << 3u << 1;
+    // More holes in the packed entries than entries held: packed again, the fresh ones too.
+    QTest::newRow("many, bulk-loaded, all removed") << 3000 << true << 4u << 3;
 }
 
 void tst_SpatialIndex::rtreeAnswersAsTheScanDoes()
@@ -81,6 +87,7 @@ void tst_SpatialIndex::rtreeAnswersAsTheScanDoes()
     QFETCH(int, count);
     QFETCH(bool, bulk);
     QFETCH(unsigned, seed);
+    QFETCH(int, removedOf3);
 
     std::mt19937 random(seed);
     const auto tree = makeRTreeIndex();
@@ -100,17 +107,19 @@ void tst_SpatialIndex::rtreeAnswersAsTheScanDoes()
     }
     compareEverywhere(*tree, *scan, random);
 
-    // Remove a third, some twice; then insert fresh ones on top of the loaded tree.
-    for (int i = 0; i < count; i += 3) {
-        const auto& [key, box] = entries[std::size_t(i)];
-        QCOMPARE(tree->remove(key, box), scan->remove(key, box));
-        QCOMPARE(tree->remove(key, box), false);
-    }
+    // Insert fresh ones on top of the loaded tree, then remove some of the first, each twice.
     for (int i = 0; i < count / 2; ++i) {
         const IndexKey key { EntityId(100000 + i), 0 };
         const QRectF box = randomBox(random);
         tree->insert(key, box);
         scan->insert(key, box);
+    }
+    for (int i = 0; i < count; ++i) {
+        if (i % 3 >= removedOf3)
+            continue;
+        const auto& [key, box] = entries[std::size_t(i)];
+        QCOMPARE(tree->remove(key, box), scan->remove(key, box));
+        QCOMPARE(tree->remove(key, box), false);
     }
     compareEverywhere(*tree, *scan, random);
 }
