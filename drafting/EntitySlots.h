@@ -100,8 +100,18 @@ public:
     };
 
     EntitySlots() = default;
-    EntitySlots(EntitySlots&&) noexcept = default;
-    EntitySlots& operator=(EntitySlots&&) noexcept = default;
+    // What is moved from is left empty, its counts too.
+    EntitySlots(EntitySlots&& other) noexcept { *this = std::move(other); }
+    EntitySlots& operator=(EntitySlots&& other) noexcept
+    {
+        m_blocks = std::move(other.m_blocks);
+        m_liveInBlock = std::move(other.m_liveInBlock);
+        m_used = std::exchange(other.m_used, 0);
+        m_live = std::exchange(other.m_live, 0);
+        other.m_blocks.clear();
+        other.m_liveInBlock.clear();
+        return *this;
+    }
 
     // The id the next entity placed gets.
     EntityId nextId() const { return m_used + 1; }

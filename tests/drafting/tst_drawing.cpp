@@ -311,6 +311,10 @@ void tst_Drawing::entitiesStayPutWhileOthersComeAndGo()
         d.remove(id);
     QCOMPARE(d.lastId(), EntityId(2048));
     QCOMPARE(d.size(), std::size_t(2048));
+    // A drawing moved away leaves an empty one behind, safe to walk.
+    const Drawing moved = std::move(d);
+    QCOMPARE(moved.size(), std::size_t(2048));
+    QVERIFY(d.size() == 0 && entityIds(d).empty() && !d.find(1));
 }
 
 // The index holds boxes as floats; the extents stay the exact boxes' union.
