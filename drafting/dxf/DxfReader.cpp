@@ -10,9 +10,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <clocale>
 #include <cmath>
 #include <functional>
+#include <future>
 #include <istream>
 #include <locale>
 #include <map>
@@ -30,6 +32,11 @@ constexpr int kMeshFlags = 16 | 64;
 // Bytes parsed between two reports of the progress: often enough for a window that keeps
 // painting from it, seldom enough to cost nothing.
 constexpr qsizetype kProgressStep = 128 * 1024;
+// What the build of the drawing adds to the bar, as a share of the bytes: it takes about a
+// sixth of the parse's time (at 1,000,000 lines, and at 100,000).
+constexpr qint64 kBuildShare = 6;
+// How long the build runs between two reports.
+constexpr std::chrono::milliseconds kBuildStep(15);
 
 // dxflib reads numbers in the global locale: the C one while it reads, whatever the user's,
 // and the process's own again after (setting the global locale sets the C library's too).
@@ -225,6 +232,7 @@ public:
         if (key == "$ACADVER" || key == "$DWGCODEPAGE") {
             (key == "$ACADVER" ? m_version : m_codePage) = value;
             m_encoding = DxfEncoding::forFile(m_version, m_codePage);
+            m_names.clear(); // decoded in the file's encoding from here on
         } else if (code >= 270 && code <= 299) // dxflib passes these integers on as text
             setVariableInt(key, std::stoi(value), code); // checked: an integer of 16 bits
     }
@@ -469,7 +477,7 @@ public:
             return;
         }
         insert->attributes.push_back(
-            { text(d), decoded(d.tag), handed().integer(70, 0), layer(), properties() });
+            { text(d), sharedName(d.tag), handed().integer(70, 0), layer(), properties() });
     }
     void addMText(const DL_MTextData& d) override
     {
@@ -489,7 +497,7 @@ public:
         m.drawingDirection = d.drawingDirection;
         m.lineSpacingStyle = d.lineSpacingStyle;
         m.lineSpacingFactor = d.lineSpacingFactor;
-        m.style = decoded(d.style);
+        m.style = sharedName(d.style);
         add(std::move(m));
     }
     void addMTextChunk(const std::string& text) override
@@ -502,7 +510,7 @@ public:
         Insert insert;
         const Plane plane = this->plane();
         const Point3 at = plane.toWorld(d.ipx, d.ipy, d.ipz);
-        insert.block = decoded(d.name);
+        insert.block = sharedName(d.name);
         insert.position = at.plan();
         insert.z = at.z;
         insert.xScale = plane.seenFromBelow() ? -d.sx : d.sx;
@@ -565,7 +573,7 @@ public:
         l.hookline = handed().integer(75, 1) != 0;
         l.textHeight = d.textAnnotationHeight;
         l.textWidth = d.textAnnotationWidth;
-        l.style = decoded(handed().text(3));
+        l.style = sharedName(handed().text(3));
         add(std::move(l));
     }
     void addLeaderVertex(const DL_LeaderVertexData& d) override
@@ -577,7 +585,7 @@ public:
     {
         long long edges = 0;
         std::optional<Hatch> hatch = hatchFromGroups(
-            m_handedGroups, [this](const std::string& raw) { return decoded(raw); }, edges);
+            m_handedGroups, [this](const std::string& raw) { return sharedName(raw); }, edges);
         if (!hatch) {
             countRefused(tr("HATCH (its boundary is not in order)"));
             return;
@@ -634,6 +642,7 @@ public:
         const Groups g = own();
         const auto real = [&g](int code, double otherwise) { return g.real(code, otherwise); };
         const auto text = [&](int code) { return decoded(g.text(code)); };
+        const auto name = [&](int code) { return sharedName(g.text(code)); };
         AttributeDefinition a;
         Text& t = a.text;
         t.text = text(1);
@@ -643,22 +652,22 @@ public:
         t.rotation = radiansFromDxf(real(50, 0.0));
         t.widthFactor = real(41, 1.0);
         t.oblique = radiansFromDxf(real(51, 0.0));
-        t.style = text(7);
+        t.style = name(7);
         t.generation = int(real(71, 0.0));
         t.horizontalAlignment = int(real(72, 0.0));
         t.verticalAlignment = int(real(74, 0.0));
         // Only an aligned text stands at its alignment point, which the writer writes then.
         const bool aligned = t.horizontalAlignment != 0 || t.verticalAlignment != 0;
         t.alignPoint = aligned && g.has(11) ? QPointF(real(11, 0.0), real(21, 0.0)) : t.position;
-        a.tag = text(2);
+        a.tag = name(2);
         a.prompt = text(3);
         a.flags = int(real(70, 0.0));
-        Entity entity { 0, a, text(8), {} };
+        Entity entity { 0, a, name(8), {} };
         if (entity.layer.isEmpty())
             entity.layer = QStringLiteral("0");
         entity.properties.colour = colour(int(real(62, Colour::kByLayer)), int(real(420, -1.0)));
         if (g.has(6))
-            entity.properties.linetype = text(6);
+            entity.properties.linetype = name(6);
         entity.properties.linetypeScale = real(48, 1.0);
         entity.properties.lineweight = int(real(370, kLineweightByLayer));
         if (real(67, 0.0) != 0.0 && !m_block) {
@@ -784,8 +793,9 @@ private:
 
     QString decoded(const std::string& raw) const { return m_encoding.decode(raw); }
 
-    // The names objects share, decoded once: every object of a layer holds the same text
-    // (a repaint walks past each object's names as well as its shape).
+    // The names objects share (layers, linetypes, styles, blocks, tags), decoded once per
+    // raw text: every object of a layer holds the same text, not a copy of its own (a
+    // repaint walks past each object's names as well as its shape).
     QString sharedName(const std::string& raw) const
     {
         const auto known = m_names.find(raw);
@@ -887,7 +897,7 @@ private:
         t.horizontalAlignment = d.hJustification;
         t.verticalAlignment = d.vJustification;
         t.generation = plane.seenFromBelow() ? d.textGenerationFlags ^ 2 : d.textGenerationFlags;
-        t.style = decoded(d.style);
+        t.style = sharedName(d.style);
         return t;
     }
 
@@ -905,7 +915,7 @@ private:
         dim.attachment = d.attachmentPoint;
         dim.lineSpacingStyle = d.lineSpacingStyle;
         dim.lineSpacingFactor = d.lineSpacingFactor;
-        dim.style = decoded(handed().text(3));
+        dim.style = sharedName(handed().text(3));
         if (!add(std::move(dim)))
             return nullptr;
         return last<Dimension>();
@@ -1199,6 +1209,54 @@ DxfReadResult DxfReader::read(const QString& path, const DxfProgress& progress)
     if (!error.isEmpty())
         return { false, false, error, {} };
     return readBytes(std::move(bytes), progress);
+}
+
+namespace {
+
+// The one place the drawing is made from what was read. It is built beside the window's
+// thread, which meanwhile tells the progress, so that the window keeps painting and
+// answering; the build cannot stop halfway, so a stop is answered once it is done.
+bool buildDrawing(DxfContent& content, Drawing& drawing, const std::function<bool()>& goOn)
+{
+    std::future<Drawing> building = std::async(std::launch::async, [&content] {
+        return Drawing::fromEntities(std::move(content.entities), std::move(content.tables));
+    });
+    bool going = !goOn || goOn();
+    while (building.wait_for(kBuildStep) != std::future_status::ready)
+        going = (!goOn || goOn()) && going;
+    drawing = building.get();
+    content.entities.clear();
+    content.tables = {};
+    return going;
+}
+
+} // namespace
+
+DxfOpenResult DxfReader::open(const QString& path, const DxfProgress& progress)
+{
+    DxfOpenResult result;
+    QByteArray bytes;
+    result.read.error = readDxfFile(path, &bytes);
+    if (!result.read.error.isEmpty())
+        return result;
+    const qint64 size = bytes.size();
+    const qint64 total = size + size / kBuildShare;
+    DxfProgress parsed;
+    if (progress)
+        parsed = [&](qint64 done, qint64) { return progress(done, total); };
+    result.read = readBytes(std::move(bytes), parsed);
+    if (!result.read.ok)
+        return result;
+    std::function<bool()> building;
+    if (progress)
+        building = [&] { return progress(size, total); };
+    if (!buildDrawing(result.read.content, result.drawing, building)
+        || (progress && !progress(total, total))) {
+        result.read = {};
+        result.read.cancelled = true;
+        result.drawing = Drawing();
+    }
+    return result;
 }
 
 DxfReadResult DxfReader::readBytes(QByteArray bytes, const DxfProgress& progress)

@@ -4,11 +4,13 @@
 #include "DxfReader.h"
 #include "FileProgress.h"
 
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -17,7 +19,8 @@ namespace {
 // second after which a bar shows; between steps the test looks at the window or acts on it.
 class SlowProgress : public FileProgress {
 public:
-    SlowProgress(FileProgress* shown, std::function<void(int step)> between)
+    using Between = std::function<void(int step, qint64 done, qint64 total)>;
+    SlowProgress(FileProgress* shown, Between between)
         : m_shown(shown)
         , m_between(std::move(between))
     {
@@ -28,14 +31,14 @@ public:
         if (++m_steps <= 3)
             QThread::msleep(DelayedProgress::kDelayMs / 2);
         const bool goOn = m_shown->step(done, total);
-        m_between(m_steps);
+        m_between(m_steps, done, total);
         return goOn;
     }
     void end() override { m_shown->end(); }
 
 private:
     FileProgress* m_shown;
-    std::function<void(int)> m_between;
+    Between m_between;
     int m_steps = 0;
 };
 
@@ -60,6 +63,7 @@ private slots:
     void cleanup();
 
     void aSlowOpenShowsItsProgressAndTheWindowPaintsButTakesNoInput();
+    void escapeCancelsAnOpenAndLeavesTheDrawingAsItWas_data();
     void escapeCancelsAnOpenAndLeavesTheDrawingAsItWas();
     void aSlowSaveShowsItsProgressAndEscapeDoesNotStopIt();
     void batchModeSaysTheProgressAtEveryTenth();
@@ -111,9 +115,16 @@ void tst_FileProgress::aSlowOpenShowsItsProgressAndTheWindowPaintsButTakesNoInpu
     m_window->drawingView()->installEventFilter(&counter);
 
     QStringList shown;
+    QList<int> values;
     int paintedBetween = 0; // by the window's progress alone, before the test's input
-    SlowProgress slow(files().progress(), [&](int step) {
+    const qint64 size = QFileInfo(path("many.dxf")).size();
+    int parsing = 0;
+    int building = 0; // steps told once the bytes are parsed, before the bar is full
+    SlowProgress slow(files().progress(), [&](int step, qint64 done, qint64 total) {
         shown << (bar()->isVisible() ? bar()->text() : QString());
+        values << bar()->value();
+        parsing += done < size;
+        building += done >= size && done < total;
         if (step == 3)
             m_window->drawingView()->update(); // as an expose from the window system
         if (step == 4) {
@@ -130,6 +141,10 @@ void tst_FileProgress::aSlowOpenShowsItsProgressAndTheWindowPaintsButTakesNoInpu
     QVERIFY2(shown.last().startsWith("Opening: ") && shown.last().endsWith('%'),
         qPrintable(shown.last()));
     QVERIFY(paintedBetween > 0);
+    QVERIFY(parsing >= 6);
+    QVERIFY(building >= 2);
+    QVERIFY2(std::is_sorted(values.begin(), values.end()), qPrintable(shown.join('|')));
+    QCOMPARE(values.last(), 100);
     QVERIFY(!bar()->isVisible());
     QCOMPARE(m_interpreter->drawingCommands().drawing().size(), std::size_t(25000));
     QCOMPARE(m_window->commandLine()->input()->text(), QString()); // the keys were not taken
@@ -137,8 +152,17 @@ void tst_FileProgress::aSlowOpenShowsItsProgressAndTheWindowPaintsButTakesNoInpu
     QVERIFY(!m_window->isWindowModified());
 }
 
+// While the bytes are parsed, and while the drawing is built from them.
+void tst_FileProgress::escapeCancelsAnOpenAndLeavesTheDrawingAsItWas_data()
+{
+    QTest::addColumn<bool>("inBuild");
+    QTest::newRow("parse") << false;
+    QTest::newRow("build") << true;
+}
+
 void tst_FileProgress::escapeCancelsAnOpenAndLeavesTheDrawingAsItWas()
 {
+    QFETCH(bool, inBuild);
     m_interpreter->enter("LINE 0,0 3,4 ");
     m_interpreter->enter("CIRCLE 1,1 2");
     const auto& drawing = m_interpreter->drawingCommands().drawing();
@@ -146,11 +170,15 @@ void tst_FileProgress::escapeCancelsAnOpenAndLeavesTheDrawingAsItWas()
     const auto change = drawing.changeCount();
     const QString title = m_window->windowTitle();
 
-    SlowProgress slow(files().progress(), [&](int step) {
-        if (step
-            == 4) // queued, as the window system delivers it: only a running event loop sees it
-            QCoreApplication::postEvent(m_window->commandLine()->input(),
-                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    const qint64 size = QFileInfo(path("many.dxf")).size();
+    bool pressed = false;
+    SlowProgress slow(files().progress(), [&](int step, qint64 done, qint64) {
+        if (pressed || (inBuild ? done < size : step < 4))
+            return;
+        pressed = true;
+        // Queued, as the window system delivers it: only a running event loop sees it.
+        QCoreApplication::postEvent(m_window->commandLine()->input(),
+            new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     });
     files().setProgress(&slow);
     m_interpreter->enter("OPEN " + path("many.dxf"));
@@ -171,7 +199,7 @@ void tst_FileProgress::aSlowSaveShowsItsProgressAndEscapeDoesNotStopIt()
 {
     m_interpreter->enter("OPEN " + path("many.dxf"));
     QString shown;
-    SlowProgress slow(files().progress(), [&](int step) {
+    SlowProgress slow(files().progress(), [&](int step, qint64, qint64) {
         if (bar()->isVisible())
             shown = bar()->text();
         if (step == 4)
@@ -191,7 +219,7 @@ void tst_FileProgress::batchModeSaysTheProgressAtEveryTenth()
     CommandInterpreter batch(m_host->host(), CommandInterpreter::Mode::Script);
     QStringList lines;
     TranscriptProgress told([&](const QString& line) { lines << line; });
-    SlowProgress slow(&told, [](int) {});
+    SlowProgress slow(&told, [](int, qint64, qint64) {});
     batch.fileCommands().setProgress(&slow);
     batch.enter("OPEN " + path("many.dxf"));
 
