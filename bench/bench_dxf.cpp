@@ -6,8 +6,8 @@
 //
 //   cmake --build <build> --target bench_dxf && taskset -c 13 <build>/bench/bench_dxf
 //
-// `bench_dxf library <file>` and `bench_dxf open <file>` are the runs it starts: each
-// prints its milliseconds.
+// `bench_dxf library|read|open <file>` are the runs it starts: each prints its
+// milliseconds.
 
 #include "BenchDrawing.h"
 #include "BenchTiming.h"
@@ -112,8 +112,9 @@ struct Session {
     DrawingView view;
 };
 
-// One run in this process: the milliseconds of dxflib's read, or of the host's open and
-// of the first paint after it; the count of lines read.
+// One run in this process: the milliseconds of dxflib's read, of the host's reader alone
+// (the file checked and parsed, no drawing built), or of the host's open (read, drawing
+// and index built, the view framed) and of the first paint after it; the count of lines.
 int runOne(const QString& what, const QString& path)
 {
     if (what == QLatin1String("library")) {
@@ -165,20 +166,25 @@ bool runFresh(const QString& what, const QString& path, Run& run)
 bool compareOpen(const QString& path, int count)
 {
     std::vector<double> library;
+    std::vector<double> read;
     std::vector<double> open;
     std::vector<double> paint;
     for (int i = 0; i < kRuns; ++i) {
         Run bare;
+        Run reader;
         Run host;
         if (!runFresh(QStringLiteral("library"), path, bare)
+            || !runFresh(QStringLiteral("read"), path, reader)
             || !runFresh(QStringLiteral("open"), path, host))
             return false;
-        if (bare.lines != std::size_t(count) || host.lines != bare.lines) {
-            std::printf(
-                "the drawing did not open whole (%zu lines, dxflib %zu)\n", host.lines, bare.lines);
+        if (bare.lines != std::size_t(count) || reader.lines != bare.lines
+            || host.lines != bare.lines) {
+            std::printf("the drawing did not open whole (%zu and %zu lines, dxflib %zu)\n",
+                reader.lines, host.lines, bare.lines);
             return false;
         }
         library.push_back(bare.ms);
+        read.push_back(reader.ms);
         open.push_back(host.ms);
         paint.push_back(host.paint);
     }
@@ -186,7 +192,9 @@ bool compareOpen(const QString& path, int count)
     std::printf("%d lines, %.1f MB, medians of %d fresh processes each\n", count,
         QFile(path).size() / 1e6, kRuns);
     std::printf("dxflib's read                %8.1f ms\n", median(library));
-    std::printf("zuhost: open                 %8.1f ms  x%.2f  (goal x%.2f)%s\n", median(open),
+    std::printf("zuhost: read, no drawing     %8.1f ms  x%.2f\n", median(read),
+        median(read) / median(library));
+    std::printf("zuhost: open, no paint       %8.1f ms  x%.2f  (goal x%.2f)%s\n", median(open),
         ratio, kOpenGoal, ratio <= kOpenGoal ? "" : "  MISSED");
     std::printf("first paint after it         %8.1f ms\n", median(paint));
     return ratio <= kOpenGoal;

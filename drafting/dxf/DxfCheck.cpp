@@ -68,12 +68,12 @@ bool isCount(std::string_view kind, int code)
 }
 
 // As isspace() in the C locale, without its call for every character.
-bool isSpace(char c)
+inline bool isSpace(char c)
 {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-std::string_view trimmed(const char* begin, const char* end)
+inline std::string_view trimmed(const char* begin, const char* end)
 {
     while (begin != end && isSpace(*begin))
         ++begin;
@@ -122,6 +122,52 @@ QString checkHead(const QByteArray& head)
     if (!first.empty() && (error != std::errc() || stop != first.data() + first.size()))
         return DxfReader::tr("it is not a DXF file (it does not start with a group code)");
     return {};
+}
+
+inline bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Up to nine digits and nothing else, as group codes are written; anything else is left
+// to from_chars.
+inline bool isShortNumber(std::string_view text, int& value)
+{
+    if (text.empty() || text.size() > 9)
+        return false;
+    int number = 0;
+    for (const char c : text) {
+        if (!isDigit(c))
+            return false;
+        number = number * 10 + (c - '0');
+    }
+    value = number;
+    return true;
+}
+
+// A number as most files write them, [-]digits[.digits], whose whole part has at most
+// 12 digits: within every range, told without converting it.
+bool isPlainSmallNumber(std::string_view text)
+{
+    auto [begin, end] = numberText(text);
+    if (begin != end && *begin == '-')
+        ++begin;
+    const char* whole = begin;
+    while (begin != end && isDigit(*begin))
+        ++begin;
+    const char* wholeEnd = begin;
+    qsizetype digits = wholeEnd - whole;
+    if (begin != end && *begin == '.') {
+        const char* fraction = ++begin;
+        while (begin != end && isDigit(*begin))
+            ++begin;
+        digits += begin - fraction;
+    }
+    if (begin != end || digits == 0)
+        return false;
+    while (whole != wholeEnd && *whole == '0')
+        ++whole;
+    return wholeEnd - whole <= 12;
 }
 
 DxfSection sectionNamed(std::string_view name)
@@ -310,6 +356,8 @@ void DxfCheck::finish()
 
 bool DxfCheck::takeCode(std::string_view text)
 {
+    if (isShortNumber(text, m_code))
+        return true;
     const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), m_code);
     if (error == std::errc() && stop == text.data() + text.size() && !text.empty())
         return true;
@@ -342,7 +390,8 @@ void DxfCheck::takeValue(std::string_view text, qsizetype end)
         checkInteger(text, range->lowest, range->highest);
     if (m_code == 10 && m_kind == "LWPOLYLINE")
         ++m_vertices;
-    takeViewport(text);
+    if (m_code == 0 || m_section == DxfSection::Tables)
+        takeViewport(text);
 }
 
 void DxfCheck::takeStructure(std::string_view kind)
@@ -430,36 +479,6 @@ bool DxfCheck::countFits(long long count)
     if (m_lines < 0)
         m_lines = m_bytes.count('\n') + 1;
     return count <= m_lines;
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// A number as most files write them, [-]digits[.digits], whose whole part has at most
-// 12 digits: within every range, told without converting it.
-bool isPlainSmallNumber(std::string_view text)
-{
-    auto [begin, end] = numberText(text);
-    if (begin != end && *begin == '-')
-        ++begin;
-    const char* whole = begin;
-    while (begin != end && isDigit(*begin))
-        ++begin;
-    const char* wholeEnd = begin;
-    qsizetype digits = wholeEnd - whole;
-    if (begin != end && *begin == '.') {
-        const char* fraction = ++begin;
-        while (begin != end && isDigit(*begin))
-            ++begin;
-        digits += begin - fraction;
-    }
-    if (begin != end || digits == 0)
-        return false;
-    while (whole != wholeEnd && *whole == '0')
-        ++whole;
-    return wholeEnd - whole <= 12;
 }
 
 void DxfCheck::checkReal(std::string_view text)

@@ -840,9 +840,7 @@ private:
         closePolyline();
         if (!usable() || countedInPaperSpace() || !checkRange(shape))
             return false;
-        Entity entity = entityBase();
-        entity.shape = std::move(shape);
-        target().push_back(std::move(entity));
+        target().push_back(Entity { 0, std::move(shape), layer(), properties() });
         m_lastAdded = Place { bool(m_block), target().size() - 1, true };
         return true;
     }
