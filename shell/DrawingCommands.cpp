@@ -2,8 +2,8 @@
 
 #include "Host.h"
 #include "Keywords.h"
-#include "LayerVisibility.h"
 #include "OsnapModes.h"
+#include "Selection.h"
 #include "SysVarText.h"
 #include "UnitText.h"
 
@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace dr = zu::drafting;
 
@@ -147,6 +146,17 @@ void DrawingCommands::setInput(const Input& input)
 void DrawingCommands::endInput()
 {
     setInput(Input());
+}
+
+bool DrawingCommands::askValue(const QString& prompt, QString& reply)
+{
+    const Input was = m_input;
+    Input asking = was;
+    asking.value = true;
+    setInput(asking);
+    const bool answered = m_prompter.ask(prompt, reply);
+    setInput(was);
+    return answered;
 }
 
 // The one-off snap holds for the point this prompt gives, whatever the reply.
@@ -310,8 +320,7 @@ bool DrawingCommands::askRadius(const QPointF& center, double& radius)
 {
     for (;;) {
         QString reply;
-        if (!m_prompter.ask(tr("Specify radius of circle or a point on it:"), reply)
-            || reply.isEmpty())
+        if (!askValue(tr("Specify radius of circle or a point on it:"), reply) || reply.isEmpty())
             return false;
         std::optional<double> value = TypedPoint::readDistance(reply);
         QString why;
@@ -347,27 +356,6 @@ void DrawingCommands::circle()
     endInput();
 }
 
-std::optional<dr::EntityId> DrawingCommands::pick(const QPointF& point) const
-{
-    const QPointF reach(m_pickRadius, m_pickRadius);
-    std::optional<dr::EntityId> nearest;
-    double best = std::numeric_limits<double>::infinity();
-    for (const dr::IndexKey& key : m_drawing.query(QRectF(point - reach, point + reach))) {
-        const dr::Entity* entity = m_drawing.find(key.entity);
-        if (!entity || !dr::onShownLayer(m_drawing, *entity))
-            continue;
-        const std::optional<dr::Piece> piece = dr::Drawing::piece(*entity, key.piece);
-        if (!piece)
-            continue;
-        const double gap = dr::distance(point, dr::nearestOnPiece(*piece, point));
-        if (gap <= m_pickRadius && gap < best) {
-            best = gap;
-            nearest = key.entity;
-        }
-    }
-    return nearest;
-}
-
 void DrawingCommands::erase()
 {
     if (m_drawing.isEmpty()) {
@@ -401,7 +389,7 @@ void DrawingCommands::erase()
         if (reply == Reply::Cancelled)
             break;
         if (reply == Reply::Point) {
-            id = pick(point);
+            id = dr::pickAt(m_drawing, point, m_pickRadius);
             if (!id) {
                 m_prompter.fail(tr("No object at that point."));
                 continue;

@@ -44,6 +44,9 @@ public:
         enum class Drag { None, Move, Turn, Scale };
         Drag drag = Drag::None;
         std::vector<zu::drafting::EntityId> dragged {};
+        // A value is asked (a distance, an angle, a count): what is typed goes whole to
+        // the command line, never into a point's fields; a click still gives a point.
+        bool value = false;
     };
 
     // How a point prompt was answered.
@@ -106,6 +109,8 @@ private:
     // The editing commands ask through the same prompts and change the same drawing.
     friend class EditingCommands;
 
+    // A prompt for a value, the cursor and its band left as they are; false when cancelled.
+    bool askValue(const QString& prompt, QString& reply);
     // Asks until the reply is a point, a keyword from `keywords` (by its first letter or
     // in full, any case), nothing (Enter) or a cancel (Escape). Any other reply is said
     // and asked again.
@@ -125,7 +130,6 @@ private:
     void setInput(const Input& input);
     void endInput();
     void addInCommand(const zu::drafting::Shape& shape);
-    std::optional<zu::drafting::EntityId> pick(const QPointF& point) const;
     bool askRadius(const QPointF& center, double& radius);
 
     Prompter m_prompter;

@@ -532,7 +532,7 @@ void DrawingView::paintAids(QPainter* painter) const
 
 bool DrawingView::dimensionInputActive() const
 {
-    return asking() && m_dynamicSettings.dimension
+    return asking() && m_dynamicSettings.dimension && !m_commands->input().value
         && m_commands->input().band == DrawingCommands::Input::Band::Line
         && m_commands->input().base;
 }
@@ -547,7 +547,8 @@ DrawingView::Fields DrawingView::activeFields() const
     // radius is typed as a distance.
     const DrawingCommands::Input& input = m_commands->input();
     const bool xy = m_dynamicSettings.cartesian || !input.base;
-    const bool point = !input.picking && input.band != DrawingCommands::Input::Band::Circle;
+    const bool point
+        = !input.picking && !input.value && input.band != DrawingCommands::Input::Band::Circle;
     return m_dynamicSettings.pointer && xy && point ? Fields::Pointer : Fields::None;
 }
 

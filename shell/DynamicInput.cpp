@@ -22,6 +22,15 @@ bool partOfANumber(QChar c)
     return c.isDigit() || others.contains(c, Qt::CaseInsensitive) || c == QChar(0x00b0);
 }
 
+// How a distance or an angle begins: a letter only follows its digits (a unit, an exponent),
+// but a surveyor's bearing, in the angle's field, begins with N or S. A letter typed first
+// is a keyword's, for the command line.
+bool beginsANumber(QChar c, bool angle)
+{
+    return c.isDigit() || c == u'.' || c == u'-' || c == u'+'
+        || (angle && (c.toUpper() == u'N' || c.toUpper() == u'S'));
+}
+
 } // namespace
 
 DynamicInput::Settings DynamicInput::Settings::fromVars(const zu::SysVars& vars)
@@ -66,7 +75,8 @@ QStringList DynamicInput::options(const QString& prompt)
 
 bool DynamicInput::isNumber(const QString& text)
 {
-    return std::all_of(text.begin(), text.end(), partOfANumber);
+    return !text.isEmpty() && beginsANumber(text.front(), false)
+        && std::all_of(text.begin(), text.end(), partOfANumber);
 }
 
 bool DynamicInput::takeKey(const QKeyEvent& event, const Settings& settings)
@@ -88,8 +98,8 @@ bool DynamicInput::takeKey(const QKeyEvent& event, const Settings& settings)
     const QString text = event.text();
     if (text.size() != 1 || !partOfANumber(text.front()))
         return false;
-    // Feet and inch marks follow a number; first, an apostrophe starts a transparent command.
-    if (m_typed[m_current].isEmpty() && (text.front() == u'\'' || text.front() == u'"'))
+    // First, an apostrophe starts a transparent command, a letter a keyword.
+    if (m_typed[m_current].isEmpty() && !beginsANumber(text.front(), m_current == Angle))
         return false;
     if (text.front() == u' '
         && (m_typed[m_current].isEmpty()
@@ -101,7 +111,9 @@ bool DynamicInput::takeKey(const QKeyEvent& event, const Settings& settings)
 
 bool DynamicInput::takeText(const QString& text)
 {
-    if (!isNumber(text))
+    const bool begins = text.isEmpty() || !m_typed[m_current].isEmpty()
+        || beginsANumber(text.front(), m_current == Angle);
+    if (!begins || !std::all_of(text.begin(), text.end(), partOfANumber))
         return false;
     m_typed[m_current] += text;
     return true;

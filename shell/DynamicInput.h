@@ -51,8 +51,9 @@ public:
     static bool isNumber(const QString& text);
 
     // Typing into the dimension fields. A key that is no part of a distance or an angle,
-    // or any key while both fields are empty and it starts a typed point ('@', ','), is
-    // not taken: it goes to the command line. A blank is taken only where the units
+    // one that cannot begin one in an empty field (a keyword's letter, an apostrophe), or
+    // any key while both fields are empty and it starts a typed point ('@', ','), is not
+    // taken: it goes to the command line. A blank is taken only where the units
     // write numbers with blanks.
     bool takeKey(const QKeyEvent& event, const Settings& settings);
     // Text typed elsewhere, taken into the current field whole or not at all.

@@ -1,5 +1,6 @@
 #include "EditingCommands.h"
 
+#include "ArcForms.h"
 #include "BreakJoin.h"
 #include "Corners.h"
 #include "Explode.h"
@@ -36,6 +37,9 @@ const char* const kRadius = QT_TRANSLATE_NOOP("Keywords", "Radius");
 const char* const kDistance = QT_TRANSLATE_NOOP("Keywords", "Distance");
 const char* const kAngle = QT_TRANSLATE_NOOP("Keywords", "Angle");
 const char* const kCenter = QT_TRANSLATE_NOOP("Keywords", "Center");
+const char* const kEnd = QT_TRANSLATE_NOOP("Keywords", "End");
+const char* const kLength = QT_TRANSLATE_NOOP("Keywords", "Length");
+const char* const kDirection = QT_TRANSLATE_NOOP("Keywords", "Direction");
 const char* const kEdge = QT_TRANSLATE_NOOP("Keywords", "Edge");
 const char* const kInscribed = QT_TRANSLATE_NOOP("Keywords", "Inscribed");
 const char* const kCircumscribed = QT_TRANSLATE_NOOP("Keywords", "Circumscribed");
@@ -200,23 +204,26 @@ std::vector<dr::EntityId> EditingCommands::selectObjects(const QString& first)
     // The chosen ids in the order they were chosen, and as a set: a window can take a
     // hundred thousand.
     std::unordered_set<dr::EntityId> taken;
-    const auto take = [&](const std::vector<dr::EntityId>& ids) {
+    // A pick or a window with Shift held takes out in adding mode, as at "Command:".
+    const auto take = [&](const std::vector<dr::EntityId>& ids, bool picked = false) {
+        const bool out
+            = removing != (picked && QGuiApplication::keyboardModifiers() & Qt::ShiftModifier);
         int changed = 0;
         for (dr::EntityId id : ids) {
-            if (removing) {
+            if (out) {
                 changed += int(taken.erase(id));
             } else if (taken.insert(id).second) {
                 chosen.push_back(id);
                 ++changed;
             }
         }
-        if (removing && changed > 0) {
+        if (out && changed > 0) {
             chosen.erase(std::remove_if(chosen.begin(), chosen.end(),
                              [&](dr::EntityId id) { return taken.count(id) == 0; }),
                 chosen.end());
         }
         m_drawing.m_prompter.say(
-            removing ? tr("%n removed", nullptr, changed) : tr("%n found", nullptr, changed));
+            out ? tr("%n removed", nullptr, changed) : tr("%n found", nullptr, changed));
     };
     m_drawing.setInput(
         { true, std::nullopt, std::nullopt, DrawingCommands::Input::Band::None, true });
@@ -241,9 +248,9 @@ std::vector<dr::EntityId> EditingCommands::selectObjects(const QString& first)
             else
                 take({ drawing.entities().rbegin()->first });
         } else if (upper == QLatin1String("W") || upper == QLatin1String("WINDOW")) {
-            take(chooseCorners(true));
+            take(chooseCorners(true), true);
         } else if (upper == QLatin1String("C") || upper == QLatin1String("CROSSING")) {
-            take(chooseCorners(false));
+            take(chooseCorners(false), true);
         } else if (upper == QLatin1String("F") || upper == QLatin1String("FENCE")) {
             take(chooseFence());
         } else if (upper == QLatin1String("P") || upper == QLatin1String("PREVIOUS")) {
@@ -269,7 +276,7 @@ std::vector<dr::EntityId> EditingCommands::selectObjects(const QString& first)
                 continue;
             }
             if (const auto id = dr::pickAt(drawing, *at, m_drawing.m_pickRadius))
-                take({ *id });
+                take({ *id }, true);
             else
                 m_drawing.m_prompter.fail(tr("No object at that point."));
         }
@@ -339,20 +346,24 @@ std::optional<dr::EntityId> EditingCommands::pickObject(
     }
 }
 
-std::optional<double> EditingCommands::askNumber(const QString& prompt, double fallback, bool angle)
+std::optional<double> EditingCommands::askNumber(
+    const QString& prompt, std::optional<double> fallback, Quantity quantity)
 {
     for (;;) {
         QString reply;
-        if (!m_drawing.m_prompter.ask(prompt, reply))
+        if (!m_drawing.askValue(prompt, reply))
             return std::nullopt;
-        if (reply.isEmpty())
+        if (reply.isEmpty() && fallback)
             return fallback;
-        const std::optional<double> value
-            = angle ? TypedPoint::readTurn(reply) : TypedPoint::readDistance(reply);
+        const std::optional<double> value = quantity == Quantity::Distance
+            ? TypedPoint::readDistance(reply)
+            : quantity == Quantity::Turn ? TypedPoint::readTurn(reply)
+                                         : TypedPoint::readSweep(reply);
         if (value)
             return value;
-        m_drawing.m_prompter.fail(angle ? tr("Invalid angle: \"%1\".").arg(reply)
-                                        : tr("Invalid number: \"%1\".").arg(reply));
+        m_drawing.m_prompter.fail(quantity == Quantity::Distance
+                ? tr("Invalid number: \"%1\".").arg(reply)
+                : tr("Invalid angle: \"%1\".").arg(reply));
     }
 }
 
@@ -453,7 +464,7 @@ void EditingCommands::byAmount(const Amount& a)
     bool keep = false;
     for (;;) {
         QString reply;
-        if (!m_drawing.m_prompter.ask(tr(a.prompt), reply))
+        if (!m_drawing.askValue(tr(a.prompt), reply))
             return;
         if (Keywords::names(reply, kCopy)) {
             keep = true;
@@ -462,8 +473,11 @@ void EditingCommands::byAmount(const Amount& a)
         }
         std::optional<double> amount;
         if (Keywords::names(reply, kReference)) {
-            const auto from = askNumber(tr(a.reference), a.unchanged, a.angle);
-            const auto to = from ? askNumber(tr(a.changed), *from, a.angle) : std::nullopt;
+            const auto from = askNumber(
+                tr(a.reference), a.unchanged, a.angle ? Quantity::Turn : Quantity::Distance);
+            const auto to = from
+                ? askNumber(tr(a.changed), *from, a.angle ? Quantity::Turn : Quantity::Distance)
+                : std::nullopt;
             if (!to)
                 return;
             amount = a.byReference(*from, *to);
@@ -550,8 +564,7 @@ void EditingCommands::offset()
         const QString shown = m_offsetDistance > 0 ? QString::number(m_offsetDistance)
                                                    : QString::fromLatin1(kThrough);
         QString reply;
-        if (!m_drawing.m_prompter.ask(
-                tr("Specify offset distance or [Through] <%1>:").arg(shown), reply))
+        if (!m_drawing.askValue(tr("Specify offset distance or [Through] <%1>:").arg(shown), reply))
             return;
         if (reply.isEmpty())
             break; // the distance kept, or Through
@@ -681,8 +694,8 @@ void EditingCommands::fillet()
             return;
         }
         if (reply == Reply::Keyword && keyword == word(kRadius)) {
-            const auto r = askNumber(
-                tr("Specify fillet radius <%1>:").arg(m_filletRadius), m_filletRadius, false);
+            const auto r = askNumber(tr("Specify fillet radius <%1>:").arg(m_filletRadius),
+                m_filletRadius, Quantity::Distance);
             if (!r)
                 return;
             if (*r < 0 || !std::isfinite(*r))
@@ -765,10 +778,10 @@ void EditingCommands::chamfer()
         if (reply == Reply::Keyword && keyword == word(kDistance)) {
             const auto d1
                 = askNumber(tr("Specify first chamfer distance <%1>:").arg(m_chamferFirst),
-                    m_chamferFirst, false);
-            const auto d2 = d1
-                ? askNumber(tr("Specify second chamfer distance <%1>:").arg(*d1), *d1, false)
-                : std::nullopt;
+                    m_chamferFirst, Quantity::Distance);
+            const auto d2 = d1 ? askNumber(tr("Specify second chamfer distance <%1>:").arg(*d1),
+                                *d1, Quantity::Distance)
+                               : std::nullopt;
             if (!d2)
                 return;
             m_chamferFirst = *d1;
@@ -779,9 +792,9 @@ void EditingCommands::chamfer()
         if (reply == Reply::Keyword) {
             const auto d1 = askNumber(
                 tr("Specify chamfer length on the first line <%1>:").arg(m_chamferFirst),
-                m_chamferFirst, false);
+                m_chamferFirst, Quantity::Distance);
             const auto a = d1
-                ? askNumber(tr("Specify chamfer angle from the first line:"), 0.0, true)
+                ? askNumber(tr("Specify chamfer angle from the first line:"), 0.0, Quantity::Turn)
                 : std::nullopt;
             if (!a)
                 return;
@@ -910,7 +923,7 @@ void EditingCommands::rectangle()
         const auto size
             = askNumber(rounding ? tr("Specify fillet radius for rectangles <%1>:").arg(shown)
                                  : tr("Specify chamfer distance for rectangles <%1>:").arg(shown),
-                shown, false);
+                shown, Quantity::Distance);
         if (!size)
             return;
         if (*size < 0 || !std::isfinite(*size)) {
@@ -946,39 +959,43 @@ void EditingCommands::rectangle()
 
 void EditingCommands::arc()
 {
+    using Band = DrawingCommands::Input::Band;
     QPointF start;
-    QPointF second;
-    QPointF end;
     QString keyword;
-    m_drawing.setInput({ true, std::nullopt, std::nullopt, DrawingCommands::Input::Band::None });
-    Reply r = m_drawing.askPoint(
+    m_drawing.setInput({ true, std::nullopt, std::nullopt, Band::None });
+    const Reply first = m_drawing.askPoint(
         tr("Specify start point of arc or [Center]:"), { word(kCenter) }, start, keyword);
-    if (r == Reply::Keyword) {
-        // Centre, start, end: counter-clockwise from the start.
-        QPointF center;
+    QPointF center;
+    if (first == Reply::Keyword) {
         if (m_drawing.askPoint(tr("Specify center point of arc:"), {}, center, keyword)
             != Reply::Point)
             return;
-        m_drawing.setInput({ true, center, std::nullopt, DrawingCommands::Input::Band::Line });
+        m_drawing.setInput({ true, center, std::nullopt, Band::Line });
         if (m_drawing.askPoint(tr("Specify start point of arc:"), {}, start, keyword)
-                != Reply::Point
-            || m_drawing.askPoint(tr("Specify end point of arc:"), {}, end, keyword)
-                != Reply::Point)
-            return;
-        const double radius = dr::distance(center, start);
-        if (radius == 0.0 || end == center) {
-            refuse(dr::EditRefusal::NoSize);
-            return;
-        }
-        addFigure(dr::Arc { center, radius, dr::angleOf(center, start), dr::angleOf(center, end) });
+            == Reply::Point)
+            arcAroundCenter(start, center);
+        return;
+    }
+    if (first != Reply::Point)
+        return;
+    m_drawing.setInput({ true, start, std::nullopt, Band::Line });
+    QPointF second;
+    const Reply r = m_drawing.askPoint(tr("Specify second point of arc or [Center/End]:"),
+        { word(kCenter), word(kEnd) }, second, keyword);
+    if (r == Reply::Keyword && keyword == word(kCenter)) {
+        if (m_drawing.askPoint(tr("Specify center point of arc:"), {}, center, keyword)
+            == Reply::Point)
+            arcAroundCenter(start, center);
+        return;
+    }
+    if (r == Reply::Keyword) {
+        arcToEnd(start);
         return;
     }
     if (r != Reply::Point)
         return;
-    m_drawing.setInput({ true, start, std::nullopt, DrawingCommands::Input::Band::Line });
-    if (m_drawing.askPoint(tr("Specify second point of arc:"), {}, second, keyword) != Reply::Point)
-        return;
-    m_drawing.setInput({ true, second, std::nullopt, DrawingCommands::Input::Band::Line });
+    m_drawing.setInput({ true, second, std::nullopt, Band::Line });
+    QPointF end;
     if (m_drawing.askPoint(tr("Specify end point of arc:"), {}, end, keyword) != Reply::Point)
         return;
     const auto circle = dr::circleThrough(start, second, end);
@@ -995,12 +1012,76 @@ void EditingCommands::arc()
         dr::angleOf(circle->center, to) });
 }
 
+void EditingCommands::arcAroundCenter(const QPointF& start, const QPointF& center)
+{
+    m_drawing.setInput({ true, center, std::nullopt, DrawingCommands::Input::Band::Line });
+    QPointF end;
+    QString keyword;
+    const Reply r = m_drawing.askPoint(tr("Specify end point of arc or [Angle/Length]:"),
+        { word(kAngle), word(kLength) }, end, keyword);
+    if (r == Reply::Point) {
+        addArc(dr::arcStartCenterEnd(start, center, end));
+    } else if (r == Reply::Keyword && keyword == word(kAngle)) {
+        addArcOf(tr("Specify included angle:"), Quantity::Sweep,
+            [&](double angle) { return dr::arcStartCenterAngle(start, center, angle); });
+    } else if (r == Reply::Keyword) {
+        addArcOf(tr("Specify length of chord:"), Quantity::Distance,
+            [&](double chord) { return dr::arcStartCenterChord(start, center, chord); });
+    }
+}
+
+void EditingCommands::arcToEnd(const QPointF& start)
+{
+    using Band = DrawingCommands::Input::Band;
+    QPointF end;
+    QString keyword;
+    if (m_drawing.askPoint(tr("Specify end point of arc:"), {}, end, keyword) != Reply::Point)
+        return;
+    m_drawing.setInput({ true, end, std::nullopt, Band::Line });
+    QPointF center;
+    const Reply r
+        = m_drawing.askPoint(tr("Specify center point of arc or [Angle/Direction/Radius]:"),
+            { word(kAngle), word(kDirection), word(kRadius) }, center, keyword);
+    if (r == Reply::Point) {
+        addArc(dr::arcStartCenterEnd(start, center, end));
+    } else if (r == Reply::Keyword && keyword == word(kAngle)) {
+        addArcOf(tr("Specify included angle:"), Quantity::Sweep,
+            [&](double angle) { return dr::arcStartEndAngle(start, end, angle); });
+    } else if (r == Reply::Keyword && keyword == word(kDirection)) {
+        m_drawing.setInput({ true, start, std::nullopt, Band::Line });
+        QPointF toward;
+        if (m_drawing.askPoint(
+                tr("Specify tangent direction for the start point of arc:"), {}, toward, keyword)
+            == Reply::Point)
+            addArc(dr::arcStartEndDirection(start, end, toward - start));
+    } else if (r == Reply::Keyword) {
+        addArcOf(tr("Specify radius of arc:"), Quantity::Distance,
+            [&](double radius) { return dr::arcStartEndRadius(start, end, radius); });
+    }
+}
+
+void EditingCommands::addArcOf(const QString& prompt, Quantity quantity,
+    const std::function<std::optional<dr::Arc>(double)>& make)
+{
+    if (const auto value = askNumber(prompt, std::nullopt, quantity))
+        addArc(make(*value));
+}
+
+void EditingCommands::addArc(const std::optional<dr::Arc>& arc)
+{
+    if (arc)
+        addFigure(*arc);
+    else
+        m_drawing.m_prompter.fail(tr("These points and values make no arc: nothing drawn."));
+}
+
 void EditingCommands::polygon()
 {
-    std::optional<double> sides = askNumber(tr("Enter number of sides <4>:"), 4, false);
+    std::optional<double> sides
+        = askNumber(tr("Enter number of sides <4>:"), 4, Quantity::Distance);
     while (sides && (*sides < 3 || *sides > 1024 || *sides != std::floor(*sides))) {
         m_drawing.m_prompter.fail(tr("The number of sides must be a whole number from 3 to 1024."));
-        sides = askNumber(tr("Enter number of sides <4>:"), 4, false);
+        sides = askNumber(tr("Enter number of sides <4>:"), 4, Quantity::Distance);
     }
     if (!sides)
         return;
@@ -1106,10 +1187,10 @@ void EditingCommands::ray()
 void EditingCommands::undoSteps()
 {
     std::optional<double> count
-        = askNumber(tr("Enter the number of operations to undo <1>:"), 1, false);
+        = askNumber(tr("Enter the number of operations to undo <1>:"), 1, Quantity::Distance);
     while (count && (*count < 1 || *count != std::floor(*count) || *count > 1e6)) {
         m_drawing.m_prompter.fail(tr("Type a whole number of operations, 1 or more."));
-        count = askNumber(tr("Enter the number of operations to undo <1>:"), 1, false);
+        count = askNumber(tr("Enter the number of operations to undo <1>:"), 1, Quantity::Distance);
     }
     if (!count)
         return;
@@ -1184,10 +1265,10 @@ void EditingCommands::polyline()
                     p.vertices.pop_back();
                 p.vertices.back().bulge = 0.0;
             } else if (keyword == word(kWidth)) {
-                const auto w0 = askNumber(
-                    tr("Specify starting width <%1>:").arg(startWidth), startWidth, false);
+                const auto w0 = askNumber(tr("Specify starting width <%1>:").arg(startWidth),
+                    startWidth, Quantity::Distance);
                 const auto w1 = w0
-                    ? askNumber(tr("Specify ending width <%1>:").arg(*w0), *w0, false)
+                    ? askNumber(tr("Specify ending width <%1>:").arg(*w0), *w0, Quantity::Distance)
                     : std::nullopt;
                 if (!w1)
                     break;
@@ -1275,7 +1356,7 @@ void EditingCommands::ellipse()
     }
     m_drawing.setInput({ true, center, std::nullopt, DrawingCommands::Input::Band::Line });
     QString reply;
-    if (!m_drawing.m_prompter.ask(tr("Specify distance to other axis:"), reply) || reply.isEmpty())
+    if (!m_drawing.askValue(tr("Specify distance to other axis:"), reply) || reply.isEmpty())
         return;
     std::optional<double> other = TypedPoint::readDistance(reply);
     if (!other) {
@@ -1300,8 +1381,9 @@ void EditingCommands::ellipse()
         e.ratio = half / *other;
     }
     if (partial) {
-        const auto from = askNumber(tr("Specify start angle:"), 0.0, true);
-        const auto to = from ? askNumber(tr("Specify end angle:"), *from, true) : std::nullopt;
+        const auto from = askNumber(tr("Specify start angle:"), 0.0, Quantity::Turn);
+        const auto to
+            = from ? askNumber(tr("Specify end angle:"), *from, Quantity::Turn) : std::nullopt;
         if (!to)
             return;
         // The angles are the parameter's, measured from the major axis.
@@ -1361,7 +1443,7 @@ void EditingCommands::text()
     std::optional<double> height;
     for (;;) {
         QString reply;
-        if (!m_drawing.m_prompter.ask(tr("Specify height <%1>:").arg(m_textHeight), reply))
+        if (!m_drawing.askValue(tr("Specify height <%1>:").arg(m_textHeight), reply))
             return;
         height = reply.isEmpty() ? m_textHeight : TypedPoint::readDistance(reply);
         if (!height) {
@@ -1379,7 +1461,7 @@ void EditingCommands::text()
     std::optional<double> rotation;
     for (;;) {
         QString reply;
-        if (!m_drawing.m_prompter.ask(tr("Specify rotation angle of text <0>:"), reply))
+        if (!m_drawing.askValue(tr("Specify rotation angle of text <0>:"), reply))
             return;
         rotation = reply.isEmpty() ? TypedPoint::readDirection(QStringLiteral("0"))
                                    : TypedPoint::readDirection(reply);

@@ -75,7 +75,10 @@ private:
     void refuse(zu::drafting::EditRefusal why);
     std::optional<zu::drafting::EntityId> pickObject(const QString& prompt,
         const QStringList& keywords, QPointF& at, QString& keyword, Reply& reply);
-    std::optional<double> askNumber(const QString& prompt, double fallback, bool angle);
+    enum class Quantity { Distance, Turn, Sweep };
+    // A value typed in the current units; Enter gives `fallback`, or asks again without one.
+    std::optional<double> askNumber(
+        const QString& prompt, std::optional<double> fallback, Quantity quantity);
     void trimOrExtend(bool extending);
     // ROTATE's and SCALE's course: the objects, the base point, then the amount, typed,
     // given by a point, or by reference; Copy keeps the objects.
@@ -108,6 +111,14 @@ private:
     void applyCorner(zu::drafting::EntityId first, zu::drafting::EntityId second,
         const zu::drafting::EditResult& result);
     void addFigure(const zu::drafting::Shape& shape);
+    // ARC's forms after the first points: the end, an included angle or a chord around a
+    // centre; a centre, an angle, a tangent direction or a radius to an end.
+    void arcAroundCenter(const QPointF& start, const QPointF& center);
+    void arcToEnd(const QPointF& start);
+    void addArc(const std::optional<zu::drafting::Arc>& arc);
+    // The arc a value typed at the prompt makes.
+    void addArcOf(const QString& prompt, Quantity quantity,
+        const std::function<std::optional<zu::drafting::Arc>(double)>& make);
 
     DrawingCommands& m_drawing;
     std::vector<zu::drafting::EntityId> m_previous; // the last selection, for Previous

@@ -1,5 +1,6 @@
 #include "TypedPoint.h"
 
+#include "Geometry.h"
 #include "PointInput.h"
 
 #include <zudbapi.h>
@@ -19,6 +20,13 @@ std::optional<double> readAngle(const QString& text)
     if (wide.empty() || zudbAngToF(wide.c_str(), -1, &radians) != RTNORM || !std::isfinite(radians))
         return std::nullopt;
     return radians;
+}
+
+bool anglesClockwise()
+{
+    ResultBuffer result;
+    result.restype = RTSHORT;
+    return zuedGetVar(L"ANGDIR", &result) == RTNORM && result.resval.rint != 0;
 }
 
 } // namespace
@@ -45,6 +53,24 @@ std::optional<double> TypedPoint::readTurn(const QString& text)
         return std::nullopt;
     const double turn = *direction - readAngle(QStringLiteral("0")).value_or(0.0);
     return std::remainder(turn, 2.0 * M_PI);
+}
+
+std::optional<double> TypedPoint::readSweep(const QString& text)
+{
+    QString amount = text.trimmed();
+    const bool against = amount.startsWith(u'-');
+    if (against)
+        amount.remove(0, 1);
+    const std::optional<double> direction = readAngle(amount);
+    if (!direction)
+        return std::nullopt;
+    // The host reads a direction within one turn: its turn from the direction of 0,
+    // counter-clockwise, is the amount, or a whole turn less where angles count clockwise.
+    double sweep
+        = zu::drafting::normalizedAngle(*direction - readAngle(QStringLiteral("0")).value_or(0.0));
+    if (anglesClockwise() && sweep != 0.0)
+        sweep -= zu::drafting::kTwoPi;
+    return against ? -sweep : sweep;
 }
 
 std::optional<QPointF> TypedPoint::read(const QString& text, const Context& context, QString& why)

@@ -26,6 +26,9 @@ public:
     // An angle to turn by: 0 is no turn whatever ANGBASE is, and a positive value turns the
     // way ANGDIR counts angles.
     static std::optional<double> readTurn(const QString& text);
+    // An arc's included angle: as a turn, but up to a whole turn either way (270 is not
+    // -90), a leading minus turning it against the way ANGDIR counts.
+    static std::optional<double> readSweep(const QString& text);
     // A drawing point as text that reads back exactly, for clicks sent as input.
     static QString text(const QPointF& point);
 };

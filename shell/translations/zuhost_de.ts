@@ -159,77 +159,77 @@
 <context>
     <name>DrawingCommands</name>
     <message>
-        <location filename="../DrawingCommands.cpp" line="202"/>
+        <location filename="../DrawingCommands.cpp" line="201"/>
         <source>**Outside limits</source>
         <translation>**Außerhalb der Limiten</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="241"/>
+        <location filename="../DrawingCommands.cpp" line="240"/>
         <source>Base point:</source>
         <translation>Basispunkt:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="241"/>
+        <location filename="../DrawingCommands.cpp" line="240"/>
         <source>&lt;Offset&gt;:</source>
         <translation>&lt;Abstand&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="249"/>
+        <location filename="../DrawingCommands.cpp" line="248"/>
         <source>First point of mid:</source>
         <translation>Erster Punkt der Mitte:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="249"/>
+        <location filename="../DrawingCommands.cpp" line="248"/>
         <source>Second point of mid:</source>
         <translation>Zweiter Punkt der Mitte:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="266"/>
+        <location filename="../DrawingCommands.cpp" line="265"/>
         <source>Specify first point:</source>
         <translation>Ersten Punkt angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="281"/>
+        <location filename="../DrawingCommands.cpp" line="280"/>
         <source>Specify next point or [Close/Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Schließen/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="282"/>
+        <location filename="../DrawingCommands.cpp" line="281"/>
         <source>Specify next point or [Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Zurück]:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="287"/>
+        <location filename="../DrawingCommands.cpp" line="286"/>
         <source>All segments are already undone.</source>
         <translation>Alle Segmente sind bereits zurückgenommen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="299"/>
+        <location filename="../DrawingCommands.cpp" line="298"/>
         <source>The point is the last point again: no segment drawn.</source>
         <translation>Der Punkt ist derselbe wie der letzte: Es wurde kein Segment gezeichnet.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="313"/>
+        <location filename="../DrawingCommands.cpp" line="312"/>
         <source>Specify radius of circle or a point on it:</source>
         <translation>Radius des Kreises oder einen Punkt darauf angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="329"/>
+        <location filename="../DrawingCommands.cpp" line="328"/>
         <source>The radius must be greater than zero.</source>
         <translation>Der Radius muss größer als null sein.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="338"/>
+        <location filename="../DrawingCommands.cpp" line="337"/>
         <source>Specify center point for circle:</source>
         <translation>Mittelpunkt des Kreises angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="374"/>
+        <location filename="../DrawingCommands.cpp" line="352"/>
         <source>Nothing to erase.</source>
         <translation>Es gibt nichts zu löschen.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../DrawingCommands.cpp" line="389"/>
+        <location filename="../DrawingCommands.cpp" line="367"/>
         <source>%n objects erased.</source>
         <translation>
             <numerusform>%n Objekt gelöscht.</numerusform>
@@ -237,52 +237,52 @@
         </translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="400"/>
+        <location filename="../DrawingCommands.cpp" line="378"/>
         <source>Select object or [Last] &lt;Last&gt;:</source>
         <translation>Objekt wählen oder [Letztes] &lt;Letztes&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="406"/>
+        <location filename="../DrawingCommands.cpp" line="384"/>
         <source>No object at that point.</source>
         <translation>An diesem Punkt ist kein Objekt.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="415"/>
+        <location filename="../DrawingCommands.cpp" line="393"/>
         <source>1 object erased.</source>
         <translation>1 Objekt gelöscht.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="425"/>
+        <location filename="../DrawingCommands.cpp" line="403"/>
         <source>Nothing to undo.</source>
         <translation>Es gibt nichts zurückzunehmen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="428"/>
+        <location filename="../DrawingCommands.cpp" line="406"/>
         <source>The last command is undone.</source>
         <translation>Der letzte Befehl ist zurückgenommen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="436"/>
+        <location filename="../DrawingCommands.cpp" line="414"/>
         <source>Enter an option [All/Extents] &lt;Extents&gt;:</source>
         <translation>Option eingeben [Alles/Grenzen] &lt;Grenzen&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="448"/>
+        <location filename="../DrawingCommands.cpp" line="426"/>
         <source>Invalid option &quot;%1&quot;: type A or E.</source>
         <translation>Ungültige Option „%1“: Geben Sie A oder G ein.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="469"/>
+        <location filename="../DrawingCommands.cpp" line="447"/>
         <source>Specify lower left corner or [ON/OFF] &lt;%1&gt;:</source>
         <translation>Untere linke Ecke angeben oder [EIN/AUS] &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="470"/>
+        <location filename="../DrawingCommands.cpp" line="448"/>
         <source>Specify upper right corner &lt;%1&gt;:</source>
         <translation>Obere rechte Ecke angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="500"/>
+        <location filename="../DrawingCommands.cpp" line="478"/>
         <source>Invalid limits: the upper right corner must lie above and to the right of the lower left one.</source>
         <translation>Ungültige Limiten: Die obere rechte Ecke muss über und rechts der unteren linken liegen.</translation>
     </message>
@@ -308,197 +308,197 @@
 <context>
     <name>DxfReader</name>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="186"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="143"/>
         <source>line %1 is longer than %2 characters</source>
         <translation>Zeile %1 ist länger als %2 Zeichen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="156"/>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="219"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="113"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="176"/>
         <source>it is not a DXF file (it does not start with a group code)</source>
         <translation>sie ist keine DXF-Datei (sie beginnt nicht mit einem Gruppencode)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="203"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="160"/>
         <source>it is truncated: it ends after the group code on line %1</source>
         <translation>sie ist abgeschnitten: sie endet nach dem Gruppencode in Zeile %1</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="221"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="178"/>
         <source>line %1: &quot;%2&quot; is not a group code</source>
         <translation>Zeile %1: „%2“ ist kein Gruppencode</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="314"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="271"/>
         <source>line %1: %2 is not a count the file could hold</source>
         <translation>Zeile %1: %2 ist keine mögliche Anzahl für diese Datei</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="347"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="304"/>
         <source>line %1: %2 is beyond the range of a group %3 integer (%4 to %5)</source>
         <translation>Zeile %1: %2 liegt außerhalb des Bereichs einer ganzen Zahl der Gruppe %3 (%4 bis %5)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="358"/>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="339"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="315"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="295"/>
         <source>it is not a DXF file (no section found)</source>
         <translation>sie ist keine DXF-Datei (sie hat keinen Abschnitt)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="360"/>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="341"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="317"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="297"/>
         <source>it is truncated: the %1 section is not closed</source>
         <translation>sie ist abgeschnitten: der Abschnitt %1 ist nicht geschlossen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="362"/>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="343"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="319"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="299"/>
         <source>it is truncated: the end-of-file marker is missing</source>
         <translation>sie ist abgeschnitten: die Dateiende-Marke fehlt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="531"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="487"/>
         <source>POLYLINE (mesh)</source>
         <translation>POLYLINE (Netz)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="257"/>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="878"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="214"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="834"/>
         <source>near line %1: a section starts inside the %2 section</source>
         <translation>bei Zeile %1: ein Abschnitt beginnt im Abschnitt %2</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="262"/>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="883"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="219"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="839"/>
         <source>unnamed</source>
         <translation>unbenannt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="332"/>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="936"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="289"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="892"/>
         <source>line %1: the coordinate %2 is too large to draw</source>
         <translation>Zeile %1: die Koordinate %2 ist zu groß zum Zeichnen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="944"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="900"/>
         <source>near line %1: a coordinate is too large to draw</source>
         <translation>bei Zeile %1: eine Koordinate ist zu groß zum Zeichnen</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="368"/>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="950"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="325"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="906"/>
         <source>line %1: &quot;%2&quot; is not a number</source>
         <translation>Zeile %1: „%2“ ist keine Zahl</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="538"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="494"/>
         <source>LWPOLYLINE with more vertices than it counts</source>
         <translation>LWPOLYLINE mit mehr Scheitelpunkten, als sie zählt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="740"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="696"/>
         <source>HATCH (its boundary is not in order)</source>
         <translation>HATCH (ihre Umgrenzung ist nicht in der Reihenfolge der Datei)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="744"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="700"/>
         <source>HATCH (more than %1 edges)</source>
         <translation>HATCH (mehr als %1 Kanten)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="964"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="920"/>
         <source>%1 of radius 0</source>
         <translation>%1 mit Radius 0</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="966"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="922"/>
         <source>near line %1: a radius of %2 cannot be drawn</source>
         <translation>bei Zeile %1: ein Radius von %2 kann nicht gezeichnet werden</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1235"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1191"/>
         <source>ELLIPSE (an axis ratio of 0 or above 1)</source>
         <translation>ELLIPSE (ein Achsenverhältnis von 0 oder über 1)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1244"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1200"/>
         <source>SPLINE (its knots do not match its points)</source>
         <translation>SPLINE (ihre Knoten passen nicht zu ihren Punkten)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1247"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1203"/>
         <source>TEXT (longer than %1 characters)</source>
         <translation>TEXT (länger als %1 Zeichen)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1250"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1206"/>
         <source>MTEXT (longer than %1 characters)</source>
         <translation>MTEXT (länger als %1 Zeichen)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1291"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1247"/>
         <source>INSERT of &quot;%1&quot; (it inserts itself, or nests deeper than %2)</source>
         <translation>INSERT von &quot;%1&quot; (er fügt sich selbst ein oder ist tiefer als %2 Ebenen verschachtelt)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="823"/>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="920"/>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1174"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="779"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="876"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1130"/>
         <source>objects in paper space</source>
         <translation>Objekte im Papierbereich</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1057"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1013"/>
         <source>%1 (seen edge-on)</source>
         <translation>%1 (von der Kante gesehen)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfReader.cpp" line="1191"/>
+        <location filename="../../drafting/dxf/DxfReader.cpp" line="1147"/>
         <source>POLYLINE (no vertices)</source>
         <translation>POLYLINE (ohne Scheitelpunkte)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="401"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="358"/>
         <source>there is no such file</source>
         <translation>die Datei gibt es nicht</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="405"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="362"/>
         <source>it is a folder</source>
         <translation>es ist ein Ordner</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="403"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="360"/>
         <source>there is no permission to read it</source>
         <translation>die Berechtigung zum Lesen fehlt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="407"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="364"/>
         <source>the system refuses it (%1)</source>
         <translation>das System verweigert sie (%1)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="414"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="371"/>
         <source>it is larger than the %1 GiB a drawing file may hold</source>
         <translation>sie ist größer als die %1 GiB, die eine Zeichnungsdatei haben darf</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="484"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="441"/>
         <source>it is a device or another special file, not a drawing file</source>
         <translation>sie ist ein Gerät oder eine andere besondere Datei, keine Zeichnungsdatei</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="500"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="457"/>
         <source>reading it failed (%1)</source>
         <translation>das Lesen ist gescheitert (%1)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="512"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="469"/>
         <source>it is empty</source>
         <translation>sie ist leer</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfCheck.cpp" line="147"/>
+        <location filename="../../drafting/dxf/DxfCheck.cpp" line="104"/>
         <source>it is a binary file, not an ASCII DXF file</source>
         <translation>sie ist eine Binärdatei, keine ASCII-DXF-Datei</translation>
     </message>
@@ -506,37 +506,37 @@
 <context>
     <name>DxfWriter</name>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="895"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="898"/>
         <source>an object lies farther than %1 units from the origin, which no drawing may</source>
         <translation>ein Objekt liegt weiter als %1 Einheiten vom Ursprung entfernt; das ist in keiner Zeichnung zulässig</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="907"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="910"/>
         <source>a name or text is longer than a DXF line may be (%1 characters)</source>
         <translation>ein Name oder Text ist länger, als eine DXF-Zeile sein darf (%1 Zeichen)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="918"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="921"/>
         <source>it is a folder</source>
         <translation>es ist ein Ordner</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="920"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="923"/>
         <source>there is no folder %1</source>
         <translation>den Ordner %1 gibt es nicht</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="922"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="925"/>
         <source>there is no permission to write in its folder</source>
         <translation>die Berechtigung zum Schreiben in ihren Ordner fehlt</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="930"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="933"/>
         <source>the disk is full (%1 of %2 bytes were written)</source>
         <translation>der Datenträger ist voll (%1 von %2 Bytes wurden geschrieben)</translation>
     </message>
     <message>
-        <location filename="../../drafting/dxf/DxfWriter.cpp" line="934"/>
+        <location filename="../../drafting/dxf/DxfWriter.cpp" line="937"/>
         <source>writing it failed (%1)</source>
         <translation>das Schreiben ist gescheitert (%1)</translation>
     </message>
@@ -552,71 +552,71 @@
 <context>
     <name>EditingCommands</name>
     <message>
-        <location filename="../EditingCommands.cpp" line="132"/>
+        <location filename="../EditingCommands.cpp" line="136"/>
         <source>This command does not act on that kind of object.</source>
         <translation>Dieser Befehl wirkt nicht auf Objekte dieser Art.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="136"/>
+        <location filename="../EditingCommands.cpp" line="140"/>
         <source>The result would have no length or radius: nothing changed.</source>
         <translation>Das Ergebnis hätte keine Länge und keinen Radius: Nichts wurde geändert.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="139"/>
+        <location filename="../EditingCommands.cpp" line="143"/>
         <source>Too large for these objects: nothing changed.</source>
         <translation>Zu groß für diese Objekte: Nichts wurde geändert.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="142"/>
+        <location filename="../EditingCommands.cpp" line="146"/>
         <source>No edge crosses the object there: nothing to cut.</source>
         <translation>Dort schneidet keine Kante das Objekt: Es gibt nichts zu stutzen.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="145"/>
+        <location filename="../EditingCommands.cpp" line="149"/>
         <source>No boundary lies ahead of that end.</source>
         <translation>Vor diesem Ende liegt keine Begrenzung.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="148"/>
+        <location filename="../EditingCommands.cpp" line="152"/>
         <source>The lines are parallel: they never meet.</source>
         <translation>Die Linien sind parallel: Sie treffen sich nie.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="151"/>
+        <location filename="../EditingCommands.cpp" line="155"/>
         <source>The offset would lie on the object itself.</source>
         <translation>Der Versatz läge auf dem Objekt selbst.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="154"/>
+        <location filename="../EditingCommands.cpp" line="158"/>
         <source>The objects do not meet end to end: nothing joined.</source>
         <translation>Die Objekte stoßen nicht Ende an Ende aneinander: Nichts wurde verbunden.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="164"/>
-        <location filename="../EditingCommands.cpp" line="1342"/>
+        <location filename="../EditingCommands.cpp" line="168"/>
+        <location filename="../EditingCommands.cpp" line="1404"/>
         <source>Specify first corner:</source>
         <translation>Erste Ecke angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="165"/>
-        <location filename="../EditingCommands.cpp" line="1343"/>
+        <location filename="../EditingCommands.cpp" line="169"/>
+        <location filename="../EditingCommands.cpp" line="1405"/>
         <source>Specify opposite corner:</source>
         <translation>Gegenüberliegende Ecke angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="177"/>
+        <location filename="../EditingCommands.cpp" line="181"/>
         <source>Specify first fence point:</source>
         <translation>Ersten Zaunpunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="180"/>
+        <location filename="../EditingCommands.cpp" line="184"/>
         <source>Specify next fence point:</source>
         <translation>Nächsten Zaunpunkt angeben:</translation>
     </message>
     <message numerus="yes">
-        <location filename="../EditingCommands.cpp" line="195"/>
-        <location filename="../EditingCommands.cpp" line="219"/>
-        <location filename="../EditingCommands.cpp" line="1351"/>
+        <location filename="../EditingCommands.cpp" line="199"/>
+        <location filename="../EditingCommands.cpp" line="223"/>
+        <location filename="../EditingCommands.cpp" line="1413"/>
         <source>%n found</source>
         <translation>
             <numerusform>%n gefunden</numerusform>
@@ -624,7 +624,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../EditingCommands.cpp" line="219"/>
+        <location filename="../EditingCommands.cpp" line="223"/>
         <source>%n removed</source>
         <translation>
             <numerusform>%n entfernt</numerusform>
@@ -632,292 +632,290 @@
         </translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="227"/>
+        <location filename="../EditingCommands.cpp" line="231"/>
         <source>Remove objects:</source>
         <translation>Objekte entfernen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="227"/>
+        <location filename="../EditingCommands.cpp" line="231"/>
         <source>Select objects:</source>
         <translation>Objekte wählen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="240"/>
+        <location filename="../EditingCommands.cpp" line="244"/>
         <source>Nothing is drawn.</source>
         <translation>Es ist nichts gezeichnet.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="266"/>
+        <location filename="../EditingCommands.cpp" line="270"/>
         <source>Invalid selection: &quot;%1&quot;. Pick an object or type L, ALL, W, C, F, P, R or A.</source>
         <translation>Ungültige Auswahl: „%1“. Wählen Sie ein Objekt oder geben Sie L, ALL, W, C, F, P, R oder A ein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="274"/>
-        <location filename="../EditingCommands.cpp" line="338"/>
+        <location filename="../EditingCommands.cpp" line="278"/>
+        <location filename="../EditingCommands.cpp" line="342"/>
         <source>No object at that point.</source>
         <translation>An diesem Punkt ist kein Objekt.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="279"/>
-        <location filename="../EditingCommands.cpp" line="1348"/>
+        <location filename="../EditingCommands.cpp" line="283"/>
+        <location filename="../EditingCommands.cpp" line="1410"/>
         <source>Nothing selected.</source>
         <translation>Nichts gewählt.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="354"/>
-        <location filename="../EditingCommands.cpp" line="477"/>
-        <location filename="../EditingCommands.cpp" line="1406"/>
+        <location filename="../EditingCommands.cpp" line="363"/>
+        <location filename="../EditingCommands.cpp" line="504"/>
+        <location filename="../EditingCommands.cpp" line="1468"/>
         <source>Invalid angle: &quot;%1&quot;.</source>
         <translation>Ungültiger Winkel: „%1“.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="355"/>
+        <location filename="../EditingCommands.cpp" line="362"/>
         <source>Invalid number: &quot;%1&quot;.</source>
         <translation>Ungültige Zahl: „%1“.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="385"/>
-        <location filename="../EditingCommands.cpp" line="412"/>
+        <location filename="../EditingCommands.cpp" line="393"/>
+        <location filename="../EditingCommands.cpp" line="420"/>
         <source>Specify base point or [Displacement] &lt;Displacement&gt;:</source>
         <translation>Basispunkt angeben oder [Verschiebung] &lt;Verschiebung&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="391"/>
+        <location filename="../EditingCommands.cpp" line="399"/>
         <source>Specify displacement &lt;0,0&gt;:</source>
         <translation>Verschiebung angeben &lt;0,0&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="398"/>
-        <location filename="../EditingCommands.cpp" line="422"/>
+        <location filename="../EditingCommands.cpp" line="406"/>
+        <location filename="../EditingCommands.cpp" line="430"/>
         <source>Specify second point or &lt;use first point as displacement&gt;:</source>
         <translation>Zweiten Punkt angeben oder &lt;ersten Punkt als Verschiebung verwenden&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="423"/>
+        <location filename="../EditingCommands.cpp" line="431"/>
         <source>Specify second point or [Exit/Undo] &lt;Exit&gt;:</source>
         <translation>Zweiten Punkt angeben oder [Beenden/Zurück] &lt;Beenden&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="450"/>
-        <location filename="../EditingCommands.cpp" line="492"/>
-        <location filename="../EditingCommands.cpp" line="1354"/>
+        <location filename="../EditingCommands.cpp" line="458"/>
+        <location filename="../EditingCommands.cpp" line="1416"/>
         <source>Specify base point:</source>
         <translation>Basispunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="456"/>
+        <location filename="../EditingCommands.cpp" line="501"/>
         <source>Specify rotation angle or [Copy/Reference] &lt;0&gt;:</source>
         <translation>Drehwinkel angeben oder [Kopie/Bezug] &lt;0&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="460"/>
+        <location filename="../EditingCommands.cpp" line="502"/>
         <source>Rotating a copy of the selected objects.</source>
         <translation>Eine Kopie der gewählten Objekte wird gedreht.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="464"/>
+        <location filename="../EditingCommands.cpp" line="503"/>
         <source>Specify the reference angle &lt;0&gt;:</source>
         <translation>Bezugswinkel angeben &lt;0&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="466"/>
+        <location filename="../EditingCommands.cpp" line="503"/>
         <source>Specify the new angle:</source>
         <translation>Neuen Winkel angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="498"/>
+        <location filename="../EditingCommands.cpp" line="514"/>
         <source>Specify scale factor or [Copy/Reference] &lt;1&gt;:</source>
         <translation>Skalierfaktor angeben oder [Kopie/Bezug] &lt;1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="502"/>
+        <location filename="../EditingCommands.cpp" line="515"/>
         <source>Scaling a copy of the selected objects.</source>
         <translation>Eine Kopie der gewählten Objekte wird skaliert.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="507"/>
+        <location filename="../EditingCommands.cpp" line="516"/>
         <source>Specify reference length &lt;1&gt;:</source>
         <translation>Bezugslänge angeben &lt;1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="509"/>
+        <location filename="../EditingCommands.cpp" line="516"/>
         <source>Specify new length:</source>
         <translation>Neue Länge angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="521"/>
+        <location filename="../EditingCommands.cpp" line="517"/>
         <source>The scale factor must be a number greater than zero.</source>
         <translation>Der Skalierfaktor muss eine Zahl größer als null sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="537"/>
+        <location filename="../EditingCommands.cpp" line="534"/>
         <source>Specify first point of mirror line:</source>
         <translation>Ersten Punkt der Spiegelachse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="542"/>
+        <location filename="../EditingCommands.cpp" line="539"/>
         <source>Specify second point of mirror line:</source>
         <translation>Zweiten Punkt der Spiegelachse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="547"/>
+        <location filename="../EditingCommands.cpp" line="544"/>
         <source>The mirror line needs two different points.</source>
         <translation>Die Spiegelachse braucht zwei verschiedene Punkte.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="551"/>
+        <location filename="../EditingCommands.cpp" line="548"/>
         <source>Erase source objects? [Yes/No] &lt;No&gt;:</source>
         <translation>Ausgangsobjekte löschen? [Ja/Nein] &lt;Nein&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="557"/>
+        <location filename="../EditingCommands.cpp" line="554"/>
         <source>Type Y or N.</source>
         <translation>Geben Sie J oder N ein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="568"/>
+        <location filename="../EditingCommands.cpp" line="565"/>
         <source>Specify offset distance or [Through] &lt;%1&gt;:</source>
         <translation>Versatzabstand angeben oder [Durch] &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="581"/>
+        <location filename="../EditingCommands.cpp" line="578"/>
         <source>The offset distance must be greater than zero.</source>
         <translation>Der Versatzabstand muss größer als null sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="588"/>
+        <location filename="../EditingCommands.cpp" line="585"/>
         <source>Select object to offset or [Exit] &lt;Exit&gt;:</source>
         <translation>Zu versetzendes Objekt wählen oder [Beenden] &lt;Beenden&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="593"/>
+        <location filename="../EditingCommands.cpp" line="590"/>
         <source>Specify point on side to offset:</source>
         <translation>Punkt auf der Seite des Versatzes angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="594"/>
-        <location filename="../EditingCommands.cpp" line="1092"/>
-        <location filename="../EditingCommands.cpp" line="1114"/>
+        <location filename="../EditingCommands.cpp" line="591"/>
+        <location filename="../EditingCommands.cpp" line="1159"/>
         <source>Specify through point:</source>
         <translation>Durchgangspunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="623"/>
+        <location filename="../EditingCommands.cpp" line="620"/>
         <source>Select boundary edges or &lt;select all&gt;:</source>
         <translation>Begrenzungskanten wählen oder &lt;alle wählen&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="624"/>
+        <location filename="../EditingCommands.cpp" line="621"/>
         <source>Select cutting edges or &lt;select all&gt;:</source>
         <translation>Schnittkanten wählen oder &lt;alle wählen&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="641"/>
+        <location filename="../EditingCommands.cpp" line="638"/>
         <source>Select object to extend or [Trim]:</source>
         <translation>Zu dehnendes Objekt wählen oder [Stutzen]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="642"/>
+        <location filename="../EditingCommands.cpp" line="639"/>
         <source>Select object to trim or [Extend]:</source>
         <translation>Zu stutzendes Objekt wählen oder [Dehnen]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="690"/>
+        <location filename="../EditingCommands.cpp" line="688"/>
         <source>Select first object or [Polyline/Radius/Trim]:</source>
         <translation>Erstes Objekt wählen oder [Polylinie/Radius/Stutzen]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="698"/>
+        <location filename="../EditingCommands.cpp" line="695"/>
         <source>Specify fillet radius &lt;%1&gt;:</source>
         <translation>Abrundungsradius angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="702"/>
+        <location filename="../EditingCommands.cpp" line="700"/>
         <source>The radius must not be negative.</source>
         <translation>Der Radius darf nicht negativ sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="709"/>
+        <location filename="../EditingCommands.cpp" line="707"/>
         <source>Trim mode: the lines are trimmed.</source>
         <translation>Stutzmodus: Die Linien werden gestutzt.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="710"/>
+        <location filename="../EditingCommands.cpp" line="708"/>
         <source>Trim mode: the lines are left as they are.</source>
         <translation>Stutzmodus: Die Linien bleiben, wie sie sind.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="716"/>
+        <location filename="../EditingCommands.cpp" line="714"/>
         <source>Select second object:</source>
         <translation>Zweites Objekt wählen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="720"/>
+        <location filename="../EditingCommands.cpp" line="718"/>
         <source>Select two different objects.</source>
         <translation>Wählen Sie zwei verschiedene Objekte.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="754"/>
+        <location filename="../EditingCommands.cpp" line="752"/>
         <source>Select 2D polyline:</source>
         <translation>2D-Polylinie wählen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="776"/>
+        <location filename="../EditingCommands.cpp" line="774"/>
         <source>Select first line or [Distance/Angle]:</source>
         <translation>Erste Linie wählen oder [Abstand/Winkel]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="780"/>
+        <location filename="../EditingCommands.cpp" line="778"/>
         <source>Specify first chamfer distance &lt;%1&gt;:</source>
         <translation>Ersten Fasenabstand angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="783"/>
+        <location filename="../EditingCommands.cpp" line="780"/>
         <source>Specify second chamfer distance &lt;%1&gt;:</source>
         <translation>Zweiten Fasenabstand angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="794"/>
+        <location filename="../EditingCommands.cpp" line="792"/>
         <source>Specify chamfer length on the first line &lt;%1&gt;:</source>
         <translation>Fasenlänge auf der ersten Linie angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="797"/>
+        <location filename="../EditingCommands.cpp" line="795"/>
         <source>Specify chamfer angle from the first line:</source>
         <translation>Fasenwinkel zur ersten Linie angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="809"/>
+        <location filename="../EditingCommands.cpp" line="807"/>
         <source>Select second line:</source>
         <translation>Zweite Linie wählen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="828"/>
+        <location filename="../EditingCommands.cpp" line="826"/>
         <source>Select object:</source>
         <translation>Objekt wählen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="833"/>
+        <location filename="../EditingCommands.cpp" line="831"/>
         <source>Specify second break point or [First point]:</source>
         <translation>Zweiten Bruchpunkt angeben oder [Erster Punkt]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="835"/>
+        <location filename="../EditingCommands.cpp" line="833"/>
         <source>Specify first break point:</source>
         <translation>Ersten Bruchpunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="838"/>
+        <location filename="../EditingCommands.cpp" line="836"/>
         <source>Specify second break point:</source>
         <translation>Zweiten Bruchpunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="854"/>
+        <location filename="../EditingCommands.cpp" line="852"/>
         <source>Select at least two objects to join.</source>
         <translation>Wählen Sie mindestens zwei Objekte zum Verbinden.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../EditingCommands.cpp" line="871"/>
+        <location filename="../EditingCommands.cpp" line="869"/>
         <source>%n objects joined into one.</source>
         <translation>
             <numerusform>%n Objekt zu einem verbunden.</numerusform>
@@ -925,7 +923,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../EditingCommands.cpp" line="896"/>
+        <location filename="../EditingCommands.cpp" line="894"/>
         <source>%n objects exploded.</source>
         <translation>
             <numerusform>%n Objekt zerlegt.</numerusform>
@@ -933,137 +931,174 @@
         </translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="915"/>
+        <location filename="../EditingCommands.cpp" line="913"/>
         <source>Specify first corner point or [Chamfer/Fillet]:</source>
         <translation>Ersten Eckpunkt angeben oder [Fase/Abrunden]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="924"/>
+        <location filename="../EditingCommands.cpp" line="922"/>
         <source>Specify fillet radius for rectangles &lt;%1&gt;:</source>
         <translation>Abrundungsradius für Rechtecke angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="925"/>
+        <location filename="../EditingCommands.cpp" line="923"/>
         <source>Specify chamfer distance for rectangles &lt;%1&gt;:</source>
         <translation>Fasenabstand für Rechtecke angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="930"/>
+        <location filename="../EditingCommands.cpp" line="928"/>
         <source>The size must not be negative.</source>
         <translation>Die Größe darf nicht negativ sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="938"/>
+        <location filename="../EditingCommands.cpp" line="936"/>
         <source>Specify other corner point:</source>
         <translation>Anderen Eckpunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="942"/>
+        <location filename="../EditingCommands.cpp" line="940"/>
         <source>The corners must differ in X and in Y.</source>
         <translation>Die Ecken müssen sich in X und in Y unterscheiden.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="968"/>
+        <location filename="../EditingCommands.cpp" line="965"/>
         <source>Specify start point of arc or [Center]:</source>
         <translation>Startpunkt des Bogens angeben oder [Mittelpunkt]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="972"/>
+        <location filename="../EditingCommands.cpp" line="968"/>
+        <location filename="../EditingCommands.cpp" line="984"/>
         <source>Specify center point of arc:</source>
         <translation>Mittelpunkt des Bogens angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="976"/>
+        <location filename="../EditingCommands.cpp" line="972"/>
         <source>Specify start point of arc:</source>
         <translation>Startpunkt des Bogens angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="978"/>
-        <location filename="../EditingCommands.cpp" line="995"/>
+        <location filename="../EditingCommands.cpp" line="981"/>
+        <source>Specify second point of arc or [Center/End]:</source>
+        <translation>Zweiten Punkt des Bogens angeben oder [Mittelpunkt/Endpunkt]:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="997"/>
+        <location filename="../EditingCommands.cpp" line="1036"/>
         <source>Specify end point of arc:</source>
         <translation>Endpunkt des Bogens angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="992"/>
-        <source>Specify second point of arc:</source>
-        <translation>Zweiten Punkt des Bogens angeben:</translation>
-    </message>
-    <message>
-        <location filename="../EditingCommands.cpp" line="1000"/>
+        <location filename="../EditingCommands.cpp" line="1002"/>
         <source>The three points lie on one line: no arc passes through them.</source>
         <translation>Die drei Punkte liegen auf einer Linie: Kein Bogen geht durch sie.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1013"/>
-        <location filename="../EditingCommands.cpp" line="1016"/>
+        <location filename="../EditingCommands.cpp" line="1018"/>
+        <source>Specify end point of arc or [Angle/Length]:</source>
+        <translation>Endpunkt des Bogens angeben oder [Winkel/Länge]:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1023"/>
+        <location filename="../EditingCommands.cpp" line="1046"/>
+        <source>Specify included angle:</source>
+        <translation>Eingeschlossenen Winkel angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1026"/>
+        <source>Specify length of chord:</source>
+        <translation>Sehnenlänge angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1041"/>
+        <source>Specify center point of arc or [Angle/Direction/Radius]:</source>
+        <translation>Mittelpunkt des Bogens angeben oder [Winkel/Tangente/Radius]:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1052"/>
+        <source>Specify tangent direction for the start point of arc:</source>
+        <translation>Tangentenrichtung im Startpunkt des Bogens angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1056"/>
+        <source>Specify radius of arc:</source>
+        <translation>Radius des Bogens angeben:</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1073"/>
+        <source>These points and values make no arc: nothing drawn.</source>
+        <translation>Diese Punkte und Werte ergeben keinen Bogen: nichts gezeichnet.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="1079"/>
+        <location filename="../EditingCommands.cpp" line="1082"/>
         <source>Enter number of sides &lt;4&gt;:</source>
         <translation>Anzahl der Seiten eingeben &lt;4&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1015"/>
+        <location filename="../EditingCommands.cpp" line="1081"/>
         <source>The number of sides must be a whole number from 3 to 1024.</source>
         <translation>Die Anzahl der Seiten muss eine ganze Zahl von 3 bis 1024 sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1024"/>
+        <location filename="../EditingCommands.cpp" line="1090"/>
         <source>Specify center of polygon or [Edge]:</source>
         <translation>Mittelpunkt des Polygons angeben oder [Kante]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1031"/>
+        <location filename="../EditingCommands.cpp" line="1097"/>
         <source>Specify first endpoint of edge:</source>
         <translation>Ersten Endpunkt der Kante angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1033"/>
+        <location filename="../EditingCommands.cpp" line="1099"/>
         <source>Specify second endpoint of edge:</source>
         <translation>Zweiten Endpunkt der Kante angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1047"/>
+        <location filename="../EditingCommands.cpp" line="1113"/>
         <source>Enter an option [Inscribed in circle/Circumscribed about circle] &lt;I&gt;:</source>
         <translation>Option eingeben [Innen im Kreis/Außen um den Kreis] &lt;I&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1051"/>
+        <location filename="../EditingCommands.cpp" line="1117"/>
         <source>Type I or C.</source>
         <translation>Geben Sie I oder A ein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1056"/>
+        <location filename="../EditingCommands.cpp" line="1122"/>
         <source>Specify radius of circle or a point on it:</source>
         <translation>Radius des Kreises oder einen Punkt darauf angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1077"/>
-        <location filename="../EditingCommands.cpp" line="1086"/>
+        <location filename="../EditingCommands.cpp" line="1143"/>
+        <location filename="../EditingCommands.cpp" line="1172"/>
         <source>Specify a point:</source>
         <translation>Punkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1108"/>
-        <location filename="../EditingCommands.cpp" line="1160"/>
+        <location filename="../EditingCommands.cpp" line="1180"/>
+        <location filename="../EditingCommands.cpp" line="1221"/>
         <source>Specify start point:</source>
         <translation>Startpunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1127"/>
-        <location filename="../EditingCommands.cpp" line="1130"/>
+        <location filename="../EditingCommands.cpp" line="1188"/>
+        <location filename="../EditingCommands.cpp" line="1191"/>
         <source>Enter the number of operations to undo &lt;1&gt;:</source>
         <translation>Anzahl der zurückzunehmenden Befehle eingeben &lt;1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1129"/>
+        <location filename="../EditingCommands.cpp" line="1190"/>
         <source>Type a whole number of operations, 1 or more.</source>
         <translation>Geben Sie eine ganze Zahl von Befehlen ein, 1 oder mehr.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1138"/>
+        <location filename="../EditingCommands.cpp" line="1199"/>
         <source>Nothing to undo.</source>
         <translation>Es gibt nichts zurückzunehmen.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../EditingCommands.cpp" line="1141"/>
+        <location filename="../EditingCommands.cpp" line="1202"/>
         <source>%n operations undone.</source>
         <translation>
             <numerusform>%n Befehl zurückgenommen.</numerusform>
@@ -1071,133 +1106,133 @@
         </translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1148"/>
+        <location filename="../EditingCommands.cpp" line="1209"/>
         <source>Nothing to redo.</source>
         <translation>Es gibt nichts wiederherzustellen.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1151"/>
+        <location filename="../EditingCommands.cpp" line="1212"/>
         <source>The last undo is taken back.</source>
         <translation>Die letzte Zurücknahme ist wiederhergestellt.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1184"/>
+        <location filename="../EditingCommands.cpp" line="1245"/>
         <source>Specify end point of arc or [Line/Close/Width/Undo]:</source>
         <translation>Endpunkt des Bogens angeben oder [Linie/Schließen/Dicke/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1185"/>
+        <location filename="../EditingCommands.cpp" line="1246"/>
         <source>Specify end point of arc or [Line/Width/Undo]:</source>
         <translation>Endpunkt des Bogens angeben oder [Linie/Dicke/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1188"/>
+        <location filename="../EditingCommands.cpp" line="1249"/>
         <source>Specify next point or [Arc/Close/Width/Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Bogen/Schließen/Dicke/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1189"/>
+        <location filename="../EditingCommands.cpp" line="1250"/>
         <source>Specify next point or [Arc/Width/Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Bogen/Dicke/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1206"/>
+        <location filename="../EditingCommands.cpp" line="1266"/>
         <source>Specify starting width &lt;%1&gt;:</source>
         <translation>Anfangsdicke angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1208"/>
+        <location filename="../EditingCommands.cpp" line="1269"/>
         <source>Specify ending width &lt;%1&gt;:</source>
         <translation>Enddicke angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1213"/>
+        <location filename="../EditingCommands.cpp" line="1274"/>
         <source>A width cannot be negative.</source>
         <translation>Eine Dicke kann nicht negativ sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1233"/>
+        <location filename="../EditingCommands.cpp" line="1294"/>
         <source>The point is the last point again: no segment drawn.</source>
         <translation>Der Punkt ist derselbe wie der letzte: Es wurde kein Segment gezeichnet.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1259"/>
+        <location filename="../EditingCommands.cpp" line="1320"/>
         <source>Specify axis endpoint of ellipse or [Arc/Center]:</source>
         <translation>Achsenendpunkt der Ellipse angeben oder [Bogen/Mittelpunkt]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1264"/>
+        <location filename="../EditingCommands.cpp" line="1325"/>
         <source>Specify axis endpoint of elliptical arc or [Center]:</source>
         <translation>Achsenendpunkt des elliptischen Bogens angeben oder [Mittelpunkt]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1270"/>
+        <location filename="../EditingCommands.cpp" line="1331"/>
         <source>Specify center of ellipse:</source>
         <translation>Mittelpunkt der Ellipse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1274"/>
+        <location filename="../EditingCommands.cpp" line="1335"/>
         <source>Specify endpoint of axis:</source>
         <translation>Endpunkt der Achse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1280"/>
+        <location filename="../EditingCommands.cpp" line="1341"/>
         <source>Specify other endpoint of axis:</source>
         <translation>Anderen Endpunkt der Achse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1296"/>
+        <location filename="../EditingCommands.cpp" line="1357"/>
         <source>Specify distance to other axis:</source>
         <translation>Abstand zur anderen Achse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1310"/>
+        <location filename="../EditingCommands.cpp" line="1371"/>
         <source>The other axis needs a length greater than zero.</source>
         <translation>Die andere Achse braucht eine Länge größer als null.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1321"/>
+        <location filename="../EditingCommands.cpp" line="1382"/>
         <source>Specify start angle:</source>
         <translation>Startwinkel angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1322"/>
+        <location filename="../EditingCommands.cpp" line="1384"/>
         <source>Specify end angle:</source>
         <translation>Endwinkel angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1338"/>
+        <location filename="../EditingCommands.cpp" line="1400"/>
         <source>Select objects to stretch by crossing-window:</source>
         <translation>Zu streckende Objekte mit einem kreuzenden Fenster wählen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1357"/>
+        <location filename="../EditingCommands.cpp" line="1419"/>
         <source>Specify second point:</source>
         <translation>Zweiten Punkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1376"/>
+        <location filename="../EditingCommands.cpp" line="1438"/>
         <source>Specify start point of text:</source>
         <translation>Startpunkt des Textes angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1382"/>
+        <location filename="../EditingCommands.cpp" line="1444"/>
         <source>Specify height &lt;%1&gt;:</source>
         <translation>Höhe angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1395"/>
+        <location filename="../EditingCommands.cpp" line="1457"/>
         <source>The height must be greater than zero.</source>
         <translation>Die Höhe muss größer als null sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1400"/>
+        <location filename="../EditingCommands.cpp" line="1462"/>
         <source>Specify rotation angle of text &lt;0&gt;:</source>
         <translation>Drehwinkel des Textes angeben &lt;0&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1411"/>
-        <location filename="../EditingCommands.cpp" line="1412"/>
+        <location filename="../EditingCommands.cpp" line="1473"/>
+        <location filename="../EditingCommands.cpp" line="1474"/>
         <source>Enter text:</source>
         <translation>Text eingeben:</translation>
     </message>
@@ -1480,156 +1515,171 @@
 <context>
     <name>Keywords</name>
     <message>
-        <location filename="../DrawingCommands.cpp" line="20"/>
-        <location filename="../EditingCommands.cpp" line="45"/>
+        <location filename="../DrawingCommands.cpp" line="19"/>
+        <location filename="../EditingCommands.cpp" line="49"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="21"/>
-        <location filename="../EditingCommands.cpp" line="27"/>
+        <location filename="../DrawingCommands.cpp" line="20"/>
+        <location filename="../EditingCommands.cpp" line="28"/>
         <source>Undo</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="22"/>
+        <location filename="../DrawingCommands.cpp" line="21"/>
         <source>Last</source>
         <translation>Letztes</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="23"/>
+        <location filename="../DrawingCommands.cpp" line="22"/>
         <source>All</source>
         <translation>Alles</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="24"/>
+        <location filename="../DrawingCommands.cpp" line="23"/>
         <source>Extents</source>
         <translation>Grenzen</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="25"/>
+        <location filename="../DrawingCommands.cpp" line="24"/>
         <source>ON</source>
         <translation>EIN</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="26"/>
+        <location filename="../DrawingCommands.cpp" line="25"/>
         <source>OFF</source>
         <translation>AUS</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="25"/>
+        <location filename="../EditingCommands.cpp" line="26"/>
         <source>Displacement</source>
         <translation>Verschiebung</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="26"/>
+        <location filename="../EditingCommands.cpp" line="27"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="28"/>
+        <location filename="../EditingCommands.cpp" line="29"/>
         <source>Copy</source>
         <translation>Kopie</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="29"/>
+        <location filename="../EditingCommands.cpp" line="30"/>
         <source>Reference</source>
         <translation>Bezug</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="30"/>
+        <location filename="../EditingCommands.cpp" line="31"/>
         <location filename="../FileCommands.cpp" line="39"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="31"/>
+        <location filename="../EditingCommands.cpp" line="32"/>
         <location filename="../FileCommands.cpp" line="40"/>
         <source>No</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="32"/>
+        <location filename="../EditingCommands.cpp" line="33"/>
         <source>Through</source>
         <translation>Durch</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="33"/>
+        <location filename="../EditingCommands.cpp" line="34"/>
         <source>Extend</source>
         <translation>Dehnen</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="34"/>
+        <location filename="../EditingCommands.cpp" line="35"/>
         <source>Trim</source>
         <translation>Stutzen</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="35"/>
+        <location filename="../EditingCommands.cpp" line="36"/>
         <source>Radius</source>
         <translation>Radius</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="36"/>
+        <location filename="../EditingCommands.cpp" line="37"/>
         <source>Distance</source>
         <translation>Abstand</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="37"/>
+        <location filename="../EditingCommands.cpp" line="38"/>
         <source>Angle</source>
         <translation>Winkel</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="38"/>
+        <location filename="../EditingCommands.cpp" line="39"/>
         <source>Center</source>
         <translation>Mittelpunkt</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="39"/>
+        <location filename="../EditingCommands.cpp" line="40"/>
+        <source>End</source>
+        <translation>Endpunkt</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="41"/>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="42"/>
+        <source>Direction</source>
+        <translation>Tangente</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="43"/>
         <source>Edge</source>
         <translation>Kante</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="40"/>
+        <location filename="../EditingCommands.cpp" line="44"/>
         <source>Inscribed</source>
         <translation>Innen</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="41"/>
+        <location filename="../EditingCommands.cpp" line="45"/>
         <source>Circumscribed</source>
         <translation>Außen</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="42"/>
+        <location filename="../EditingCommands.cpp" line="46"/>
         <source>First</source>
         <translation>Erster</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="43"/>
+        <location filename="../EditingCommands.cpp" line="47"/>
         <source>Arc</source>
         <translation>Bogen</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="44"/>
+        <location filename="../EditingCommands.cpp" line="48"/>
         <source>Line</source>
         <translation>Linie</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="46"/>
+        <location filename="../EditingCommands.cpp" line="50"/>
         <source>Width</source>
         <translation>Dicke</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="47"/>
+        <location filename="../EditingCommands.cpp" line="51"/>
         <source>Chamfer</source>
         <translation>Fase</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="48"/>
+        <location filename="../EditingCommands.cpp" line="52"/>
         <source>Fillet</source>
         <translation>Abrunden</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="49"/>
+        <location filename="../EditingCommands.cpp" line="53"/>
         <source>Polyline</source>
         <translation>Polylinie</translation>
     </message>
@@ -2093,12 +2143,12 @@ Die Eingabe wird wie in Skripten gelesen: Ein Leerzeichen oder ein Zeilenende sc
 <context>
     <name>TypedPoint</name>
     <message>
-        <location filename="../TypedPoint.cpp" line="59"/>
+        <location filename="../TypedPoint.cpp" line="85"/>
         <source>A distance alone needs a direction: point the cursor from the last point.</source>
         <translation>Ein Abstand allein braucht eine Richtung: Führen Sie den Cursor vom letzten Punkt aus in diese Richtung.</translation>
     </message>
     <message>
-        <location filename="../TypedPoint.cpp" line="61"/>
+        <location filename="../TypedPoint.cpp" line="87"/>
         <source>Invalid point: &quot;%1&quot;. Type x,y, @dx,dy, @distance&lt;angle or a distance.</source>
         <translation>Ungültiger Punkt: „%1“. Geben Sie x,y, @dx,dy, @Abstand&lt;Winkel oder einen Abstand ein.</translation>
     </message>

@@ -8,7 +8,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 units=$(cd "$here/../../host/units" && pwd)
 host=$(cd "$here/../../host" && pwd)
-out=${1:?usage: run.sh <build-dir> [runs]}
+out=$(realpath -m "${1:?usage: run.sh <build-dir> [runs]}") # the targets run from other folders
 runs=${2:-50000}
 cxx=${ZU_FUZZ_CXX:-clang++}
 mkdir -p "$out/objects"

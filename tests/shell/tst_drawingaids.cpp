@@ -76,6 +76,9 @@ private slots:
     void tabMovesBetweenThePointerInputsXAndY_data();
     void tabMovesBetweenThePointerInputsXAndY();
     void aRadiusIsTypedAsADistanceWhateverThePointerFormat();
+    void aValueTypedInTheDrawingIsTheValue_data();
+    void aValueTypedInTheDrawingIsTheValue();
+    void aKeywordTypedInTheDrawingIsTheKeyword();
     void aPointTypedAfterAClickGoesWholeToTheCommandLine_data();
     void aPointTypedAfterAClickGoesWholeToTheCommandLine();
     void aLengthTypedAtTheCommandLineShowsInItsFieldAndLocksTheBand();
@@ -984,6 +987,89 @@ void tst_DrawingAids::aRadiusIsTypedAsADistanceWhateverThePointerFormat()
     const auto* circle = std::get_if<dr::Circle>(&entities.begin()->second.shape);
     QVERIFY(circle);
     QCOMPARE(circle->radius, 2.0);
+}
+
+void tst_DrawingAids::aValueTypedInTheDrawingIsTheValue_data()
+{
+    QTest::addColumn<QStringList>("steps"); // prompt, then what the command line takes
+    QTest::addColumn<QString>("shape");
+    QTest::newRow("ROTATE's angle") << QStringList { "Select objects", "L", "Select objects", "",
+        "Specify base point", "1,0", "Specify rotation angle" }
+                                    << "LINE 1,0 1,2";
+    QTest::newRow("ARC's included angle") << QStringList { "Specify start point of arc", "1,0",
+        "Specify second point", "C", "Specify center point", "0,0", "Specify end point of arc or",
+        "A", "Specify included angle" } << "ARC 0 90";
+    QTest::newRow("ELLIPSE's other axis") << QStringList { "Specify axis endpoint", "1,0",
+        "Specify other endpoint", "3,0", "Specify distance to other axis" }
+                                          << "ELLIPSE 0.5";
+}
+
+// At a prompt for a value, with the band out from a base, the digits typed in the drawing are
+// the value: the dimension input composes no point of them from the cursor's direction.
+void tst_DrawingAids::aValueTypedInTheDrawingIsTheValue()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, shape);
+    m_host->plant("DYNMODE", 3);
+    m_host->plant("OSMODE", 0x4000);
+    m_host->plant("AUTOSNAP", 0);
+    const QString command = shape.section(u' ', 0, 0);
+    if (command == "LINE")
+        m_interpreter->drawingCommands().drawing().add(dr::Line { QPointF(1, 0), QPointF(3, 0) });
+    view()->refresh();
+    Steps course(*m_interpreter);
+    for (qsizetype i = 0; i + 1 < steps.size(); i += 2)
+        course.add(steps[i], [this, typed = steps[i + 1]] { type(typed); });
+    course.add(steps.back(), [&] {
+        QTest::mouseMove(view(), pixelOf(QPointF(6, 7))); // a direction far from the value's
+        QTest::keyClicks(view(), command == "ELLIPSE" ? "0.5" : "90");
+        QTest::keyClick(view(), Qt::Key_Return);
+    });
+    type(command == "LINE" ? QStringLiteral("ROTATE") : command);
+
+    QTRY_VERIFY(course.done() && !m_interpreter->isBusy());
+    QVERIFY2(!m_window->commandLine()->transcript().contains("@"),
+        qPrintable(m_window->commandLine()->transcript()));
+    const dr::Shape& made = std::prev(drawing().entities().end())->second.shape;
+    const auto near = [](double v) { return QString::number(std::round(v * 1e9) / 1e9 + 0.0); };
+    QString shown;
+    if (const auto* l = std::get_if<dr::Line>(&made))
+        shown
+            = QStringLiteral("LINE %1,%2 %3,%4")
+                  .arg(near(l->start.x()), near(l->start.y()), near(l->end.x()), near(l->end.y()));
+    else if (const auto* a = std::get_if<dr::Arc>(&made))
+        shown = QStringLiteral("ARC %1 %2")
+                    .arg(near(a->startAngle * 180 / dr::kPi), near(a->endAngle * 180 / dr::kPi));
+    else if (const auto* e = std::get_if<dr::Ellipse>(&made))
+        shown = QStringLiteral("ELLIPSE %1").arg(near(e->ratio));
+    QCOMPARE(shown, shape);
+}
+
+// Letters that can end a number (E, R, D, W, ...) begin a keyword when typed first.
+void tst_DrawingAids::aKeywordTypedInTheDrawingIsTheKeyword()
+{
+    m_host->plant("DYNMODE", 3);
+    m_host->plant("OSMODE", 0x4000);
+    m_host->plant("AUTOSNAP", 0);
+    view()->refresh();
+    const auto typeInView = [this](const char* keys) {
+        QTest::mouseMove(view(), pixelOf(QPointF(6, 7)));
+        QTest::keyClicks(view(), keys);
+        QTest::keyClick(view(), Qt::Key_Return);
+    };
+    Steps steps(*m_interpreter);
+    steps.add("Specify start point of arc", [&] { type("0,0"); });
+    steps.add("Specify second point of arc", [&] { typeInView("E"); });
+    steps.add("Specify end point of arc", [&] { type("8,0"); });
+    steps.add("Specify center point of arc or", [&] { typeInView("R"); });
+    steps.add("Specify radius of arc", [&] { typeInView("5"); });
+    type("ARC");
+
+    QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
+    QCOMPARE(drawing().size(), std::size_t(1));
+    const auto* arc = std::get_if<dr::Arc>(&drawing().entities().begin()->second.shape);
+    QVERIFY2(arc, qPrintable(m_window->commandLine()->transcript()));
+    QCOMPARE(arc->radius, 5.0);
 }
 
 void tst_DrawingAids::aPointTypedAfterAClickGoesWholeToTheCommandLine_data()

@@ -65,6 +65,8 @@ private slots:
     void aScriptDrawsEditsAndSaves();
     void eachCommandActsOnItsSelection_data();
     void eachCommandActsOnItsSelection();
+    void arcForms_data();
+    void arcForms();
     void refusalsLeaveTheDrawingUnchanged_data();
     void refusalsLeaveTheDrawingUnchanged();
     void selectionKeywordsChooseObjects_data();
@@ -233,6 +235,61 @@ void tst_EditingCommands::eachCommandActsOnItsSelection_data()
            "LINE 2.000000000000,0.000000000000 2.000000000000,2.000000000000\n"
            "LINE 2.000000000000,2.000000000000 0.000000000000,2.000000000000\n"
            "LINE 0.000000000000,2.000000000000 0.000000000000,0.000000000000";
+}
+
+void tst_EditingCommands::arcForms_data()
+{
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<QString>("arc");
+    QTest::newRow("start, centre, end")
+        << QStringList { "ARC", "5,0", "C", "0,0", "0,7" } << "ARC 0,0 5 0 90";
+    QTest::newRow("start, centre, clockwise angle")
+        << QStringList { "ARC", "5,0", "C", "0,0", "A", "-90" } << "ARC 0,0 5 270 0";
+    QTest::newRow("start, centre, angle past a half turn")
+        << QStringList { "ARC", "5,0", "C", "0,0", "A", "270" } << "ARC 0,0 5 0 270";
+    QTest::newRow("start, centre, chord")
+        << QStringList { "ARC", "5,0", "C", "0,0", "L", "10" } << "ARC 0,0 5 0 180";
+    QTest::newRow("start, centre, chord of the major arc")
+        << QStringList { "ARC", "0,5", "C", "0,0", "L", "-5" } << "ARC 0,0 5 90 30";
+    QTest::newRow("start, end, centre")
+        << QStringList { "ARC", "5,0", "E", "0,5", "0,0" } << "ARC 0,0 5 0 90";
+    QTest::newRow("start, end, angle")
+        << QStringList { "ARC", "5,0", "E", "-5,0", "A", "180" } << "ARC 0,0 5 0 180";
+    QTest::newRow("start, end, radius") << QStringList { "ARC", "0,0", "E", "8,0", "R", "5" }
+                                        << "ARC 4,3 5 216.869897646 323.130102354";
+    QTest::newRow("start, end, radius of the major arc") << QStringList { "ARC", "0,0", "E", "8,0",
+        "R", "-5" } << "ARC 4,-3 5 143.130102354 36.869897646";
+    QTest::newRow("start, end, tangent direction")
+        << QStringList { "ARC", "0,0", "E", "10,0", "D", "0,1" } << "ARC 5,0 5 0 180";
+    QTest::newRow("centre, start, angle")
+        << QStringList { "ARC", "C", "0,0", "5,0", "A", "90" } << "ARC 0,0 5 0 90";
+}
+
+// Each form, as a script types it; the arc compared to 9 places, or none drawn.
+void tst_EditingCommands::arcForms()
+{
+    QFETCH(QStringList, script);
+    QFETCH(QString, arc);
+    run(script);
+    if (arc.isEmpty()) {
+        QVERIFY(drawing().isEmpty());
+        QVERIFY2(
+            m_transcript.join(u'\n').contains("make no arc"), qPrintable(m_transcript.join(u'\n')));
+        return;
+    }
+    QVERIFY2(!m_interpreter->hadErrors(), qPrintable(m_transcript.join(u'\n')));
+    QCOMPARE(drawing().size(), std::size_t(1));
+    const auto* a = std::get_if<dr::Arc>(&drawing().entities().begin()->second.shape);
+    QVERIFY(a);
+    const auto shown = [](double v) {
+        const QString text = QString::number(v, 'f', 9).remove(QRegularExpression("\\.?0+$"));
+        return text == "-0" ? QString("0") : text;
+    };
+    const auto degrees = [&](double radians) { return shown(radians * 180.0 / dr::kPi); };
+    QCOMPARE(QStringLiteral("ARC %1,%2 %3 %4 %5")
+                 .arg(shown(a->center.x()), shown(a->center.y()), shown(a->radius),
+                     degrees(a->startAngle), degrees(a->endAngle)),
+        arc);
 }
 
 void tst_EditingCommands::eachCommandActsOnItsSelection()

@@ -39,6 +39,7 @@ private slots:
     void aPointTypedPutsTheGripDown_data();
     void aPointTypedPutsTheGripDown();
     void aDragAtSelectObjectsAnswersAsTypedCornersWould();
+    void shiftAtSelectObjectsTakesOut();
     void aDragWherePromptTakesNoWindowPicksNothing();
     void aCommandActsOnWhatWasChosenBeforeIt();
     void theUndoKeysRunUAndRedoAtTheCommandPromptOnly();
@@ -307,6 +308,29 @@ void tst_Selection::aDragAtSelectObjectsAnswersAsTypedCornersWould()
     QVERIFY2(transcript.contains("Select objects: W\nSpecify first corner: 1,1\n"
                                  "Specify opposite corner: 6,4"),
         qPrintable(transcript));
+}
+
+void tst_Selection::shiftAtSelectObjectsTakesOut()
+{
+    drawing().add(dr::Line { QPointF(1, 1), QPointF(3, 1) });
+    drawing().add(dr::Line { QPointF(1, 3), QPointF(3, 3) });
+    drawing().add(dr::Line { QPointF(6, 1), QPointF(8, 1) });
+    Steps steps(*m_interpreter);
+    steps.add("Select objects:", [&] { drag(QPointF(0, 0), QPointF(9, 4)); });
+    steps.add("Select objects:", [&] {
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::ShiftModifier, pixelOf(QPointF(2, 3)));
+    });
+    steps.add("Select objects:", [&] { drag(QPointF(5, 0), QPointF(9, 2), Qt::ShiftModifier); });
+    steps.add("Select objects:", [&] { type(""); });
+    steps.add("Specify base point", [&] { type("0,0"); });
+    steps.add("Specify second point", [&] { type("@0,-10"); });
+    type("MOVE");
+
+    QTRY_VERIFY(steps.done() && !m_interpreter->isBusy());
+    QCOMPARE(linesOf(drawing()),
+        QList<QLineF>({ QLineF(1, 3, 3, 3), QLineF(6, 1, 8, 1), QLineF(1, -9, 3, -9) }));
+    QVERIFY2(m_window->commandLine()->transcript().contains("1 removed"),
+        qPrintable(m_window->commandLine()->transcript()));
 }
 
 void tst_Selection::aDragWherePromptTakesNoWindowPicksNothing()
