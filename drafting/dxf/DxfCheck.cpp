@@ -204,11 +204,23 @@ QString tooLargeFile()
         .arg(kLargestDxfFile >> 30);
 }
 
-// Reads up to `limit` bytes more onto the end of `bytes`; the system's error, or 0.
-int readOn(int fd, QByteArray& bytes, qint64 limit)
+// What readOn() answers when the progress stopped it.
+constexpr int kStopped = -1;
+
+// Reads up to `limit` bytes more onto the end of `bytes`, telling `progress` the bytes
+// read of `expected` every 128 KiB; the system's error, kStopped, or 0.
+int readOn(
+    int fd, QByteArray& bytes, qint64 limit, qint64 expected = 0, const DxfProgress& progress = {})
 {
     constexpr qsizetype chunk = 1 << 16;
+    constexpr qsizetype reportEvery = 1 << 17;
+    qsizetype nextReport = bytes.size() + reportEvery;
     while (limit > 0) {
+        if (progress && bytes.size() >= nextReport) {
+            nextReport = bytes.size() + reportEvery;
+            if (!progress(bytes.size(), expected))
+                return kStopped;
+        }
         const qsizetype size = bytes.size();
         const qsizetype wanted = qsizetype(std::min<qint64>(chunk, limit));
         bytes.resize(size + wanted);
@@ -248,7 +260,7 @@ private:
 
 } // namespace
 
-QString readDxfFile(const QString& path, QByteArray* bytes)
+QString readDxfFile(const QString& path, QByteArray* bytes, const DxfProgress& progress)
 {
     bytes->clear();
     // Without O_NONBLOCK a FIFO would wait for a writer for ever.
@@ -276,7 +288,11 @@ QString readDxfFile(const QString& path, QByteArray* bytes)
         if (!head.isEmpty())
             return head;
         bytes->reserve(qsizetype(std::min<qint64>(info.st_size, kLargestDxfFile)) + 1);
-        error = readOn(fd.get(), *bytes, kLargestDxfFile + 1 - kHeadSize);
+        error = readOn(fd.get(), *bytes, kLargestDxfFile + 1 - kHeadSize, info.st_size, progress);
+    }
+    if (error == kStopped) {
+        bytes->clear();
+        return {};
     }
     if (error != 0)
         return DxfReader::tr("reading it failed (%1)")

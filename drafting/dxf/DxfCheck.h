@@ -5,6 +5,8 @@
 // is allocated for before what it counts is read, a number that is not one reads as
 // some number), so whatever it would misread is refused here before it reaches it.
 
+#include "DxfFile.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -22,7 +24,10 @@ constexpr qint64 kLargestDxfFile = qint64(1) << 30;
 // for a writer (one without a writer reads as empty). Devices and other special files are
 // refused without reading, as is a file whose first bytes are not those of an ASCII DXF
 // file or that is larger than kLargestDxfFile. Empty when `bytes` holds the file.
-QString readDxfFile(const QString& path, QByteArray* bytes);
+// `progress` is told the bytes read of those the file holds (of 0 for a FIFO, whose size
+// is not known beforehand) every 128 KiB; when it answers false the read stops, with
+// `bytes` and the answer empty.
+QString readDxfFile(const QString& path, QByteArray* bytes, const DxfProgress& progress = {});
 
 enum class DxfSection { None, Header, Tables, Blocks, Entities, Other };
 

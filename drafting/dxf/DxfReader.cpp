@@ -32,9 +32,6 @@ constexpr int kMeshFlags = 16 | 64;
 // Bytes parsed between two reports of the progress: often enough for a window that keeps
 // painting from it, seldom enough to cost nothing.
 constexpr qsizetype kProgressStep = 128 * 1024;
-// What the build of the drawing adds to the bar, as a share of the bytes: it takes about a
-// sixth of the parse's time (at 1,000,000 lines, and at 100,000).
-constexpr qint64 kBuildShare = 6;
 // How long the build runs between two reports.
 constexpr std::chrono::milliseconds kBuildStep(15);
 
@@ -1212,44 +1209,52 @@ DxfReadResult DxfReader::read(const QString& path, const DxfProgress& progress)
 namespace {
 
 // The one place the drawing is made from what was read. It is built beside the window's
-// thread, which meanwhile tells the progress, so that the window keeps painting and
-// answering; the build cannot stop halfway, so a stop is answered once it is done.
-bool buildDrawing(DxfContent& content, Drawing& drawing, const std::function<bool()>& goOn)
+// thread, which meanwhile tells `progress` 0 of 1 every kBuildStep, so that the window
+// keeps painting and answering, and 1 of 1 at the end; the build cannot stop halfway, so
+// a stop is answered once it is done. False when stopped.
+bool buildDrawing(DxfContent& content, Drawing& drawing, const DxfProgress& progress)
 {
+    const auto goOn = [&progress](qint64 done) { return !progress || progress(done, 1); };
     std::future<Drawing> building = std::async(std::launch::async, [&content] {
         return Drawing::fromEntities(std::move(content.entities), std::move(content.tables));
     });
-    bool going = !goOn || goOn();
+    bool going = goOn(0);
     while (building.wait_for(kBuildStep) != std::future_status::ready)
-        going = (!goOn || goOn()) && going;
+        going = goOn(0) && going;
     drawing = building.get();
     content.entities.clear();
     content.tables = {};
-    return going;
+    return going && goOn(1);
 }
 
 } // namespace
 
 DxfOpenResult DxfReader::open(const QString& path, const DxfProgress& progress)
 {
+    // Each phase's own (done, total) as its stretch of the one bar.
+    bool stopped = false;
+    const auto phase = [&](qint64 from, qint64 to) -> DxfProgress {
+        if (!progress)
+            return {};
+        return [&progress, &stopped, from, to](qint64 done, qint64 total) {
+            const qint64 share = total > 0 ? (to - from) * std::min(done, total) / total : 0;
+            stopped = !progress(from + share, kOpenSteps) || stopped;
+            return !stopped;
+        };
+    };
     DxfOpenResult result;
     QByteArray bytes;
-    result.read.error = readDxfFile(path, &bytes);
+    result.read.error = readDxfFile(path, &bytes, phase(0, kOpenRead));
+    if (stopped) {
+        result.read.cancelled = true;
+        return result;
+    }
     if (!result.read.error.isEmpty())
         return result;
-    const qint64 size = bytes.size();
-    const qint64 total = size + size / kBuildShare;
-    DxfProgress parsed;
-    if (progress)
-        parsed = [&](qint64 done, qint64) { return progress(done, total); };
-    result.read = readBytes(std::move(bytes), parsed);
+    result.read = readBytes(std::move(bytes), phase(kOpenRead, kOpenParsed));
     if (!result.read.ok)
         return result;
-    std::function<bool()> building;
-    if (progress)
-        building = [&] { return progress(size, total); };
-    if (!buildDrawing(result.read.content, result.drawing, building)
-        || (progress && !progress(total, total))) {
+    if (!buildDrawing(result.read.content, result.drawing, phase(kOpenParsed, kOpenSteps))) {
         result.read = {};
         result.read.cancelled = true;
         result.drawing = Drawing();

@@ -26,11 +26,18 @@ public:
     static DxfReadResult read(const QString& path, const DxfProgress& progress = {});
     // The same for bytes already in memory.
     static DxfReadResult readBytes(QByteArray bytes, const DxfProgress& progress = {});
-    // Reads the file and builds the drawing from it, telling `progress` one rise from 0 to
-    // its total over both: the bytes parsed, then the build, which reports steps at its
-    // start, every few milliseconds while it works and at its end. A stop asked during
-    // the build is answered once it is over: the result is cancelled, the drawing dropped.
+    // Reads the file and builds the drawing from it, telling `progress` one rise over all
+    // three, `done` of kOpenSteps: the bytes read from the file up to kOpenRead, those
+    // parsed up to kOpenParsed, and the build, which reports steps at its start, every few
+    // milliseconds while it works and at its end. A stop asked during the build is
+    // answered once it is over: the result is cancelled, the drawing dropped.
     static DxfOpenResult open(const QString& path, const DxfProgress& progress = {});
+    // The bar's stretches, as measured at 1,000,000 lines with the file in the system's
+    // cache: the read 2% of the time, the parse 82%, the build 16% (a read from a slow
+    // disk takes longer than its share shows).
+    static constexpr qint64 kOpenSteps = 1000;
+    static constexpr qint64 kOpenRead = 40;
+    static constexpr qint64 kOpenParsed = 850;
 };
 
 } // namespace zu::drafting

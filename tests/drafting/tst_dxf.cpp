@@ -181,7 +181,7 @@ private slots:
     void aBadFileIsRefusedWithItsReason();
     void readingLeavesTheProcessLocaleAsItWas();
     void aReadAndAWriteTellTheirProgressAndAReadStopsWhenAsked();
-    void anOpenTellsOneRiseOverTheParseAndTheBuildAndStopsInEither();
+    void anOpenTellsOneRiseOverItsPhasesAndStopsInEach();
     void aCountIsMeasuredAgainstTheWholeFile_data();
     void aCountIsMeasuredAgainstTheWholeFile();
     void repeatedNamesShareOneText();
@@ -674,7 +674,7 @@ void tst_Dxf::aReadAndAWriteTellTheirProgressAndAReadStopsWhenAsked()
 }
 
 // Lines enough for a few reports of the parse, and a build long enough to be waited for.
-void tst_Dxf::anOpenTellsOneRiseOverTheParseAndTheBuildAndStopsInEither()
+void tst_Dxf::anOpenTellsOneRiseOverItsPhasesAndStopsInEach()
 {
     const int count = 10000;
     QByteArray bytes = "  0\nSECTION\n  2\nENTITIES\n";
@@ -686,42 +686,43 @@ void tst_Dxf::anOpenTellsOneRiseOverTheParseAndTheBuildAndStopsInEither()
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
     file.close();
-    const qint64 size = bytes.size();
     std::vector<std::pair<qint64, qint64>> told;
     const auto tell = [&told](qint64 done, qint64 total) {
         told.emplace_back(done, total);
         return true;
+    };
+    // The phase a report falls in: the read, the parse, the build.
+    const auto phaseOf = [](qint64 done) {
+        return done < DxfReader::kOpenRead ? 0 : done < DxfReader::kOpenParsed ? 1 : 2;
     };
 
     DxfOpenResult opened = DxfReader::open(path, tell);
     QVERIFY2(opened.read.ok, qPrintable(opened.read.error));
     QCOMPARE(opened.drawing.size(), std::size_t(count));
     QVERIFY(opened.read.content.entities.empty()); // they are the drawing's
-    const qint64 total = told.front().second;
-    QVERIFY(total > size); // the build has its share of the bar
-    int parsing = 0;
-    int building = 0;
+    int inPhase[3] = {};
     for (std::size_t i = 0; i < told.size(); ++i) {
-        QCOMPARE(told[i].second, total);
+        QCOMPARE(told[i].second, DxfReader::kOpenSteps);
         QVERIFY(i == 0 || told[i].first >= told[i - 1].first); // never back
-        parsing += told[i].first < size;
-        building += told[i].first == size;
+        ++inPhase[phaseOf(told[i].first)];
     }
-    QCOMPARE(parsing, int(size / (128 * 1024))); // a report every 128 KiB parsed
-    QVERIFY(building >= 2); // the parse's end, then the build's start at least
-    QCOMPARE(told.back().first, total);
+    const int reports = int(bytes.size() / (128 * 1024)); // every 128 KiB read, and parsed
+    QCOMPARE(inPhase[0], reports);
+    QCOMPARE(inPhase[1], reports);
+    QVERIFY(inPhase[2] >= 3); // the parse's end, the build's start and its end at least
+    QCOMPARE(told.back().first, DxfReader::kOpenSteps);
 
-    for (const bool inBuild : { false, true }) {
+    for (const int phase : { 0, 1, 2 }) {
         told.clear();
         const DxfOpenResult stopped = DxfReader::open(path, [&](qint64 done, qint64 all) {
             tell(done, all);
-            return inBuild ? told.size() < 2 || told[told.size() - 2].first < size
-                           : told.size() < 2;
+            return phaseOf(done) < phase;
         });
         QVERIFY(stopped.read.cancelled);
         QVERIFY(!stopped.read.ok && stopped.read.error.isEmpty());
         QVERIFY(stopped.drawing.isEmpty());
-        QCOMPARE(told.back().first < size, !inBuild);
+        QCOMPARE(phaseOf(told.back().first), phase);
+        QVERIFY(told.back().first < DxfReader::kOpenSteps);
     }
 }
 

@@ -4,7 +4,6 @@
 #include "DxfReader.h"
 #include "FileProgress.h"
 
-#include <QFileInfo>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QThread>
@@ -41,6 +40,13 @@ private:
     Between m_between;
     int m_steps = 0;
 };
+
+// The phase of an open a step falls in: the file read, its bytes parsed, the drawing built.
+int phaseOf(qint64 done)
+{
+    using zu::drafting::DxfReader;
+    return done < DxfReader::kOpenRead ? 0 : done < DxfReader::kOpenParsed ? 1 : 2;
+}
 
 // Enough lines for eight steps of a read (some 1.1 MB) and six of a write.
 QByteArray manyLines()
@@ -117,14 +123,11 @@ void tst_FileProgress::aSlowOpenShowsItsProgressAndTheWindowPaintsButTakesNoInpu
     QStringList shown;
     QList<int> values;
     int paintedBetween = 0; // by the window's progress alone, before the test's input
-    const qint64 size = QFileInfo(path("many.dxf")).size();
-    int parsing = 0;
-    int building = 0; // steps told once the bytes are parsed, before the bar is full
-    SlowProgress slow(files().progress(), [&](int step, qint64 done, qint64 total) {
+    int inPhase[3] = {}; // steps told while the file is read, parsed, and the drawing built
+    SlowProgress slow(files().progress(), [&](int step, qint64 done, qint64) {
         shown << (bar()->isVisible() ? bar()->text() : QString());
         values << bar()->value();
-        parsing += done < size;
-        building += done >= size && done < total;
+        ++inPhase[phaseOf(done)];
         if (step == 3)
             m_window->drawingView()->update(); // as an expose from the window system
         if (step == 4) {
@@ -141,8 +144,9 @@ void tst_FileProgress::aSlowOpenShowsItsProgressAndTheWindowPaintsButTakesNoInpu
     QVERIFY2(shown.last().startsWith("Opening: ") && shown.last().endsWith('%'),
         qPrintable(shown.last()));
     QVERIFY(paintedBetween > 0);
-    QVERIFY(parsing >= 6);
-    QVERIFY(building >= 2);
+    QVERIFY(inPhase[0] >= 6);
+    QVERIFY(inPhase[1] >= 6);
+    QVERIFY(inPhase[2] >= 3);
     QVERIFY2(std::is_sorted(values.begin(), values.end()), qPrintable(shown.join('|')));
     QCOMPARE(values.last(), 100);
     QVERIFY(!bar()->isVisible());
@@ -152,17 +156,18 @@ void tst_FileProgress::aSlowOpenShowsItsProgressAndTheWindowPaintsButTakesNoInpu
     QVERIFY(!m_window->isWindowModified());
 }
 
-// While the bytes are parsed, and while the drawing is built from them.
+// While the file is read, while its bytes are parsed, and while the drawing is built.
 void tst_FileProgress::escapeCancelsAnOpenAndLeavesTheDrawingAsItWas_data()
 {
-    QTest::addColumn<bool>("inBuild");
-    QTest::newRow("parse") << false;
-    QTest::newRow("build") << true;
+    QTest::addColumn<int>("phase");
+    QTest::newRow("read") << 0;
+    QTest::newRow("parse") << 1;
+    QTest::newRow("build") << 2;
 }
 
 void tst_FileProgress::escapeCancelsAnOpenAndLeavesTheDrawingAsItWas()
 {
-    QFETCH(bool, inBuild);
+    QFETCH(int, phase);
     m_interpreter->enter("LINE 0,0 3,4 ");
     m_interpreter->enter("CIRCLE 1,1 2");
     const auto& drawing = m_interpreter->drawingCommands().drawing();
@@ -170,10 +175,10 @@ void tst_FileProgress::escapeCancelsAnOpenAndLeavesTheDrawingAsItWas()
     const auto change = drawing.changeCount();
     const QString title = m_window->windowTitle();
 
-    const qint64 size = QFileInfo(path("many.dxf")).size();
     bool pressed = false;
     SlowProgress slow(files().progress(), [&](int step, qint64 done, qint64) {
-        if (pressed || (inBuild ? done < size : step < 4))
+        // Once the bar shows (after the slow first steps), in the phase of the row.
+        if (pressed || step < 4 || phaseOf(done) < phase)
             return;
         pressed = true;
         // Queued, as the window system delivers it: only a running event loop sees it.
