@@ -353,8 +353,12 @@ std::optional<double> EditingCommands::askNumber(
         QString reply;
         if (!m_drawing.askValue(prompt, reply))
             return std::nullopt;
-        if (reply.isEmpty() && fallback)
-            return fallback;
+        if (reply.isEmpty()) {
+            if (fallback)
+                return fallback;
+            m_drawing.m_prompter.fail(tr("This prompt has no default: type a value."));
+            continue;
+        }
         const std::optional<double> value = quantity == Quantity::Distance
             ? TypedPoint::readDistance(reply)
             : quantity == Quantity::Turn ? TypedPoint::readTurn(reply)

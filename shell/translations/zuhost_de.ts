@@ -159,77 +159,77 @@
 <context>
     <name>DrawingCommands</name>
     <message>
-        <location filename="../DrawingCommands.cpp" line="201"/>
+        <location filename="../DrawingCommands.cpp" line="212"/>
         <source>**Outside limits</source>
         <translation>**Außerhalb der Limiten</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="240"/>
+        <location filename="../DrawingCommands.cpp" line="251"/>
         <source>Base point:</source>
         <translation>Basispunkt:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="240"/>
+        <location filename="../DrawingCommands.cpp" line="251"/>
         <source>&lt;Offset&gt;:</source>
         <translation>&lt;Abstand&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="248"/>
+        <location filename="../DrawingCommands.cpp" line="259"/>
         <source>First point of mid:</source>
         <translation>Erster Punkt der Mitte:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="248"/>
+        <location filename="../DrawingCommands.cpp" line="259"/>
         <source>Second point of mid:</source>
         <translation>Zweiter Punkt der Mitte:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="265"/>
+        <location filename="../DrawingCommands.cpp" line="276"/>
         <source>Specify first point:</source>
         <translation>Ersten Punkt angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="280"/>
+        <location filename="../DrawingCommands.cpp" line="291"/>
         <source>Specify next point or [Close/Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Schließen/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="281"/>
+        <location filename="../DrawingCommands.cpp" line="292"/>
         <source>Specify next point or [Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Zurück]:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="286"/>
+        <location filename="../DrawingCommands.cpp" line="297"/>
         <source>All segments are already undone.</source>
         <translation>Alle Segmente sind bereits zurückgenommen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="298"/>
+        <location filename="../DrawingCommands.cpp" line="309"/>
         <source>The point is the last point again: no segment drawn.</source>
         <translation>Der Punkt ist derselbe wie der letzte: Es wurde kein Segment gezeichnet.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="312"/>
+        <location filename="../DrawingCommands.cpp" line="323"/>
         <source>Specify radius of circle or a point on it:</source>
         <translation>Radius des Kreises oder einen Punkt darauf angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="328"/>
+        <location filename="../DrawingCommands.cpp" line="338"/>
         <source>The radius must be greater than zero.</source>
         <translation>Der Radius muss größer als null sein.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="337"/>
+        <location filename="../DrawingCommands.cpp" line="347"/>
         <source>Specify center point for circle:</source>
         <translation>Mittelpunkt des Kreises angeben:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="352"/>
+        <location filename="../DrawingCommands.cpp" line="362"/>
         <source>Nothing to erase.</source>
         <translation>Es gibt nichts zu löschen.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../DrawingCommands.cpp" line="367"/>
+        <location filename="../DrawingCommands.cpp" line="377"/>
         <source>%n objects erased.</source>
         <translation>
             <numerusform>%n Objekt gelöscht.</numerusform>
@@ -237,52 +237,52 @@
         </translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="378"/>
+        <location filename="../DrawingCommands.cpp" line="388"/>
         <source>Select object or [Last] &lt;Last&gt;:</source>
         <translation>Objekt wählen oder [Letztes] &lt;Letztes&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="384"/>
+        <location filename="../DrawingCommands.cpp" line="394"/>
         <source>No object at that point.</source>
         <translation>An diesem Punkt ist kein Objekt.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="393"/>
+        <location filename="../DrawingCommands.cpp" line="403"/>
         <source>1 object erased.</source>
         <translation>1 Objekt gelöscht.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="403"/>
+        <location filename="../DrawingCommands.cpp" line="413"/>
         <source>Nothing to undo.</source>
         <translation>Es gibt nichts zurückzunehmen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="406"/>
+        <location filename="../DrawingCommands.cpp" line="416"/>
         <source>The last command is undone.</source>
         <translation>Der letzte Befehl ist zurückgenommen.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="414"/>
+        <location filename="../DrawingCommands.cpp" line="424"/>
         <source>Enter an option [All/Extents] &lt;Extents&gt;:</source>
         <translation>Option eingeben [Alles/Grenzen] &lt;Grenzen&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="426"/>
+        <location filename="../DrawingCommands.cpp" line="436"/>
         <source>Invalid option &quot;%1&quot;: type A or E.</source>
         <translation>Ungültige Option „%1“: Geben Sie A oder G ein.</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="447"/>
+        <location filename="../DrawingCommands.cpp" line="457"/>
         <source>Specify lower left corner or [ON/OFF] &lt;%1&gt;:</source>
         <translation>Untere linke Ecke angeben oder [EIN/AUS] &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="448"/>
+        <location filename="../DrawingCommands.cpp" line="458"/>
         <source>Specify upper right corner &lt;%1&gt;:</source>
         <translation>Obere rechte Ecke angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../DrawingCommands.cpp" line="478"/>
+        <location filename="../DrawingCommands.cpp" line="488"/>
         <source>Invalid limits: the upper right corner must lie above and to the right of the lower left one.</source>
         <translation>Ungültige Limiten: Die obere rechte Ecke muss über und rechts der unteren linken liegen.</translation>
     </message>
@@ -544,7 +544,7 @@
 <context>
     <name>DynamicInput</name>
     <message>
-        <location filename="../DynamicInput.cpp" line="53"/>
+        <location filename="../DynamicInput.cpp" line="62"/>
         <source>%1 &lt; %2</source>
         <translation>%1 &lt; %2</translation>
     </message>
@@ -593,13 +593,13 @@
     </message>
     <message>
         <location filename="../EditingCommands.cpp" line="168"/>
-        <location filename="../EditingCommands.cpp" line="1404"/>
+        <location filename="../EditingCommands.cpp" line="1410"/>
         <source>Specify first corner:</source>
         <translation>Erste Ecke angeben:</translation>
     </message>
     <message>
         <location filename="../EditingCommands.cpp" line="169"/>
-        <location filename="../EditingCommands.cpp" line="1405"/>
+        <location filename="../EditingCommands.cpp" line="1411"/>
         <source>Specify opposite corner:</source>
         <translation>Gegenüberliegende Ecke angeben:</translation>
     </message>
@@ -615,8 +615,8 @@
     </message>
     <message numerus="yes">
         <location filename="../EditingCommands.cpp" line="199"/>
-        <location filename="../EditingCommands.cpp" line="223"/>
-        <location filename="../EditingCommands.cpp" line="1413"/>
+        <location filename="../EditingCommands.cpp" line="226"/>
+        <location filename="../EditingCommands.cpp" line="1419"/>
         <source>%n found</source>
         <translation>
             <numerusform>%n gefunden</numerusform>
@@ -624,7 +624,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../EditingCommands.cpp" line="223"/>
+        <location filename="../EditingCommands.cpp" line="226"/>
         <source>%n removed</source>
         <translation>
             <numerusform>%n entfernt</numerusform>
@@ -632,290 +632,295 @@
         </translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="231"/>
+        <location filename="../EditingCommands.cpp" line="234"/>
         <source>Remove objects:</source>
         <translation>Objekte entfernen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="231"/>
+        <location filename="../EditingCommands.cpp" line="234"/>
         <source>Select objects:</source>
         <translation>Objekte wählen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="244"/>
+        <location filename="../EditingCommands.cpp" line="247"/>
         <source>Nothing is drawn.</source>
         <translation>Es ist nichts gezeichnet.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="270"/>
+        <location filename="../EditingCommands.cpp" line="273"/>
         <source>Invalid selection: &quot;%1&quot;. Pick an object or type L, ALL, W, C, F, P, R or A.</source>
         <translation>Ungültige Auswahl: „%1“. Wählen Sie ein Objekt oder geben Sie L, ALL, W, C, F, P, R oder A ein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="278"/>
-        <location filename="../EditingCommands.cpp" line="342"/>
+        <location filename="../EditingCommands.cpp" line="281"/>
+        <location filename="../EditingCommands.cpp" line="345"/>
         <source>No object at that point.</source>
         <translation>An diesem Punkt ist kein Objekt.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="283"/>
-        <location filename="../EditingCommands.cpp" line="1410"/>
+        <location filename="../EditingCommands.cpp" line="286"/>
+        <location filename="../EditingCommands.cpp" line="1416"/>
         <source>Nothing selected.</source>
         <translation>Nichts gewählt.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="363"/>
-        <location filename="../EditingCommands.cpp" line="504"/>
-        <location filename="../EditingCommands.cpp" line="1468"/>
+        <location filename="../EditingCommands.cpp" line="370"/>
+        <location filename="../EditingCommands.cpp" line="511"/>
+        <location filename="../EditingCommands.cpp" line="1474"/>
         <source>Invalid angle: &quot;%1&quot;.</source>
         <translation>Ungültiger Winkel: „%1“.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="362"/>
+        <location filename="../EditingCommands.cpp" line="369"/>
         <source>Invalid number: &quot;%1&quot;.</source>
         <translation>Ungültige Zahl: „%1“.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="393"/>
-        <location filename="../EditingCommands.cpp" line="420"/>
+        <location filename="../EditingCommands.cpp" line="359"/>
+        <source>This prompt has no default: type a value.</source>
+        <translation>Diese Eingabeaufforderung hat keinen Vorgabewert: geben Sie einen Wert ein.</translation>
+    </message>
+    <message>
+        <location filename="../EditingCommands.cpp" line="400"/>
+        <location filename="../EditingCommands.cpp" line="427"/>
         <source>Specify base point or [Displacement] &lt;Displacement&gt;:</source>
         <translation>Basispunkt angeben oder [Verschiebung] &lt;Verschiebung&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="399"/>
+        <location filename="../EditingCommands.cpp" line="406"/>
         <source>Specify displacement &lt;0,0&gt;:</source>
         <translation>Verschiebung angeben &lt;0,0&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="406"/>
-        <location filename="../EditingCommands.cpp" line="430"/>
+        <location filename="../EditingCommands.cpp" line="413"/>
+        <location filename="../EditingCommands.cpp" line="437"/>
         <source>Specify second point or &lt;use first point as displacement&gt;:</source>
         <translation>Zweiten Punkt angeben oder &lt;ersten Punkt als Verschiebung verwenden&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="431"/>
+        <location filename="../EditingCommands.cpp" line="438"/>
         <source>Specify second point or [Exit/Undo] &lt;Exit&gt;:</source>
         <translation>Zweiten Punkt angeben oder [Beenden/Zurück] &lt;Beenden&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="458"/>
-        <location filename="../EditingCommands.cpp" line="1416"/>
+        <location filename="../EditingCommands.cpp" line="465"/>
+        <location filename="../EditingCommands.cpp" line="1422"/>
         <source>Specify base point:</source>
         <translation>Basispunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="501"/>
+        <location filename="../EditingCommands.cpp" line="508"/>
         <source>Specify rotation angle or [Copy/Reference] &lt;0&gt;:</source>
         <translation>Drehwinkel angeben oder [Kopie/Bezug] &lt;0&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="502"/>
+        <location filename="../EditingCommands.cpp" line="509"/>
         <source>Rotating a copy of the selected objects.</source>
         <translation>Eine Kopie der gewählten Objekte wird gedreht.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="503"/>
+        <location filename="../EditingCommands.cpp" line="510"/>
         <source>Specify the reference angle &lt;0&gt;:</source>
         <translation>Bezugswinkel angeben &lt;0&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="503"/>
+        <location filename="../EditingCommands.cpp" line="510"/>
         <source>Specify the new angle:</source>
         <translation>Neuen Winkel angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="514"/>
+        <location filename="../EditingCommands.cpp" line="521"/>
         <source>Specify scale factor or [Copy/Reference] &lt;1&gt;:</source>
         <translation>Skalierfaktor angeben oder [Kopie/Bezug] &lt;1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="515"/>
+        <location filename="../EditingCommands.cpp" line="522"/>
         <source>Scaling a copy of the selected objects.</source>
         <translation>Eine Kopie der gewählten Objekte wird skaliert.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="516"/>
+        <location filename="../EditingCommands.cpp" line="523"/>
         <source>Specify reference length &lt;1&gt;:</source>
         <translation>Bezugslänge angeben &lt;1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="516"/>
+        <location filename="../EditingCommands.cpp" line="523"/>
         <source>Specify new length:</source>
         <translation>Neue Länge angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="517"/>
+        <location filename="../EditingCommands.cpp" line="524"/>
         <source>The scale factor must be a number greater than zero.</source>
         <translation>Der Skalierfaktor muss eine Zahl größer als null sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="534"/>
+        <location filename="../EditingCommands.cpp" line="541"/>
         <source>Specify first point of mirror line:</source>
         <translation>Ersten Punkt der Spiegelachse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="539"/>
+        <location filename="../EditingCommands.cpp" line="546"/>
         <source>Specify second point of mirror line:</source>
         <translation>Zweiten Punkt der Spiegelachse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="544"/>
+        <location filename="../EditingCommands.cpp" line="551"/>
         <source>The mirror line needs two different points.</source>
         <translation>Die Spiegelachse braucht zwei verschiedene Punkte.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="548"/>
+        <location filename="../EditingCommands.cpp" line="555"/>
         <source>Erase source objects? [Yes/No] &lt;No&gt;:</source>
         <translation>Ausgangsobjekte löschen? [Ja/Nein] &lt;Nein&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="554"/>
+        <location filename="../EditingCommands.cpp" line="561"/>
         <source>Type Y or N.</source>
         <translation>Geben Sie J oder N ein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="565"/>
+        <location filename="../EditingCommands.cpp" line="571"/>
         <source>Specify offset distance or [Through] &lt;%1&gt;:</source>
         <translation>Versatzabstand angeben oder [Durch] &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="578"/>
+        <location filename="../EditingCommands.cpp" line="584"/>
         <source>The offset distance must be greater than zero.</source>
         <translation>Der Versatzabstand muss größer als null sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="585"/>
+        <location filename="../EditingCommands.cpp" line="591"/>
         <source>Select object to offset or [Exit] &lt;Exit&gt;:</source>
         <translation>Zu versetzendes Objekt wählen oder [Beenden] &lt;Beenden&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="590"/>
+        <location filename="../EditingCommands.cpp" line="596"/>
         <source>Specify point on side to offset:</source>
         <translation>Punkt auf der Seite des Versatzes angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="591"/>
-        <location filename="../EditingCommands.cpp" line="1159"/>
+        <location filename="../EditingCommands.cpp" line="597"/>
+        <location filename="../EditingCommands.cpp" line="1165"/>
         <source>Specify through point:</source>
         <translation>Durchgangspunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="620"/>
+        <location filename="../EditingCommands.cpp" line="626"/>
         <source>Select boundary edges or &lt;select all&gt;:</source>
         <translation>Begrenzungskanten wählen oder &lt;alle wählen&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="621"/>
+        <location filename="../EditingCommands.cpp" line="627"/>
         <source>Select cutting edges or &lt;select all&gt;:</source>
         <translation>Schnittkanten wählen oder &lt;alle wählen&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="638"/>
+        <location filename="../EditingCommands.cpp" line="644"/>
         <source>Select object to extend or [Trim]:</source>
         <translation>Zu dehnendes Objekt wählen oder [Stutzen]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="639"/>
+        <location filename="../EditingCommands.cpp" line="645"/>
         <source>Select object to trim or [Extend]:</source>
         <translation>Zu stutzendes Objekt wählen oder [Dehnen]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="688"/>
+        <location filename="../EditingCommands.cpp" line="694"/>
         <source>Select first object or [Polyline/Radius/Trim]:</source>
         <translation>Erstes Objekt wählen oder [Polylinie/Radius/Stutzen]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="695"/>
+        <location filename="../EditingCommands.cpp" line="701"/>
         <source>Specify fillet radius &lt;%1&gt;:</source>
         <translation>Abrundungsradius angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="700"/>
+        <location filename="../EditingCommands.cpp" line="706"/>
         <source>The radius must not be negative.</source>
         <translation>Der Radius darf nicht negativ sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="707"/>
+        <location filename="../EditingCommands.cpp" line="713"/>
         <source>Trim mode: the lines are trimmed.</source>
         <translation>Stutzmodus: Die Linien werden gestutzt.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="708"/>
+        <location filename="../EditingCommands.cpp" line="714"/>
         <source>Trim mode: the lines are left as they are.</source>
         <translation>Stutzmodus: Die Linien bleiben, wie sie sind.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="714"/>
+        <location filename="../EditingCommands.cpp" line="720"/>
         <source>Select second object:</source>
         <translation>Zweites Objekt wählen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="718"/>
+        <location filename="../EditingCommands.cpp" line="724"/>
         <source>Select two different objects.</source>
         <translation>Wählen Sie zwei verschiedene Objekte.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="752"/>
+        <location filename="../EditingCommands.cpp" line="758"/>
         <source>Select 2D polyline:</source>
         <translation>2D-Polylinie wählen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="774"/>
+        <location filename="../EditingCommands.cpp" line="780"/>
         <source>Select first line or [Distance/Angle]:</source>
         <translation>Erste Linie wählen oder [Abstand/Winkel]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="778"/>
+        <location filename="../EditingCommands.cpp" line="784"/>
         <source>Specify first chamfer distance &lt;%1&gt;:</source>
         <translation>Ersten Fasenabstand angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="780"/>
+        <location filename="../EditingCommands.cpp" line="786"/>
         <source>Specify second chamfer distance &lt;%1&gt;:</source>
         <translation>Zweiten Fasenabstand angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="792"/>
+        <location filename="../EditingCommands.cpp" line="798"/>
         <source>Specify chamfer length on the first line &lt;%1&gt;:</source>
         <translation>Fasenlänge auf der ersten Linie angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="795"/>
+        <location filename="../EditingCommands.cpp" line="801"/>
         <source>Specify chamfer angle from the first line:</source>
         <translation>Fasenwinkel zur ersten Linie angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="807"/>
+        <location filename="../EditingCommands.cpp" line="813"/>
         <source>Select second line:</source>
         <translation>Zweite Linie wählen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="826"/>
+        <location filename="../EditingCommands.cpp" line="832"/>
         <source>Select object:</source>
         <translation>Objekt wählen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="831"/>
+        <location filename="../EditingCommands.cpp" line="837"/>
         <source>Specify second break point or [First point]:</source>
         <translation>Zweiten Bruchpunkt angeben oder [Erster Punkt]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="833"/>
+        <location filename="../EditingCommands.cpp" line="839"/>
         <source>Specify first break point:</source>
         <translation>Ersten Bruchpunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="836"/>
+        <location filename="../EditingCommands.cpp" line="842"/>
         <source>Specify second break point:</source>
         <translation>Zweiten Bruchpunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="852"/>
+        <location filename="../EditingCommands.cpp" line="858"/>
         <source>Select at least two objects to join.</source>
         <translation>Wählen Sie mindestens zwei Objekte zum Verbinden.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../EditingCommands.cpp" line="869"/>
+        <location filename="../EditingCommands.cpp" line="875"/>
         <source>%n objects joined into one.</source>
         <translation>
             <numerusform>%n Objekt zu einem verbunden.</numerusform>
@@ -923,7 +928,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../EditingCommands.cpp" line="894"/>
+        <location filename="../EditingCommands.cpp" line="900"/>
         <source>%n objects exploded.</source>
         <translation>
             <numerusform>%n Objekt zerlegt.</numerusform>
@@ -931,174 +936,174 @@
         </translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="913"/>
+        <location filename="../EditingCommands.cpp" line="919"/>
         <source>Specify first corner point or [Chamfer/Fillet]:</source>
         <translation>Ersten Eckpunkt angeben oder [Fase/Abrunden]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="922"/>
+        <location filename="../EditingCommands.cpp" line="928"/>
         <source>Specify fillet radius for rectangles &lt;%1&gt;:</source>
         <translation>Abrundungsradius für Rechtecke angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="923"/>
+        <location filename="../EditingCommands.cpp" line="929"/>
         <source>Specify chamfer distance for rectangles &lt;%1&gt;:</source>
         <translation>Fasenabstand für Rechtecke angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="928"/>
+        <location filename="../EditingCommands.cpp" line="934"/>
         <source>The size must not be negative.</source>
         <translation>Die Größe darf nicht negativ sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="936"/>
+        <location filename="../EditingCommands.cpp" line="942"/>
         <source>Specify other corner point:</source>
         <translation>Anderen Eckpunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="940"/>
+        <location filename="../EditingCommands.cpp" line="946"/>
         <source>The corners must differ in X and in Y.</source>
         <translation>Die Ecken müssen sich in X und in Y unterscheiden.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="965"/>
+        <location filename="../EditingCommands.cpp" line="971"/>
         <source>Specify start point of arc or [Center]:</source>
         <translation>Startpunkt des Bogens angeben oder [Mittelpunkt]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="968"/>
-        <location filename="../EditingCommands.cpp" line="984"/>
+        <location filename="../EditingCommands.cpp" line="974"/>
+        <location filename="../EditingCommands.cpp" line="990"/>
         <source>Specify center point of arc:</source>
         <translation>Mittelpunkt des Bogens angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="972"/>
+        <location filename="../EditingCommands.cpp" line="978"/>
         <source>Specify start point of arc:</source>
         <translation>Startpunkt des Bogens angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="981"/>
+        <location filename="../EditingCommands.cpp" line="987"/>
         <source>Specify second point of arc or [Center/End]:</source>
         <translation>Zweiten Punkt des Bogens angeben oder [Mittelpunkt/Endpunkt]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="997"/>
-        <location filename="../EditingCommands.cpp" line="1036"/>
+        <location filename="../EditingCommands.cpp" line="1003"/>
+        <location filename="../EditingCommands.cpp" line="1042"/>
         <source>Specify end point of arc:</source>
         <translation>Endpunkt des Bogens angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1002"/>
+        <location filename="../EditingCommands.cpp" line="1008"/>
         <source>The three points lie on one line: no arc passes through them.</source>
         <translation>Die drei Punkte liegen auf einer Linie: Kein Bogen geht durch sie.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1018"/>
+        <location filename="../EditingCommands.cpp" line="1024"/>
         <source>Specify end point of arc or [Angle/Length]:</source>
         <translation>Endpunkt des Bogens angeben oder [Winkel/Länge]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1023"/>
-        <location filename="../EditingCommands.cpp" line="1046"/>
+        <location filename="../EditingCommands.cpp" line="1029"/>
+        <location filename="../EditingCommands.cpp" line="1052"/>
         <source>Specify included angle:</source>
         <translation>Eingeschlossenen Winkel angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1026"/>
+        <location filename="../EditingCommands.cpp" line="1032"/>
         <source>Specify length of chord:</source>
         <translation>Sehnenlänge angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1041"/>
+        <location filename="../EditingCommands.cpp" line="1047"/>
         <source>Specify center point of arc or [Angle/Direction/Radius]:</source>
         <translation>Mittelpunkt des Bogens angeben oder [Winkel/Tangente/Radius]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1052"/>
+        <location filename="../EditingCommands.cpp" line="1058"/>
         <source>Specify tangent direction for the start point of arc:</source>
         <translation>Tangentenrichtung im Startpunkt des Bogens angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1056"/>
+        <location filename="../EditingCommands.cpp" line="1062"/>
         <source>Specify radius of arc:</source>
         <translation>Radius des Bogens angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1073"/>
+        <location filename="../EditingCommands.cpp" line="1079"/>
         <source>These points and values make no arc: nothing drawn.</source>
         <translation>Diese Punkte und Werte ergeben keinen Bogen: nichts gezeichnet.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1079"/>
-        <location filename="../EditingCommands.cpp" line="1082"/>
+        <location filename="../EditingCommands.cpp" line="1085"/>
+        <location filename="../EditingCommands.cpp" line="1088"/>
         <source>Enter number of sides &lt;4&gt;:</source>
         <translation>Anzahl der Seiten eingeben &lt;4&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1081"/>
+        <location filename="../EditingCommands.cpp" line="1087"/>
         <source>The number of sides must be a whole number from 3 to 1024.</source>
         <translation>Die Anzahl der Seiten muss eine ganze Zahl von 3 bis 1024 sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1090"/>
+        <location filename="../EditingCommands.cpp" line="1096"/>
         <source>Specify center of polygon or [Edge]:</source>
         <translation>Mittelpunkt des Polygons angeben oder [Kante]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1097"/>
+        <location filename="../EditingCommands.cpp" line="1103"/>
         <source>Specify first endpoint of edge:</source>
         <translation>Ersten Endpunkt der Kante angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1099"/>
+        <location filename="../EditingCommands.cpp" line="1105"/>
         <source>Specify second endpoint of edge:</source>
         <translation>Zweiten Endpunkt der Kante angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1113"/>
+        <location filename="../EditingCommands.cpp" line="1119"/>
         <source>Enter an option [Inscribed in circle/Circumscribed about circle] &lt;I&gt;:</source>
         <translation>Option eingeben [Innen im Kreis/Außen um den Kreis] &lt;I&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1117"/>
+        <location filename="../EditingCommands.cpp" line="1123"/>
         <source>Type I or C.</source>
         <translation>Geben Sie I oder A ein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1122"/>
+        <location filename="../EditingCommands.cpp" line="1128"/>
         <source>Specify radius of circle or a point on it:</source>
         <translation>Radius des Kreises oder einen Punkt darauf angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1143"/>
-        <location filename="../EditingCommands.cpp" line="1172"/>
+        <location filename="../EditingCommands.cpp" line="1149"/>
+        <location filename="../EditingCommands.cpp" line="1178"/>
         <source>Specify a point:</source>
         <translation>Punkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1180"/>
-        <location filename="../EditingCommands.cpp" line="1221"/>
+        <location filename="../EditingCommands.cpp" line="1186"/>
+        <location filename="../EditingCommands.cpp" line="1227"/>
         <source>Specify start point:</source>
         <translation>Startpunkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1188"/>
-        <location filename="../EditingCommands.cpp" line="1191"/>
+        <location filename="../EditingCommands.cpp" line="1194"/>
+        <location filename="../EditingCommands.cpp" line="1197"/>
         <source>Enter the number of operations to undo &lt;1&gt;:</source>
         <translation>Anzahl der zurückzunehmenden Befehle eingeben &lt;1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1190"/>
+        <location filename="../EditingCommands.cpp" line="1196"/>
         <source>Type a whole number of operations, 1 or more.</source>
         <translation>Geben Sie eine ganze Zahl von Befehlen ein, 1 oder mehr.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1199"/>
+        <location filename="../EditingCommands.cpp" line="1205"/>
         <source>Nothing to undo.</source>
         <translation>Es gibt nichts zurückzunehmen.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../EditingCommands.cpp" line="1202"/>
+        <location filename="../EditingCommands.cpp" line="1208"/>
         <source>%n operations undone.</source>
         <translation>
             <numerusform>%n Befehl zurückgenommen.</numerusform>
@@ -1106,133 +1111,133 @@
         </translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1209"/>
+        <location filename="../EditingCommands.cpp" line="1215"/>
         <source>Nothing to redo.</source>
         <translation>Es gibt nichts wiederherzustellen.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1212"/>
+        <location filename="../EditingCommands.cpp" line="1218"/>
         <source>The last undo is taken back.</source>
         <translation>Die letzte Zurücknahme ist wiederhergestellt.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1245"/>
+        <location filename="../EditingCommands.cpp" line="1251"/>
         <source>Specify end point of arc or [Line/Close/Width/Undo]:</source>
         <translation>Endpunkt des Bogens angeben oder [Linie/Schließen/Dicke/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1246"/>
+        <location filename="../EditingCommands.cpp" line="1252"/>
         <source>Specify end point of arc or [Line/Width/Undo]:</source>
         <translation>Endpunkt des Bogens angeben oder [Linie/Dicke/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1249"/>
+        <location filename="../EditingCommands.cpp" line="1255"/>
         <source>Specify next point or [Arc/Close/Width/Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Bogen/Schließen/Dicke/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1250"/>
+        <location filename="../EditingCommands.cpp" line="1256"/>
         <source>Specify next point or [Arc/Width/Undo]:</source>
         <translation>Nächsten Punkt angeben oder [Bogen/Dicke/Zurück]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1266"/>
+        <location filename="../EditingCommands.cpp" line="1272"/>
         <source>Specify starting width &lt;%1&gt;:</source>
         <translation>Anfangsdicke angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1269"/>
+        <location filename="../EditingCommands.cpp" line="1275"/>
         <source>Specify ending width &lt;%1&gt;:</source>
         <translation>Enddicke angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1274"/>
+        <location filename="../EditingCommands.cpp" line="1280"/>
         <source>A width cannot be negative.</source>
         <translation>Eine Dicke kann nicht negativ sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1294"/>
+        <location filename="../EditingCommands.cpp" line="1300"/>
         <source>The point is the last point again: no segment drawn.</source>
         <translation>Der Punkt ist derselbe wie der letzte: Es wurde kein Segment gezeichnet.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1320"/>
+        <location filename="../EditingCommands.cpp" line="1326"/>
         <source>Specify axis endpoint of ellipse or [Arc/Center]:</source>
         <translation>Achsenendpunkt der Ellipse angeben oder [Bogen/Mittelpunkt]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1325"/>
+        <location filename="../EditingCommands.cpp" line="1331"/>
         <source>Specify axis endpoint of elliptical arc or [Center]:</source>
         <translation>Achsenendpunkt des elliptischen Bogens angeben oder [Mittelpunkt]:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1331"/>
+        <location filename="../EditingCommands.cpp" line="1337"/>
         <source>Specify center of ellipse:</source>
         <translation>Mittelpunkt der Ellipse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1335"/>
+        <location filename="../EditingCommands.cpp" line="1341"/>
         <source>Specify endpoint of axis:</source>
         <translation>Endpunkt der Achse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1341"/>
+        <location filename="../EditingCommands.cpp" line="1347"/>
         <source>Specify other endpoint of axis:</source>
         <translation>Anderen Endpunkt der Achse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1357"/>
+        <location filename="../EditingCommands.cpp" line="1363"/>
         <source>Specify distance to other axis:</source>
         <translation>Abstand zur anderen Achse angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1371"/>
+        <location filename="../EditingCommands.cpp" line="1377"/>
         <source>The other axis needs a length greater than zero.</source>
         <translation>Die andere Achse braucht eine Länge größer als null.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1382"/>
+        <location filename="../EditingCommands.cpp" line="1388"/>
         <source>Specify start angle:</source>
         <translation>Startwinkel angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1384"/>
+        <location filename="../EditingCommands.cpp" line="1390"/>
         <source>Specify end angle:</source>
         <translation>Endwinkel angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1400"/>
+        <location filename="../EditingCommands.cpp" line="1406"/>
         <source>Select objects to stretch by crossing-window:</source>
         <translation>Zu streckende Objekte mit einem kreuzenden Fenster wählen:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1419"/>
+        <location filename="../EditingCommands.cpp" line="1425"/>
         <source>Specify second point:</source>
         <translation>Zweiten Punkt angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1438"/>
+        <location filename="../EditingCommands.cpp" line="1444"/>
         <source>Specify start point of text:</source>
         <translation>Startpunkt des Textes angeben:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1444"/>
+        <location filename="../EditingCommands.cpp" line="1450"/>
         <source>Specify height &lt;%1&gt;:</source>
         <translation>Höhe angeben &lt;%1&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1457"/>
+        <location filename="../EditingCommands.cpp" line="1463"/>
         <source>The height must be greater than zero.</source>
         <translation>Die Höhe muss größer als null sein.</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1462"/>
+        <location filename="../EditingCommands.cpp" line="1468"/>
         <source>Specify rotation angle of text &lt;0&gt;:</source>
         <translation>Drehwinkel des Textes angeben &lt;0&gt;:</translation>
     </message>
     <message>
-        <location filename="../EditingCommands.cpp" line="1473"/>
-        <location filename="../EditingCommands.cpp" line="1474"/>
+        <location filename="../EditingCommands.cpp" line="1479"/>
+        <location filename="../EditingCommands.cpp" line="1480"/>
         <source>Enter text:</source>
         <translation>Text eingeben:</translation>
     </message>
