@@ -542,6 +542,9 @@ void tst_Dxf::aBadFileIsRefusedWithItsReason_data()
         "  0\nSECTION\n  2\nOTHER\n  0\nLINE\n  8\n0\n 10\n1\n 20\n2e13\n"
         " 11\n3\n 21\n4\n"
         + kValidTail) << "a coordinate is too large to draw";
+    QTest::newRow("coordinate just past the range, written plainly")
+        << QByteArray(kValidHead + " 10\n-001000000000000.5\n" + kValidTail)
+        << "the coordinate -001000000000000.5 is too large";
     QTest::newRow("coordinate past a double")
         << QByteArray(kValidHead + " 10\n1e999\n" + kValidTail) << "is too large";
     QTest::newRow("negative radius") << QByteArray(
