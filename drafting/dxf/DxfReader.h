@@ -13,16 +13,16 @@ namespace zu::drafting {
 // kind, of what the host does not hold (kinds the library does not read, what the layouts
 // hold, objects it cannot hold whole), which a save would drop. The library reads whatever
 // it can; DxfCheck checks each line of the very bytes the library reads just before it
-// reads it, in the same pass, and whether the file is whole, and this reader refuses a coordinate
-// or radius out of the drawable range. An object that draws nothing (a radius of 0) or that the
-// library would read with a part lost is left out and counted. The library sets the process locale
-// while it reads: call on one thread at a time.
+// reads it, in the same pass, and whether the file is whole, and this reader refuses a
+// coordinate or radius out of the drawable range. An object that draws nothing (a radius
+// of 0) or that the library would read with a part lost is left out and counted.
+// The library sets the process locale while it reads: call on one thread at a time.
 class DxfReader {
     Q_DECLARE_TR_FUNCTIONS(DxfReader)
 public:
     // Reads the file once (DxfCheck.h says what is refused before dxflib reads it) and
-    // parses it in one pass with its check, telling `progress` the bytes parsed every 128 KiB and
-    // at the end.
+    // parses it in one pass with its check, telling `progress` the bytes parsed every
+    // 128 KiB and at the end.
     static DxfReadResult read(const QString& path, const DxfProgress& progress = {});
     // The same for bytes already in memory.
     static DxfReadResult readBytes(QByteArray bytes, const DxfProgress& progress = {});
