@@ -1042,7 +1042,7 @@ private:
 
     QString structuralFault(const Shape& shape) const
     {
-        if (const auto* e = std::get_if<Ellipse>(&shape)) {
+        if (const auto* e = shapeAs<Ellipse>(shape)) {
             if (!(e->ratio > 0.0 && e->ratio <= 1.0) || (e->majorAxis.isNull()))
                 return tr("ELLIPSE (an axis ratio of 0 or above 1)");
         } else if (const auto* s = shapeAs<Spline>(shape)) {

@@ -280,7 +280,7 @@ void tst_Dxf::aDrawingAnotherProgramWroteIsRead()
     QVERIFY(samePoint(arcStart(*arc), QPointF(-2, 4)) && samePoint(arcEnd(*arc), QPointF(-3, 3)));
     // A circle in a plane tilted by 45 degrees about Y: in plan, an ellipse half as wide
     // by a square root.
-    const auto* tilted = std::get_if<Ellipse>(&entities[11].shape);
+    const auto* tilted = shapeAs<Ellipse>(entities[11].shape);
     QVERIFY(tilted);
     QVERIFY(std::abs(std::hypot(tilted->majorAxis.x(), tilted->majorAxis.y()) - 2) < 1e-12);
     QVERIFY(std::abs(tilted->majorAxis.x()) < 1e-12);
