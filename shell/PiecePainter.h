@@ -118,15 +118,19 @@ public:
     {
         if (m_current && m_current->colour == colour && m_current->width == width)
             return;
-        const auto same = [&](const Group& g) { return g.colour == colour && g.width == width; };
-        auto it = std::find_if(m_groups.begin(), m_groups.end(), same);
-        if (it == m_groups.end()) {
-            m_groups.push_back(Group { colour, width, qPremultiply(colour), {}, {} });
-            it = m_groups.end() - 1;
+        // Looked up in a compact list of the pens: neighbouring objects' pens alternate.
+        const auto same = [&](const PenKey& k) { return k.colour == colour && k.width == width; };
+        auto key = std::find_if(m_keys.begin(), m_keys.end(), same);
+        if (key == m_keys.end()) {
+            Group& added
+                = m_groups.emplace_back(Group { colour, width, qPremultiply(colour), {}, {} });
             if (m_image && width == 1 && qAlpha(colour) == 255)
-                it->pixels.emplace(*m_image, it->premultiplied, m_imageOffset, m_clip);
+                added.pixels.emplace(*m_image, added.premultiplied, m_imageOffset, m_clip);
+            m_keys.push_back(PenKey { colour, width, &added });
+            key = m_keys.end() - 1;
         }
-        m_current = &*it;
+        Group* const it = key->group;
+        m_current = it;
         m_lines = &it->lines;
         m_pixels = it->pixels ? &*it->pixels : nullptr;
         m_width = width;
@@ -329,7 +333,13 @@ private:
     QPointF m_origin;
     double m_scale;
     Qt::PenStyle m_style;
-    std::deque<Group> m_groups; // a deque: the current group's address stays
+    struct PenKey {
+        QRgb colour;
+        int width;
+        Group* group;
+    };
+    std::deque<Group> m_groups; // a deque: the groups' addresses stay
+    std::vector<PenKey> m_keys; // one per group
     Group* m_current = nullptr;
     // The current group's, at hand for every line.
     QList<QLineF>* m_lines = nullptr;

@@ -36,7 +36,25 @@ struct Measured {
     double ascent;
     double average; // a letter's advance, on the average
     double widest; // the widest letter's
+    // Texts' advances: shaping one costs more than drawing it, and a drawing repeats its
+    // texts and repaints them at every zoom.
+    mutable QHash<QString, double> advances;
 };
+
+// The most advances a font keeps; past them it measures afresh.
+constexpr qsizetype kMostAdvances = 1 << 16;
+
+double advanceOf(const Measured& m, const QString& text)
+{
+    const auto known = m.advances.constFind(text);
+    if (known != m.advances.constEnd())
+        return *known;
+    if (m.advances.size() >= kMostAdvances)
+        m.advances.clear();
+    const double advance = QFontMetricsF(m.font).horizontalAdvance(text);
+    m.advances.insert(text, advance);
+    return advance;
+}
 
 // Measuring a font costs more than drawing a short text: each family is measured once,
 // and kept where it stays (a map's nodes do not move).
@@ -62,7 +80,7 @@ const Measured& measured(const QString& family, bool bold = false, bool italic =
                  .emplace(std::make_pair(family, flags),
                      Measured { font, cap, metrics.descent(), metrics.ascent(),
                          metrics.averageCharWidth(),
-                         std::max(metrics.maxWidth(), metrics.averageCharWidth()) })
+                         std::max(metrics.maxWidth(), metrics.averageCharWidth()), {} })
                  .first;
     }
     lastFamily = &it->first.first;
@@ -162,7 +180,7 @@ Placement placementOf(const dr::Text& text, double height, const Measured& m, do
 // Letters shown: each special character's code (%%c, %%d, %%p, %%nnn) stands for one.
 int lettersOf(const QString& text)
 {
-    return int(text.size()) - 2 * int(text.count(QLatin1String("%%")));
+    return int(text.size()) - 2 * int(text.count(QStringView(u"%%")));
 }
 
 } // namespace
@@ -233,7 +251,7 @@ void TextPainter::paintText(QPainter* painter, const QTransform& toScreen, const
         return;
     const QString shown = dr::expandSpecialCharacters(text.text);
     const Measured& m = measured(styleFont(style));
-    const double advance = QFontMetricsF(m.font).horizontalAdvance(shown);
+    const double advance = advanceOf(m, shown);
     const Placement p = placementOf(text, height, m, advance);
     const QTransform full = p.local * toScreen;
     painter->save();
