@@ -5,9 +5,11 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -87,6 +89,44 @@ const Measured& measured(const QString& family, bool bold = false, bool italic =
     lastFlags = flags;
     last = &it->second;
     return it->second;
+}
+
+// A text's letters shaped at a size in whole pixels, the baseline's start at the origin.
+struct Shaped {
+    const Measured* measured;
+    int pixels;
+    QString text;
+    bool operator==(const Shaped& other) const
+    {
+        return measured == other.measured && pixels == other.pixels && text == other.text;
+    }
+};
+
+size_t qHash(const Shaped& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.measured, key.pixels, key.text);
+}
+
+// The most shaped texts kept; past them the keeping starts afresh.
+constexpr qsizetype kMostShaped = 1 << 14;
+
+// Shaping a text costs more than drawing its glyphs: a repaint draws the glyphs it shaped
+// before, at that size, as the painter's drawText would have placed them.
+const QList<QGlyphRun>& shapedRuns(const Measured& m, const QFont& font, const QString& text)
+{
+    static QHash<Shaped, QList<QGlyphRun>> known;
+    Shaped key { &m, font.pixelSize(), text };
+    const auto found = known.constFind(key);
+    if (found != known.constEnd())
+        return *found;
+    if (known.size() >= kMostShaped)
+        known.clear();
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    line.setPosition(QPointF(0.0, -line.ascent()));
+    return *known.insert(std::move(key), layout.glyphRuns());
 }
 
 QString styleFont(const dr::TextStyle* style)
@@ -265,8 +305,9 @@ void TextPainter::paintText(QPainter* painter, const QTransform& toScreen, const
         QFont font = m.font;
         font.setPixelSize(std::max(1, int(std::lround(pixels))));
         painter->setTransform(QTransform());
-        painter->setFont(font);
-        painter->drawText(full.map(QPointF(p.x, p.baseline)), shown);
+        const QPointF at = full.map(QPointF(p.x, p.baseline));
+        for (const QGlyphRun& run : shapedRuns(m, font, shown))
+            painter->drawGlyphRun(at, run);
     } else {
         painter->setTransform(full);
         painter->setFont(m.font);
