@@ -236,20 +236,25 @@ public:
             m_lines->append(QLineF(at, at));
             return;
         }
-        if (m_dots.isNull()) {
+        if (!m_dotBits) {
             m_dots = QImage(int(m_area.width()) + 1, int(m_area.height()) + 1,
                 QImage::Format_ARGB32_Premultiplied);
             m_dots.fill(Qt::transparent);
-            m_dotBits = m_dots.bits(); // once: each scanLine() asks whether to detach
+            // Once, not per dot: the image's getters are calls, and bits() asks whether
+            // to detach.
+            m_dotBits = m_dots.bits();
+            m_dotsWidth = m_dots.width();
+            m_dotsHeight = m_dots.height();
+            m_dotsStride = m_dots.bytesPerLine();
         }
         // A rounding error short of a pixel's edge is on it (PixelLines).
         constexpr double kNoise = 1e-9;
         const double x = at.x() - m_area.left() + kNoise;
         const double y = at.y() - m_area.top() + kNoise;
-        if (!(x >= 0.0 && y >= 0.0 && x < m_dots.width() && y < m_dots.height()))
+        if (!(x >= 0.0 && y >= 0.0 && x < m_dotsWidth && y < m_dotsHeight))
             return;
         // Not negative here, so the casts round down.
-        reinterpret_cast<QRgb*>(m_dotBits + qsizetype(int(y)) * m_dots.bytesPerLine())[int(x)]
+        reinterpret_cast<QRgb*>(m_dotBits + qsizetype(int(y)) * m_dotsStride)[int(x)]
             = m_premultiplied;
     }
 
@@ -275,9 +280,10 @@ public:
             }
             group->lines.clear();
         }
-        if (!m_dots.isNull()) {
+        if (m_dotBits) {
             m_painter->drawImage(m_area.topLeft(), m_dots);
             m_dots = QImage();
+            m_dotBits = nullptr;
         }
     }
 
@@ -349,6 +355,9 @@ private:
     QImage* m_image = nullptr; // the painter's, where lines may go straight into it
     QPoint m_imageOffset;
     QRect m_clip; // of the painter, in the image's pixels
-    QImage m_dots; // none until a dot is set
-    uchar* m_dotBits = nullptr;
+    QImage m_dots;
+    uchar* m_dotBits = nullptr; // none until a dot is set
+    int m_dotsWidth = 0;
+    int m_dotsHeight = 0;
+    qsizetype m_dotsStride = 0;
 };
