@@ -116,25 +116,10 @@ public:
     // The pen of what follows: a colour and a width in pixels.
     void setPen(QRgb colour, int width)
     {
-        if (m_current && m_current->colour == colour && m_current->width == width)
+        // Most objects take the last object's pen: compared without a call or a pointer.
+        if (m_current && colour == m_colour && width == m_width)
             return;
-        // Looked up in a compact list of the pens: neighbouring objects' pens alternate.
-        const auto same = [&](const PenKey& k) { return k.colour == colour && k.width == width; };
-        auto key = std::find_if(m_keys.begin(), m_keys.end(), same);
-        if (key == m_keys.end()) {
-            Group& added
-                = m_groups.emplace_back(Group { colour, width, qPremultiply(colour), {}, {} });
-            if (m_image && width == 1 && qAlpha(colour) == 255)
-                added.pixels.emplace(*m_image, added.premultiplied, m_imageOffset, m_clip);
-            m_keys.push_back(PenKey { colour, width, &added });
-            key = m_keys.end() - 1;
-        }
-        Group* const it = key->group;
-        m_current = it;
-        m_lines = &it->lines;
-        m_pixels = it->pixels ? &*it->pixels : nullptr;
-        m_width = width;
-        m_premultiplied = it->premultiplied;
+        choosePen(colour, width);
     }
     QPen pen() const { return penOf(*m_current); }
     int width() const { return m_width; }
@@ -296,6 +281,29 @@ private:
         std::optional<PixelLines> pixels; // where they go straight into the image
     };
 
+    // The group of another pen, made when it is new.
+    void choosePen(QRgb colour, int width)
+    {
+        // Looked up in a compact list of the pens: neighbouring objects' pens alternate.
+        const auto same = [&](const PenKey& k) { return k.colour == colour && k.width == width; };
+        auto key = std::find_if(m_keys.begin(), m_keys.end(), same);
+        if (key == m_keys.end()) {
+            Group& added
+                = m_groups.emplace_back(Group { colour, width, qPremultiply(colour), {}, {} });
+            if (m_image && width == 1 && qAlpha(colour) == 255)
+                added.pixels.emplace(*m_image, added.premultiplied, m_imageOffset, m_clip);
+            m_keys.push_back(PenKey { colour, width, &added });
+            key = m_keys.end() - 1;
+        }
+        Group* const it = key->group;
+        m_current = it;
+        m_lines = &it->lines;
+        m_pixels = it->pixels ? &*it->pixels : nullptr;
+        m_colour = colour;
+        m_width = width;
+        m_premultiplied = it->premultiplied;
+    }
+
     // The chords between a curve's points, or its one point.
     void screenPath(const std::vector<QPointF>& path)
     {
@@ -350,6 +358,7 @@ private:
     // The current group's, at hand for every line.
     QList<QLineF>* m_lines = nullptr;
     PixelLines* m_pixels = nullptr;
+    QRgb m_colour = 0;
     int m_width = 1;
     QRgb m_premultiplied = 0;
     QImage* m_image = nullptr; // the painter's, where lines may go straight into it
