@@ -22,6 +22,9 @@
 #include <string>
 #include <utility>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace zu::drafting {
 namespace {
 
@@ -32,6 +35,8 @@ constexpr int kMeshFlags = 16 | 64;
 // Bytes parsed between two reports of the progress: often enough for a window that keeps
 // painting from it, seldom enough to cost nothing.
 constexpr qsizetype kProgressStep = 128 * 1024;
+// Bytes parsed between two givings back of the pages behind the parse.
+constexpr qsizetype kGiveBackStep = 1024 * 1024;
 // How long the build runs between two reports.
 constexpr std::chrono::milliseconds kBuildStep(15);
 
@@ -189,6 +194,16 @@ public:
     DxfContent content;
     QString error; // the first fault found
     std::function<qsizetype()> readTo; // the offset dxflib has read to
+
+    // The first byte of the file that the groups kept still point into; null when none.
+    const char* heldFrom() const
+    {
+        for (const std::vector<DxfGroup>* groups : { &m_handedGroups, &m_groups }) {
+            if (!groups->empty())
+                return groups->front().value.data();
+        }
+        return nullptr;
+    }
 
     // Once the check has passed the whole file.
     void finish()
@@ -1167,11 +1182,14 @@ private:
 // checked just before dxflib takes it, and as dxflib starts on a value line, the pair goes
 // to the builder. Where it has read to gives the line of what it reports. A fault the
 // check finds, or a progress that asks to stop, ends the stream there. dxflib never seeks.
+// Bytes no one else shares are given back to the system as the parse leaves them behind,
+// so that a large file and the drawing built from it are not held whole at once.
 class ByteStream : public std::streambuf {
 public:
     ByteStream(
         QByteArray& bytes, DxfCheck& check, ContentBuilder& builder, const DxfProgress& progress)
-        : m_begin(bytes.data())
+        : m_giveBack(bytes.isDetached())
+        , m_begin(bytes.data())
         , m_end(bytes.data() + bytes.size())
         , m_check(check)
         , m_builder(builder)
@@ -1189,6 +1207,8 @@ protected:
         if (start == m_end || m_stopped || !goOn(start - m_begin)
             || !m_check.takeLine(start - m_begin))
             return traits_type::eof();
+        if (m_giveBack && start - m_givenBack >= kGiveBackStep)
+            giveBack(start);
         char* end = m_begin + std::min(m_check.checkedTo(), qsizetype(m_end - m_begin));
         if (m_line++ % 2 == 1)
             handOver(start, end);
@@ -1206,6 +1226,22 @@ private:
         return !m_stopped;
     }
 
+    // The whole pages from where the last giving back stopped to the first byte still held
+    // (the groups the builder keeps, or the line about to be read). Read again, they would
+    // read as zeros; nothing reads them again.
+    void giveBack(char* reading)
+    {
+        const char* held = m_builder.heldFrom();
+        const std::uintptr_t keep = std::uintptr_t(held && held < reading ? held : reading);
+        const std::uintptr_t page = std::uintptr_t(::sysconf(_SC_PAGESIZE));
+        const std::uintptr_t from = (std::uintptr_t(m_givenBack) + page - 1) / page * page;
+        const std::uintptr_t to = keep / page * page;
+        if (to <= from)
+            return;
+        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+        m_givenBack = reinterpret_cast<char*>(to);
+    }
+
     // As dxflib strips it: the value of its line end.
     void handOver(const char* start, const char* end)
     {
@@ -1214,8 +1250,10 @@ private:
         m_builder.takePair(m_check.code(), std::string_view(start, std::size_t(end - start)));
     }
 
+    const bool m_giveBack;
     char* m_begin;
     char* m_end;
+    char* m_givenBack = m_begin; // the pages before it are given back
     DxfCheck& m_check;
     ContentBuilder& m_builder;
     const DxfProgress& m_progress;
