@@ -184,6 +184,7 @@ private slots:
     void anOpenTellsOneRiseOverItsPhasesAndStopsInEach();
     void aCountIsMeasuredAgainstTheWholeFile_data();
     void aCountIsMeasuredAgainstTheWholeFile();
+    void anObjectLongerThanWhatIsGivenBackIsReadWhole();
     void repeatedNamesShareOneText();
     void aSpecialFileIsRefusedWithoutBeingRead_data();
     void aSpecialFileIsRefusedWithoutBeingRead();
@@ -728,22 +729,30 @@ void tst_Dxf::anOpenTellsOneRiseOverItsPhasesAndStopsInEach()
     }
 }
 
-// A count may exceed the lines read before it, but not the lines of the whole file.
+// A count may exceed the lines read before it, but not the lines of the whole file, also
+// when the pages read before it went back to the system (MiBs of lines before it).
 void tst_Dxf::aCountIsMeasuredAgainstTheWholeFile_data()
 {
+    QTest::addColumn<int>("linesBefore");
     QTest::addColumn<int>("beyond"); // the count less the file's lines
     QTest::addColumn<bool>("read");
-    QTest::newRow("as many as the file's lines") << 0 << true;
-    QTest::newRow("one more") << 1 << false;
+    QTest::newRow("as many as the file's lines") << 0 << 0 << true;
+    QTest::newRow("one more") << 0 << 1 << false;
+    QTest::newRow("as many, after pages given back") << 100000 << 0 << true;
+    QTest::newRow("one more, after pages given back") << 100000 << 1 << false;
 }
 
 void tst_Dxf::aCountIsMeasuredAgainstTheWholeFile()
 {
+    QFETCH(int, linesBefore);
     QFETCH(int, beyond);
     QFETCH(bool, read);
-    const auto file = [](qsizetype count) {
-        QByteArray bytes = "  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n  8\n0\n 90\n"
-            + QByteArray::number(count) + "\n 10\n0\n 20\n0\n 10\n1\n 20\n1\n";
+    const auto file = [linesBefore](qsizetype count) {
+        QByteArray bytes = "  0\nSECTION\n  2\nENTITIES\n";
+        for (int i = 0; i < linesBefore; ++i)
+            bytes += "  0\nLINE\n  8\n0\n" + kValidLine;
+        bytes += "  0\nLWPOLYLINE\n  8\n0\n 90\n" + QByteArray::number(count)
+            + "\n 10\n0\n 20\n0\n 10\n1\n 20\n1\n";
         for (int i = 0; i < 20; ++i)
             bytes += "  0\nLINE\n  8\n0\n" + kValidLine;
         return bytes + kValidTail;
@@ -756,7 +765,36 @@ void tst_Dxf::aCountIsMeasuredAgainstTheWholeFile()
         QVERIFY2(
             result.error.contains("is not a count the file could hold"), qPrintable(result.error));
     else
-        QCOMPARE(result.content.model.size(), std::size_t(21));
+        QCOMPARE(result.content.model.size(), std::size_t(linesBefore + 21));
+}
+
+// The reader gives back the pages it has parsed, but not those of the object it is reading:
+// a polyline whose groups span MiBs keeps every vertex's widths, which are taken from its
+// groups once it is whole.
+void tst_Dxf::anObjectLongerThanWhatIsGivenBackIsReadWhole()
+{
+    const int vertices = 150000;
+    const auto width = [](int i) { return 0.5 + i % 7; };
+    QByteArray bytes = "  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n  8\n0\n 90\n"
+        + QByteArray::number(vertices) + "\n";
+    for (int i = 0; i < vertices; ++i) {
+        bytes += " 10\n" + QByteArray::number(i) + "\n 20\n0\n 40\n" + QByteArray::number(width(i))
+            + "\n 41\n" + QByteArray::number(width(i + 1)) + "\n";
+    }
+    bytes += "  0\nLINE\n  8\n0\n" + kValidLine + kValidTail;
+    QVERIFY(bytes.size() > 4 * 1024 * 1024);
+    const DxfReadResult read = readBytes(bytes);
+
+    QVERIFY2(read.ok, qPrintable(read.error));
+    const std::vector<Entity> entities = dxftest::modelOf(read.content.model);
+    QCOMPARE(entities.size(), std::size_t(2));
+    const auto& polyline = std::get<Polyline>(entities[0].shape);
+    QCOMPARE(polyline.vertices.size(), std::size_t(vertices));
+    for (int i = 0; i < vertices; ++i) {
+        const Vertex& v = polyline.vertices[std::size_t(i)];
+        if (v.point != QPointF(i, 0) || v.startWidth != width(i) || v.endWidth != width(i + 1))
+            QFAIL(qPrintable(QString("vertex %1 read wrong").arg(i)));
+    }
 }
 
 // Every object of a layer, linetype, style or block holds the one decoded text.
