@@ -1275,7 +1275,8 @@ DxfReadResult DxfReader::read(const QString& path, const DxfProgress& progress)
 
 namespace {
 
-// The one place the drawing is made from what was read. It is built beside the window's
+// The one place the drawing is made from what was read: its objects are in it already, and
+// the tables and the index (some 0.3 s at 1,000,000 lines) follow beside the window's
 // thread, which meanwhile tells `progress` 0 of 1 every kBuildStep, so that the window
 // keeps painting and answering, and 1 of 1 at the end; the build cannot stop halfway, so
 // a stop is answered once it is done. False when stopped.
