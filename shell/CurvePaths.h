@@ -16,5 +16,9 @@ int segmentsFor(double sweep, double pixels);
 // of the polygon each.
 int splineSegments(const std::vector<QPointF>& polygon, double pixelsPerUnit);
 
+// Points along an arc in screen pixels, counter-clockwise as the drawing shows it (the
+// screen's Y axis points down), close enough that their chords look like the arc.
+std::vector<QPointF> screenArc(const QPointF& centre, double radius, double start, double sweep);
+
 std::vector<QPointF> ellipticPath(const zu::drafting::EllipticArc& arc, double pixelsPerUnit);
 std::vector<QPointF> nurbsPath(const zu::drafting::NurbsCurve& curve, double pixelsPerUnit);

@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QSet>
 #include <QtTest>
 
 namespace dr = zu::drafting;
@@ -115,6 +116,10 @@ private slots:
     void aFanOfNestedInsertsIsDrawnWithinABound();
     void hiddenLayersAreNotSnappedTo();
     void aViewOfPartShowsWhatTheIndexHoldsNoPiecesOf();
+    void whatSpansAFewPixelsIsItsBox_data();
+    void whatSpansAFewPixelsIsItsBox();
+    void aTextTooSmallToReadIsTheLineThroughIt_data();
+    void aTextTooSmallToReadIsTheLineThroughIt();
 };
 
 void tst_EntityPainter::eachObjectTakesItsResolvedColour_data()
@@ -546,6 +551,114 @@ void tst_EntityPainter::aViewOfPartShowsWhatTheIndexHoldsNoPiecesOf()
     QVERIFY(inkNear(QRectF(0, 0, 10, 10), QRect(45, 60, 40, 30)) > 20);
     commands.drawing().add(dr::Line { { 50, 0 }, { 50, 100 } }); // a change: found again
     QVERIFY(inkNear(QRectF(0, 0, 10, 10), QRect(45, 60, 40, 30)) > 20);
+}
+
+namespace {
+
+// The outline of a box in drawing units, as four lines, clockwise on the screen from its
+// top left corner.
+std::vector<dr::Entity> outline(const QRectF& box)
+{
+    const QPointF corners[] = { { box.left(), box.bottom() }, { box.right(), box.bottom() },
+        { box.right(), box.top() }, { box.left(), box.top() } };
+    std::vector<dr::Entity> sides;
+    for (int i = 0; i < 4; ++i)
+        sides.push_back(entity(dr::Line { corners[i], corners[(i + 1) % 4] }));
+    return sides;
+}
+
+} // namespace
+
+void tst_EntityPainter::whatSpansAFewPixelsIsItsBox_data()
+{
+    QTest::addColumn<dr::Entity>("object");
+    QTest::addColumn<dr::DrawingTables>("tables");
+    QTest::addColumn<QRectF>("box"); // drawing units, at a pixel a unit
+
+    QTest::newRow("an arc") << entity(dr::Arc { { 30.2, 30.3 }, 1.2, 0.0, dr::kPi })
+                            << dr::DrawingTables {}
+                            << QRectF(QPointF(29.0, 30.3), QPointF(31.4, 31.5));
+    QTest::newRow("a circle") << entity(dr::Circle { { 30.5, 30.5 }, 1.1 }) << dr::DrawingTables {}
+                              << QRectF(QPointF(29.4, 29.4), QPointF(31.6, 31.6));
+    dr::DrawingTables symbol;
+    symbol.blocks = { block("mark",
+        { entity(dr::Line { { -1, -1 }, { 1, 1 } }), entity(dr::Line { { -1, 1 }, { 1, -1 } }),
+            entity(dr::Circle { { 0, 0 }, 0.9 }) }) };
+    dr::Insert mark = insertOf("mark");
+    mark.position = { 30.5, 30.5 };
+    QTest::newRow("an insert") << entity(mark) << symbol << QRectF(29.5, 29.5, 2, 2);
+    dr::Hatch hatch;
+    hatch.solid = false;
+    dr::HatchLoop loop;
+    loop.flags = 2;
+    loop.polyline.vertices = { { { 29.2, 29.7 } }, { { 31.6, 29.7 } }, { { 31.6, 31.3 } } };
+    hatch.loops = { loop };
+    hatch.patternLines = { dr::HatchPatternLine { 0.0, {}, { 0, 0.5 }, {} } };
+    QTest::newRow("a hatch") << entity(hatch) << dr::DrawingTables {}
+                             << QRectF(QPointF(29.2, 29.7), QPointF(31.6, 31.3));
+}
+
+// Not piece by piece: the pixels of its box's outline, no more.
+void tst_EntityPainter::whatSpansAFewPixelsIsItsBox()
+{
+    QFETCH(dr::Entity, object);
+    QFETCH(dr::DrawingTables, tables);
+    QFETCH(QRectF, box);
+    const QImage shown = picture({ object }, tables);
+    QCOMPARE(shown, picture(outline(box)));
+    QVERIFY(shown != picture({}));
+}
+
+void tst_EntityPainter::aTextTooSmallToReadIsTheLineThroughIt_data()
+{
+    QTest::addColumn<dr::Entity>("object");
+    QTest::addColumn<double>("height"); // pixels
+    QTest::addColumn<bool>("aLine");
+    const auto text = [](double height) {
+        dr::Text t;
+        t.text = "MMMMMMMM";
+        t.position = { 10, 20 };
+        t.height = height;
+        return entity(t);
+    };
+    QTest::newRow("under a pixel high") << text(0.6) << 0.6 << true;
+    QTest::newRow("two pixels high") << text(2.0) << 2.0 << true;
+    QTest::newRow("tall enough to read") << text(8.0) << 8.0 << false;
+    dr::MText paragraph;
+    paragraph.text = "MMMMMMMM";
+    paragraph.position = { 10, 22 }; // its top left corner
+    paragraph.height = 2.0;
+    paragraph.attachment = 1;
+    QTest::newRow("a paragraph text two pixels high") << entity(paragraph) << 2.0 << true;
+}
+
+// The line through the middle of its capitals, where its letters would stand; a text
+// that can be read keeps its letters.
+void tst_EntityPainter::aTextTooSmallToReadIsTheLineThroughIt()
+{
+    QFETCH(dr::Entity, object);
+    QFETCH(double, height);
+    QFETCH(bool, aLine);
+    const QImage image = picture({ object });
+    QSet<int> rows;
+    int left = kSide, right = -1;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            if (!inked(image, x, y))
+                continue;
+            rows.insert(y);
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    QVERIFY(right >= 0);
+    QCOMPARE(rows.size() == 1, aLine);
+    // From the insertion point on, about as long as the letters.
+    QVERIFY2(std::abs(left - 10) <= 1, qPrintable(QString::number(left)));
+    QVERIFY2(right - left >= 8 * 0.4 * height && right - left <= 8 * 1.2 * height + 2,
+        qPrintable(QString::number(right - left)));
+    if (aLine)
+        QVERIFY(std::abs(*rows.begin() - (kSide - 1 - 20 - height / 2)) <= 1);
 }
 
 QTEST_MAIN(tst_EntityPainter)
