@@ -1207,8 +1207,10 @@ protected:
         if (start == m_end || m_stopped || !goOn(start - m_begin)
             || !m_check.takeLine(start - m_begin))
             return traits_type::eof();
-        if (m_giveBack && start - m_givenBack >= kGiveBackStep)
+        if (m_giveBack && start - m_begin >= m_nextGiveBack) {
+            m_nextGiveBack = start - m_begin + kGiveBackStep;
             giveBack(start);
+        }
         char* end = m_begin + std::min(m_check.checkedTo(), qsizetype(m_end - m_begin));
         if (m_line++ % 2 == 1)
             handOver(start, end);
@@ -1254,6 +1256,7 @@ private:
     char* m_begin;
     char* m_end;
     char* m_givenBack = m_begin; // the pages before it are given back
+    qsizetype m_nextGiveBack = kGiveBackStep; // the offset of the next try
     DxfCheck& m_check;
     ContentBuilder& m_builder;
     const DxfProgress& m_progress;
