@@ -48,7 +48,8 @@ dr::Layer layer(const QString& name, dr::Colour colour, bool on = true, bool fro
 }
 
 QImage picture(const std::vector<dr::Entity>& entities, dr::DrawingTables tables = {},
-    DrawingLook look = {}, const QColor& background = Qt::black)
+    DrawingLook look = {}, const QColor& background = Qt::black,
+    const ViewTransform& view = ViewTransform(QPointF(0, 0), 1.0))
 {
     if (!look.ink.isValid())
         look.ink = DrawingView::drawingColor(background);
@@ -57,7 +58,7 @@ QImage picture(const std::vector<dr::Entity>& entities, dr::DrawingTables tables
     image.fill(background);
     QPainter painter(&image);
     const QRectF area = ViewTransform::pixelArea(image.rect());
-    EntityPainter painterOf(&painter, ViewTransform(QPointF(0, 0), 1.0), area, drawing, look);
+    EntityPainter painterOf(&painter, view, area, drawing, look);
     for (const auto& [id, e] : drawing.entities())
         painterOf.paint(e, std::nullopt);
     painterOf.finish();
@@ -798,6 +799,12 @@ void tst_EntityPainter::aWidePolylineIsSolidAndIgnoresLineweights()
             shown));
     QCOMPARE(column(narrow, 7), QString("...########.."));
     QCOMPARE(column(narrow, 22), QString("............."));
+    // Seen from as close as the view goes, its outline millions of pixels across: the view
+    // lies inside it, its edge crosses the middle.
+    const ViewTransform close(QPointF(15, 32.5 - 30.5e-8), ViewTransform::kMaximumScale);
+    const QImage inside = picture({ entity(polylineThrough({ { { 5, 30 } }, { { 55, 30 } } }, 5)) },
+        {}, {}, Qt::black, close);
+    QCOMPARE(column(inside, 30), QString("#######......"));
 }
 
 QTEST_MAIN(tst_EntityPainter)
