@@ -14,25 +14,32 @@
 
 namespace bench {
 
-// `count` lines over a square of `side` units: each starts anywhere, runs in any
-// direction and ends within the square. Lengths are log-normal: the median a fiftieth of
-// the side, one line in ten longer than a tenth of it, none longer than half.
-inline std::vector<QLineF> partDrawingLines(int count, double side, unsigned seed)
+// `count` lines over a square of `side` units, each handed to `take` as it is made: each
+// starts anywhere, runs in any direction and ends within the square. Lengths are
+// log-normal: the median a fiftieth of the side, one line in ten longer than a tenth of it,
+// none longer than half.
+template <class Take> void forEachPartDrawingLine(int count, double side, unsigned seed, Take take)
 {
     std::mt19937 random(seed);
     std::uniform_real_distribution<double> where(0.0, side);
     std::uniform_real_distribution<double> turn(0.0, 2.0 * M_PI);
     std::lognormal_distribution<double> share(std::log(0.02), 1.26);
-    std::vector<QLineF> lines;
-    lines.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i) {
         const QPointF start(where(random), where(random));
         const double angle = turn(random);
         const double reach = std::min(0.5, share(random)) * side;
         QPointF end = start + QPointF(std::cos(angle), std::sin(angle)) * reach;
         end = QPointF(std::clamp(end.x(), 0.0, side), std::clamp(end.y(), 0.0, side));
-        lines.emplace_back(start, end);
+        take(QLineF(start, end));
     }
+}
+
+// The same lines in a list.
+inline std::vector<QLineF> partDrawingLines(int count, double side, unsigned seed)
+{
+    std::vector<QLineF> lines;
+    lines.reserve(std::size_t(count));
+    forEachPartDrawingLine(count, side, seed, [&](const QLineF& line) { lines.push_back(line); });
     return lines;
 }
 

@@ -22,8 +22,8 @@ EntityId Drawing::add(Shape shape, const QString& layer, const EntityProperties&
 {
     if (!isFinite(shape))
         return kNoEntity;
-    const EntityId id = insert(Entity { m_nextId++, std::move(shape), layer, properties });
-    record(Change { true, Entity { id, {}, {} } });
+    const EntityId id = insert(Entity { m_entities.nextId(), std::move(shape), layer, properties });
+    record(Change::add(id));
     return id;
 }
 
@@ -31,14 +31,7 @@ std::vector<EntityId> Drawing::addAll(std::vector<Entity> entities)
 {
     std::vector<EntityId> ids;
     ids.reserve(entities.size());
-    // Bulk loading builds a better tree than inserting one by one, so the whole drawing
-    // is loaded again, old entities with the new.
-    std::vector<IndexEntry> entries;
-    entries.reserve(m_index->size() + entities.size());
-    for (const auto& [id, entity] : m_entities) {
-        for (auto& entry : indexEntries(entity))
-            entries.push_back(std::move(entry));
-    }
+    m_entities.reserve(entities.size());
     const bool ownStep = !m_open;
     if (ownStep)
         beginCommand();
@@ -47,16 +40,16 @@ std::vector<EntityId> Drawing::addAll(std::vector<Entity> entities)
             ids.push_back(kNoEntity);
             continue;
         }
-        entity.id = m_nextId++;
-        for (auto& entry : indexEntries(entity))
-            entries.push_back(std::move(entry));
+        entity.id = m_entities.nextId();
         ids.push_back(entity.id);
-        m_open->push_back(Change { true, Entity { entity.id, {}, {} } });
-        const auto placed = m_entities.emplace(entity.id, std::move(entity)).first;
-        m_byId.emplace(placed->first, &placed->second);
+        m_open->push_back(Change::add(entity.id));
+        m_entities.place(std::move(entity));
     }
+    // Bulk loading builds a better tree than inserting one by one, so the whole drawing
+    // is loaded again, old entities with the new.
     if (std::any_of(ids.begin(), ids.end(), [](EntityId id) { return id != kNoEntity; })) {
-        m_index->load(std::move(entries));
+        m_redo.clear();
+        loadIndex();
         ++m_changes;
     }
     if (ownStep)
@@ -66,27 +59,31 @@ std::vector<EntityId> Drawing::addAll(std::vector<Entity> entities)
 
 Drawing Drawing::fromEntities(std::vector<Entity> entities, DrawingTables tables)
 {
-    Drawing drawing;
-    drawing.setTables(std::move(tables));
-    drawing.beginCommand();
-    drawing.addAll(std::move(entities));
-    drawing.m_open.reset(); // no step: undo has nothing before the file
-    return drawing;
+    Loader loader;
+    loader.reserve(entities.size());
+    for (Entity& entity : entities)
+        loader.append(std::move(entity));
+    loader.setTables(std::move(tables));
+    return loader.finish();
 }
 
 bool Drawing::remove(EntityId id)
 {
-    const auto it = m_entities.find(id);
-    if (it == m_entities.end())
+    if (!m_entities.find(id))
         return false;
-    record(Change { false, erase(it) });
+    record(Change::removal(erase(id)));
     return true;
 }
 
 const Entity* Drawing::find(EntityId id) const
 {
-    const auto it = m_byId.find(id);
-    return it == m_byId.end() ? nullptr : it->second;
+    return m_entities.find(id);
+}
+
+EntityId Drawing::lastId() const
+{
+    const auto all = m_entities.all();
+    return all.empty() ? kNoEntity : std::prev(all.end())->first;
 }
 
 void Drawing::setTables(DrawingTables tables)
@@ -97,18 +94,37 @@ void Drawing::setTables(DrawingTables tables)
         m_blockByName.emplace(m_tables.blocks[i].name.toUpper(), i);
     // An insert's box is its block's: each is placed again over the new blocks.
     m_blockIndexes.build(m_tables);
-    if (!m_entities.empty()) {
-        std::vector<IndexEntry> entries;
-        for (const auto& [id, entity] : m_entities) {
-            for (auto& entry : indexEntries(entity))
-                entries.push_back(std::move(entry));
-        }
-        m_index->load(std::move(entries));
-    }
+    if (m_entities.size() > 0)
+        loadIndex();
     ++m_changes;
 }
 
+void Drawing::loadIndex()
+{
+    m_extents.reset();
+    m_index->load([this](const EntrySink& sink) {
+        const EntrySink both = [&](const IndexKey& key, const QRectF& box) {
+            sink(key, box);
+            widenExtents(box);
+        };
+        for (const auto& [id, entity] : m_entities.all())
+            forEachEntry(entity, both);
+    });
+    m_extentsKnown = true;
+}
+
+void Drawing::widenExtents(const QRectF& box) const
+{
+    m_extents = m_extents ? unitedBoxes(*m_extents, box) : box;
+}
+
 namespace {
+
+bool strictlyInside(const QRectF& box, const QRectF& around)
+{
+    return box.left() > around.left() && box.right() < around.right() && box.top() > around.top()
+        && box.bottom() < around.bottom();
+}
 
 template <class T> const T* named(const std::vector<T>& items, const QString& name)
 {
@@ -143,9 +159,13 @@ const Block* Drawing::block(const QString& name) const
 
 std::optional<QRectF> Drawing::extents() const
 {
-    if (m_index->size() == 0)
-        return std::nullopt;
-    return m_index->bounds();
+    if (!m_extentsKnown) {
+        m_extents.reset();
+        for (const auto& [id, entity] : m_entities.all())
+            forEachEntry(entity, [this](const IndexKey&, const QRectF& box) { widenExtents(box); });
+        m_extentsKnown = true;
+    }
+    return m_extents;
 }
 
 void Drawing::beginCommand()
@@ -177,7 +197,7 @@ bool Drawing::undoCommand()
     }
     Step redo;
     for (auto it = step.rbegin(); it != step.rend(); ++it)
-        redo.push_back(revert(*it));
+        redo.push_back(revert(std::move(*it)));
     std::reverse(redo.begin(), redo.end());
     m_redo.push_back(std::move(redo));
     return true;
@@ -192,10 +212,11 @@ bool Drawing::redoCommand()
     // The undo applied the inverses last change first: taking them back first to last
     // makes each change again in its order, and the step goes back on the undo stack.
     Step step;
-    for (const Change& change : redo)
-        step.push_back(revert(change));
+    for (Change& change : redo)
+        step.push_back(revert(std::move(change)));
     if (m_open)
-        m_open->insert(m_open->end(), step.begin(), step.end());
+        m_open->insert(m_open->end(), std::make_move_iterator(step.begin()),
+            std::make_move_iterator(step.end()));
     else
         m_undo.push_back(std::move(step));
     return true;
@@ -205,9 +226,9 @@ bool Drawing::undoLastEntityOfCommand()
 {
     if (!m_open || m_open->empty())
         return false;
-    const Change change = std::move(m_open->back());
+    Change change = std::move(m_open->back());
     m_open->pop_back();
-    revert(change);
+    revert(std::move(change));
     return true;
 }
 
@@ -247,64 +268,134 @@ std::optional<Piece> Drawing::piece(const Entity& entity, std::uint32_t index)
     return std::move(all[index]);
 }
 
-std::vector<IndexEntry> Drawing::indexEntries(const Entity& entity) const
+void Drawing::forEachEntry(const Entity& entity, const EntrySink& sink) const
 {
-    std::vector<IndexEntry> out;
+    // The kinds that are their own single piece, most of a drawing, without a list of
+    // pieces.
+    const std::optional<Piece> whole = std::visit(
+        [](const auto& s) -> std::optional<Piece> {
+            using Kind = std::decay_t<decltype(s)>;
+            if constexpr (
+                std::is_same_v<Kind,
+                    Line> || std::is_same_v<Kind, Circle> || std::is_same_v<Kind, Arc> || std::is_same_v<Kind, PointEntity>)
+                return Piece(s);
+            else
+                return std::nullopt;
+        },
+        entity.shape);
+    if (whole) {
+        sink(IndexKey { entity.id, 0 }, boundingBox(*whole));
+        return;
+    }
+    if (const auto* polyline = std::get_if<Polyline>(&entity.shape)) {
+        const int count = segmentCount(*polyline);
+        for (int i = 0; i < count; ++i)
+            sink(IndexKey { entity.id, std::uint32_t(i) }, boundingBox(segment(*polyline, i)));
+        return;
+    }
     const std::vector<Piece> parts = pieces(entity.shape);
-    out.reserve(parts.size());
     for (std::size_t i = 0; i < parts.size(); ++i)
-        out.emplace_back(
-            IndexKey { entity.id, static_cast<std::uint32_t>(i) }, boundingBox(parts[i]));
+        sink(IndexKey { entity.id, static_cast<std::uint32_t>(i) }, boundingBox(parts[i]));
     if (parts.empty()) {
         if (const auto box = m_blockIndexes.wholeBox(entity.shape))
-            out.emplace_back(IndexKey { entity.id, 0 }, *box);
+            sink(IndexKey { entity.id, 0 }, *box);
     }
-    return out;
 }
 
 EntityId Drawing::insert(Entity entity)
 {
-    const EntityId id = entity.id;
-    for (const auto& [key, box] : indexEntries(entity))
+    forEachEntry(entity, [this](const IndexKey& key, const QRectF& box) {
         m_index->insert(key, box);
-    const auto placed = m_entities.emplace(id, std::move(entity)).first;
-    m_byId.emplace(id, &placed->second);
+        if (m_extentsKnown)
+            widenExtents(box);
+    });
+    const EntityId id = m_entities.place(std::move(entity)).id;
     ++m_changes;
     return id;
 }
 
-Entity Drawing::erase(std::map<EntityId, Entity>::iterator it)
+Entity Drawing::erase(EntityId id)
 {
-    for (const auto& entry : indexEntries(it->second))
-        m_index->remove(entry.first);
-    Entity entity = std::move(it->second);
-    m_byId.erase(it->first);
-    m_entities.erase(it);
+    forEachEntry(*m_entities.find(id), [this](const IndexKey& key, const QRectF& box) {
+        m_index->remove(key, box);
+        // What lay at the edge of the extents may have made it.
+        if (m_extentsKnown && !strictlyInside(box, *m_extents))
+            m_extentsKnown = false;
+    });
     ++m_changes;
-    return entity;
+    return m_entities.take(id);
 }
 
 void Drawing::record(Change change)
 {
     m_redo.clear(); // a new change: what was undone cannot come back over it
-    if (m_open)
-        m_open->push_back(std::move(change));
-    else
-        m_undo.push_back(Step { std::move(change) });
+    if (!m_open)
+        m_undo.emplace_back();
+    (m_open ? *m_open : m_undo.back()).push_back(std::move(change));
 }
 
-Drawing::Change Drawing::revert(const Change& change)
+Drawing::Change Drawing::revert(Change change)
 {
     // The change that takes this one back: an add undone is a removal of what it added,
     // a removal undone an add of what it removed.
-    if (change.added) {
-        const auto it = m_entities.find(change.entity.id);
-        if (it == m_entities.end())
-            return Change { false, Entity { change.entity.id, {}, {}, {} } };
-        return Change { false, erase(it) };
+    if (!change.removed) {
+        if (!m_entities.find(change.id))
+            return Change::removal(Entity { change.id, {}, {}, {} });
+        return Change::removal(erase(change.id));
     }
-    insert(change.entity);
-    return Change { true, Entity { change.entity.id, {}, {}, {} } };
+    insert(std::move(*change.removed));
+    return Change::add(change.id);
+}
+
+Drawing::Loader::Loader() = default;
+
+void Drawing::Loader::reserve(std::size_t count)
+{
+    m_drawing.m_entities.reserve(count);
+}
+
+EntityId Drawing::Loader::append(Entity entity)
+{
+    if (!isFinite(entity.shape))
+        return kNoEntity;
+    entity.id = m_drawing.m_entities.nextId();
+    return m_drawing.m_entities.place(std::move(entity)).id;
+}
+
+Entity* Drawing::Loader::amend(EntityId id)
+{
+    Entity* entity = m_drawing.m_entities.find(id);
+    if (entity && (m_amended.empty() || m_amended.back() != id))
+        m_amended.push_back(id);
+    return entity;
+}
+
+bool Drawing::Loader::drop(EntityId id)
+{
+    if (!m_drawing.m_entities.find(id))
+        return false;
+    m_drawing.m_entities.take(id);
+    return true;
+}
+
+void Drawing::Loader::setTables(DrawingTables tables)
+{
+    m_drawing.m_tables = std::move(tables);
+}
+
+Drawing Drawing::Loader::finish()
+{
+    Drawing out = std::move(m_drawing);
+    m_drawing = Drawing();
+    for (const EntityId id : m_amended) {
+        const Entity* entity = out.m_entities.find(id);
+        if (entity && !isFinite(entity->shape))
+            out.m_entities.take(id);
+    }
+    m_amended.clear();
+    // Indexes the entities over their blocks, in one pass.
+    out.setTables(std::move(out.m_tables));
+    return out;
 }
 
 } // namespace zu::drafting

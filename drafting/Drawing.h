@@ -5,6 +5,7 @@
 
 #include "BlockPieces.h"
 #include "Blocks.h"
+#include "EntitySlots.h"
 #include "Geometry.h"
 #include "Properties.h"
 #include "SpatialIndex.h"
@@ -15,7 +16,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace zu::drafting {
@@ -46,17 +46,20 @@ public:
     // ids the entities carry are ignored; a shape add() refuses gets kNoEntity. Undone
     // as one step, like any add.
     std::vector<EntityId> addAll(std::vector<Entity> entities);
-    // A drawing read from a file: its entities as addAll() adds them, but with nothing
-    // to undo, as a drawing just opened has no command behind it.
+    // A drawing read from a file: its entities as the Loader takes them, with nothing to
+    // undo, as a drawing just opened has no command behind it.
     static Drawing fromEntities(std::vector<Entity> entities, DrawingTables tables = {});
+    class Loader;
     bool remove(EntityId id);
 
     const Entity* find(EntityId id) const;
     // Ids grow with every add, so this order is the drawing order; an undone removal
-    // comes back at its place.
-    const std::map<EntityId, Entity>& entities() const { return m_entities; }
+    // comes back at its place. Each item is (id, entity).
+    EntitySlots::Range entities() const { return m_entities.all(); }
     std::size_t size() const { return m_entities.size(); }
-    bool isEmpty() const { return m_entities.empty(); }
+    bool isEmpty() const { return m_entities.size() == 0; }
+    // The entity added last of those still drawn; kNoEntity when there is none.
+    EntityId lastId() const;
 
     const DrawingTables& tables() const { return m_tables; }
     // Replaces the tables whole (a change, not undone).
@@ -100,32 +103,70 @@ public:
     static std::optional<Piece> piece(const Entity& entity, std::uint32_t index);
 
 private:
+    // An add keeps only its id; a removal what it took, to bring it back.
     struct Change {
-        bool added = false; // else removed
-        Entity entity; // as it was, for a removal
+        EntityId id = kNoEntity;
+        std::unique_ptr<Entity> removed; // none for an add
+        static Change add(EntityId id) { return { id, nullptr }; }
+        static Change removal(Entity entity)
+        {
+            const EntityId id = entity.id;
+            return { id, std::make_unique<Entity>(std::move(entity)) };
+        }
     };
     using Step = std::vector<Change>;
 
-    std::vector<IndexEntry> indexEntries(const Entity& entity) const;
+    // Each box the index holds for the entity: one per piece, or one for what it shows.
+    void forEachEntry(const Entity& entity, const EntrySink& sink) const;
+    // The index built again over every entity, and the extents with it.
+    void loadIndex();
+    void widenExtents(const QRectF& box) const;
     EntityId insert(Entity entity);
-    Entity erase(std::map<EntityId, Entity>::iterator it);
+    Entity erase(EntityId id);
     void record(Change change);
     // Undoes the change and gives back the change that redoes it.
-    Change revert(const Change& change);
+    Change revert(Change change);
 
-    std::map<EntityId, Entity> m_entities;
-    // Finding by id on every cursor move: a hash beside the ordered map, whose nodes
-    // never move.
-    std::unordered_map<EntityId, const Entity*> m_byId;
+    EntitySlots m_entities;
     std::unique_ptr<SpatialIndex> m_index;
+    // Exact, where the index's boxes are rounded outward: found again after a removal
+    // at its edge, when next asked.
+    mutable std::optional<QRectF> m_extents;
+    mutable bool m_extentsKnown = true;
     DrawingTables m_tables;
     std::map<QString, std::size_t> m_blockByName; // upper case, into m_tables.blocks
     BlockIndexes m_blockIndexes;
-    EntityId m_nextId = 1;
     std::uint64_t m_changes = 0;
     std::vector<Step> m_undo;
     std::vector<Step> m_redo;
     std::optional<Step> m_open;
+};
+
+// Builds a drawing read from a file straight into its storage: entities appended one by one
+// in the file's order, the tables whenever they are known, then the index in one pass. The
+// drawing it gives has nothing to undo.
+class Drawing::Loader {
+public:
+    Loader();
+    // Makes room for that many entities, when the reader can tell.
+    void reserve(std::size_t count);
+    // The id the entity gets; kNoEntity, and nothing kept, for a shape with a coordinate
+    // that is not a finite number. The id the entity carries is ignored.
+    EntityId append(Entity entity);
+    // What was appended, to amend until finish() (an insert's attributes that follow it, a
+    // link the file gives later); null for an id it did not give. A shape an amendment
+    // leaves with a coordinate that is not a finite number is left out at finish().
+    Entity* amend(EntityId id);
+    // Leaves out what was appended (found unfit once the file was read whole).
+    bool drop(EntityId id);
+    void setTables(DrawingTables tables);
+    std::size_t size() const { return m_drawing.size(); }
+    // The drawing with its index; the loader is empty after.
+    Drawing finish();
+
+private:
+    Drawing m_drawing;
+    std::vector<EntityId> m_amended; // checked again at finish()
 };
 
 } // namespace zu::drafting

@@ -225,6 +225,10 @@ struct Offsetter {
     }
     EditResult operator()(const Polyline& p) const { return offsetPolyline(p, distance, side); }
     EditResult operator()(const Ellipse& e) const { return offsetEllipse(e, distance, side); }
+    template <class T> EditResult operator()(const Boxed<T>& boxed) const
+    {
+        return (*this)(*boxed);
+    }
     template <typename Unbounded> EditResult unbounded(Unbounded l) const
     {
         const QPointF direction = l.direction.plan();

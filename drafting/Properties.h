@@ -46,12 +46,13 @@ constexpr char kByBlockName[] = "BYBLOCK";
 constexpr char kContinuousName[] = "CONTINUOUS";
 
 // What each object carries besides its shape and layer.
+// Largest members first, so that nothing is padded: every object holds one.
 struct EntityProperties {
-    Colour colour {};
-    QString linetype = QLatin1String(kByLayerName);
+    QString linetype = QStringLiteral("BYLAYER"); // kByLayerName, without an allocation
     double linetypeScale = 1.0;
-    int lineweight = kLineweightByLayer;
     double thickness = 0.0; // extruded along Z
+    Colour colour {};
+    int lineweight = kLineweightByLayer;
 };
 
 struct Layer {

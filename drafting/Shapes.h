@@ -14,6 +14,7 @@
 #include <array>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -288,8 +289,15 @@ struct Image {
 // It copies and compares as the value it holds, which it always holds.
 template <class T> class Boxed {
 public:
-    Boxed(T value = {}) // implicit: a kind converts to the shape that boxes it
-        : m_value(std::make_unique<T>(std::move(value)))
+    Boxed()
+        : m_value(std::make_unique<T>())
+    {
+    }
+    // Implicit: a kind converts to the shape that boxes it. Only the kind itself, so that a
+    // trace is never taken for the solid it derives from.
+    template <class U, std::enable_if_t<std::is_same_v<std::decay_t<U>, T>, int> = 0>
+    Boxed(U&& value)
+        : m_value(std::make_unique<T>(std::forward<U>(value)))
     {
     }
     Boxed(const Boxed& other)
@@ -313,10 +321,13 @@ private:
     std::unique_ptr<T> m_value;
 };
 
-// Kinds of up to 72 bytes are held in place, the larger ones boxed; shapeAs() finds either.
-using Shape = std::variant<Line, Circle, Arc, PointEntity, Polyline, Ellipse, Boxed<Spline>,
-    Boxed<Text>, Boxed<MText>, Boxed<Insert>, Boxed<Dimension>, Boxed<Leader>, Boxed<Hatch>, Solid,
-    Trace, Boxed<Face>, ConstructionLine, Ray, Boxed<Image>, Boxed<AttributeDefinition>>;
+// Kinds up to a line's size are held in place, the larger ones boxed, so that a shape is no
+// larger than a line; shapeAs() finds either.
+using Shape = std::variant<Line, Circle, Arc, PointEntity, Polyline, Boxed<Ellipse>, Boxed<Spline>,
+    Boxed<Text>, Boxed<MText>, Boxed<Insert>, Boxed<Dimension>, Boxed<Leader>, Boxed<Hatch>,
+    Boxed<Solid>, Boxed<Trace>, Boxed<Face>, ConstructionLine, Ray, Boxed<Image>,
+    Boxed<AttributeDefinition>>;
+static_assert(sizeof(Shape) == sizeof(Line) + sizeof(void*));
 
 namespace detail {
 template <class T, class... Kinds> constexpr bool among(const std::variant<Kinds...>*)

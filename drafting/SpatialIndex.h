@@ -6,8 +6,8 @@
 #include <QRectF>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -37,20 +37,26 @@ struct IndexKeyHash {
 };
 
 using IndexEntry = std::pair<IndexKey, QRectF>;
+// Gives each entry of a bulk load to the sink, in any order.
+using EntrySink = std::function<void(const IndexKey&, const QRectF&)>;
+using EntrySource = std::function<void(const EntrySink&)>;
 
+// Boxes are held as floats, rounded outward: a query finds every piece whose exact box meets
+// its area, and may find a few more that only come within a float's step of it, so whoever
+// asks checks the exact geometry of what it finds.
 class SpatialIndex {
 public:
     virtual ~SpatialIndex() = default;
-    // A key already present is replaced.
+    // A key that is not present yet.
     virtual void insert(const IndexKey& key, const QRectF& box) = 0;
-    virtual bool remove(const IndexKey& key) = 0;
-    // Replaces the whole content at once (after a file is read).
-    virtual void load(std::vector<IndexEntry> entries) = 0;
+    // With the box the key went in with; false when the key is not there.
+    virtual bool remove(const IndexKey& key, const QRectF& box) = 0;
+    // Replaces the whole content at once (after a file is read), each key given once.
+    virtual void load(const EntrySource& source) = 0;
+    void load(const std::vector<IndexEntry>& entries);
     // Keys whose boxes meet `area`, edges included, in no particular order.
     virtual std::vector<IndexKey> query(const QRectF& area) const = 0;
     virtual std::size_t size() const = 0;
-    // The box around every entry; meaningless when size() is 0.
-    virtual QRectF bounds() const = 0;
 };
 
 std::unique_ptr<SpatialIndex> makeRTreeIndex();

@@ -395,7 +395,7 @@ void DrawingCommands::erase()
                 continue;
             }
         } else {
-            id = m_drawing.entities().rbegin()->first; // Enter or Last: the last one
+            id = m_drawing.lastId(); // Enter or Last: the last one
         }
         m_drawing.beginCommand();
         m_drawing.remove(*id);

@@ -246,7 +246,7 @@ std::vector<dr::EntityId> EditingCommands::selectObjects(const QString& first)
             if (drawing.isEmpty())
                 m_drawing.m_prompter.fail(tr("Nothing is drawn."));
             else
-                take({ drawing.entities().rbegin()->first });
+                take({ drawing.lastId() });
         } else if (upper == QLatin1String("W") || upper == QLatin1String("WINDOW")) {
             take(chooseCorners(true), true);
         } else if (upper == QLatin1String("C") || upper == QLatin1String("CROSSING")) {

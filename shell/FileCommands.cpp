@@ -224,11 +224,12 @@ void FileCommands::quit()
 bool FileCommands::openFile(const QString& name)
 {
     const QString path = absolute(name);
-    dr::DxfReadResult read;
+    dr::DxfOpenResult opened;
     {
         const Working working(m_progress, FileProgress::Work::Open);
-        read = dr::DxfReader::read(path, working.report());
+        opened = dr::DxfReader::open(path, working.report());
     }
+    dr::DxfReadResult& read = opened.read;
     if (read.cancelled) {
         m_prompter.say(tr("Opening %1 was cancelled: the drawing is as it was.").arg(shown(path)));
         return false;
@@ -239,10 +240,8 @@ bool FileCommands::openFile(const QString& name)
     }
     if (!mayDiscard(QStringLiteral("OPEN")))
         return false;
-    dr::Drawing drawing = dr::Drawing::fromEntities(
-        std::move(read.content.entities), std::move(read.content.tables));
-    const std::size_t count = drawing.size(); // the view draws every kind the drawing holds
-    replaceDrawing(std::move(drawing), path, DrawingCommands::Framing::Extents);
+    const std::size_t count = opened.drawing.size(); // the view draws every kind it holds
+    replaceDrawing(std::move(opened.drawing), path, DrawingCommands::Framing::Extents);
     m_unshown = std::move(read.content.unshown);
     m_vars.setDrawingHasFile(true); // its settings are its own: the profile keeps the user's
     for (const QString& refusal : DrawingHeader::apply(m_vars, read.content.header))

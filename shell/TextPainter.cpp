@@ -150,7 +150,8 @@ Placement placementOf(const dr::Text& text, double height, const Measured& m, do
     else if (text.verticalAlignment == 3)
         p.baseline = m.capHeight;
     p.local.translate(anchor.x(), anchor.y());
-    p.local.rotateRadians(rotation);
+    if (rotation != 0.0) // most texts: no sine and cosine to take
+        p.local.rotateRadians(rotation);
     if (text.oblique != 0.0)
         p.local.shear(std::tan(text.oblique), 0.0);
     p.local.scale(xScale * ((text.generation & 2) ? -1.0 : 1.0),

@@ -109,4 +109,10 @@ struct DxfReadResult {
     DxfContent content;
 };
 
+// A file opened: what was read, its entities and tables now the drawing's.
+struct DxfOpenResult {
+    DxfReadResult read;
+    Drawing drawing;
+};
+
 } // namespace zu::drafting

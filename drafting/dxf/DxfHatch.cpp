@@ -25,19 +25,20 @@ public:
     double real(int code)
     {
         double value = 0.0;
-        if (const std::string* text = take(code)) {
+        if (const std::string_view* text = take(code)) {
             const char* begin = text->data();
-            while (*begin == ' ')
+            const char* end = begin + text->size();
+            while (begin != end && *begin == ' ')
                 ++begin;
-            std::from_chars(begin, text->data() + text->size(), value);
+            std::from_chars(begin, end, value);
         }
         return value;
     }
     int integer(int code) { return int(real(code)); }
     std::string text(int code)
     {
-        const std::string* text = take(code);
-        return text ? *text : std::string();
+        const std::string_view* text = take(code);
+        return text ? std::string(*text) : std::string();
     }
     QPointF point(int xCode) { return point(xCode, xCode + 10); }
     QPointF point(int xCode, int yCode) { return { real(xCode), real(yCode) }; }
@@ -62,7 +63,7 @@ public:
     }
 
 private:
-    const std::string* take(int code)
+    const std::string_view* take(int code)
     {
         if (!at(code)) {
             m_ok = false;

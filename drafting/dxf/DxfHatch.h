@@ -9,15 +9,17 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class DL_WriterA;
 
 namespace zu::drafting {
 
+// A group as the file holds it: the value stays in the file's bytes, which outlive the read.
 struct DxfGroup {
     int code = 0;
-    std::string value;
+    std::string_view value;
 };
 
 // The hatch the groups of one HATCH object describe (in its own plane's coordinates), or

@@ -4,7 +4,7 @@
 
 #include <charconv>
 #include <cmath>
-#include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -12,7 +12,7 @@ namespace zu::drafting {
 
 // The number's characters: without the blanks some writers pad values with, and without
 // a leading '+', which from_chars does not take.
-inline std::pair<const char*, const char*> numberText(const std::string& text)
+inline std::pair<const char*, const char*> numberText(std::string_view text)
 {
     const char* begin = text.data();
     const char* end = begin + text.size();
@@ -28,7 +28,7 @@ inline std::pair<const char*, const char*> numberText(const std::string& text)
 enum class Real { Number, NotANumber, TooLarge };
 
 // A real value: a number (too small reads as 0), not one, or too large for a double.
-inline Real parseReal(const std::string& text, double& value)
+inline Real parseReal(std::string_view text, double& value)
 {
     auto [begin, end] = numberText(text);
     const auto [stop, error] = std::from_chars(begin, end, value);
@@ -36,8 +36,8 @@ inline Real parseReal(const std::string& text, double& value)
         || (error != std::errc() && error != std::errc::result_out_of_range))
         return Real::NotANumber;
     if (error == std::errc::result_out_of_range) { // too small reads as 0, too large is not read
-        const bool tiny
-            = text.find("e-") != std::string::npos || text.find("E-") != std::string::npos;
+        const bool tiny = text.find("e-") != std::string_view::npos
+            || text.find("E-") != std::string_view::npos;
         value = 0.0;
         return tiny ? Real::Number : Real::TooLarge;
     }

@@ -10,9 +10,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <clocale>
 #include <cmath>
 #include <functional>
+#include <future>
 #include <istream>
 #include <locale>
 #include <map>
@@ -30,107 +32,8 @@ constexpr int kMeshFlags = 16 | 64;
 // Bytes parsed between two reports of the progress: often enough for a window that keeps
 // painting from it, seldom enough to cost nothing.
 constexpr qsizetype kProgressStep = 128 * 1024;
-
-bool isIntegerCode(unsigned code)
-{
-    return (code >= 60 && code <= 79) || (code >= 90 && code <= 99) || (code >= 160 && code <= 179)
-        || (code >= 270 && code <= 299) || (code >= 370 && code <= 389)
-        || (code >= 400 && code <= 409) || (code >= 420 && code <= 429)
-        || (code >= 440 && code <= 459) || (code >= 1060 && code <= 1071);
-}
-
-bool isInteger(const std::string& text)
-{
-    auto [begin, end] = numberText(text);
-    long long value = 0;
-    const auto [stop, error] = std::from_chars(begin, end, value);
-    return begin != end && stop == end && error == std::errc();
-}
-
-// The checked bytes as the stream dxflib reads, without a copy, one line at a time: as
-// dxflib starts on a value line, the pair goes to the builder's processCodeValuePair, as
-// dxflib's file reader hands it over (its stream reader does not). Where it has read to
-// gives the line of what it reports. A progress that asks to stop ends the stream there.
-class ByteStream : public std::streambuf {
-public:
-    ByteStream(QByteArray& bytes, DL_CreationInterface& builder, const DxfProgress& progress)
-        : m_begin(bytes.data())
-        , m_end(bytes.data() + bytes.size())
-        , m_builder(builder)
-        , m_progress(progress)
-    {
-        setg(m_begin, m_begin, m_begin);
-    }
-    qsizetype position() const { return gptr() - m_begin; }
-    bool stopped() const { return m_stopped; }
-
-protected:
-    int_type underflow() override
-    {
-        char* start = egptr();
-        if (start == m_end || m_stopped || !goOn(start - m_begin))
-            return traits_type::eof();
-        char* end = std::find(start, m_end, '\n');
-        end = end == m_end ? end : end + 1;
-        if (m_line % 2 == 0)
-            m_code = start;
-        else
-            handOver(start, end);
-        ++m_line;
-        setg(start, start, end);
-        return traits_type::to_int_type(*start);
-    }
-
-    pos_type seekoff(off_type offset, std::ios_base::seekdir dir, std::ios_base::openmode) override
-    {
-        const qsizetype size = m_end - m_begin;
-        const qsizetype base = dir == std::ios_base::beg ? 0
-            : dir == std::ios_base::cur                  ? position()
-                                                         : size;
-        if (offset < -base || offset > size - base)
-            return pos_type(off_type(-1));
-        char* at = m_begin + base + offset;
-        m_line = std::count(m_begin, at, '\n');
-        setg(at, at, at); // the next read starts a line there
-        return pos_type(at - m_begin);
-    }
-    pos_type seekpos(pos_type position, std::ios_base::openmode mode) override
-    {
-        return seekoff(off_type(position), std::ios_base::beg, mode);
-    }
-
-private:
-    bool goOn(qsizetype at)
-    {
-        if (!m_progress || at < m_nextReport)
-            return true;
-        m_nextReport = at + kProgressStep;
-        m_stopped = !m_progress(at, m_end - m_begin);
-        return !m_stopped;
-    }
-
-    // As dxflib strips them: the code of blanks and the line end, the value of its line end.
-    void handOver(const char* start, const char* end)
-    {
-        int code = 0;
-        const char* codeEnd = std::find(m_code, static_cast<const char*>(m_end), '\n');
-        while (m_code != codeEnd && (*m_code == ' ' || *m_code == '\t'))
-            ++m_code;
-        std::from_chars(m_code, codeEnd, code); // checked: a number
-        while (end != start && (end[-1] == '\n' || end[-1] == '\r'))
-            --end;
-        m_builder.processCodeValuePair(unsigned(code), std::string(start, end));
-    }
-
-    char* m_begin;
-    char* m_end;
-    DL_CreationInterface& m_builder;
-    const DxfProgress& m_progress;
-    qsizetype m_nextReport = kProgressStep;
-    bool m_stopped = false;
-    qsizetype m_line = 0;
-    const char* m_code = nullptr; // the start of the last code line
-};
+// How long the build runs between two reports.
+constexpr std::chrono::milliseconds kBuildStep(15);
 
 // dxflib reads numbers in the global locale: the C one while it reads, whatever the user's,
 // and the process's own again after (setting the global locale sets the C library's too).
@@ -278,25 +181,19 @@ constexpr long long kMostHatchEdges = 100000;
 class ContentBuilder : public DL_CreationAdapter {
     Q_DECLARE_TR_FUNCTIONS(DxfReader)
 public:
+    explicit ContentBuilder(const DxfCheck& check)
+        : m_check(check)
+    {
+    }
+
     DxfContent content;
     QString error; // the first fault found
-    bool sawSection = false;
-    bool sawEnd = false;
-    QString openSection;
     std::function<qsizetype()> readTo; // the offset dxflib has read to
-    std::vector<qsizetype> shortCountPolylines; // DxfCheck's
 
+    // Once the check has passed the whole file.
     void finish()
     {
         closePolyline();
-        if (!error.isEmpty())
-            return;
-        if (!sawSection)
-            error = tr("it is not a DXF file (no section found)");
-        else if (!openSection.isEmpty())
-            error = tr("it is truncated: the %1 section is not closed").arg(openSection);
-        else if (!sawEnd)
-            error = tr("it is truncated: the end-of-file marker is missing");
         if (!error.isEmpty())
             return;
         linkImages();
@@ -306,13 +203,12 @@ public:
         refuseBlockCycles();
     }
 
-    void processCodeValuePair(unsigned code, const std::string& value) override
+    // Each pair as dxflib starts on its value, checked already: dxflib's file reader hands
+    // them over, its stream reader does not.
+    void takePair(int code, std::string_view value)
     {
-        ++m_pairs;
-        if (!error.isEmpty() || sawEnd)
+        if (!error.isEmpty() || m_ended)
             return;
-        const bool sectionName = code == 2 && m_expectSectionName;
-        m_expectSectionName = false;
         if (code == 0) {
             if (m_kind == "ATTDEF")
                 addAttributeDefinition();
@@ -320,17 +216,12 @@ public:
             m_handedGroups.swap(m_groups);
             m_groups.clear();
             // Kept for what dxflib does not hand over itself.
-            m_recording = openSection == QLatin1String("ENTITIES")
-                || openSection == QLatin1String("BLOCKS") || openSection == QLatin1String("TABLES");
-        } else if (sectionName) {
-            openSection = QString::fromStdString(value);
+            const DxfSection section = m_check.section();
+            m_recording = section == DxfSection::Entities || section == DxfSection::Blocks
+                || section == DxfSection::Tables;
         } else if (m_recording) {
-            m_groups.push_back({ int(code), value });
+            m_groups.push_back({ code, value });
         }
-        if (isRealCode(code))
-            checkReal(code, value);
-        else if (isIntegerCode(code) && !isInteger(value))
-            error = notANumber(value);
     }
 
     void setVariableString(const std::string& key, const std::string& value, int code) override
@@ -338,6 +229,7 @@ public:
         if (key == "$ACADVER" || key == "$DWGCODEPAGE") {
             (key == "$ACADVER" ? m_version : m_codePage) = value;
             m_encoding = DxfEncoding::forFile(m_version, m_codePage);
+            m_names.clear(); // decoded in the file's encoding from here on
         } else if (code >= 270 && code <= 299) // dxflib passes these integers on as text
             setVariableInt(key, std::stoi(value), code); // checked: an integer of 16 bits
     }
@@ -488,9 +380,8 @@ public:
             return;
         }
         const bool lightweight = m_handedKind == "LWPOLYLINE";
-        if (lightweight
-            && std::binary_search(
-                shortCountPolylines.begin(), shortCountPolylines.end(), readTo())) {
+        const std::vector<qsizetype>& shortCount = m_check.shortCountPolylines();
+        if (lightweight && std::binary_search(shortCount.begin(), shortCount.end(), readTo())) {
             ++content.skipped[tr("LWPOLYLINE with more vertices than it counts")];
             return;
         }
@@ -583,7 +474,7 @@ public:
             return;
         }
         insert->attributes.push_back(
-            { text(d), decoded(d.tag), handed().integer(70, 0), layer(), properties() });
+            { text(d), sharedName(d.tag), handed().integer(70, 0), layer(), properties() });
     }
     void addMText(const DL_MTextData& d) override
     {
@@ -603,7 +494,7 @@ public:
         m.drawingDirection = d.drawingDirection;
         m.lineSpacingStyle = d.lineSpacingStyle;
         m.lineSpacingFactor = d.lineSpacingFactor;
-        m.style = decoded(d.style);
+        m.style = sharedName(d.style);
         add(std::move(m));
     }
     void addMTextChunk(const std::string& text) override
@@ -616,7 +507,7 @@ public:
         Insert insert;
         const Plane plane = this->plane();
         const Point3 at = plane.toWorld(d.ipx, d.ipy, d.ipz);
-        insert.block = decoded(d.name);
+        insert.block = sharedName(d.name);
         insert.position = at.plan();
         insert.z = at.z;
         insert.xScale = plane.seenFromBelow() ? -d.sx : d.sx;
@@ -679,7 +570,7 @@ public:
         l.hookline = handed().integer(75, 1) != 0;
         l.textHeight = d.textAnnotationHeight;
         l.textWidth = d.textAnnotationWidth;
-        l.style = decoded(handed().text(3));
+        l.style = sharedName(handed().text(3));
         add(std::move(l));
     }
     void addLeaderVertex(const DL_LeaderVertexData& d) override
@@ -691,7 +582,7 @@ public:
     {
         long long edges = 0;
         std::optional<Hatch> hatch = hatchFromGroups(
-            m_handedGroups, [this](const std::string& raw) { return decoded(raw); }, edges);
+            m_handedGroups, [this](const std::string& raw) { return sharedName(raw); }, edges);
         if (!hatch) {
             countRefused(tr("HATCH (its boundary is not in order)"));
             return;
@@ -748,6 +639,7 @@ public:
         const Groups g = own();
         const auto real = [&g](int code, double otherwise) { return g.real(code, otherwise); };
         const auto text = [&](int code) { return decoded(g.text(code)); };
+        const auto name = [&](int code) { return sharedName(g.text(code)); };
         AttributeDefinition a;
         Text& t = a.text;
         t.text = text(1);
@@ -757,22 +649,22 @@ public:
         t.rotation = radiansFromDxf(real(50, 0.0));
         t.widthFactor = real(41, 1.0);
         t.oblique = radiansFromDxf(real(51, 0.0));
-        t.style = text(7);
+        t.style = name(7);
         t.generation = int(real(71, 0.0));
         t.horizontalAlignment = int(real(72, 0.0));
         t.verticalAlignment = int(real(74, 0.0));
         // Only an aligned text stands at its alignment point, which the writer writes then.
         const bool aligned = t.horizontalAlignment != 0 || t.verticalAlignment != 0;
         t.alignPoint = aligned && g.has(11) ? QPointF(real(11, 0.0), real(21, 0.0)) : t.position;
-        a.tag = text(2);
+        a.tag = name(2);
         a.prompt = text(3);
         a.flags = int(real(70, 0.0));
-        Entity entity { 0, a, text(8), {} };
+        Entity entity { 0, a, name(8), {} };
         if (entity.layer.isEmpty())
             entity.layer = QStringLiteral("0");
         entity.properties.colour = colour(int(real(62, Colour::kByLayer)), int(real(420, -1.0)));
         if (g.has(6))
-            entity.properties.linetype = text(6);
+            entity.properties.linetype = name(6);
         entity.properties.linetypeScale = real(48, 1.0);
         entity.properties.lineweight = int(real(370, kLineweightByLayer));
         if (real(67, 0.0) != 0.0 && !m_block) {
@@ -794,7 +686,7 @@ private:
         bool valid = false;
     };
 
-    static double real(const std::string& text)
+    static double real(std::string_view text)
     {
         double value = 0.0;
         parseReal(text, value);
@@ -814,7 +706,7 @@ private:
         std::string text(int code) const
         {
             const DxfGroup* g = find(code);
-            return g ? g->value : std::string();
+            return g ? std::string(g->value) : std::string();
         }
         double real(int code, double otherwise) const
         {
@@ -827,23 +719,14 @@ private:
     Groups handed() const { return { m_handedGroups }; }
     Groups own() const { return { m_groups }; }
 
-    void takeStructure(const std::string& value)
+    void takeStructure(std::string_view value)
     {
-        if (value == "SECTION") {
-            if (!openSection.isEmpty())
-                error = tr("near line %1: a section starts inside the %2 section")
-                            .arg(valueLine())
-                            .arg(openSection);
-            sawSection = true;
-            m_expectSectionName = true;
-            openSection = tr("unnamed");
-        } else if (value == "ENDSEC") {
+        const DxfSection section = m_check.section();
+        if (value == "ENDSEC") {
             closePolyline();
-            openSection.clear();
         } else if (value == "EOF") {
-            sawEnd = true;
-        } else if (openSection == QLatin1String("ENTITIES")
-            || openSection == QLatin1String("BLOCKS")) {
+            m_ended = true;
+        } else if (section == DxfSection::Entities || section == DxfSection::Blocks) {
             // Known before dxflib hands the block over, for the block's first object.
             if (m_kind == "BLOCK")
                 m_inPaperBlock
@@ -858,54 +741,29 @@ private:
     }
 
     // What dxflib does not read at all, or what the host cannot hold, is dropped at SAVE.
-    void countUnread(const std::string& kind)
+    void countUnread(std::string_view kind)
     {
-        static const char* const read[] = { "LINE", "CIRCLE", "ARC", "POINT", "LWPOLYLINE",
+        static constexpr std::string_view read[] = { "LINE", "CIRCLE", "ARC", "POINT", "LWPOLYLINE",
             "POLYLINE", "VERTEX", "SEQEND", "ATTRIB", "TEXT", "MTEXT", "ELLIPSE", "SPLINE",
             "INSERT", "DIMENSION", "LEADER", "HATCH", "SOLID", "TRACE", "3DFACE", "XLINE", "RAY",
             "IMAGE", "ATTDEF", "BLOCK", "ENDBLK",
             // a layout's window onto the model: the layouts are not the host's
             "VIEWPORT" };
-        static const char* const parts[]
+        static constexpr std::string_view parts[]
             = { "VERTEX", "SEQEND", "ATTRIB", "BLOCK", "ENDBLK", "VIEWPORT" };
         const auto among = [&kind](const auto& kinds) {
             return std::any_of(std::begin(kinds), std::end(kinds),
-                [&kind](const char* known) { return kind == known; });
+                [&kind](std::string_view known) { return kind == known; });
         };
         if (m_inPaperBlock && !among(parts)) // a layout's own, whatever its kind
             ++content.unshown[tr("objects in paper space")];
         else if (!among(read))
-            ++content.unshown[QString::fromStdString(kind)];
-    }
-
-    void checkReal(unsigned code, const std::string& value)
-    {
-        double number = 0.0;
-        const Real real = parseReal(value, number);
-        if (real == Real::NotANumber) {
-            error = notANumber(value);
-        } else if (real == Real::TooLarge
-            || (isCoordinateCode(code)
-                && (openSection == QLatin1String("ENTITIES")
-                    || openSection == QLatin1String("BLOCKS"))
-                && std::abs(number) > kLargestDxfCoordinate)) {
-            error = tr("line %1: the coordinate %2 is too large to draw")
-                        .arg(valueLine())
-                        .arg(QString::fromStdString(value));
-        }
+            ++content.unshown[QString::fromUtf8(kind.data(), qsizetype(kind.size()))];
     }
 
     QString tooLarge() const
     {
         return tr("near line %1: a coordinate is too large to draw").arg(valueLine());
-    }
-
-    // dxflib reads what is not a number as some number: the file is refused instead.
-    QString notANumber(const std::string& value) const
-    {
-        return tr("line %1: \"%2\" is not a number")
-            .arg(valueLine())
-            .arg(QString::fromStdString(value.substr(0, 40)));
     }
 
     // A radius of 0 draws nothing: such an object is left out and counted, as other
@@ -923,8 +781,7 @@ private:
         return false;
     }
 
-    // The line of the value last read: every pair is a code line and a value line.
-    qsizetype valueLine() const { return 2 * m_pairs; }
+    qsizetype valueLine() const { return m_check.valueLine(); }
 
     // The model's objects, and those of the blocks that are not a layout's.
     bool usable() const { return error.isEmpty() && (!m_inBlock || m_block); }
@@ -933,8 +790,9 @@ private:
 
     QString decoded(const std::string& raw) const { return m_encoding.decode(raw); }
 
-    // The names objects share, decoded once: every object of a layer holds the same text
-    // (a repaint walks past each object's names as well as its shape).
+    // The names objects share (layers, linetypes, styles, blocks, tags), decoded once per
+    // raw text: every object of a layer holds the same text, not a copy of its own (a
+    // repaint walks past each object's names as well as its shape).
     QString sharedName(const std::string& raw) const
     {
         const auto known = m_names.find(raw);
@@ -979,9 +837,7 @@ private:
         closePolyline();
         if (!usable() || countedInPaperSpace() || !checkRange(shape))
             return false;
-        Entity entity = entityBase();
-        entity.shape = std::move(shape);
-        target().push_back(std::move(entity));
+        target().push_back(Entity { 0, std::move(shape), layer(), properties() });
         m_lastAdded = Place { bool(m_block), target().size() - 1, true };
         return true;
     }
@@ -1036,7 +892,7 @@ private:
         t.horizontalAlignment = d.hJustification;
         t.verticalAlignment = d.vJustification;
         t.generation = plane.seenFromBelow() ? d.textGenerationFlags ^ 2 : d.textGenerationFlags;
-        t.style = decoded(d.style);
+        t.style = sharedName(d.style);
         return t;
     }
 
@@ -1054,7 +910,7 @@ private:
         dim.attachment = d.attachmentPoint;
         dim.lineSpacingStyle = d.lineSpacingStyle;
         dim.lineSpacingFactor = d.lineSpacingFactor;
-        dim.style = decoded(handed().text(3));
+        dim.style = sharedName(handed().text(3));
         if (!add(std::move(dim)))
             return nullptr;
         return last<Dimension>();
@@ -1186,7 +1042,7 @@ private:
 
     QString structuralFault(const Shape& shape) const
     {
-        if (const auto* e = std::get_if<Ellipse>(&shape)) {
+        if (const auto* e = shapeAs<Ellipse>(shape)) {
             if (!(e->ratio > 0.0 && e->ratio <= 1.0) || (e->majorAxis.isNull()))
                 return tr("ELLIPSE (an axis ratio of 0 or above 1)");
         } else if (const auto* s = shapeAs<Spline>(shape)) {
@@ -1253,8 +1109,8 @@ private:
             entities.end());
     }
 
-    qsizetype m_pairs = 0;
-    bool m_expectSectionName = false;
+    const DxfCheck& m_check;
+    bool m_ended = false; // the end-of-file marker was read: dxflib reads on past it
     std::string m_version;
     std::string m_codePage;
     DxfEncoding m_encoding;
@@ -1278,6 +1134,67 @@ private:
     mutable std::map<std::string, QString> m_names;
 };
 
+// The bytes as the stream dxflib reads, without a copy, one line at a time: each line is
+// checked just before dxflib takes it, and as dxflib starts on a value line, the pair goes
+// to the builder. Where it has read to gives the line of what it reports. A fault the
+// check finds, or a progress that asks to stop, ends the stream there. dxflib never seeks.
+class ByteStream : public std::streambuf {
+public:
+    ByteStream(
+        QByteArray& bytes, DxfCheck& check, ContentBuilder& builder, const DxfProgress& progress)
+        : m_begin(bytes.data())
+        , m_end(bytes.data() + bytes.size())
+        , m_check(check)
+        , m_builder(builder)
+        , m_progress(progress)
+    {
+        setg(m_begin, m_begin, m_begin);
+    }
+    qsizetype position() const { return gptr() - m_begin; }
+    bool stopped() const { return m_stopped; }
+
+protected:
+    int_type underflow() override
+    {
+        char* start = egptr();
+        if (start == m_end || m_stopped || !goOn(start - m_begin)
+            || !m_check.takeLine(start - m_begin))
+            return traits_type::eof();
+        char* end = m_begin + std::min(m_check.checkedTo(), qsizetype(m_end - m_begin));
+        if (m_line++ % 2 == 1)
+            handOver(start, end);
+        setg(start, start, end);
+        return traits_type::to_int_type(*start);
+    }
+
+private:
+    bool goOn(qsizetype at)
+    {
+        if (!m_progress || at < m_nextReport)
+            return true;
+        m_nextReport = at + kProgressStep;
+        m_stopped = !m_progress(at, m_end - m_begin);
+        return !m_stopped;
+    }
+
+    // As dxflib strips it: the value of its line end.
+    void handOver(const char* start, const char* end)
+    {
+        while (end != start && (end[-1] == '\n' || end[-1] == '\r'))
+            --end;
+        m_builder.takePair(m_check.code(), std::string_view(start, std::size_t(end - start)));
+    }
+
+    char* m_begin;
+    char* m_end;
+    DxfCheck& m_check;
+    ContentBuilder& m_builder;
+    const DxfProgress& m_progress;
+    qsizetype m_nextReport = kProgressStep;
+    bool m_stopped = false;
+    qsizetype m_line = 0;
+};
+
 } // namespace
 
 DxfReadResult DxfReader::read(const QString& path, const DxfProgress& progress)
@@ -1289,24 +1206,80 @@ DxfReadResult DxfReader::read(const QString& path, const DxfProgress& progress)
     return readBytes(std::move(bytes), progress);
 }
 
+namespace {
+
+// The one place the drawing is made from what was read. It is built beside the window's
+// thread, which meanwhile tells `progress` 0 of 1 every kBuildStep, so that the window
+// keeps painting and answering, and 1 of 1 at the end; the build cannot stop halfway, so
+// a stop is answered once it is done. False when stopped.
+bool buildDrawing(DxfContent& content, Drawing& drawing, const DxfProgress& progress)
+{
+    const auto goOn = [&progress](qint64 done) { return !progress || progress(done, 1); };
+    std::future<Drawing> building = std::async(std::launch::async, [&content] {
+        return Drawing::fromEntities(std::move(content.entities), std::move(content.tables));
+    });
+    bool going = goOn(0);
+    while (building.wait_for(kBuildStep) != std::future_status::ready)
+        going = goOn(0) && going;
+    drawing = building.get();
+    content.entities.clear();
+    content.tables = {};
+    return going && goOn(1);
+}
+
+} // namespace
+
+DxfOpenResult DxfReader::open(const QString& path, const DxfProgress& progress)
+{
+    // Each phase's own (done, total) as its stretch of the one bar.
+    bool stopped = false;
+    const auto phase = [&](qint64 from, qint64 to) -> DxfProgress {
+        if (!progress)
+            return {};
+        return [&progress, &stopped, from, to](qint64 done, qint64 total) {
+            const qint64 share = total > 0 ? (to - from) * std::min(done, total) / total : 0;
+            stopped = !progress(from + share, kOpenSteps) || stopped;
+            return !stopped;
+        };
+    };
+    DxfOpenResult result;
+    QByteArray bytes;
+    result.read.error = readDxfFile(path, &bytes, phase(0, kOpenRead));
+    if (stopped) {
+        result.read.cancelled = true;
+        return result;
+    }
+    if (!result.read.error.isEmpty())
+        return result;
+    result.read = readBytes(std::move(bytes), phase(kOpenRead, kOpenParsed));
+    if (!result.read.ok)
+        return result;
+    if (!buildDrawing(result.read.content, result.drawing, phase(kOpenParsed, kOpenSteps))) {
+        result.read = {};
+        result.read.cancelled = true;
+        result.drawing = Drawing();
+    }
+    return result;
+}
+
 DxfReadResult DxfReader::readBytes(QByteArray bytes, const DxfProgress& progress)
 {
     DxfReadResult result;
-    const DxfCheck check = checkDxfBytes(bytes);
-    if (!check.error.isEmpty()) {
-        result.error = check.error;
-        return result;
-    }
-
-    ContentBuilder builder;
-    ByteStream buffer(bytes, builder, progress);
+    DxfCheck check(bytes);
+    ContentBuilder builder(check);
+    ByteStream buffer(bytes, check, builder, progress);
     std::istream stream(&buffer);
     builder.readTo = [&] { return buffer.position(); };
-    builder.shortCountPolylines = check.shortCountPolylines;
-    DL_Dxf dxf;
-    {
+    if (check.error().isEmpty()) {
         const ClassicLocale classic;
+        DL_Dxf dxf;
         dxf.in(stream, &builder); // it refuses only a stream that is not good
+    }
+    if (!buffer.stopped())
+        check.finish();
+    if (!check.error().isEmpty()) {
+        result.error = check.error();
+        return result;
     }
     // Told its end too, so that what follows (building the drawing) shows a full bar.
     if (buffer.stopped() || (progress && !progress(bytes.size(), bytes.size()))) {
@@ -1314,7 +1287,7 @@ DxfReadResult DxfReader::readBytes(QByteArray bytes, const DxfProgress& progress
         return result;
     }
     builder.finish();
-    for (const auto& [code, value] : check.activeViewport)
+    for (const auto& [code, value] : check.activeViewport())
         builder.content.header.push_back({ QString(), code, value, true });
     result.error = builder.error;
     result.ok = result.error.isEmpty();

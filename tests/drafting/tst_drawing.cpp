@@ -18,6 +18,9 @@ private slots:
     void addAllIsOneStepAndIndexed();
     void shapesThatAreNotFiniteAreRefused();
     void aDrawingFromEntitiesHasNothingToUndo();
+    void theLoaderBuildsTheDrawingInItsStorage();
+    void entitiesStayPutWhileOthersComeAndGo();
+    void extentsAreExactAndShrinkWhenTheirEdgeGoes();
     void kindsGiveTheirExactPieces_data();
     void kindsGiveTheirExactPieces();
     void kindsWithoutPiecesAreHeldAndIndexedByWhatTheyShow();
@@ -218,6 +221,118 @@ void tst_Drawing::aDrawingFromEntitiesHasNothingToUndo()
     QVERIFY(!d.find(drawn));
     QCOMPARE(d.size(), std::size_t(2));
     QVERIFY(!d.undoCommand());
+}
+
+// Tables that come after the entities still give an insert its block's box.
+void tst_Drawing::theLoaderBuildsTheDrawingInItsStorage()
+{
+    Drawing::Loader loader;
+    loader.reserve(3);
+    Entity line { 99, Line { { 0, 0 }, { 4, 0 } }, QStringLiteral("Wände"), {} };
+    line.properties.colour = Colour::indexed(3);
+    QCOMPARE(loader.append(line), EntityId(1));
+    QCOMPARE(loader.append(Entity { 0, PointEntity { { std::nan(""), 0 } }, {}, {} }), kNoEntity);
+    Insert insert;
+    insert.block = QStringLiteral("door");
+    insert.position = { 20, 0 };
+    QCOMPARE(loader.append(Entity { 0, insert, {}, {} }), EntityId(2));
+    // What a file gives later amends what came before; what it finds unfit is left out.
+    const EntityId later = loader.append(Entity { 0, Circle { { 50, 50 }, 1 }, {}, {} });
+    const EntityId unfit = loader.append(Entity { 0, Circle { { 60, 60 }, 1 }, {}, {} });
+    const EntityId spoilt = loader.append(Entity { 0, Circle { { 70, 70 }, 1 }, {}, {} });
+    shapeAs<Insert>(loader.amend(2)->shape)->attributes.push_back(Attribute {});
+    QVERIFY(loader.drop(unfit));
+    QVERIFY(!loader.drop(unfit) && !loader.amend(unfit) && !loader.amend(99));
+    loader.amend(spoilt)->shape = Circle { { 70, 70 }, std::nan("") };
+    QCOMPARE(loader.size(), std::size_t(4));
+    DrawingTables tables;
+    Block door { QStringLiteral("door") };
+    door.entities.push_back(Entity { 0, Line { { 0, 0 }, { 0, 3 } }, {}, {} });
+    tables.blocks.push_back(door);
+    loader.setTables(std::move(tables));
+
+    const Drawing d = loader.finish();
+    QCOMPARE(entityIds(d), (std::vector<EntityId> { 1, 2, later }));
+    QCOMPARE(shapeAs<Insert>(d.find(2)->shape)->attributes.size(), std::size_t(1));
+    QCOMPARE(d.find(1)->layer, QStringLiteral("Wände"));
+    QCOMPARE(d.find(1)->properties.colour, Colour::indexed(3));
+    QCOMPARE(d.query(around({ 20, 2 })), (std::vector<IndexKey> { { 2, 0 } }));
+    QCOMPARE(*d.extents(), QRectF(0, 0, 51, 51));
+    QVERIFY(d.block(QStringLiteral("DOOR")));
+    QVERIFY(!d.canUndo());
+    QCOMPARE(loader.size(), std::size_t(0));
+}
+
+// Slots lie in blocks of a thousand and more: a pointer stays good over many adds, a block
+// whose entities all went is given back, and undo brings them back in their order.
+void tst_Drawing::entitiesStayPutWhileOthersComeAndGo()
+{
+    Drawing d;
+    const EntityId first = d.add(Line { { 0, 0 }, { 1, 1 } }, QStringLiteral("erste"));
+    const Entity* held = d.find(first);
+    std::vector<Entity> more(5000);
+    for (std::size_t i = 0; i < more.size(); ++i)
+        more[i].shape = Circle { { double(i), 0 }, 0.5 };
+    d.addAll(std::move(more));
+    for (int i = 0; i < 100; ++i)
+        d.add(PointEntity { { double(i), 9 } });
+    QCOMPARE(d.find(first), held);
+    QCOMPARE(held->layer, QStringLiteral("erste"));
+
+    d.beginCommand();
+    for (EntityId id = 2; id <= 3000; ++id)
+        QVERIFY(d.remove(id));
+    d.endCommand();
+    QCOMPARE(d.size(), std::size_t(5101 - 2999));
+    QVERIFY(!d.find(2) && !d.find(3000) && d.find(3001));
+    QVERIFY(d.query(around({ 100, 0 })).empty());
+    std::vector<EntityId> expected { first };
+    for (EntityId id = 3001; id <= 5101; ++id)
+        expected.push_back(id);
+    QCOMPARE(entityIds(d), expected);
+    QCOMPARE(d.lastId(), EntityId(5101));
+    QCOMPARE(std::prev(d.entities().end())->first, EntityId(5101));
+
+    QVERIFY(d.undoCommand());
+    QCOMPARE(d.size(), std::size_t(5101));
+    const std::vector<EntityId> all = entityIds(d);
+    QCOMPARE(all.size(), std::size_t(5101));
+    QVERIFY(std::is_sorted(all.begin(), all.end()) && all.front() == 1 && all.back() == 5101);
+    QCOMPARE(d.query(around({ 100, 0 })).size(), std::size_t(1));
+    QCOMPARE(shapeAs<Circle>(d.find(102)->shape)->center, QPointF(100, 0));
+
+    // Removing the last ones leaves the one before as the last.
+    QVERIFY(d.remove(5101) && d.remove(5100));
+    QCOMPARE(d.lastId(), EntityId(5099));
+    QVERIFY(!d.add(Line { { 0, 0 }, { std::nan(""), 0 } }));
+    QCOMPARE(d.add(PointEntity {}), EntityId(5102));
+    // And over blocks given back.
+    for (EntityId id = 2049; id <= 5102; ++id)
+        d.remove(id);
+    QCOMPARE(d.lastId(), EntityId(2048));
+    QCOMPARE(d.size(), std::size_t(2048));
+    // A drawing moved away leaves an empty one behind, safe to walk.
+    const Drawing moved = std::move(d);
+    QCOMPARE(moved.size(), std::size_t(2048));
+    QVERIFY(d.size() == 0 && entityIds(d).empty() && !d.find(1));
+}
+
+// The index holds boxes as floats; the extents stay the exact boxes' union.
+void tst_Drawing::extentsAreExactAndShrinkWhenTheirEdgeGoes()
+{
+    Drawing d;
+    d.add(Line { { 0.1, 0.2 }, { 0.3, 0.7 } });
+    const EntityId outer = d.add(Line { { -0.1, 0.2 }, { 1.3, 0.7 } });
+    const EntityId inner = d.add(Line { { 0.15, 0.25 }, { 0.2, 0.3 } });
+    QCOMPARE(*d.extents(), QRectF(QPointF(-0.1, 0.2), QPointF(1.3, 0.7)));
+    QVERIFY(d.remove(inner));
+    QCOMPARE(*d.extents(), QRectF(QPointF(-0.1, 0.2), QPointF(1.3, 0.7)));
+    QVERIFY(d.remove(outer));
+    QCOMPARE(*d.extents(), QRectF(QPointF(0.1, 0.2), QPointF(0.3, 0.7)));
+    QVERIFY(d.undoCommand());
+    QCOMPARE(*d.extents(), QRectF(QPointF(-0.1, 0.2), QPointF(1.3, 0.7)));
+    // An area that meets a box only at its exact edge finds it.
+    QCOMPARE(d.query(QRectF(QPointF(1.3, 0.7), QPointF(2, 2))).size(), std::size_t(1));
 }
 
 Q_DECLARE_METATYPE(Shape)

@@ -181,6 +181,10 @@ private slots:
     void aBadFileIsRefusedWithItsReason();
     void readingLeavesTheProcessLocaleAsItWas();
     void aReadAndAWriteTellTheirProgressAndAReadStopsWhenAsked();
+    void anOpenTellsOneRiseOverItsPhasesAndStopsInEach();
+    void aCountIsMeasuredAgainstTheWholeFile_data();
+    void aCountIsMeasuredAgainstTheWholeFile();
+    void repeatedNamesShareOneText();
     void aSpecialFileIsRefusedWithoutBeingRead_data();
     void aSpecialFileIsRefusedWithoutBeingRead();
     void aFileIsReadOnce_data();
@@ -276,7 +280,7 @@ void tst_Dxf::aDrawingAnotherProgramWroteIsRead()
     QVERIFY(samePoint(arcStart(*arc), QPointF(-2, 4)) && samePoint(arcEnd(*arc), QPointF(-3, 3)));
     // A circle in a plane tilted by 45 degrees about Y: in plan, an ellipse half as wide
     // by a square root.
-    const auto* tilted = std::get_if<Ellipse>(&entities[11].shape);
+    const auto* tilted = shapeAs<Ellipse>(entities[11].shape);
     QVERIFY(tilted);
     QVERIFY(std::abs(std::hypot(tilted->majorAxis.x(), tilted->majorAxis.y()) - 2) < 1e-12);
     QVERIFY(std::abs(tilted->majorAxis.x()) < 1e-12);
@@ -538,6 +542,9 @@ void tst_Dxf::aBadFileIsRefusedWithItsReason_data()
         "  0\nSECTION\n  2\nOTHER\n  0\nLINE\n  8\n0\n 10\n1\n 20\n2e13\n"
         " 11\n3\n 21\n4\n"
         + kValidTail) << "a coordinate is too large to draw";
+    QTest::newRow("coordinate just past the range, written plainly")
+        << QByteArray(kValidHead + " 10\n-001000000000000.5\n" + kValidTail)
+        << "the coordinate -001000000000000.5 is too large";
     QTest::newRow("coordinate past a double")
         << QByteArray(kValidHead + " 10\n1e999\n" + kValidTail) << "is too large";
     QTest::newRow("negative radius") << QByteArray(
@@ -555,6 +562,13 @@ void tst_Dxf::aBadFileIsRefusedWithItsReason_data()
     QTest::newRow("group code not a number")
         << QByteArray(kValidHead + "\x19 10\n1.0\n" + kValidTail)
         << "line 9: \"\x19 10\" is not a group code";
+    QTest::newRow("count with text after its digits")
+        << QByteArray(kValidTail).prepend("  0\nSECTION\n  2\nENTITIES\n  0\nSPLINE\n 73\n4x\n")
+        << "line 8: \"4x\" is not a number";
+    QTest::newRow("coordinate huge in a block") << QByteArray(
+        "  0\nSECTION\n  2\nBLOCKS\n  0\nBLOCK\n  2\nb\n 10\n0\n 20\n0\n  0\nLINE\n  8\n0\n"
+        " 10\n1\n 20\n2e13\n 11\n3\n 21\n4\n  0\nENDBLK\n  0\nENDSEC\n"
+        + kValidHead + kValidLine + kValidTail) << "line 20: the coordinate 2e13 is too large";
     QTest::newRow("negative count")
         << QByteArray(kValidTail).prepend("  0\nSECTION\n  2\nENTITIES\n  0\nSPLINE\n 73\n-4\n")
         << "line 8: -4 is not a count the file could hold";
@@ -660,6 +674,115 @@ void tst_Dxf::aReadAndAWriteTellTheirProgressAndAReadStopsWhenAsked()
     QVERIFY(rising(count));
     QCOMPARE(
         DxfReader::read(dir.filePath("lines.dxf")).content.entities.size(), std::size_t(count));
+}
+
+// Lines enough for a few reports of the parse, and a build long enough to be waited for.
+void tst_Dxf::anOpenTellsOneRiseOverItsPhasesAndStopsInEach()
+{
+    const int count = 10000;
+    QByteArray bytes = "  0\nSECTION\n  2\nENTITIES\n";
+    for (int i = 0; i < count; ++i)
+        bytes += "  0\nLINE\n  8\n0\n" + kValidLine;
+    bytes += kValidTail;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lines.dxf");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    std::vector<std::pair<qint64, qint64>> told;
+    const auto tell = [&told](qint64 done, qint64 total) {
+        told.emplace_back(done, total);
+        return true;
+    };
+    // The phase a report falls in: the read, the parse, the build.
+    const auto phaseOf = [](qint64 done) {
+        return done < DxfReader::kOpenRead ? 0 : done < DxfReader::kOpenParsed ? 1 : 2;
+    };
+
+    DxfOpenResult opened = DxfReader::open(path, tell);
+    QVERIFY2(opened.read.ok, qPrintable(opened.read.error));
+    QCOMPARE(opened.drawing.size(), std::size_t(count));
+    QVERIFY(opened.read.content.entities.empty()); // they are the drawing's
+    int inPhase[3] = {};
+    for (std::size_t i = 0; i < told.size(); ++i) {
+        QCOMPARE(told[i].second, DxfReader::kOpenSteps);
+        QVERIFY(i == 0 || told[i].first >= told[i - 1].first); // never back
+        ++inPhase[phaseOf(told[i].first)];
+    }
+    const int reports = int(bytes.size() / (128 * 1024)); // every 128 KiB read, and parsed
+    QCOMPARE(inPhase[0], reports);
+    QCOMPARE(inPhase[1], reports);
+    QVERIFY(inPhase[2] >= 3); // the parse's end, the build's start and its end at least
+    QCOMPARE(told.back().first, DxfReader::kOpenSteps);
+
+    for (const int phase : { 0, 1, 2 }) {
+        told.clear();
+        const DxfOpenResult stopped = DxfReader::open(path, [&](qint64 done, qint64 all) {
+            tell(done, all);
+            return phaseOf(done) < phase;
+        });
+        QVERIFY(stopped.read.cancelled);
+        QVERIFY(!stopped.read.ok && stopped.read.error.isEmpty());
+        QVERIFY(stopped.drawing.isEmpty());
+        QCOMPARE(phaseOf(told.back().first), phase);
+        QVERIFY(told.back().first < DxfReader::kOpenSteps);
+    }
+}
+
+// A count may exceed the lines read before it, but not the lines of the whole file.
+void tst_Dxf::aCountIsMeasuredAgainstTheWholeFile_data()
+{
+    QTest::addColumn<int>("beyond"); // the count less the file's lines
+    QTest::addColumn<bool>("read");
+    QTest::newRow("as many as the file's lines") << 0 << true;
+    QTest::newRow("one more") << 1 << false;
+}
+
+void tst_Dxf::aCountIsMeasuredAgainstTheWholeFile()
+{
+    QFETCH(int, beyond);
+    QFETCH(bool, read);
+    const auto file = [](qsizetype count) {
+        QByteArray bytes = "  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n  8\n0\n 90\n"
+            + QByteArray::number(count) + "\n 10\n0\n 20\n0\n 10\n1\n 20\n1\n";
+        for (int i = 0; i < 20; ++i)
+            bytes += "  0\nLINE\n  8\n0\n" + kValidLine;
+        return bytes + kValidTail;
+    };
+    const qsizetype lines = file(0).count('\n') + 1;
+    const DxfReadResult result = readBytes(file(lines + beyond));
+
+    QCOMPARE(result.ok, read);
+    if (!read)
+        QVERIFY2(
+            result.error.contains("is not a count the file could hold"), qPrintable(result.error));
+    else
+        QCOMPARE(result.content.entities.size(), std::size_t(21));
+}
+
+// Every object of a layer, linetype, style or block holds the one decoded text.
+void tst_Dxf::repeatedNamesShareOneText()
+{
+    QByteArray bytes = "  0\nSECTION\n  2\nENTITIES\n";
+    for (int i = 0; i < 2; ++i) {
+        bytes += "  0\nLINE\n  8\nwalls\n  6\nDASHED\n" + kValidLine;
+        bytes += "  0\nTEXT\n  8\nwalls\n 10\n0\n 20\n0\n 40\n1\n  1\nnote\n  7\nNotes\n";
+        bytes += "  0\nINSERT\n  8\nwalls\n  2\nbolt\n 10\n0\n 20\n0\n";
+    }
+    const DxfReadResult read = readBytes(bytes + kValidTail);
+    QVERIFY2(read.ok, qPrintable(read.error));
+    const std::vector<Entity>& e = read.content.entities;
+    QCOMPARE(e.size(), std::size_t(6));
+    const auto text = [&e](std::size_t i) { return *shapeAs<Text>(e[i].shape); };
+    const auto insert = [&e](std::size_t i) { return *shapeAs<Insert>(e[i].shape); };
+    QCOMPARE(e[0].layer, QString("walls"));
+    for (std::size_t i = 1; i < e.size(); ++i)
+        QCOMPARE(e[i].layer.constData(), e[0].layer.constData());
+    QCOMPARE(e[3].properties.linetype.constData(), e[0].properties.linetype.constData());
+    QCOMPARE(text(4).style, QString("Notes"));
+    QCOMPARE(text(4).style.constData(), text(1).style.constData());
+    QCOMPARE(insert(5).block, QString("bolt"));
+    QCOMPARE(insert(5).block.constData(), insert(2).block.constData());
 }
 
 void tst_Dxf::aSpecialFileIsRefusedWithoutBeingRead_data()

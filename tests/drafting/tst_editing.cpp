@@ -268,7 +268,7 @@ void tst_Editing::mirroredEllipseKeepsItsPoints()
 {
     const Ellipse e { { 1, 2 }, { 3, 1 }, 0.5, 0.3, 2.0 };
     const PlaneMap mirror = PlaneMap::mirror({ 0, -1 }, { 1, 3 });
-    const Ellipse m = std::get<Ellipse>(transformed(e, mirror));
+    const Ellipse m = *shapeAs<Ellipse>(transformed(e, mirror));
     const auto at = [](const Ellipse& x, double t) {
         const QPointF minor(-x.majorAxis.y() * x.ratio, x.majorAxis.x() * x.ratio);
         return x.center + x.majorAxis * std::cos(t) + minor * std::sin(t);

@@ -27,7 +27,7 @@ bool drawable(const Shape& shape)
     if (const auto* a = std::get_if<Arc>(&shape))
         return a->radius > 0.0 && a->startAngle >= 0.0 && a->startAngle < kTwoPi
             && a->endAngle >= 0.0 && a->endAngle < kTwoPi;
-    if (const auto* e = std::get_if<Ellipse>(&shape))
+    if (const auto* e = shapeAs<Ellipse>(shape))
         return e->ratio > 0.0 && e->ratio <= 1.0;
     if (const auto* s = shapeAs<Spline>(shape))
         return s->controlPoints.empty()

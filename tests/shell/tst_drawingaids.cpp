@@ -1040,7 +1040,7 @@ void tst_DrawingAids::aValueTypedInTheDrawingIsTheValue()
     else if (const auto* a = std::get_if<dr::Arc>(&made))
         shown = QStringLiteral("ARC %1 %2")
                     .arg(near(a->startAngle * 180 / dr::kPi), near(a->endAngle * 180 / dr::kPi));
-    else if (const auto* e = std::get_if<dr::Ellipse>(&made))
+    else if (const auto* e = dr::shapeAs<dr::Ellipse>(made))
         shown = QStringLiteral("ELLIPSE %1").arg(near(e->ratio));
     QCOMPARE(shown, shape);
 }

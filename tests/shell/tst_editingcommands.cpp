@@ -45,7 +45,7 @@ QString dumpOf(const dr::Drawing& drawing)
                 vertices << p(v.point) + u'/' + n(v.bulge);
             lines << QStringLiteral("PLINE %1%2")
                          .arg(vertices.join(u' '), pl->closed ? " closed" : "");
-        } else if (const auto* el = std::get_if<dr::Ellipse>(&e.shape)) {
+        } else if (const auto* el = dr::shapeAs<dr::Ellipse>(e.shape)) {
             lines << QStringLiteral("ELLIPSE %1 %2 %3")
                          .arg(p(el->center), p(el->majorAxis), n(el->ratio));
         }

@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -17,7 +18,8 @@ namespace {
 // second after which a bar shows; between steps the test looks at the window or acts on it.
 class SlowProgress : public FileProgress {
 public:
-    SlowProgress(FileProgress* shown, std::function<void(int step)> between)
+    using Between = std::function<void(int step, qint64 done, qint64 total)>;
+    SlowProgress(FileProgress* shown, Between between)
         : m_shown(shown)
         , m_between(std::move(between))
     {
@@ -28,16 +30,23 @@ public:
         if (++m_steps <= 3)
             QThread::msleep(DelayedProgress::kDelayMs / 2);
         const bool goOn = m_shown->step(done, total);
-        m_between(m_steps);
+        m_between(m_steps, done, total);
         return goOn;
     }
     void end() override { m_shown->end(); }
 
 private:
     FileProgress* m_shown;
-    std::function<void(int)> m_between;
+    Between m_between;
     int m_steps = 0;
 };
+
+// The phase of an open a step falls in: the file read, its bytes parsed, the drawing built.
+int phaseOf(qint64 done)
+{
+    using zu::drafting::DxfReader;
+    return done < DxfReader::kOpenRead ? 0 : done < DxfReader::kOpenParsed ? 1 : 2;
+}
 
 // Enough lines for eight steps of a read (some 1.1 MB) and six of a write.
 QByteArray manyLines()
@@ -60,6 +69,7 @@ private slots:
     void cleanup();
 
     void aSlowOpenShowsItsProgressAndTheWindowPaintsButTakesNoInput();
+    void escapeCancelsAnOpenAndLeavesTheDrawingAsItWas_data();
     void escapeCancelsAnOpenAndLeavesTheDrawingAsItWas();
     void aSlowSaveShowsItsProgressAndEscapeDoesNotStopIt();
     void batchModeSaysTheProgressAtEveryTenth();
@@ -111,9 +121,13 @@ void tst_FileProgress::aSlowOpenShowsItsProgressAndTheWindowPaintsButTakesNoInpu
     m_window->drawingView()->installEventFilter(&counter);
 
     QStringList shown;
+    QList<int> values;
     int paintedBetween = 0; // by the window's progress alone, before the test's input
-    SlowProgress slow(files().progress(), [&](int step) {
+    int inPhase[3] = {}; // steps told while the file is read, parsed, and the drawing built
+    SlowProgress slow(files().progress(), [&](int step, qint64 done, qint64) {
         shown << (bar()->isVisible() ? bar()->text() : QString());
+        values << bar()->value();
+        ++inPhase[phaseOf(done)];
         if (step == 3)
             m_window->drawingView()->update(); // as an expose from the window system
         if (step == 4) {
@@ -130,6 +144,11 @@ void tst_FileProgress::aSlowOpenShowsItsProgressAndTheWindowPaintsButTakesNoInpu
     QVERIFY2(shown.last().startsWith("Opening: ") && shown.last().endsWith('%'),
         qPrintable(shown.last()));
     QVERIFY(paintedBetween > 0);
+    QVERIFY(inPhase[0] >= 6);
+    QVERIFY(inPhase[1] >= 6);
+    QVERIFY(inPhase[2] >= 3);
+    QVERIFY2(std::is_sorted(values.begin(), values.end()), qPrintable(shown.join('|')));
+    QCOMPARE(values.last(), 100);
     QVERIFY(!bar()->isVisible());
     QCOMPARE(m_interpreter->drawingCommands().drawing().size(), std::size_t(25000));
     QCOMPARE(m_window->commandLine()->input()->text(), QString()); // the keys were not taken
@@ -137,8 +156,18 @@ void tst_FileProgress::aSlowOpenShowsItsProgressAndTheWindowPaintsButTakesNoInpu
     QVERIFY(!m_window->isWindowModified());
 }
 
+// While the file is read, while its bytes are parsed, and while the drawing is built.
+void tst_FileProgress::escapeCancelsAnOpenAndLeavesTheDrawingAsItWas_data()
+{
+    QTest::addColumn<int>("phase");
+    QTest::newRow("read") << 0;
+    QTest::newRow("parse") << 1;
+    QTest::newRow("build") << 2;
+}
+
 void tst_FileProgress::escapeCancelsAnOpenAndLeavesTheDrawingAsItWas()
 {
+    QFETCH(int, phase);
     m_interpreter->enter("LINE 0,0 3,4 ");
     m_interpreter->enter("CIRCLE 1,1 2");
     const auto& drawing = m_interpreter->drawingCommands().drawing();
@@ -146,11 +175,15 @@ void tst_FileProgress::escapeCancelsAnOpenAndLeavesTheDrawingAsItWas()
     const auto change = drawing.changeCount();
     const QString title = m_window->windowTitle();
 
-    SlowProgress slow(files().progress(), [&](int step) {
-        if (step
-            == 4) // queued, as the window system delivers it: only a running event loop sees it
-            QCoreApplication::postEvent(m_window->commandLine()->input(),
-                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    bool pressed = false;
+    SlowProgress slow(files().progress(), [&](int step, qint64 done, qint64) {
+        // Once the bar shows (after the slow first steps), in the phase of the row.
+        if (pressed || step < 4 || phaseOf(done) < phase)
+            return;
+        pressed = true;
+        // Queued, as the window system delivers it: only a running event loop sees it.
+        QCoreApplication::postEvent(m_window->commandLine()->input(),
+            new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     });
     files().setProgress(&slow);
     m_interpreter->enter("OPEN " + path("many.dxf"));
@@ -171,7 +204,7 @@ void tst_FileProgress::aSlowSaveShowsItsProgressAndEscapeDoesNotStopIt()
 {
     m_interpreter->enter("OPEN " + path("many.dxf"));
     QString shown;
-    SlowProgress slow(files().progress(), [&](int step) {
+    SlowProgress slow(files().progress(), [&](int step, qint64, qint64) {
         if (bar()->isVisible())
             shown = bar()->text();
         if (step == 4)
@@ -191,7 +224,7 @@ void tst_FileProgress::batchModeSaysTheProgressAtEveryTenth()
     CommandInterpreter batch(m_host->host(), CommandInterpreter::Mode::Script);
     QStringList lines;
     TranscriptProgress told([&](const QString& line) { lines << line; });
-    SlowProgress slow(&told, [](int) {});
+    SlowProgress slow(&told, [](int, qint64, qint64) {});
     batch.fileCommands().setProgress(&slow);
     batch.enter("OPEN " + path("many.dxf"));
 
