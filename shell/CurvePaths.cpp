@@ -86,6 +86,12 @@ std::pair<double, double> segmentWidths(const dr::Polyline& polyline, int index)
     return { from.startWidth, from.endWidth };
 }
 
+double widestHalf(const dr::Polyline& polyline, int index)
+{
+    const auto [startWidth, endWidth] = segmentWidths(polyline, index);
+    return std::max(startWidth, endWidth) / 2.0;
+}
+
 bool hasWidth(const dr::Polyline& polyline)
 {
     return polyline.constantWidth > 0.0

@@ -29,6 +29,8 @@ std::vector<QPointF> nurbsPath(const zu::drafting::NurbsCurve& curve, double pix
 // The widths a polyline's segment starts and ends with, in drawing units: its first
 // vertex's, or the polyline's constant width where that vertex gives none.
 std::pair<double, double> segmentWidths(const zu::drafting::Polyline& polyline, int index);
+// Half the wider of the two.
+double widestHalf(const zu::drafting::Polyline& polyline, int index);
 // Whether any of its segments has a width.
 bool hasWidth(const zu::drafting::Polyline& polyline);
 

@@ -919,10 +919,8 @@ std::vector<bool> EntityPainter::paintWide(const dr::Polyline& polyline, const P
     const double ppu = scaleOf(context);
     const int count = dr::segmentCount(polyline);
     std::vector<bool> wide(std::size_t(count), false);
-    for (int i = 0; i < count; ++i) {
-        const auto [startWidth, endWidth] = segmentWidths(polyline, i);
-        wide[std::size_t(i)] = std::max(startWidth, endWidth) * ppu >= 1.0;
-    }
+    for (int i = 0; i < count; ++i)
+        wide[std::size_t(i)] = 2.0 * widestHalf(polyline, i) * ppu >= 1.0;
     QPainterPath area;
     area.setFillRule(Qt::WindingFill); // each part counter-clockwise: overlaps stay filled
     const auto add = [&](const QPolygonF& part) {
@@ -934,7 +932,13 @@ std::vector<bool> EntityPainter::paintWide(const dr::Polyline& polyline, const P
     for (int i = 0; i < count; ++i) {
         if (!wide[std::size_t(i)])
             continue;
-        add(segmentOutline(polyline, i, ppu));
+        // Out of view, an arc's outline is not cut into chords at all.
+        const double reach = widestHalf(polyline, i);
+        if (!seen
+            || dr::boxesMeet(
+                dr::boundingBox(dr::segment(polyline, i)).adjusted(-reach, -reach, reach, reach),
+                *seen))
+            add(segmentOutline(polyline, i, ppu));
         const int next = (i + 1) % count;
         if (wide[std::size_t(next)])
             add(jointWedge(polyline, i));
@@ -999,10 +1003,8 @@ std::optional<QRectF> EntityPainter::shapeBox(const dr::Shape& shape, int depth)
     if (const auto* polyline = dr::shapeAs<dr::Polyline>(shape); box && polyline) {
         // Its widths and the mitres of their joints reach beyond its centre line.
         double half = 0.0;
-        for (int i = 0; i < dr::segmentCount(*polyline); ++i) {
-            const auto [startWidth, endWidth] = segmentWidths(*polyline, i);
-            half = std::max({ half, startWidth / 2.0, endWidth / 2.0 });
-        }
+        for (int i = 0; i < dr::segmentCount(*polyline); ++i)
+            half = std::max(half, widestHalf(*polyline, i));
         const double reach = half * kMitreLimit;
         return box->adjusted(-reach, -reach, reach, reach);
     }
