@@ -420,6 +420,8 @@ public:
             }
         } else {
             m_polyline->elevation = handed().real(30, 0.0);
+            // The widths of every vertex that gives none of its own.
+            m_classicWidths = { handed().real(40, 0.0), handed().real(41, 0.0) };
         }
         if (m_polylinePlane.isFlipped())
             m_polyline->elevation = -m_polyline->elevation;
@@ -441,8 +443,8 @@ public:
                 v.endWidth = m_lightweightWidths[i].second;
             }
         } else {
-            v.startWidth = handed().real(40, 0.0);
-            v.endWidth = handed().real(41, 0.0);
+            v.startWidth = handed().real(40, m_classicWidths.first);
+            v.endWidth = handed().real(41, m_classicWidths.second);
         }
         m_polyline->vertices.push_back(v);
     }
@@ -1168,6 +1170,7 @@ private:
     Plane m_polylinePlane;
     Entity m_polylineEntity;
     std::vector<std::pair<double, double>> m_lightweightWidths;
+    std::pair<double, double> m_classicWidths;
     std::string m_chunks;
     Place m_lastAdded;
     Place m_insert;

@@ -191,6 +191,7 @@ private slots:
     void aFileIsReadOnce_data();
     void aFileIsReadOnce();
     void anObjectThatCannotBeReadWholeIsLeftOutAndCounted();
+    void aClassicPolylinesWidthsReachItsVertices();
     void textsAndNamesComeBackInTheirScript_data();
     void textsAndNamesComeBackInTheirScript();
     void aFailedWriteLeavesTheOldFileWhole();
@@ -946,6 +947,37 @@ void tst_Dxf::anObjectThatCannotBeReadWholeIsLeftOutAndCounted()
     const std::map<QString, int> skipped { { "ARC of radius 0", 1 }, { "CIRCLE of radius 0", 2 },
         { "LWPOLYLINE with more vertices than it counts", 1 } };
     QCOMPARE(read.content.skipped, skipped);
+}
+
+// A classic polyline's own widths hold for each vertex that gives none, so a save, which
+// writes them by vertex, keeps them.
+void tst_Dxf::aClassicPolylinesWidthsReachItsVertices()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("widths.dxf");
+    writeFile(path,
+        kValidHead + kValidLine
+            + "  0\nPOLYLINE\n  8\n0\n 66\n1\n 10\n0\n 20\n0\n 40\n0.5\n 41\n0.25\n"
+              "  0\nVERTEX\n  8\n0\n 10\n0\n 20\n0\n"
+              "  0\nVERTEX\n  8\n0\n 10\n4\n 20\n0\n 40\n1\n 41\n2\n"
+              "  0\nVERTEX\n  8\n0\n 10\n4\n 20\n3\n"
+              "  0\nSEQEND\n  8\n0\n"
+            + kValidTail);
+
+    DxfReadResult read = DxfReader::read(path);
+    QVERIFY2(read.ok, qPrintable(read.error));
+    const std::vector<Entity> entities = dxftest::modelOf(read.content.model);
+    QCOMPARE(entities.size(), std::size_t(2)); // the line, then the polyline
+    const auto* p = std::get_if<Polyline>(&entities[1].shape);
+    QVERIFY(p);
+    QCOMPARE(p->vertices.size(), std::size_t(3));
+    const std::vector<std::pair<double, double>> widths { { p->vertices[0].startWidth,
+                                                              p->vertices[0].endWidth },
+        { p->vertices[1].startWidth, p->vertices[1].endWidth },
+        { p->vertices[2].startWidth, p->vertices[2].endWidth } };
+    const std::vector<std::pair<double, double>> expected { { 0.5, 0.25 }, { 1, 2 },
+        { 0.5, 0.25 } };
+    QCOMPARE(widths, expected);
 }
 
 void tst_Dxf::textsAndNamesComeBackInTheirScript_data()
