@@ -285,8 +285,8 @@ bool RepaintCache::coveredByPieces(const dr::Shape& shape)
     const auto* spline = dr::shapeAs<dr::Spline>(shape);
     return dr::shapeAs<dr::Line>(shape) || dr::shapeAs<dr::Circle>(shape)
         || dr::shapeAs<dr::Arc>(shape) || dr::shapeAs<dr::PointEntity>(shape)
-        || dr::shapeAs<dr::Polyline>(shape) || dr::shapeAs<dr::Ellipse>(shape)
-        || (spline && !spline->controlPoints.empty());
+        || (dr::shapeAs<dr::Polyline>(shape) && !hasWidth(*dr::shapeAs<dr::Polyline>(shape)))
+        || dr::shapeAs<dr::Ellipse>(shape) || (spline && !spline->controlPoints.empty());
 }
 
 const std::vector<RepaintCache::Loose>& RepaintCache::notCovered(
@@ -479,12 +479,28 @@ void EntityPainter::paintShape(const dr::Entity& entity, const Pen& pen, const L
                 dr::Line> || std::is_same_v<Kind, dr::Circle> || std::is_same_v<Kind, dr::Arc> || std::is_same_v<Kind, dr::PointEntity>) {
             exact(shape);
         } else if constexpr (std::is_same_v<Kind, dr::Polyline>) {
+            const int count = dr::segmentCount(shape);
+            // Segments a pixel wide or wider are filled, solid; the rest are their centre line.
+            std::vector<bool> wide;
+            if (hasWidth(shape))
+                wide = paintWide(shape, pen, context, seen);
+            const auto narrow = [&](int i) { return wide.empty() || !wide[std::size_t(i)]; };
             if (context.top && solid) {
-                for (int i = 0; i < dr::segmentCount(shape); ++i)
-                    std::visit(exact, dr::segment(shape, i));
+                for (int i = 0; i < count; ++i) {
+                    if (narrow(i))
+                        std::visit(exact, dr::segment(shape, i));
+                }
             } else if (!seen
                 || dr::boxesMeet(dr::boundingBox(entity.shape).value_or(QRectF()), *seen)) {
-                stroke(polylinePath(shape, context), pen, context);
+                // Each run of narrow segments as one path, its dashes running on.
+                for (int first = 0; first < count;) {
+                    int end = first;
+                    while (end < count && narrow(end))
+                        ++end;
+                    if (end > first)
+                        stroke(polylinePath(shape, context, first, end), pen, context);
+                    first = end + 1;
+                }
             }
         } else if constexpr (std::is_same_v<Kind, dr::Ellipse>) {
             stroke(ellipsePath(shape, context), pen, context);
@@ -948,12 +964,47 @@ std::vector<QPointF> EntityPainter::ellipsePath(const dr::Ellipse& e, const Cont
         pixelsPerUnit(context.toScreen));
 }
 
+std::vector<bool> EntityPainter::paintWide(const dr::Polyline& polyline, const Pen& pen,
+    const Context& context, const std::optional<QRectF>& seen)
+{
+    const double ppu = context.scale;
+    const int count = dr::segmentCount(polyline);
+    std::vector<bool> wide(std::size_t(count), false);
+    for (int i = 0; i < count; ++i)
+        wide[std::size_t(i)] = 2.0 * widestHalf(polyline, i) * ppu >= 1.0;
+    QPainterPath area;
+    area.setFillRule(Qt::WindingFill); // each part counter-clockwise: overlaps stay filled
+    const auto add = [&](const QPolygonF& part) {
+        if (!part.isEmpty() && (!seen || dr::boxesMeet(part.boundingRect(), *seen))) {
+            area.addPolygon(context.toScreen.map(part));
+            area.closeSubpath();
+        }
+    };
+    for (int i = 0; i < count; ++i) {
+        if (!wide[std::size_t(i)])
+            continue;
+        // Out of view, an arc's outline is not cut into chords at all.
+        const double reach = widestHalf(polyline, i);
+        if (!seen
+            || dr::boxesMeet(
+                dr::boundingBox(dr::segment(polyline, i)).adjusted(-reach, -reach, reach, reach),
+                *seen))
+            add(segmentOutline(polyline, i, ppu));
+        const int next = (i + 1) % count;
+        if (wide[std::size_t(next)])
+            add(jointWedge(polyline, i));
+    }
+    if (!area.isEmpty())
+        fill(area, pen, context);
+    return wide;
+}
+
 std::vector<QPointF> EntityPainter::polylinePath(
-    const dr::Polyline& polyline, const Context& context) const
+    const dr::Polyline& polyline, const Context& context, int first, int end) const
 {
     std::vector<QPointF> points;
-    const int count = dr::segmentCount(polyline);
-    for (int i = 0; i < count; ++i) {
+    const int count = end < 0 ? dr::segmentCount(polyline) : end;
+    for (int i = first; i < count; ++i) {
         const QPointF from = polyline.vertices[std::size_t(i)].point;
         const dr::Piece piece = dr::segment(polyline, i);
         if (const auto* arc = std::get_if<dr::Arc>(&piece)) {
@@ -999,7 +1050,16 @@ std::optional<QRectF> EntityPainter::shapeBox(const dr::Shape& shape, int depth)
         || (dr::shapeAs<dr::ConstructionLine>(shape) != nullptr)
         || (dr::shapeAs<dr::Ray>(shape) != nullptr))
         return std::nullopt; // unknown: the block is not culled
-    return dr::boundingBox(shape);
+    const std::optional<QRectF> box = dr::boundingBox(shape);
+    if (const auto* polyline = dr::shapeAs<dr::Polyline>(shape); box && polyline) {
+        // Its widths and the mitres of their joints reach beyond its centre line.
+        double half = 0.0;
+        for (int i = 0; i < dr::segmentCount(*polyline); ++i)
+            half = std::max(half, widestHalf(*polyline, i));
+        const double reach = half * kMitreLimit;
+        return box->adjusted(-reach, -reach, reach, reach);
+    }
+    return box;
 }
 
 std::optional<QRectF> EntityPainter::blockBox(const dr::Block& block, int depth)

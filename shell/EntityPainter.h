@@ -38,7 +38,8 @@ struct DrawingLook {
 // What a full repaint keeps for the next while the drawing does not change: each of the
 // drawing's own objects' pens in drawing order (a repaint then reads no names), and the
 // objects whose pieces in the index do not cover all they draw (texts, inserts, fills,
-// splines through fit points), which a repaint of part of the view looks at besides.
+// splines through fit points, polylines with widths), which a repaint of part of the view looks at
+// besides.
 class EntityPainter;
 
 class RepaintCache {
@@ -200,8 +201,12 @@ private:
         const Context& context) const;
     std::vector<QPointF> ellipsePath(
         const zu::drafting::Ellipse& ellipse, const Context& context) const;
-    std::vector<QPointF> polylinePath(
-        const zu::drafting::Polyline& polyline, const Context& context) const;
+    // The segments from `first` up to `end` (none: the last), as one path.
+    std::vector<QPointF> polylinePath(const zu::drafting::Polyline& polyline,
+        const Context& context, int first = 0, int end = -1) const;
+    // Fills the segments that span a pixel or more across, and says which they are.
+    std::vector<bool> paintWide(const zu::drafting::Polyline& polyline, const Pen& pen,
+        const Context& context, const std::optional<QRectF>& seen);
     QPainterPath loopPath(const zu::drafting::HatchLoop& loop, const Context& context) const;
 
     // The box of a block's objects in its own units, once per block.

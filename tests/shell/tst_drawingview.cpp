@@ -688,7 +688,8 @@ void tst_DrawingView::theMiddleButtonAndTheArrowsPan()
 namespace {
 
 // Seeded objects of every kind that a pan meets at the view's edges: long and short lines
-// in several colours, circles, arcs, turned texts, a hatch of lines and a solid one,
+// in several colours, circles, arcs, polylines with widths, turned texts, a hatch of lines
+// and a solid one,
 // points, a construction line and a ray, inserts of a block with a text; some with a heavy
 // lineweight and a dash pattern.
 std::vector<zu::drafting::Entity> objectsAcrossTheView()
@@ -754,6 +755,27 @@ std::vector<zu::drafting::Entity> objectsAcrossTheView()
         mark.rotation = turn(random);
         mark.xScale = mark.yScale = size(random) / 2;
         add(mark, i);
+    }
+    // Polylines with widths, tapered, with arcs, some closed: what a strip paints of them
+    // reaches beyond their centre lines. Their own numbers: the objects above stay where
+    // they were.
+    std::mt19937 wideRandom(11);
+    std::uniform_real_distribution<double> width(0, 3), bulge(-1.5, 1.5);
+    for (int i = 0; i < 12; ++i) {
+        dr::Polyline wide;
+        QPointF at(x(wideRandom), y(wideRandom));
+        for (int k = 0; k < 4; ++k) {
+            wide.vertices.push_back(
+                { at, k % 2 ? bulge(wideRandom) : 0.0, width(wideRandom), width(wideRandom) });
+            at += QPointF(reach(wideRandom), reach(wideRandom)) * 0.5;
+        }
+        wide.closed = i % 3 == 0;
+        wide.constantWidth = i % 4 == 0 ? width(wideRandom) : 0.0;
+        if (i % 4 == 0) {
+            for (dr::Vertex& v : wide.vertices)
+                v.startWidth = v.endWidth = 0.0;
+        }
+        add(wide, i);
     }
     return objects;
 }
