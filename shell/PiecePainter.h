@@ -281,8 +281,9 @@ private:
         std::optional<PixelLines> pixels; // where they go straight into the image
     };
 
-    // The group of another pen, made when it is new.
-    void choosePen(QRgb colour, int width)
+    // The group of another pen, made when it is new; kept out of line, so that setPen's
+    // comparison is inlined where it is called.
+    Q_NEVER_INLINE void choosePen(QRgb colour, int width)
     {
         // Looked up in a compact list of the pens: neighbouring objects' pens alternate.
         const auto same = [&](const PenKey& k) { return k.colour == colour && k.width == width; };
