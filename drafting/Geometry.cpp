@@ -468,6 +468,60 @@ std::optional<Carrier> carrierOf(const Piece& piece)
 
 namespace {
 
+// The base and direction of a construction line or a ray, and whether it has an end.
+struct Unbounded {
+    QPointF base;
+    QPointF direction;
+    bool ray = false;
+};
+
+std::optional<Unbounded> unboundedOf(const Shape& shape)
+{
+    const auto* line = std::get_if<ConstructionLine>(&shape);
+    const auto* ray = std::get_if<Ray>(&shape);
+    const ConstructionLine* held = ray ? ray : line;
+    if (!held || (held->direction.x == 0.0 && held->direction.y == 0.0))
+        return std::nullopt;
+    return Unbounded { held->base.plan(), held->direction.plan(), ray != nullptr };
+}
+
+} // namespace
+
+std::optional<Carrier> unboundedCarrier(const Shape& shape)
+{
+    const auto u = unboundedOf(shape);
+    if (!u)
+        return std::nullopt;
+    return Carrier { false, u->base, u->direction / std::hypot(u->direction.x(), u->direction.y()),
+        0.0 };
+}
+
+std::optional<Line> unboundedWithin(const Shape& shape, const QRectF& box)
+{
+    const auto u = unboundedOf(shape);
+    if (!u)
+        return std::nullopt;
+    // The parameters along the direction between which the line is inside, axis by axis.
+    double from = u->ray ? 0.0 : -std::numeric_limits<double>::infinity();
+    double to = std::numeric_limits<double>::infinity();
+    const auto clip = [&](double base, double along, double lo, double hi) {
+        if (along == 0.0)
+            return lo <= base && base <= hi;
+        const double a = (lo - base) / along;
+        const double b = (hi - base) / along;
+        from = std::max(from, std::min(a, b));
+        to = std::min(to, std::max(a, b));
+        return from <= to;
+    };
+    const QRectF r = box.normalized();
+    if (!clip(u->base.x(), u->direction.x(), r.left(), r.right())
+        || !clip(u->base.y(), u->direction.y(), r.top(), r.bottom()))
+        return std::nullopt;
+    return Line { u->base + u->direction * from, u->base + u->direction * to };
+}
+
+namespace {
+
 double cross(const QPointF& a, const QPointF& b)
 {
     return a.x() * b.y() - a.y() * b.x();
@@ -483,7 +537,13 @@ std::vector<QPointF> lineLine(const Carrier& a, const Carrier& b)
     const double denominator = cross(a.direction, b.direction);
     if (std::fabs(denominator) < 1e-12)
         return {};
-    const double t = cross(b.origin - a.origin, b.direction) / denominator;
+    const QPointF between = b.origin - a.origin;
+    const double t = cross(between, b.direction) / denominator;
+    const double s = cross(between, a.direction) / denominator;
+    // Gone from the origin nearer the crossing, where rounding adds the least: the same
+    // point whichever line comes first.
+    if (std::fabs(s) < std::fabs(t))
+        return { b.origin + b.direction * s };
     return { a.origin + a.direction * t };
 }
 

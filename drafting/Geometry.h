@@ -74,6 +74,13 @@ struct Carrier {
 Carrier lineCarrier(const QPointF& origin, double angle);
 // None for a point, a zero-length line or a circle of no radius.
 std::optional<Carrier> carrierOf(const Piece& piece);
+// The carrier of a construction line or a ray: through its base, along its unit direction
+// in plan; none for another kind or a direction with no length in plan.
+std::optional<Carrier> unboundedCarrier(const Shape& shape);
+// The part of a construction line or a ray inside `box` (edges included), running along its
+// direction; a ray's starts at its base exactly where the base lies inside. None where it
+// misses the box, and for another kind.
+std::optional<Line> unboundedWithin(const Shape& shape, const QRectF& box);
 // Where two carriers cross: none for parallel lines or circles that share a centre.
 std::vector<QPointF> crossings(const Carrier& a, const Carrier& b);
 // Distance from a point to the carrier, and the carrier's point nearest to it.

@@ -29,6 +29,9 @@ Candidate candidateFor(PlacedPiece placed, const QPointF& cursor,
     double reach = std::numeric_limits<double>::infinity());
 // The same piece of the same object.
 bool samePiece(const Candidate& a, const Candidate& b);
+// The line or circle the candidate lies on; a construction line's or a ray's own, not that
+// of the part of it near the cursor, so that what is found on it is exact.
+std::optional<Carrier> candidateCarrier(const Candidate& c);
 
 // More than anyone can tell apart under a cursor; it keeps a dense cluster (a drawing
 // zoomed far out) from costing the square of its size on every move.
