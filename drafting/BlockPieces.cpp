@@ -309,10 +309,8 @@ std::vector<QPointF> pieceEnds(const Shape& shape, std::uint32_t index, const Pi
         return {};
     if (const auto* ray = std::get_if<Ray>(&shape))
         return { ray->base.plan() };
-    if (const auto* polyline = shapeAs<Polyline>(shape)) {
-        const auto& v = polyline->vertices;
-        return { v[index].point, v[(index + 1) % v.size()].point };
-    }
+    if (const auto vertices = pieceVertices(shape, index))
+        return { (*vertices)[0], (*vertices)[1] };
     if (const auto* line = std::get_if<Line>(&piece))
         return { line->start, line->end };
     if (const auto* arc = std::get_if<Arc>(&piece))

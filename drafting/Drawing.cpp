@@ -267,15 +267,7 @@ std::optional<Piece> Drawing::piece(const IndexKey& key) const
 
 std::optional<Piece> Drawing::piece(const Entity& entity, std::uint32_t index)
 {
-    if (const auto* polyline = std::get_if<Polyline>(&entity.shape)) {
-        if (index >= static_cast<std::uint32_t>(segmentCount(*polyline)))
-            return std::nullopt;
-        return segment(*polyline, static_cast<int>(index));
-    }
-    std::vector<Piece> all = pieces(entity.shape);
-    if (index >= all.size())
-        return std::nullopt;
-    return std::move(all[index]);
+    return pieceAt(entity.shape, index);
 }
 
 void Drawing::forEachEntry(const Entity& entity, const EntrySink& sink) const

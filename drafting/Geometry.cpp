@@ -311,6 +311,16 @@ struct Split {
             return {};
         return { std::move(curve) };
     }
+    std::vector<Piece> operator()(const Hatch& s) const
+    {
+        std::vector<Piece> out;
+        for (const HatchLoop& loop : s.loops) {
+            std::vector<Piece> own = loopPieces(loop);
+            out.insert(out.end(), std::make_move_iterator(own.begin()),
+                std::make_move_iterator(own.end()));
+        }
+        return out;
+    }
     std::vector<Piece> operator()(const Leader& s) const
     {
         return s.pathType == 0 ? outline(plans(s.vertices), false) : std::vector<Piece> {};
@@ -343,11 +353,137 @@ struct Split {
     template <class T> std::vector<Piece> operator()(const T&) const { return {}; }
 };
 
+// A loop given as a polyline is closed whatever its flag says.
+Polyline loopPolyline(const HatchLoop& loop)
+{
+    Polyline closed = loop.polyline;
+    closed.closed = true;
+    return closed;
+}
+
+// A clockwise edge holds its angles or parameters mirrored, as the file does: the same
+// curve run counter-clockwise goes from the mirrored end to the mirrored start.
+std::vector<Piece> edgePieces(const HatchEdge& edge)
+{
+    return std::visit(
+        [&](const auto& curve) -> std::vector<Piece> {
+            using Kind = std::decay_t<decltype(curve)>;
+            if constexpr (std::is_same_v<Kind, Line>) {
+                return { curve };
+            } else if constexpr (std::is_same_v<Kind, Arc>) {
+                if (edge.counterClockwise)
+                    return { Arc { curve.center, curve.radius, normalizedAngle(curve.startAngle),
+                        normalizedAngle(curve.endAngle) } };
+                return { Arc { curve.center, curve.radius, normalizedAngle(-curve.endAngle),
+                    normalizedAngle(-curve.startAngle) } };
+            } else if constexpr (std::is_same_v<Kind, Ellipse>) {
+                Ellipse e = curve;
+                if (!edge.counterClockwise) {
+                    e.startParam = -curve.endParam;
+                    e.endParam = -curve.startParam;
+                }
+                return ellipsePieces(e);
+            } else {
+                return Split {}(curve);
+            }
+        },
+        edge.curve);
+}
+
+// The number of pieces an edge gives: one, but for a spline.
+std::size_t edgePieceCount(const HatchEdge& edge)
+{
+    return std::holds_alternative<Spline>(edge.curve) ? edgePieces(edge).size() : 1;
+}
+
+// Where piece `index` of a hatch lies: a polyline loop's segment, or one of an edge's
+// pieces; no loop past the last.
+struct HatchPlace {
+    const HatchLoop* loop = nullptr;
+    const HatchEdge* edge = nullptr; // none in a polyline loop
+    std::size_t local = 0; // the segment, or the edge's piece
+};
+
+HatchPlace placeInHatch(const Hatch& hatch, std::uint32_t index)
+{
+    std::size_t left = index;
+    for (const HatchLoop& loop : hatch.loops) {
+        if (loop.flags & 2) {
+            const std::size_t count = std::size_t(segmentCount(loopPolyline(loop)));
+            if (left < count)
+                return { &loop, nullptr, left };
+            left -= count;
+            continue;
+        }
+        for (const HatchEdge& edge : loop.edges) {
+            const std::size_t count = edgePieceCount(edge);
+            if (left < count)
+                return { &loop, &edge, left };
+            left -= count;
+        }
+    }
+    return {};
+}
+
+std::optional<Piece> hatchPiece(const Hatch& hatch, std::uint32_t index)
+{
+    const HatchPlace place = placeInHatch(hatch, index);
+    if (!place.loop)
+        return std::nullopt;
+    if (place.edge)
+        return edgePieces(*place.edge)[place.local];
+    return segment(loopPolyline(*place.loop), int(place.local));
+}
+
 } // namespace
+
+std::vector<Piece> loopPieces(const HatchLoop& loop)
+{
+    if (loop.flags & 2)
+        return Split {}(loopPolyline(loop));
+    std::vector<Piece> out;
+    for (const HatchEdge& edge : loop.edges) {
+        std::vector<Piece> own = edgePieces(edge);
+        out.insert(
+            out.end(), std::make_move_iterator(own.begin()), std::make_move_iterator(own.end()));
+    }
+    return out;
+}
 
 std::vector<Piece> pieces(const Shape& shape)
 {
     return std::visit(Split {}, shape);
+}
+
+std::optional<std::array<QPointF, 2>> pieceVertices(const Shape& shape, std::uint32_t index)
+{
+    const Polyline* polyline = shapeAs<Polyline>(shape);
+    std::size_t segment = index;
+    if (const auto* hatch = shapeAs<Hatch>(shape)) {
+        const HatchPlace place = placeInHatch(*hatch, index);
+        polyline = place.loop && !place.edge ? &place.loop->polyline : nullptr;
+        segment = place.local;
+    }
+    if (!polyline || polyline->vertices.size() < 2)
+        return std::nullopt;
+    const auto& v = polyline->vertices;
+    return std::array<QPointF, 2> { v[segment % v.size()].point,
+        v[(segment + 1) % v.size()].point };
+}
+
+std::optional<Piece> pieceAt(const Shape& shape, std::uint32_t index)
+{
+    if (const auto* polyline = std::get_if<Polyline>(&shape)) {
+        if (index >= static_cast<std::uint32_t>(segmentCount(*polyline)))
+            return std::nullopt;
+        return segment(*polyline, static_cast<int>(index));
+    }
+    if (const auto* hatch = shapeAs<Hatch>(shape))
+        return hatchPiece(*hatch, index);
+    std::vector<Piece> all = pieces(shape);
+    if (index >= all.size())
+        return std::nullopt;
+    return std::move(all[index]);
 }
 
 namespace {

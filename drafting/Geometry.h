@@ -7,6 +7,7 @@
 
 #include <QRectF>
 
+#include <array>
 #include <limits>
 #include <optional>
 #include <variant>
@@ -49,7 +50,16 @@ int segmentCount(const Polyline& polyline);
 Piece segment(const Polyline& polyline, int index);
 
 // The pieces of a shape in order; the key of a piece in the spatial index is its position.
+// A hatch's are its boundary's edges, loop by loop (its fill is none).
 std::vector<Piece> pieces(const Shape& shape);
+// Piece `index` of pieces(shape), found without the others for a polyline or a hatch; none
+// past the last.
+std::optional<Piece> pieceAt(const Shape& shape, std::uint32_t index);
+// The vertices piece `index` runs between, exactly as held, for a polyline's segment and
+// for one of a hatch's polyline loop; none for other pieces.
+std::optional<std::array<QPointF, 2>> pieceVertices(const Shape& shape, std::uint32_t index);
+// The pieces of a hatch's boundary loop, running the way it is drawn.
+std::vector<Piece> loopPieces(const HatchLoop& loop);
 // The outline of a solid or a trace in order (corners 1, 2, 4, 3, the last two the same
 // for a triangle).
 std::vector<QPointF> solidOutline(const Solid& solid);

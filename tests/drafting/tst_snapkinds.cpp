@@ -370,6 +370,60 @@ void tst_SnapKinds::everyModeActsOnEveryKind_data()
         << int(OsGeometricCenter) << QPointF(0.6, 0.4) << none << QPointF(0.6, 0.4)
         << SnapMode::None << 0.0;
 
+    // A solid hatch: a polyline loop round (0, 0) to (10, 10) bulging at its right and top,
+    // and a hole of edges: a line, an arc held clockwise (its angles mirrored, as the file
+    // has them) from (6, 4) round to (7, 3), a Bezier curve from (7, 3) and an elliptic arc.
+    Hatch hatch;
+    HatchLoop outer;
+    outer.flags = 1 | 2;
+    outer.polyline.vertices
+        = { { { 0.1, 0.2 } }, { { 10.3, 0.1 }, 0.37 }, { { 10.7, 9.9 }, 0.61 }, { { 0, 10 } } };
+    HatchLoop hole;
+    hole.flags = 0;
+    hole.edges.push_back(HatchEdge { Line { { 2, 2 }, { 4, 2 } } });
+    hole.edges.push_back(HatchEdge { Arc { { 6, 3 }, 1, 3 * kPi / 2, 0 }, false });
+    hole.edges.push_back(HatchEdge { Spline(
+        splineOf(3, { 0, 0, 0, 0, 1, 1, 1, 1 }, {}, { { 7, 3 }, { 7, 5 }, { 8, 5 }, { 8, 7 } })) });
+    hole.edges.push_back(HatchEdge { Ellipse { { 3, 7 }, { 2, 0 }, 0.5, 0, kPi } });
+    hatch.loops = { outer, hole };
+    Block hatched;
+    hatched.name = QStringLiteral("hatched");
+    hatched.entities.push_back(Entity { 0, hatch, {}, {} });
+    Insert hatchedInsert;
+    hatchedInsert.block = hatched.name;
+    hatchedInsert.position = { 100, 0 };
+    const Real arcHalf = std::sqrt(0.5L);
+    QTest::newRow("endpoint, hatch's polyline loop, at a bulge, as held")
+        << Scene { { hatch } } << int(OsEndpoint) << QPointF(10.5, 9.8) << none
+        << QPointF(10.7, 9.9) << SnapMode::Endpoint << 0.0;
+    QTest::newRow("endpoint, hatch's spline edge")
+        << Scene { { hatch } } << int(OsEndpoint) << QPointF(8.1, 6.8) << none << QPointF(8, 7)
+        << SnapMode::Endpoint << 0.0;
+    QTest::newRow("midpoint, hatch's line edge")
+        << Scene { { hatch } } << int(OsMidpoint) << QPointF(3.1, 2.2) << none << QPointF(3, 2)
+        << SnapMode::Midpoint << 0.0;
+    QTest::newRow("midpoint, hatch's clockwise arc edge")
+        << Scene { { hatch } } << int(OsMidpoint) << QPointF(6.8, 3.6) << none
+        << toPoint(6 + arcHalf, 3 + arcHalf) << SnapMode::Midpoint << 2.0;
+    QTest::newRow("quadrant, hatch's elliptic edge")
+        << Scene { { hatch } } << int(OsQuadrant) << QPointF(3.1, 7.8) << none << QPointF(3, 8)
+        << SnapMode::Quadrant << 0.0;
+    QTest::newRow("nearest, inside a solid hatch: nothing")
+        << Scene { { hatch } } << int(OsNearest) << QPointF(4.5, 5) << none << QPointF(4.5, 5)
+        << SnapMode::None << 0.0;
+    QTest::newRow("perpendicular, hatch's line edge")
+        << Scene { { hatch } } << int(OsPerpendicular) << QPointF(3.5, 2.2)
+        << QVariant(QPointF(3.5, -20)) << QPointF(3.5, 2) << SnapMode::Perpendicular << 0.0;
+    QTest::newRow("tangent, hatch's arc edge")
+        << Scene { { hatch } } << int(OsTangent) << QPointF(6.1, 4.2) << QVariant(QPointF(2, 4))
+        << QPointF(6, 4) << SnapMode::Tangent << 2.0;
+    QTest::newRow("intersection, hatch's edge and a line")
+        << Scene { { hatch, Line { { 3, 0 }, { 3, 3 } } } } << int(OsIntersection)
+        << QPointF(3.1, 2.1) << none << QPointF(3, 2) << SnapMode::Intersection << 0.0;
+    QTest::newRow("endpoint, hatch in a block")
+        << Scene { { hatchedInsert }, { hatched } } << int(OsEndpoint) << QPointF(110.5, 9.8)
+        << none << QPointF(110.7, 9.9) << SnapMode::Endpoint << 0.0;
+
     // y = x through (1, 1); y = 3 through (-7, 3); x = 2 upwards from (2, 0). Each is cut
     // to the place a query asks about, where it has no end.
     const ConstructionLine diagonal { { 1, 1 }, { 1, 1 } };
