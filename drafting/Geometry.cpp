@@ -1,6 +1,7 @@
 #include "Geometry.h"
 
 #include "Curves.h"
+#include "SplineCurve.h"
 
 #include <algorithm>
 #include <cmath>
@@ -281,6 +282,15 @@ std::vector<Piece> ellipsePieces(const Ellipse& e)
         normalizedAngle(axis + e.endParam), e.elevation } };
 }
 
+// The smooth curve through the points, as a spline with fit points only is drawn; the
+// straight line between two.
+std::vector<Piece> throughPoints(const std::vector<QPointF>& points)
+{
+    if (auto curve = curveThrough(points))
+        return { std::move(*curve) };
+    return outline(points, false);
+}
+
 struct Split {
     template <class T> std::vector<Piece> operator()(const Boxed<T>& boxed) const
     {
@@ -304,6 +314,8 @@ struct Split {
     // one is its curve, where its knots and weights fit its points.
     std::vector<Piece> operator()(const Spline& s) const
     {
+        if (s.controlPoints.empty())
+            return throughPoints(plans(s.fitPoints));
         if (s.degree == 1)
             return outline(plans(s.controlPoints), s.closed);
         NurbsCurve curve = nurbsCurve(s);
@@ -323,7 +335,8 @@ struct Split {
     }
     std::vector<Piece> operator()(const Leader& s) const
     {
-        return s.pathType == 0 ? outline(plans(s.vertices), false) : std::vector<Piece> {};
+        return s.pathType == 0 ? outline(plans(s.vertices), false)
+                               : throughPoints(plans(s.vertices));
     }
     std::vector<Piece> operator()(const Solid& s) const { return outline(solidOutline(s), true); }
     std::vector<Piece> operator()(const Trace& s) const
@@ -348,8 +361,8 @@ struct Split {
         const QPointF v = QPointF(s.v.x, s.v.y) * s.height;
         return outline({ o, o + u, o + u + v, o + v }, true);
     }
-    // Texts, inserts (their block's pieces), dimensions, hatches and infinite lines have
-    // no exact piece of their own yet.
+    // Texts, inserts (their block's pieces) and dimensions have no piece of their own, nor
+    // infinite lines: those are cut where a query asks (unboundedWithin).
     template <class T> std::vector<Piece> operator()(const T&) const { return {}; }
 };
 

@@ -424,6 +424,26 @@ void tst_SnapKinds::everyModeActsOnEveryKind_data()
         << Scene { { hatchedInsert }, { hatched } } << int(OsEndpoint) << QPointF(110.5, 9.8)
         << none << QPointF(110.7, 9.9) << SnapMode::Endpoint << 0.0;
 
+    // Drawn smooth through (0, 0), (2, 2) and (4, 0): level at its middle point, where it
+    // is highest.
+    Leader curved;
+    curved.pathType = 1;
+    curved.vertices = { { 0, 0 }, { 2, 2 }, { 4, 0 } };
+    Spline fitted;
+    fitted.fitPoints = curved.vertices;
+    QTest::newRow("endpoint, spline leader")
+        << Scene { { curved } } << int(OsEndpoint) << QPointF(3.8, 0.3) << none << QPointF(4, 0)
+        << SnapMode::Endpoint << 0.0;
+    QTest::newRow("midpoint, spline leader")
+        << Scene { { curved } } << int(OsMidpoint) << QPointF(2.3, 1.8) << none << QPointF(2, 2)
+        << SnapMode::Midpoint << 2.0;
+    QTest::newRow("perpendicular, spline leader")
+        << Scene { { curved } } << int(OsPerpendicular) << QPointF(2.2, 2.1)
+        << QVariant(QPointF(2, 5)) << QPointF(2, 2) << SnapMode::Perpendicular << 2.0;
+    QTest::newRow("nearest, spline of fit points only")
+        << Scene { { fitted } } << int(OsNearest) << QPointF(2, 2.4) << none << QPointF(2, 2)
+        << SnapMode::Nearest << 4.0;
+
     // y = x through (1, 1); y = 3 through (-7, 3); x = 2 upwards from (2, 0). Each is cut
     // to the place a query asks about, where it has no end.
     const ConstructionLine diagonal { { 1, 1 }, { 1, 1 } };
