@@ -61,8 +61,8 @@ void forEachCrossing(const Candidate& a, const Candidate& b, Curved curved, Take
     const auto joint = [&](const QPointF& p) {
         return a.entity == b.entity && a.part == b.part && isEnd(a, p) && isEnd(b, p);
     };
-    const auto ca = candidateCarrier(a);
-    const auto cb = candidateCarrier(b);
+    const auto& ca = a.carrier;
+    const auto& cb = b.carrier;
     std::vector<QPointF> points;
     const bool byCarriers = ca && cb;
     if (byCarriers)
@@ -361,7 +361,7 @@ public:
             return;
         const QPointF base = *context.basePoint;
         for (const Candidate* c : context.closest) {
-            const auto carrier = candidateCarrier(*c);
+            const auto& carrier = c->carrier;
             std::vector<QPointF> feet;
             if (isCurve(c->piece)) {
                 feet = feetOnCurve(c->piece, base, squareAround(context.cursor, context.radius));
@@ -446,25 +446,30 @@ bool samePiece(const Candidate& a, const Candidate& b)
         && a.piece.index() == b.piece.index();
 }
 
-std::optional<Carrier> candidateCarrier(const Candidate& c)
+namespace {
+
+std::optional<Carrier> carrierOfPlaced(const PlacedPiece& placed)
 {
-    const auto own = c.shape ? unboundedCarrier(*c.shape) : std::nullopt;
+    const auto own = placed.shape ? unboundedCarrier(*placed.shape) : std::nullopt;
     if (!own)
-        return carrierOf(c.piece);
-    if (c.placement.isIdentity())
+        return carrierOf(placed.piece);
+    if (placed.placement.isIdentity())
         return own;
-    const QPointF along
-        = c.placement.map(own->origin + own->direction) - c.placement.map(own->origin);
+    const QTransform& t = placed.placement;
+    const QPointF along = t.map(own->origin + own->direction) - t.map(own->origin);
     const double length = std::hypot(along.x(), along.y());
     if (length == 0.0)
         return std::nullopt;
-    return Carrier { false, c.placement.map(own->origin), along / length, 0.0 };
+    return Carrier { false, t.map(own->origin), along / length, 0.0 };
 }
+
+} // namespace
 
 Candidate candidateFor(PlacedPiece placed, const QPointF& cursor, double reach)
 {
+    const std::optional<Carrier> carrier = carrierOfPlaced(placed);
     Candidate c { placed.entity, std::move(placed.piece), std::move(placed.ends), placed.part,
-        placed.shape, placed.placement, {} };
+        placed.shape, placed.placement, {}, carrier };
     c.nearest = nearestOnPiece(c.piece, cursor, reach);
     return c;
 }

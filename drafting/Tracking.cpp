@@ -276,7 +276,7 @@ std::optional<Landing> nearestCrossing(
         if (!context.settings.osnap(OsIntersection))
             continue;
         for (const Candidate* c : context.closest) {
-            const auto carrier = candidateCarrier(*c);
+            const auto& carrier = c->carrier;
             std::vector<QPointF> points;
             if (carrier) {
                 points = crossings(guideCarrier(gi), *carrier);
