@@ -88,7 +88,7 @@ inline ViewFigures timeMoves(
     ViewFigures figures;
     figures.bare = time(moves, [&](int) { view.render(&image); });
     figures.full = time(moves / 4, [&](int) {
-        view.setTransform(view.transform());
+        view.refresh(); // the scene painted whole
         view.render(&image);
     });
     figures.move = time(moves, [&](int i) {

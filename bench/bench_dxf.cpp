@@ -200,8 +200,8 @@ bool compareOpen(const QString& path, int count)
     return ratio <= kOpenGoal;
 }
 
-// After a pan or zoom the grid and the drawing are painted again: at the extents, and
-// zoomed in on half and a tenth of the drawing's width.
+// The grid and the drawing painted whole, as after a zoom: at the extents, and zoomed in
+// on half and a tenth of the drawing's width.
 bool repaints(const QString& path)
 {
     QTemporaryDir dir;
@@ -212,7 +212,7 @@ bool repaints(const QString& path)
     QImage image(kViewSize, QImage::Format_ARGB32_Premultiplied);
     const auto repaint = [&] {
         return bench::millisecondsEach(kRepaints, [&] {
-            view.setTransform(view.transform());
+            view.refresh(); // the scene painted whole
             view.render(&image);
         });
     };

@@ -93,7 +93,7 @@ bool repaintAtExtents(zu::SysVars& vars, const std::vector<QLineF>& lines, doubl
 
     QImage image(kViewSize, QImage::Format_ARGB32_Premultiplied);
     const auto repaint = bench::millisecondsEach(kRepaints, [&] {
-        view.setTransform(view.transform());
+        view.refresh(); // the scene painted whole
         view.render(&image);
     });
     const bool met = repaint.back() < goalMilliseconds;

@@ -26,10 +26,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPolygonF>
+#include <QRegion>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 #include <vector>
 
@@ -71,10 +73,13 @@ private:
     QList<QLineF> m_major;
 };
 
-// On whole pixels, so that a line is one pixel wide and a dot one pixel.
+// On whole pixels, so that a line is one pixel wide and a dot one pixel. A half pixel
+// rounds up, also where the view's arithmetic left it a rounding error short: a pan by
+// whole pixels moves the grid by as many.
 QPointF onPixel(const QPointF& at)
 {
-    return QPointF(std::round(at.x()), std::round(at.y()));
+    constexpr double kNoise = 1e-9;
+    return QPointF(std::floor(at.x() + 0.5 + kNoise), std::floor(at.y() + 0.5 + kNoise));
 }
 
 // Whether the view shows so much of the drawing that walking all of it costs less than
@@ -85,6 +90,28 @@ bool showsMostOf(const QRectF& seen, const QRectF& extents)
         return true;
     const QRectF common = seen.intersected(extents);
     return common.width() * common.height() >= 0.1 * extents.width() * extents.height();
+}
+
+// Moves an image's pixels by whole pixels within it; what leaves it is lost, what comes
+// in keeps the old pixels until painted.
+void moveImage(QImage& image, const QPoint& by)
+{
+    const int bytes = image.depth() / 8;
+    const int width = image.width() - std::abs(by.x());
+    const int rows = image.height() - std::abs(by.y());
+    const int from = std::max(0, -by.x()), to = std::max(0, by.x());
+    const auto move = [&](int y) {
+        std::memmove(image.scanLine(y + by.y()) + to * bytes, image.constScanLine(y) + from * bytes,
+            std::size_t(width) * std::size_t(bytes));
+    };
+    // Rows in the order that reads each before it is written over.
+    if (by.y() > 0) {
+        for (int y = rows - 1; y >= 0; --y)
+            move(y);
+    } else {
+        for (int y = -by.y(); y < image.height(); ++y)
+            move(y);
+    }
 }
 
 } // namespace
@@ -179,9 +206,10 @@ void DrawingView::invalidateScene()
     update();
 }
 
+// The scene stays: the next repaint moves it where a pan by whole pixels allows.
 void DrawingView::transformChanged()
 {
-    invalidateScene();
+    update();
     if (m_commands)
         m_commands->setPickRadius(kPickBox * m_transform.unitsPerPixel());
     snapCursor();
@@ -371,7 +399,9 @@ void DrawingView::onStartView()
 void DrawingView::paintEvent(QPaintEvent* /*event*/)
 {
     const QColor background = modelBackground();
-    if (!m_sceneValid)
+    const bool moved = m_sceneTransform.origin() != m_transform.origin()
+        || m_sceneTransform.scale() != m_transform.scale();
+    if (!m_sceneValid || background != m_sceneBackground || (moved && !scrollScene()))
         paintScene(background);
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), m_scene);
@@ -392,7 +422,7 @@ void DrawingView::paintScene(const QColor& background)
     }
     QPainter painter(&m_scene);
     paintGrid(&painter, rect(), m_grid, background, m_transform);
-    paintDrawing(&painter, drawingColor(background));
+    m_sceneWhole = paintDrawing(&painter, drawingColor(background), std::nullopt);
     if (m_commands && !m_commands->selection().empty()) {
         const QRectF area = pixelArea();
         SelectionPainter::paintSelection(&painter, m_commands->drawing(), m_commands->selection(),
@@ -400,6 +430,43 @@ void DrawingView::paintScene(const QColor& background)
         SelectionPainter::paintGrips(&painter, m_grips, m_transform, area);
     }
     m_sceneValid = true;
+    m_sceneTransform = m_transform;
+    m_sceneBackground = background;
+    ++m_wholeRepaints;
+}
+
+// A pan by whole pixels moves the scene and paints only the strips that came into view;
+// false where the scene cannot follow and is painted whole. Every piece's pixels follow
+// from the piece alone (PieceBatch), so the strips join the rest as a full repaint would
+// show them. What is painted with the view's edges in mind is painted whole: the chosen
+// objects' dashes, an isometric grid's slanted lines, and a scene that drew some inserts
+// as boxes because it had drawn its share of block copies.
+bool DrawingView::scrollScene()
+{
+    if (m_transform.scale() != m_sceneTransform.scale() || devicePixelRatioF() != 1.0
+        || !m_sceneWhole || (m_grid.on && m_grid.isometric)
+        || (m_commands && !m_commands->selection().empty()))
+        return false;
+    const double scale = m_transform.scale();
+    const QPointF shift((m_sceneTransform.origin().x() - m_transform.origin().x()) * scale,
+        (m_transform.origin().y() - m_sceneTransform.origin().y()) * scale);
+    const QPoint by(int(std::lround(shift.x())), int(std::lround(shift.y())));
+    // A pan by a fraction of a pixel would move every piece by less than a pixel.
+    if (std::abs(shift.x() - by.x()) > 1e-6 || std::abs(shift.y() - by.y()) > 1e-6
+        || std::abs(by.x()) >= width() || std::abs(by.y()) >= height())
+        return false;
+    moveImage(m_scene, by);
+    const QRegion strips = QRegion(rect()) - QRegion(rect().translated(by));
+    QPainter painter(&m_scene);
+    for (const QRect& strip : strips) {
+        painter.save();
+        painter.setClipRect(strip);
+        paintGrid(&painter, rect(), m_grid, m_sceneBackground, m_transform);
+        paintDrawing(&painter, drawingColor(m_sceneBackground), strip);
+        painter.restore();
+    }
+    m_sceneTransform = m_transform;
+    return true;
 }
 
 void DrawingView::resizeEvent(QResizeEvent* /*event*/)
@@ -407,20 +474,27 @@ void DrawingView::resizeEvent(QResizeEvent* /*event*/)
     invalidateScene();
 }
 
-void DrawingView::paintDrawing(QPainter* painter, const QColor& colour) const
+bool DrawingView::paintDrawing(
+    QPainter* painter, const QColor& colour, const std::optional<QRect>& part) const
 {
     if (!m_commands)
-        return;
+        return true;
     const QRectF area = pixelArea();
     const zu::drafting::Drawing& drawing = m_commands->drawing();
     const std::optional<QRectF> extents = drawing.extents();
-    const QRectF seen = m_transform.visible(area);
+    const DrawingLook look = DrawingLook::fromVars(m_vars, colour);
+    // What the index holds of an object is its geometry: its pen, a point's figure and the
+    // pixel around it reach further, into the view or the strip.
+    const double reach = EntityPainter::reachBeyond(look, area.height(), m_transform.scale());
+    const QRectF pixels = QRectF(part.value_or(rect())).adjusted(-reach, -reach, reach, reach);
+    const QRectF seen = QRectF(m_transform.toDrawing(pixels.topLeft(), area),
+        m_transform.toDrawing(pixels.bottomRight(), area))
+                            .normalized();
     painter->save();
     painter->setPen(QPen(colour, 1));
     painter->setBrush(Qt::NoBrush);
-    EntityPainter entities(
-        painter, m_transform, area, drawing, DrawingLook::fromVars(m_vars, colour));
-    if (!extents || showsMostOf(seen, *extents)) {
+    EntityPainter entities(painter, m_transform, area, drawing, look);
+    if (!part && (!extents || showsMostOf(seen, *extents))) {
         entities.batch().reserve(drawing.size());
         // What lies wholly in view needs no test.
         const std::optional<QRectF> cull
@@ -430,7 +504,11 @@ void DrawingView::paintDrawing(QPainter* painter, const QColor& colour) const
         // An object the index finds more than once, piece by piece, is drawn once; those
         // whose pieces do not cover all they draw are looked at too.
         zu::drafting::EntityId last = zu::drafting::kNoEntity;
-        std::vector<zu::drafting::EntityId> found = m_repaint.notCovered(drawing);
+        std::vector<zu::drafting::EntityId> found;
+        for (const RepaintCache::Loose& loose : m_repaint.notCovered(drawing, entities)) {
+            if (!loose.box || zu::drafting::boxesMeet(*loose.box, seen))
+                found.push_back(loose.id);
+        }
         for (const zu::drafting::IndexKey& key : drawing.query(seen)) {
             if (key.entity != last)
                 found.push_back(key.entity);
@@ -445,6 +523,7 @@ void DrawingView::paintDrawing(QPainter* painter, const QColor& colour) const
     }
     entities.finish();
     painter->restore();
+    return entities.drewAll();
 }
 
 void DrawingView::paintRubberBand(QPainter* painter, const QColor& colour) const
@@ -924,7 +1003,8 @@ void DrawingView::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Shift)
         setShiftHeld(true);
-    const QPointF step(width() * kArrowStep, height() * kArrowStep);
+    // Whole pixels, so that the scene moves instead of being painted again.
+    const QPointF step(std::round(width() * kArrowStep), std::round(height() * kArrowStep));
     // An arrow moves the view over the drawing: the drawing moves the other way.
     switch (event->key()) {
     case Qt::Key_Left:

@@ -87,6 +87,8 @@ public:
 
     const ViewTransform& transform() const;
     void setTransform(const ViewTransform& transform);
+    // How often the grid and the drawing were painted whole, not moved with a pan.
+    int wholeRepaints() const { return m_wholeRepaints; }
 
     static void paintGrid(QPainter* painter, const QRect& area, const GridSettings& grid,
         const QColor& background, const ViewTransform& view = ViewTransform());
@@ -142,7 +144,11 @@ private:
     bool asking() const;
     bool snapping() const;
     void paintScene(const QColor& background);
-    void paintDrawing(QPainter* painter, const QColor& colour) const;
+    bool scrollScene();
+    // The drawing, or the part of it within `part` (pixels) for a strip of a pan; false
+    // when some of it was drawn as boxes only.
+    bool paintDrawing(
+        QPainter* painter, const QColor& colour, const std::optional<QRect>& part) const;
     void paintRubberBand(QPainter* painter, const QColor& colour) const;
     void paintDragged(QPainter* painter, const QColor& colour) const;
     void paintPicking(QPainter* painter) const;
@@ -200,6 +206,10 @@ private:
     QPointF m_point; // where a click lands: the snapped point, or the cursor
     QImage m_scene; // the grid and the drawing, as the last full repaint left them
     bool m_sceneValid = false;
+    ViewTransform m_sceneTransform; // what the scene shows
+    QColor m_sceneBackground;
+    bool m_sceneWhole = true; // every object drawn as itself, none as a box for want of time
+    int m_wholeRepaints = 0;
     mutable RepaintCache m_repaint; // what the last full repaint found
     QTimer m_acquireTimer;
     std::optional<QPointF> m_resting; // the snap point the timer waits on

@@ -4,6 +4,7 @@
 #include "DashPattern.h"
 #include "Host.h"
 #include "IndexColours.h"
+#include "PixelLines.h"
 #include "SplineCurve.h"
 #include "TextPainter.h"
 
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <limits>
 #include <type_traits>
+#include <utility>
 
 namespace dr = zu::drafting;
 
@@ -83,8 +85,8 @@ std::optional<QRectF> united(const std::optional<QRectF>& a, const std::optional
 }
 
 // Where the line through `base` along `along` (pixels) crosses `area`, from `from` on
-// (-inf for a line, 0 for a ray): none when it misses.
-std::optional<QLineF> clipped(
+// (-inf for a line, 0 for a ray), in steps of `along`: none when it misses.
+std::optional<std::pair<double, double>> crossing(
     const QPointF& base, const QPointF& along, double from, const QRectF& area)
 {
     double low = from;
@@ -103,7 +105,31 @@ std::optional<QLineF> clipped(
         || !clip(-along.y(), base.y() - area.top()) || !clip(along.y(), area.bottom() - base.y())
         || !std::isfinite(low) || !std::isfinite(high))
         return std::nullopt;
-    return QLineF(base + along * low, base + along * high);
+    return std::make_pair(low, high);
+}
+
+// The least and the most of the box's corners along `direction` from `origin`.
+std::pair<double, double> spread(const QRectF& box, const QPointF& origin, const QPointF& direction)
+{
+    double low = std::numeric_limits<double>::infinity(), high = -low;
+    for (const QPointF& c :
+        { box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight() }) {
+        const double at = QPointF::dotProduct(c - origin, direction);
+        low = std::min(low, at);
+        high = std::max(high, at);
+    }
+    return { low, high };
+}
+
+// A piece's box for culling: an arc's circle's, which takes no sines.
+template <class Kind> QRectF cullBox(const Kind& piece)
+{
+    if constexpr (std::is_same_v<Kind, dr::Arc>) {
+        const QPointF reach(piece.radius, piece.radius);
+        return QRectF(piece.center - reach, piece.center + reach);
+    } else {
+        return dr::boundingBox(dr::Piece(piece));
+    }
 }
 
 } // namespace
@@ -124,7 +150,7 @@ DrawingLook DrawingLook::fromVars(const zu::SysVars& vars, const QColor& ink)
 EntityPainter::EntityPainter(QPainter* painter, const ViewTransform& view, const QRectF& area,
     const dr::Drawing& drawing, const DrawingLook& look)
     : m_painter(painter)
-    , m_view(view)
+    , m_scale(view.scale())
     , m_area(area)
     , m_drawing(drawing)
     , m_look(look)
@@ -143,6 +169,15 @@ EntityPainter::EntityPainter(QPainter* painter, const ViewTransform& view, const
         look.lineweight = layer.lineweight;
         m_layers.emplace(layer.name.toUpper(), look);
     }
+}
+
+double EntityPainter::reachBeyond(const DrawingLook& look, double viewHeight, double pixelsPerUnit)
+{
+    constexpr double kWidestMillimetres = 2.11; // the heaviest lineweight
+    const double pen = look.lineweights ? kWidestMillimetres * kPixelsPerMillimetre / 2.0 : 0.5;
+    const bool figure = (look.points.mode & 7) >= 2 || (look.points.mode & (32 | 64)) != 0;
+    const double point = figure ? look.points.pixels(viewHeight, pixelsPerUnit) / 2.0 : 0.0;
+    return 2.0 + pen + std::min(point, 1e5);
 }
 
 const EntityPainter::LayerLook& EntityPainter::layerLook(const QString& name)
@@ -198,8 +233,11 @@ EntityPainter::Pen EntityPainter::penOf(
     const dr::EntityProperties& p = entity.properties;
     // Neighbouring objects mostly look alike: the last pen serves again.
     PenMemo& memo = m_penMemo;
-    if (memo.valid && context.top && memo.layer == &layer && memo.colour == p.colour
+    if (memo.valid && memo.top == context.top && memo.layer == &layer && memo.colour == p.colour
         && memo.lineweight == p.lineweight && memo.linetypeScale == p.linetypeScale
+        && (context.top
+            || (memo.byBlockColour == context.colour && memo.byBlockLinetype == context.linetype
+                && memo.byBlockLineweight == context.lineweight))
         && sameText(memo.linetype, p.linetype)) {
         m_batch.setPen(memo.pen.colour, memo.width);
         return memo.pen;
@@ -221,9 +259,8 @@ EntityPainter::Pen EntityPainter::penOf(
         width = std::max(1, int(std::lround(weight / 100.0 * kPixelsPerMillimetre)));
     }
     m_batch.setPen(pen.colour, width);
-    if (context.top)
-        memo = PenMemo { true, &layer, p.colour, p.lineweight, p.linetypeScale, p.linetype, pen,
-            width };
+    memo = PenMemo { true, context.top, context.colour, context.linetype, context.lineweight,
+        &layer, p.colour, p.lineweight, p.linetypeScale, p.linetype, pen, width };
     return pen;
 }
 
@@ -240,18 +277,19 @@ bool RepaintCache::coveredByPieces(const dr::Shape& shape)
     const auto* spline = dr::shapeAs<dr::Spline>(shape);
     return dr::shapeAs<dr::Line>(shape) || dr::shapeAs<dr::Circle>(shape)
         || dr::shapeAs<dr::Arc>(shape) || dr::shapeAs<dr::PointEntity>(shape)
-        || dr::shapeAs<dr::Polyline>(shape) || dr::shapeAs<dr::Ellipse>(shape)
-        || (spline && !spline->controlPoints.empty());
+        || (dr::shapeAs<dr::Polyline>(shape) && !hasWidth(*dr::shapeAs<dr::Polyline>(shape)))
+        || dr::shapeAs<dr::Ellipse>(shape) || (spline && !spline->controlPoints.empty());
 }
 
-const std::vector<dr::EntityId>& RepaintCache::notCovered(const dr::Drawing& drawing)
+const std::vector<RepaintCache::Loose>& RepaintCache::notCovered(
+    const dr::Drawing& drawing, EntityPainter& boxes)
 {
     if (m_notCoveredAt == drawing.changeCount())
         return m_notCovered;
     m_notCovered.clear();
     for (const auto& [id, entity] : drawing.entities()) {
         if (!coveredByPieces(entity.shape))
-            m_notCovered.push_back(id);
+            m_notCovered.push_back({ id, boxes.boxOf(entity.shape) });
     }
     m_notCoveredAt = drawing.changeCount();
     return m_notCovered;
@@ -310,7 +348,7 @@ void EntityPainter::paintAll(const std::optional<QRectF>& seen, RepaintCache& ca
         }
         ++i;
         if (!fits && !line && !RepaintCache::coveredByPieces(entity.shape))
-            cache.m_notCovered.push_back(id);
+            cache.m_notCovered.push_back({ id, shapeBox(entity.shape, 0) });
         const LayerLook* layer = effectiveLayer(entity, top);
         if (!layer || (!layer->on && !dr::shapeAs<dr::Insert>(entity.shape))) {
             if (!fits)
@@ -321,7 +359,7 @@ void EntityPainter::paintAll(const std::optional<QRectF>& seen, RepaintCache& ca
         if (!fits) {
             cache.m_entries.push_back(
                 RepaintCache::Entry { pen.colour, cache.patternOf(pen.linetype, pen.linetypeScale),
-                    std::uint8_t(std::min(255, m_batch.pen().width())), true });
+                    std::uint8_t(std::min(255, m_batch.width())), true });
         }
         paintShape(entity, pen, *layer, top, seen);
     }
@@ -353,23 +391,28 @@ void EntityPainter::finish()
     m_batch.flush();
 }
 
+// Pixels a drawing unit in the context: the view's scale at the top, without a square root.
+double EntityPainter::scaleOf(const Context& context) const
+{
+    return context.top ? m_scale : pixelsPerUnit(context.toScreen);
+}
+
 void EntityPainter::paintShape(const dr::Entity& entity, const Pen& pen, const LayerLook& layer,
     const Context& context, const std::optional<QRectF>& seen)
 {
-    const double ppu = pixelsPerUnit(context.toScreen);
+    const double ppu = scaleOf(context);
     const bool solid
         = !pen.linetype || dr::DashPattern(pen.linetype->pattern, pen.linetypeScale * ppu).solid();
     // The drawing's own lines, circles and arcs in a solid line: straight to the batch.
     const auto exact = [&](const auto& piece) {
         using Kind = std::decay_t<decltype(piece)>;
-        if (seen && !dr::boxesMeet(dr::boundingBox(dr::Piece(piece)), *seen))
+        if (seen && !dr::boxesMeet(cullBox(piece), *seen))
             return;
         if (context.top && solid && !std::is_same_v<Kind, dr::PointEntity>)
             m_batch(piece);
         else
             strokePiece(piece, pen, context);
     };
-    const QColor colour = QColor::fromRgba(pen.colour);
     const bool single = (dr::shapeAs<dr::Line>(entity.shape) != nullptr)
         || (dr::shapeAs<dr::Circle>(entity.shape) != nullptr)
         || (dr::shapeAs<dr::Arc>(entity.shape) != nullptr)
@@ -387,12 +430,28 @@ void EntityPainter::paintShape(const dr::Entity& entity, const Pen& pen, const L
                 dr::Line> || std::is_same_v<Kind, dr::Circle> || std::is_same_v<Kind, dr::Arc> || std::is_same_v<Kind, dr::PointEntity>) {
             exact(shape);
         } else if constexpr (std::is_same_v<Kind, dr::Polyline>) {
+            const int count = dr::segmentCount(shape);
+            // Segments a pixel wide or wider are filled, solid; the rest are their centre line.
+            std::vector<bool> wide;
+            if (hasWidth(shape))
+                wide = paintWide(shape, pen, context, seen);
+            const auto narrow = [&](int i) { return wide.empty() || !wide[std::size_t(i)]; };
             if (context.top && solid) {
-                for (int i = 0; i < dr::segmentCount(shape); ++i)
-                    std::visit(exact, dr::segment(shape, i));
+                for (int i = 0; i < count; ++i) {
+                    if (narrow(i))
+                        std::visit(exact, dr::segment(shape, i));
+                }
             } else if (!seen
                 || dr::boxesMeet(dr::boundingBox(entity.shape).value_or(QRectF()), *seen)) {
-                stroke(polylinePath(shape, context), pen, context);
+                // Each run of narrow segments as one path, its dashes running on.
+                for (int first = 0; first < count;) {
+                    int end = first;
+                    while (end < count && narrow(end))
+                        ++end;
+                    if (end > first)
+                        stroke(polylinePath(shape, context, first, end), pen, context);
+                    first = end + 1;
+                }
             }
         } else if constexpr (std::is_same_v<Kind, dr::Ellipse>) {
             stroke(ellipsePath(shape, context), pen, context);
@@ -402,13 +461,21 @@ void EntityPainter::paintShape(const dr::Entity& entity, const Pen& pen, const L
                 shape.controlPoints.empty() ? shape.fitPoints : shape.controlPoints)
                 polygon.push_back(p.plan());
             stroke(dr::splinePath(shape, splineSegments(polygon, ppu)), pen, context);
-        } else if constexpr (std::is_same_v<Kind, dr::Text>) {
-            TextPainter::paintText(
-                m_painter, context.toScreen, shape, m_drawing.textStyle(shape.style), colour);
-        } else if constexpr (std::is_same_v<Kind, dr::MText>) {
-            TextPainter::paintMText(m_painter, context.toScreen, shape,
-                m_drawing.textStyle(shape.style), colour,
-                [&](const dr::Colour& c) { return QColor::fromRgba(colourOf(c, layer, context)); });
+        } else if constexpr (std::is_same_v<Kind, dr::Text> || std::is_same_v<Kind, dr::MText>) {
+            const dr::TextStyle* style = m_drawing.textStyle(shape.style);
+            if (TextPainter::heightOf(shape, style) * ppu < TextPainter::kTinyPixels) {
+                if (const std::optional<QLineF> line = TextPainter::midline(shape, style))
+                    m_batch.screenLine(
+                        context.toScreen.map(line->p1()), context.toScreen.map(line->p2()));
+            } else if constexpr (std::is_same_v<Kind, dr::Text>) {
+                TextPainter::paintText(
+                    m_painter, context.toScreen, shape, style, QColor::fromRgba(pen.colour));
+            } else {
+                TextPainter::paintMText(m_painter, context.toScreen, shape, style,
+                    QColor::fromRgba(pen.colour), [&](const dr::Colour& c) {
+                        return QColor::fromRgba(colourOf(c, layer, context));
+                    });
+            }
         } else if constexpr (std::is_same_v<Kind, dr::Insert>) {
             if (context.depth >= dr::kDeepestBlockNesting)
                 return;
@@ -483,8 +550,7 @@ void EntityPainter::paintShape(const dr::Entity& entity, const Pen& pen, const L
                 = context.toScreen.map(shape.base.plan() + shape.direction.plan()) - base;
             const double from
                 = std::is_same_v<Kind, dr::Ray> ? 0.0 : -std::numeric_limits<double>::infinity();
-            if (const std::optional<QLineF> line = clipped(base, along, from, m_area))
-                strokeScreen({ line->p1(), line->p2() }, pen, ppu);
+            strokeEndless(base, along, from, pen, ppu);
         } else if constexpr (std::is_same_v<Kind, dr::Image>) {
             const QPointF o = shape.position.plan();
             const QPointF u = shape.u.plan() * double(shape.width);
@@ -497,7 +563,7 @@ void EntityPainter::paintShape(const dr::Entity& entity, const Pen& pen, const L
                 QFont font = m_painter->font();
                 font.setPixelSize(int(std::clamp(frame.height() / 8.0, 8.0, 14.0)));
                 m_painter->setFont(font);
-                m_painter->setPen(colour);
+                m_painter->setPen(QColor::fromRgba(pen.colour));
                 m_painter->drawText(frame.adjusted(4, 4, -4, -4), Qt::AlignLeft | Qt::AlignBottom,
                     QFileInfo(shape.file).fileName());
                 m_painter->restore();
@@ -543,10 +609,10 @@ void EntityPainter::paintInsert(
                 const QRectF onScreen = copy.toScreen.mapRect(*box);
                 if (!dr::boxesMeet(onScreen, m_area))
                     continue;
-                // A copy smaller than a pixel is a dot.
-                if (onScreen.width() < 1.0 && onScreen.height() < 1.0) {
+                // A copy of a few pixels is its box.
+                if (onScreen.width() < PieceBatch::kTiny && onScreen.height() < PieceBatch::kTiny) {
                     m_batch.setPen(inner.colour, 1);
-                    m_batch.dot(onScreen.center());
+                    m_batch.screenBox(onScreen);
                     continue;
                 }
             }
@@ -633,6 +699,12 @@ void EntityPainter::paintHatch(const dr::Hatch& hatch, const Pen& pen, const Con
     area.setFillRule(Qt::OddEvenFill); // holes and islands by turns
     for (const dr::HatchLoop& loop : hatch.loops)
         area.addPath(loopPath(loop, context));
+    // A hatch of a few pixels is the box it fills.
+    const QRectF box = area.boundingRect();
+    if (!area.isEmpty() && box.width() < PieceBatch::kTiny && box.height() < PieceBatch::kTiny) {
+        m_batch.screenBox(box);
+        return;
+    }
     if (hatch.solid) {
         fill(area, pen, context);
         return;
@@ -643,45 +715,44 @@ void EntityPainter::paintHatch(const dr::Hatch& hatch, const Pen& pen, const Con
         return;
     }
     // No pattern lines are known: the boundary, and parallel lines at the pattern's angle
-    // spaced by its scale (3.175 units at scale 1, as the common line patterns are).
+    // spaced by its scale (3.175 units at scale 1, as the common line patterns are), laid
+    // from the hatch's own box.
     for (const QPolygonF& polygon : area.toSubpathPolygons())
         strokeScreen(std::vector<QPointF>(polygon.begin(), polygon.end()), pen, ppu);
     const double spacing = 3.175 * std::fabs(hatch.scale) * ppu;
-    const QRectF box = area.boundingRect().intersected(m_area);
-    if (!(spacing >= 3.0) || box.isEmpty())
+    if (!(spacing >= 3.0) || !dr::boxesMeet(box, m_area))
         return;
     const QPointF along(
         std::cos(hatch.angle), -std::sin(hatch.angle)); // the screen's Y points down
     const QPointF across(-along.y(), along.x());
     const QPointF centre = box.center();
     const double reach = std::hypot(box.width(), box.height()) / 2.0;
-    QList<QLineF> lines;
-    for (double offset = -reach; offset <= reach; offset += spacing)
-        lines.append(QLineF(
-            centre + across * offset - along * reach, centre + across * offset + along * reach));
-    m_painter->save();
-    m_painter->setClipPath(area, Qt::IntersectClip);
-    m_painter->setPen(m_batch.pen());
-    m_painter->drawLines(lines);
-    m_painter->restore();
+    // Only the lines that cross the view.
+    const auto [low, high] = spread(inView(box), centre, across);
+    std::vector<QLineF> lines;
+    for (double k = std::ceil(std::max(low, -reach) / spacing);
+         k * spacing <= std::min(high, reach); ++k) {
+        const QPointF through = centre + across * (k * spacing);
+        lines.emplace_back(through - along * reach, through + along * reach);
+    }
+    paintClipped(lines, area, pen.colour);
 }
 
 void EntityPainter::paintPatternLines(
     const dr::Hatch& hatch, const QPainterPath& area, const Context& context)
 {
-    const QRectF shown = area.boundingRect().intersected(m_area);
+    const QRectF whole = area.boundingRect();
+    const QRectF shown = inView(whole);
     if (shown.isEmpty())
         return;
-    // The hatch's box in drawing units, where the families' lines are laid.
-    const QRectF box = context.toScreen.inverted().mapRect(shown);
-    const QPointF corners[]
-        = { box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight() };
+    // The hatch's box in drawing units, where the families' lines are laid: each line from
+    // end to end of the whole box, so that its pixels do not hang on the view; only the
+    // lines through the part in view.
+    const QTransform toDrawing = context.toScreen.inverted();
+    const QRectF box = toDrawing.mapRect(whole);
+    const QRectF seen = toDrawing.mapRect(shown);
     const double ppu = pixelsPerUnit(context.toScreen);
-    m_painter->save();
-    m_painter->setClipPath(area, Qt::IntersectClip);
-    const QPen linePen = m_batch.pen();
-    std::vector<QLineF> dashes;
-    QList<QLineF> lines;
+    std::vector<QLineF> lines;
     for (const dr::HatchPatternLine& family : hatch.patternLines) {
         const QPointF along(std::cos(family.angle), std::sin(family.angle));
         const QPointF normal(-along.y(), along.x());
@@ -689,16 +760,8 @@ void EntityPainter::paintPatternLines(
         // Lines closer than two pixels would only fill the area.
         if (!(std::fabs(gap) * ppu >= 2.0))
             continue;
-        double low = std::numeric_limits<double>::infinity(), high = -low;
-        double first = low, last = -low;
-        for (const QPointF& c : corners) {
-            const double across = QPointF::dotProduct(c - family.base, normal) / gap;
-            low = std::min(low, across);
-            high = std::max(high, across);
-            const double at = QPointF::dotProduct(c - family.base, along);
-            first = std::min(first, at);
-            last = std::max(last, at);
-        }
+        const auto [low, high] = spread(seen, family.base, normal / gap);
+        const auto [first, last] = spread(box, family.base, along);
         const dr::DashPattern pattern(family.dashes, ppu);
         for (double k = std::ceil(low); k <= high; k += 1.0) {
             // Line k runs through base + k * offset; its dashes start there.
@@ -709,17 +772,39 @@ void EntityPainter::paintPatternLines(
             const QPointF from = context.toScreen.map(origin + along * (start - shift));
             const QPointF to = context.toScreen.map(origin + along * (last - shift));
             if (family.dashes.empty() || pattern.solid()) {
-                lines.append(QLineF(from, to));
+                lines.emplace_back(from, to);
                 continue;
             }
-            dashes.clear();
-            pattern.lay({ from, to }, dashes);
-            for (const QLineF& dash : dashes)
-                lines.append(dash);
+            pattern.lay({ from, to }, lines);
         }
     }
-    m_painter->setPen(linePen);
-    m_painter->drawLines(lines);
+    paintClipped(lines, area, m_batch.pen().color().rgba());
+}
+
+// The part of a box in pixels that the view's pixels touch: the area counts pixels by
+// their corners, the pixels of the last row and column reach one further, and a line's
+// caps half a pixel beyond.
+QRectF EntityPainter::inView(const QRectF& box) const
+{
+    return box.intersected(m_area.adjusted(-2, -2, 2, 2));
+}
+
+// The lines, one pixel wide, within the area: set in a layer as PixelLines sets them,
+// then laid over the picture through the area.
+void EntityPainter::paintClipped(
+    const std::vector<QLineF>& lines, const QPainterPath& area, QRgb colour)
+{
+    const QRect pixels = inView(area.boundingRect()).toAlignedRect();
+    if (lines.empty() || pixels.isEmpty())
+        return;
+    QImage layer(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    PixelLines ink(layer, qPremultiply(colour), -pixels.topLeft());
+    for (const QLineF& line : lines)
+        ink.draw(line);
+    m_painter->save();
+    m_painter->setClipPath(area, Qt::IntersectClip);
+    m_painter->drawImage(pixels.topLeft(), layer);
     m_painter->restore();
 }
 
@@ -753,14 +838,39 @@ void EntityPainter::strokeScreen(const std::vector<QPointF>& screen, const Pen& 
     }
 }
 
+// Pieces between points at whole steps from the base, each step a whole number of the
+// dash pattern's repeats: the pixels and the dashes are the same wherever the view lies.
+void EntityPainter::strokeEndless(
+    const QPointF& base, const QPointF& along, double from, const Pen& pen, double ppu)
+{
+    const double perStep = std::hypot(along.x(), along.y());
+    const auto range = crossing(base, along, from, m_area.adjusted(-2, -2, 2, 2));
+    if (!range || !(perStep > 0.0))
+        return;
+    double pixels = PixelLines::kLongestRun / 2.0;
+    if (pen.linetype) {
+        const dr::DashPattern pattern(pen.linetype->pattern, pen.linetypeScale * ppu);
+        if (!pattern.solid())
+            pixels = std::ceil(pixels / pattern.length()) * pattern.length();
+    }
+    const double step = pixels / perStep;
+    std::vector<QPointF> points;
+    for (double k = std::floor(range->first / step); k <= std::ceil(range->second / step); ++k)
+        points.push_back(base + along * std::max(from, k * step));
+    strokeScreen(points, pen, ppu);
+}
+
 void EntityPainter::strokePiece(const dr::Piece& piece, const Pen& pen, const Context& context)
 {
-    const double ppu = pixelsPerUnit(context.toScreen);
+    const double ppu = scaleOf(context);
     std::visit(
         [&](const auto& p) {
             using Kind = std::decay_t<decltype(p)>;
             if constexpr (std::is_same_v<Kind, dr::Line>) {
-                stroke({ p.start, p.end }, pen, context);
+                if (pen.linetype)
+                    stroke({ p.start, p.end }, pen, context);
+                else // most of a block: no path to lay dashes along
+                    m_batch.screenLine(context.toScreen.map(p.start), context.toScreen.map(p.end));
             } else if constexpr (std::is_same_v<Kind, dr::Circle>) {
                 if (!pen.linetype && keepsCircles(context.toScreen))
                     m_batch.screenCircle(context.toScreen.map(p.center), p.radius * ppu);
@@ -803,12 +913,47 @@ std::vector<QPointF> EntityPainter::ellipsePath(const dr::Ellipse& e, const Cont
         pixelsPerUnit(context.toScreen));
 }
 
+std::vector<bool> EntityPainter::paintWide(const dr::Polyline& polyline, const Pen& pen,
+    const Context& context, const std::optional<QRectF>& seen)
+{
+    const double ppu = scaleOf(context);
+    const int count = dr::segmentCount(polyline);
+    std::vector<bool> wide(std::size_t(count), false);
+    for (int i = 0; i < count; ++i)
+        wide[std::size_t(i)] = 2.0 * widestHalf(polyline, i) * ppu >= 1.0;
+    QPainterPath area;
+    area.setFillRule(Qt::WindingFill); // each part counter-clockwise: overlaps stay filled
+    const auto add = [&](const QPolygonF& part) {
+        if (!part.isEmpty() && (!seen || dr::boxesMeet(part.boundingRect(), *seen))) {
+            area.addPolygon(context.toScreen.map(part));
+            area.closeSubpath();
+        }
+    };
+    for (int i = 0; i < count; ++i) {
+        if (!wide[std::size_t(i)])
+            continue;
+        // Out of view, an arc's outline is not cut into chords at all.
+        const double reach = widestHalf(polyline, i);
+        if (!seen
+            || dr::boxesMeet(
+                dr::boundingBox(dr::segment(polyline, i)).adjusted(-reach, -reach, reach, reach),
+                *seen))
+            add(segmentOutline(polyline, i, ppu));
+        const int next = (i + 1) % count;
+        if (wide[std::size_t(next)])
+            add(jointWedge(polyline, i));
+    }
+    if (!area.isEmpty())
+        fill(area, pen, context);
+    return wide;
+}
+
 std::vector<QPointF> EntityPainter::polylinePath(
-    const dr::Polyline& polyline, const Context& context) const
+    const dr::Polyline& polyline, const Context& context, int first, int end) const
 {
     std::vector<QPointF> points;
-    const int count = dr::segmentCount(polyline);
-    for (int i = 0; i < count; ++i) {
+    const int count = end < 0 ? dr::segmentCount(polyline) : end;
+    for (int i = first; i < count; ++i) {
         const QPointF from = polyline.vertices[std::size_t(i)].point;
         const dr::Piece piece = dr::segment(polyline, i);
         if (const auto* arc = std::get_if<dr::Arc>(&piece)) {
@@ -848,13 +993,22 @@ std::optional<QRectF> EntityPainter::shapeBox(const dr::Shape& shape, int depth)
         return inner ? std::optional<QRectF>(dr::insertTransform(*insert, *block).mapRect(*inner))
                      : std::nullopt;
     }
-    if ((dr::shapeAs<dr::Text>(shape) != nullptr) || (dr::shapeAs<dr::MText>(shape) != nullptr)
-        || (dr::shapeAs<dr::Hatch>(shape) != nullptr)
-        || (dr::shapeAs<dr::Dimension>(shape) != nullptr)
+    if (const auto* text = dr::shapeAs<dr::Text>(shape))
+        return TextPainter::textBox(*text, m_drawing.textStyle(text->style));
+    if ((dr::shapeAs<dr::MText>(shape) != nullptr) || (dr::shapeAs<dr::Dimension>(shape) != nullptr)
         || (dr::shapeAs<dr::ConstructionLine>(shape) != nullptr)
         || (dr::shapeAs<dr::Ray>(shape) != nullptr))
         return std::nullopt; // unknown: the block is not culled
-    return dr::boundingBox(shape);
+    const std::optional<QRectF> box = dr::boundingBox(shape);
+    if (const auto* polyline = dr::shapeAs<dr::Polyline>(shape); box && polyline) {
+        // Its widths and the mitres of their joints reach beyond its centre line.
+        double half = 0.0;
+        for (int i = 0; i < dr::segmentCount(*polyline); ++i)
+            half = std::max(half, widestHalf(*polyline, i));
+        const double reach = half * kMitreLimit;
+        return box->adjusted(-reach, -reach, reach, reach);
+    }
+    return box;
 }
 
 std::optional<QRectF> EntityPainter::blockBox(const dr::Block& block, int depth)

@@ -37,7 +37,10 @@ struct DrawingLook {
 // What a full repaint keeps for the next while the drawing does not change: each of the
 // drawing's own objects' pens in drawing order (a repaint then reads no names), and the
 // objects whose pieces in the index do not cover all they draw (texts, inserts, fills,
-// splines through fit points), which a repaint of part of the view looks at besides.
+// splines through fit points, polylines with widths), which a repaint of part of the view looks at
+// besides.
+class EntityPainter;
+
 class RepaintCache {
 public:
     void clear()
@@ -45,8 +48,14 @@ public:
         m_valid = false;
         m_notCoveredAt.reset();
     }
+    // One of them and the box it draws within (none: unknown), in drawing units.
+    struct Loose {
+        zu::drafting::EntityId id;
+        std::optional<QRectF> box;
+    };
     // Walks the drawing for them only when no full repaint has found them.
-    const std::vector<zu::drafting::EntityId>& notCovered(const zu::drafting::Drawing& drawing);
+    const std::vector<Loose>& notCovered(
+        const zu::drafting::Drawing& drawing, EntityPainter& boxes);
 
 private:
     friend class EntityPainter;
@@ -72,7 +81,7 @@ private:
     std::vector<Entry> m_entries;
     std::vector<Pattern> m_patterns;
     std::optional<std::uint64_t> m_notCoveredAt; // the change count it was found at
-    std::vector<zu::drafting::EntityId> m_notCovered;
+    std::vector<Loose> m_notCovered;
 };
 
 class EntityPainter {
@@ -86,12 +95,22 @@ public:
     EntityPainter(QPainter* painter, const ViewTransform& view, const QRectF& area,
         const zu::drafting::Drawing& drawing, const DrawingLook& look);
 
+    // Pixels beyond its geometry that an object's picture may reach: half the widest pen,
+    // a point's figure, and a pixel's rounding.
+    static double reachBeyond(const DrawingLook& look, double viewHeight, double pixelsPerUnit);
+
     // One of the drawing's own objects; `seen` the drawing area in view, none to draw all.
     void paint(const zu::drafting::Entity& entity, const std::optional<QRectF>& seen);
     // All of them, with the pens the cache keeps (it is filled when it has none).
     void paintAll(const std::optional<QRectF>& seen, RepaintCache& cache);
     // Draws what is gathered.
     void finish();
+
+    // The box a drawing's own object draws within, in drawing units; none where unknown.
+    std::optional<QRectF> boxOf(const zu::drafting::Shape& shape) { return shapeBox(shape, 0); }
+
+    // Whether every object was drawn as itself: none as its box for want of block copies.
+    bool drewAll() const { return m_copiesLeft > 0; }
 
     // The pen the batch uses next, for tests that draw single pieces.
     PieceBatch& batch() { return m_batch; }
@@ -121,9 +140,14 @@ private:
         double linetypeScale;
     };
 
-    // The pen of the last of the drawing's own objects, and what it was made of.
+    // The pen of the last object drawn, and what it was made of: its own looks and what
+    // the insert that places it hands on.
     struct PenMemo {
         bool valid = false;
+        bool top = true;
+        QRgb byBlockColour = 0;
+        const zu::drafting::Linetype* byBlockLinetype = nullptr;
+        int byBlockLineweight = 0;
         const LayerLook* layer = nullptr;
         zu::drafting::Colour colour;
         int lineweight = 0;
@@ -133,6 +157,7 @@ private:
         int width = 1;
     };
 
+    double scaleOf(const Context& context) const;
     const LayerLook& layerLook(const QString& name);
     const zu::drafting::Linetype* linetypeNamed(const QString& name) const;
     QRgb colourOf(
@@ -151,19 +176,28 @@ private:
     void paintHatch(const zu::drafting::Hatch& hatch, const Pen& pen, const Context& context);
     void paintPatternLines(
         const zu::drafting::Hatch& hatch, const QPainterPath& area, const Context& context);
+    QRectF inView(const QRectF& box) const;
+    void paintClipped(const std::vector<QLineF>& lines, const QPainterPath& area, QRgb colour);
     void fill(const QPainterPath& path, const Pen& pen, const Context& context);
 
     // A path in drawing units, drawn in the pen's dash pattern.
     void stroke(const std::vector<QPointF>& path, const Pen& pen, const Context& context);
     // The same in pixels, at `pixelsPerUnit` for the pattern's size.
     void strokeScreen(const std::vector<QPointF>& path, const Pen& pen, double pixelsPerUnit);
+    // An endless line in pixels, from `from` steps along `along` on.
+    void strokeEndless(
+        const QPointF& base, const QPointF& along, double from, const Pen& pen, double ppu);
     void strokePiece(const zu::drafting::Piece& piece, const Pen& pen, const Context& context);
     std::vector<QPointF> arcPath(const QPointF& centre, double radius, double start, double sweep,
         const Context& context) const;
     std::vector<QPointF> ellipsePath(
         const zu::drafting::Ellipse& ellipse, const Context& context) const;
-    std::vector<QPointF> polylinePath(
-        const zu::drafting::Polyline& polyline, const Context& context) const;
+    // The segments from `first` up to `end` (none: the last), as one path.
+    std::vector<QPointF> polylinePath(const zu::drafting::Polyline& polyline,
+        const Context& context, int first = 0, int end = -1) const;
+    // Fills the segments that span a pixel or more across, and says which they are.
+    std::vector<bool> paintWide(const zu::drafting::Polyline& polyline, const Pen& pen,
+        const Context& context, const std::optional<QRectF>& seen);
     QPainterPath loopPath(const zu::drafting::HatchLoop& loop, const Context& context) const;
 
     // The box of a block's objects in its own units, once per block.
@@ -171,7 +205,7 @@ private:
     std::optional<QRectF> shapeBox(const zu::drafting::Shape& shape, int depth);
 
     QPainter* m_painter;
-    const ViewTransform& m_view;
+    double m_scale; // the view's
     QRectF m_area;
     const zu::drafting::Drawing& m_drawing;
     DrawingLook m_look;

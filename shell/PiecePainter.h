@@ -9,6 +9,7 @@
 #include <QLineF>
 #include <QList>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygonF>
 
 #include <algorithm>
@@ -17,7 +18,9 @@
 #include <optional>
 #include <vector>
 
-// Draws one piece of the drawing in screen pixels.
+// Draws one piece of the drawing in screen pixels; curves as their chords, each line
+// straight into the painter's image where it can (PixelLines), so that a piece drawn
+// alone shows the pixels a batch of it shows.
 struct PiecePainter {
     QPainter* painter;
     const ViewTransform& view;
@@ -25,22 +28,18 @@ struct PiecePainter {
 
     void operator()(const zu::drafting::Line& line) const
     {
-        painter->drawLine(view.toScreen(line.start, area), view.toScreen(line.end, area));
+        PixelLines::paint(
+            *painter, { QLineF(view.toScreen(line.start, area), view.toScreen(line.end, area)) });
     }
     void operator()(const zu::drafting::Circle& circle) const
     {
-        const double radius = circle.radius * view.scale();
-        painter->drawEllipse(view.toScreen(circle.center, area), radius, radius);
+        chords(screenArc(
+            view.toScreen(circle.center, area), circle.radius * view.scale(), 0.0, 2.0 * M_PI));
     }
     void operator()(const zu::drafting::Arc& arc) const
     {
-        const double radius = arc.radius * view.scale();
-        const QPointF centre = view.toScreen(arc.center, area);
-        const QRectF box(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
-        // Qt counts sixteenths of a degree, counter-clockwise as the drawing shows it.
-        const auto sixteenths
-            = [](double radians) { return int(std::lround(radians * 180.0 / M_PI * 16.0)); };
-        painter->drawArc(box, sixteenths(arc.startAngle), sixteenths(zu::drafting::arcSweep(arc)));
+        chords(screenArc(view.toScreen(arc.center, area), arc.radius * view.scale(), arc.startAngle,
+            zu::drafting::arcSweep(arc)));
     }
     void operator()(const zu::drafting::PointEntity& point) const
     {
@@ -57,32 +56,42 @@ struct PiecePainter {
     }
 
 private:
+    void chords(const std::vector<QPointF>& screen) const
+    {
+        QList<QLineF> lines;
+        lines.reserve(qsizetype(screen.size()));
+        for (std::size_t i = 1; i < screen.size(); ++i)
+            lines.append(QLineF(screen[i - 1], screen[i]));
+        PixelLines::paint(*painter, lines);
+    }
     void polyline(const std::vector<QPointF>& path) const
     {
-        QPolygonF screen;
-        screen.reserve(qsizetype(path.size()));
+        std::vector<QPointF> screen;
+        screen.reserve(path.size());
         for (const QPointF& p : path)
-            screen.append(view.toScreen(p, area));
-        painter->drawPolyline(screen);
+            screen.push_back(view.toScreen(p, area));
+        chords(screen);
     }
 };
 
 // Draws the pieces of a full repaint in few painter calls: the lines of each pen in one
 // array, and what spans only a few pixels as the pixels it covers, set in a layer of the
 // area's size drawn over the rest at the end, so that a dense drawing keeps its look at a
-// fraction of the cost. A piece smaller than a pixel is a dot. Circles and arcs larger
-// than that are drawn one by one, as PiecePainter draws them; elliptic arcs and splines
-// as their chords. The pen is the painter's (its colour and style),
-// one pixel wide, until setPen() chooses another; where the painter's image can take
-// them, lines one pixel wide go straight into its pixels.
+// fraction of the cost. A piece smaller than a pixel is a dot; a circle or an arc whose
+// box spans fewer than kTiny pixels is that box's outline. Curves are drawn as their
+// chords. The pen is the painter's (its colour and style), one pixel wide, until setPen()
+// chooses another; where the painter's image can take them, lines one pixel wide go
+// straight into its pixels (within the painter's clip), and wider ones are filled as the
+// quads their square caps make, so that every pixel follows from the piece alone.
 class PieceBatch {
 public:
     // Lines shorter than this along both axes are set pixel by pixel.
     static constexpr double kShortLine = 4.0;
+    // A curve whose box spans fewer pixels along both axes is drawn as the box.
+    static constexpr double kTiny = 3.0;
 
     PieceBatch(QPainter* painter, const ViewTransform& view, const QRectF& area)
         : m_painter(painter)
-        , m_view(view)
         , m_area(area)
         , m_origin(view.origin())
         , m_scale(view.scale())
@@ -92,6 +101,7 @@ public:
             const QTransform shift = painter->deviceTransform();
             m_image = static_cast<QImage*>(painter->device());
             m_imageOffset = QPoint(int(shift.dx()), int(shift.dy()));
+            m_clip = PixelLines::paintable(*painter);
         }
         setPen(painter->pen().color().rgba(), 1);
     }
@@ -114,7 +124,7 @@ public:
             m_groups.push_back(Group { colour, width, qPremultiply(colour), {}, {} });
             it = m_groups.end() - 1;
             if (m_image && width == 1 && qAlpha(colour) == 255)
-                it->pixels.emplace(*m_image, it->premultiplied, m_imageOffset);
+                it->pixels.emplace(*m_image, it->premultiplied, m_imageOffset, m_clip);
         }
         m_current = &*it;
         m_lines = &it->lines;
@@ -123,6 +133,7 @@ public:
         m_premultiplied = it->premultiplied;
     }
     QPen pen() const { return penOf(*m_current); }
+    int width() const { return m_width; }
 
     void operator()(const zu::drafting::Line& line)
     {
@@ -134,12 +145,18 @@ public:
     }
     void operator()(const zu::drafting::Arc& arc)
     {
-        if (arc.radius * m_scale < 0.5) {
+        const double radius = arc.radius * m_scale;
+        if (radius < 0.5) {
             dot(screen(arc.center));
             return;
         }
-        usePen();
-        PiecePainter { m_painter, m_view, m_area }(arc);
+        // Its box lies within its circle's: only a small circle's arc is measured.
+        if (2.0 * radius < kTiny) {
+            const QRectF box = zu::drafting::boundingBox(zu::drafting::Piece(arc));
+            screenBox(QRectF(screen(box.topLeft()), screen(box.bottomRight())));
+            return;
+        }
+        chords(screenArc(screen(arc.center), radius, arc.startAngle, zu::drafting::arcSweep(arc)));
     }
     void operator()(const zu::drafting::PointEntity& point) { dot(screen(point.position)); }
     void operator()(const zu::drafting::EllipticArc& arc)
@@ -175,8 +192,37 @@ public:
             dot(centre);
             return;
         }
-        usePen();
-        m_painter->drawEllipse(centre, radius, radius);
+        if (2.0 * radius < kTiny) {
+            screenBox(QRectF(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)));
+            return;
+        }
+        chords(screenArc(centre, radius, 0.0, 2.0 * M_PI));
+    }
+    // The outline of a box in pixels; a box under a pixel is its dot.
+    void screenBox(const QRectF& box)
+    {
+        const QRectF b = box.normalized();
+        if (b.width() < 1.0 && b.height() < 1.0) {
+            dot(b.center());
+            return;
+        }
+        screenLine(b.topLeft(), b.topRight());
+        screenLine(b.topRight(), b.bottomRight());
+        screenLine(b.bottomRight(), b.bottomLeft());
+        screenLine(b.bottomLeft(), b.topLeft());
+    }
+    // The chords between points in pixels, each drawn whole however short, as
+    // PiecePainter draws them.
+    void chords(const std::vector<QPointF>& points)
+    {
+        if (points.size() == 1)
+            dot(points.front());
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            if (m_pixels && m_width == 1)
+                m_pixels->draw(QLineF(points[i - 1], points[i]));
+            else
+                m_lines->append(QLineF(points[i - 1], points[i]));
+        }
     }
     // Sets the pixel whose square holds `at`, as aliased painting does; pixels outside the
     // area are not drawn anyway.
@@ -190,26 +236,41 @@ public:
             m_dots = QImage(int(m_area.width()) + 1, int(m_area.height()) + 1,
                 QImage::Format_ARGB32_Premultiplied);
             m_dots.fill(Qt::transparent);
+            m_dotBits = m_dots.bits(); // once: each scanLine() asks whether to detach
         }
-        const double x = at.x() - m_area.left();
-        const double y = at.y() - m_area.top();
+        // A rounding error short of a pixel's edge is on it (PixelLines).
+        constexpr double kNoise = 1e-9;
+        const double x = at.x() - m_area.left() + kNoise;
+        const double y = at.y() - m_area.top() + kNoise;
         if (!(x >= 0.0 && y >= 0.0 && x < m_dots.width() && y < m_dots.height()))
             return;
         // Not negative here, so the casts round down.
-        reinterpret_cast<QRgb*>(m_dots.scanLine(int(y)))[int(x)] = m_premultiplied;
+        reinterpret_cast<QRgb*>(m_dotBits + qsizetype(int(y)) * m_dots.bytesPerLine())[int(x)]
+            = m_premultiplied;
     }
 
     // Draws what is gathered; the batch is empty after it.
     void flush()
     {
+        // In an order of their own, not the order the pens came in: a repaint of part of
+        // the view meets them in another.
+        std::vector<Group*> groups;
         for (Group& group : m_groups) {
-            if (group.lines.isEmpty())
-                continue;
-            m_painter->setPen(penOf(group));
-            m_painter->drawLines(group.lines);
-            group.lines.clear();
+            if (!group.lines.isEmpty())
+                groups.push_back(&group);
         }
-        m_painterPen = nullptr;
+        std::sort(groups.begin(), groups.end(), [](const Group* a, const Group* b) {
+            return a->width != b->width ? a->width < b->width : a->colour < b->colour;
+        });
+        for (Group* group : groups) {
+            if (group->width > 1 && m_style == Qt::SolidLine)
+                fillWide(*group);
+            else {
+                m_painter->setPen(penOf(*group));
+                m_painter->drawLines(group->lines);
+            }
+            group->lines.clear();
+        }
         if (!m_dots.isNull()) {
             m_painter->drawImage(m_area.topLeft(), m_dots);
             m_dots = QImage();
@@ -228,10 +289,29 @@ private:
     // The chords between a curve's points, or its one point.
     void screenPath(const std::vector<QPointF>& path)
     {
-        if (path.size() == 1)
-            dot(screen(path.front()));
-        for (std::size_t i = 1; i < path.size(); ++i)
-            screenLine(screen(path[i - 1]), screen(path[i]));
+        std::vector<QPointF> points;
+        points.reserve(path.size());
+        for (const QPointF& p : path)
+            points.push_back(screen(p));
+        chords(points);
+    }
+    // Wide lines as the quads a square-capped pen covers, filled: a fill's pixels follow
+    // from its outline alone, where a wide pen's are cut where the image ends.
+    void fillWide(const Group& group)
+    {
+        QPainterPath quads;
+        quads.setFillRule(Qt::WindingFill);
+        const double half = group.width / 2.0;
+        for (const QLineF& line : group.lines) {
+            const double length = line.length();
+            const QPointF along
+                = length > 0.0 ? (line.p2() - line.p1()) / length * half : QPointF(half, 0.0);
+            const QPointF across(-along.y(), along.x());
+            quads.addPolygon(QPolygonF({ line.p1() - along + across, line.p2() + along + across,
+                line.p2() + along - across, line.p1() - along - across }));
+            quads.closeSubpath();
+        }
+        m_painter->fillPath(quads, QColor::fromRgba(group.colour));
     }
     // In the painter's style (a selection's dashes), as the batch found it.
     QPen penOf(const Group& group) const
@@ -244,17 +324,7 @@ private:
         return QPointF(m_area.left() + (point.x() - m_origin.x()) * m_scale,
             m_area.bottom() - (point.y() - m_origin.y()) * m_scale);
     }
-    // The painter takes the current pen for what is drawn at once.
-    void usePen()
-    {
-        if (m_painterPen == m_current)
-            return;
-        m_painter->setPen(pen());
-        m_painterPen = m_current;
-    }
-
     QPainter* m_painter;
-    const ViewTransform& m_view;
     QRectF m_area;
     QPointF m_origin;
     double m_scale;
@@ -266,8 +336,9 @@ private:
     PixelLines* m_pixels = nullptr;
     int m_width = 1;
     QRgb m_premultiplied = 0;
-    const Group* m_painterPen = nullptr;
     QImage* m_image = nullptr; // the painter's, where lines may go straight into it
     QPoint m_imageOffset;
+    QRect m_clip; // of the painter, in the image's pixels
     QImage m_dots; // none until a dot is set
+    uchar* m_dotBits = nullptr;
 };

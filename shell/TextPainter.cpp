@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace dr = zu::drafting;
@@ -31,17 +33,42 @@ struct Measured {
     QFont font;
     double capHeight; // font pixels
     double descent;
+    double ascent;
+    double average; // a letter's advance, on the average
+    double widest; // the widest letter's
 };
 
-Measured measured(const QString& family, bool bold = false, bool italic = false)
+// Measuring a font costs more than drawing a short text: each family is measured once,
+// and kept where it stays (a map's nodes do not move).
+const Measured& measured(const QString& family, bool bold = false, bool italic = false)
 {
-    QFont font = TextPainter::fontOf(family);
-    font.setPixelSize(kReferencePixels);
-    font.setBold(bold);
-    font.setItalic(italic);
-    const QFontMetricsF metrics(font);
-    const double cap = metrics.capHeight() > 0.0 ? metrics.capHeight() : metrics.ascent() * 0.7;
-    return { font, cap, metrics.descent() };
+    // Most texts of a drawing share a font: the last one is at hand.
+    static const QString* lastFamily = nullptr;
+    static int lastFlags = -1;
+    static const Measured* last = nullptr;
+    const int flags = (bold ? 1 : 0) | (italic ? 2 : 0);
+    if (last && flags == lastFlags && family == *lastFamily)
+        return *last;
+    static std::map<std::pair<QString, int>, Measured> known;
+    auto it = known.find({ family, flags });
+    if (it == known.end()) {
+        QFont font = TextPainter::fontOf(family);
+        font.setPixelSize(kReferencePixels);
+        font.setBold(bold);
+        font.setItalic(italic);
+        const QFontMetricsF metrics(font);
+        const double cap = metrics.capHeight() > 0.0 ? metrics.capHeight() : metrics.ascent() * 0.7;
+        it = known
+                 .emplace(std::make_pair(family, flags),
+                     Measured { font, cap, metrics.descent(), metrics.ascent(),
+                         metrics.averageCharWidth(),
+                         std::max(metrics.maxWidth(), metrics.averageCharWidth()) })
+                 .first;
+    }
+    lastFamily = &it->first.first;
+    lastFlags = flags;
+    last = &it->second;
+    return it->second;
 }
 
 QString styleFont(const dr::TextStyle* style)
@@ -72,30 +99,32 @@ QFont TextPainter::fontOf(const QString& name)
     return sans;
 }
 
-void TextPainter::paintText(QPainter* painter, const QTransform& toScreen, const dr::Text& text,
-    const dr::TextStyle* style, const QColor& colour)
+namespace {
+
+// Where a text's letters go: font pixels (y down, the baseline at `baseline`, the first
+// letter at `x`) to drawing units, for an advance of `advance` font pixels.
+struct Placement {
+    QTransform local;
+    double x = 0.0;
+    double baseline = 0.0;
+};
+
+Placement placementOf(const dr::Text& text, double height, const Measured& m, double advance)
 {
-    const double height = text.height > 0.0 ? text.height : style ? style->lastHeight : 0.0;
-    if (!(height * pixelsPerUnit(toScreen) >= kSmallestPixels) || text.text.isEmpty())
-        return;
-    const QString shown = dr::expandSpecialCharacters(text.text);
-    const Measured m = measured(styleFont(style));
-    const double advance = QFontMetricsF(m.font).horizontalAdvance(shown);
     const double widthFactor = text.widthFactor > 0.0 ? text.widthFactor : 1.0;
     double unitsPerPixel = height / m.capHeight;
     double xScale = unitsPerPixel * widthFactor;
     double rotation = text.rotation;
     const bool plain = text.horizontalAlignment == 0 && text.verticalAlignment == 0;
     QPointF anchor = plain ? text.position : text.alignPoint;
-    double x = 0.0;
-    double baseline = 0.0; // font pixels, down
+    Placement p;
     switch (text.horizontalAlignment) {
     case 1:
     case 4:
-        x = -advance / 2.0;
+        p.x = -advance / 2.0;
         break;
     case 2:
-        x = -advance;
+        p.x = -advance;
         break;
     case 3: // aligned and fit: from the insertion point to the alignment point
     case 5: {
@@ -113,24 +142,118 @@ void TextPainter::paintText(QPainter* painter, const QTransform& toScreen, const
         break;
     }
     if (text.horizontalAlignment == 4)
-        baseline = m.capHeight / 2.0;
+        p.baseline = m.capHeight / 2.0;
     else if (text.verticalAlignment == 1)
-        baseline = -m.descent;
+        p.baseline = -m.descent;
     else if (text.verticalAlignment == 2)
-        baseline = m.capHeight / 2.0;
+        p.baseline = m.capHeight / 2.0;
     else if (text.verticalAlignment == 3)
-        baseline = m.capHeight;
-    QTransform local;
-    local.translate(anchor.x(), anchor.y());
-    local.rotateRadians(rotation);
-    local.shear(std::tan(text.oblique), 0.0);
-    local.scale(xScale * ((text.generation & 2) ? -1.0 : 1.0),
+        p.baseline = m.capHeight;
+    p.local.translate(anchor.x(), anchor.y());
+    if (rotation != 0.0) // most texts: no sine and cosine to take
+        p.local.rotateRadians(rotation);
+    if (text.oblique != 0.0)
+        p.local.shear(std::tan(text.oblique), 0.0);
+    p.local.scale(xScale * ((text.generation & 2) ? -1.0 : 1.0),
         -unitsPerPixel * ((text.generation & 4) ? -1.0 : 1.0));
+    return p;
+}
+
+// Letters shown: each special character's code (%%c, %%d, %%p, %%nnn) stands for one.
+int lettersOf(const QString& text)
+{
+    return int(text.size()) - 2 * int(text.count(QLatin1String("%%")));
+}
+
+} // namespace
+
+double TextPainter::heightOf(const dr::Text& text, const dr::TextStyle* style)
+{
+    return text.height > 0.0 ? text.height : style ? style->lastHeight : 0.0;
+}
+
+double TextPainter::heightOf(const dr::MText& text, const dr::TextStyle* style)
+{
+    return text.height > 0.0 ? text.height : style ? style->lastHeight : 0.0;
+}
+
+std::optional<QRectF> TextPainter::textBox(const dr::Text& text, const dr::TextStyle* style)
+{
+    const double height = heightOf(text, style);
+    if (!(height > 0.0) || text.text.isEmpty())
+        return std::nullopt;
+    const Measured& m = measured(styleFont(style));
+    const double letters = double(text.text.size());
+    // Every letter as wide as the widest, on either side of the anchor; an aligned text
+    // as tall as a quarter of the average letters make it.
+    const bool aligned = text.horizontalAlignment == 3;
+    const double advance = letters * (aligned ? m.average / 4.0 : m.widest);
+    const Placement p = placementOf(text, height, m, advance);
+    const bool fitted = aligned || text.horizontalAlignment == 5;
+    const QRectF reach(QPointF(fitted ? 0.0 : -advance, -m.ascent - m.capHeight),
+        QPointF(advance, m.descent + m.capHeight));
+    return p.local.mapRect(reach);
+}
+
+std::optional<QLineF> TextPainter::midline(const dr::Text& text, const dr::TextStyle* style)
+{
+    const double height = heightOf(text, style);
+    if (!(height > 0.0) || text.text.isEmpty())
+        return std::nullopt;
+    const Measured& m = measured(styleFont(style));
+    const double advance = lettersOf(text.text) * m.average;
+    const Placement p = placementOf(text, height, m, advance);
+    const double middle = p.baseline - m.capHeight / 2.0;
+    return QLineF(p.local.map(QPointF(p.x, middle)), p.local.map(QPointF(p.x + advance, middle)));
+}
+
+std::optional<QLineF> TextPainter::midline(const dr::MText& text, const dr::TextStyle* style)
+{
+    const double height = heightOf(text, style);
+    if (!(height > 0.0) || text.text.isEmpty())
+        return std::nullopt;
+    const Measured& m = measured(styleFont(style));
+    // The codes count as letters: a paragraph text is seldom all codes.
+    const double length
+        = text.width > 0.0 ? text.width : lettersOf(text.text) * m.average / m.capHeight * height;
+    const int column = (std::clamp(text.attachment, 1, 9) - 1) % 3;
+    const double start = column == 0 ? 0.0 : column == 1 ? -length / 2.0 : -length;
+    const QPointF along(std::cos(text.rotation), std::sin(text.rotation));
+    const QPointF down(along.y(), -along.x());
+    const int row = (std::clamp(text.attachment, 1, 9) - 1) / 3;
+    const QPointF middle = text.position + down * (height * (1.0 - row) / 2.0);
+    return QLineF(middle + along * start, middle + along * (start + length));
+}
+
+void TextPainter::paintText(QPainter* painter, const QTransform& toScreen, const dr::Text& text,
+    const dr::TextStyle* style, const QColor& colour)
+{
+    const double height = heightOf(text, style);
+    if (!(height * pixelsPerUnit(toScreen) >= kSmallestPixels) || text.text.isEmpty())
+        return;
+    const QString shown = dr::expandSpecialCharacters(text.text);
+    const Measured& m = measured(styleFont(style));
+    const double advance = QFontMetricsF(m.font).horizontalAdvance(shown);
+    const Placement p = placementOf(text, height, m, advance);
+    const QTransform full = p.local * toScreen;
     painter->save();
-    painter->setTransform(local * toScreen);
-    painter->setFont(m.font);
     painter->setPen(colour);
-    painter->drawText(QPointF(x, baseline), shown);
+    // Upright, unstretched and unslanted, as most texts stand: the font at its size in
+    // whole pixels, without a transform, so that the painter draws the glyphs it keeps
+    // for that size instead of shaping each text's outlines anew.
+    const double pixels = full.m11() * kReferencePixels;
+    if (full.type() <= QTransform::TxScale && full.m11() > 0.0
+        && std::fabs(full.m11() - full.m22()) <= 1e-9 * full.m11() && pixels < 4096.0) {
+        QFont font = m.font;
+        font.setPixelSize(std::max(1, int(std::lround(pixels))));
+        painter->setTransform(QTransform());
+        painter->setFont(font);
+        painter->drawText(full.map(QPointF(p.x, p.baseline)), shown);
+    } else {
+        painter->setTransform(full);
+        painter->setFont(m.font);
+        painter->drawText(QPointF(p.x, p.baseline), shown);
+    }
     painter->restore();
 }
 
@@ -156,7 +279,7 @@ std::vector<Line> layOut(
     for (const dr::MTextRun& run : runs) {
         if (run.paragraph)
             lines.emplace_back();
-        const Measured m = measured(run.format.font.isEmpty() ? styleFamily : run.format.font,
+        const Measured& m = measured(run.format.font.isEmpty() ? styleFamily : run.format.font,
             run.format.bold, run.format.italic);
         const QFontMetricsF metrics(m.font);
         const double scale = run.format.height / m.capHeight * run.format.widthFactor;
@@ -189,7 +312,7 @@ void TextPainter::paintMText(QPainter* painter, const QTransform& toScreen, cons
     const dr::TextStyle* style, const QColor& colour,
     const std::function<QColor(const dr::Colour&)>& colourOf)
 {
-    const double height = text.height > 0.0 ? text.height : style ? style->lastHeight : 0.0;
+    const double height = heightOf(text, style);
     if (!(height * pixelsPerUnit(toScreen) >= kSmallestPixels) || text.text.isEmpty())
         return;
     const std::vector<dr::MTextRun> runs = dr::mtextRuns(text.text, height);

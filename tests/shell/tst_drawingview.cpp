@@ -15,6 +15,8 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
+#include <random>
 
 Q_DECLARE_METATYPE(GridSettings)
 
@@ -62,6 +64,8 @@ private slots:
     void trackingLinesAreDottedRaysOrLines();
     void theWheelZoomsAboutTheCursor();
     void theMiddleButtonAndTheArrowsPan();
+    void aPanShowsWhatAFullRepaintShows_data();
+    void aPanShowsWhatAFullRepaintShows();
 };
 
 void tst_DrawingView::theGridIsDrawnAsItsSettingsSay_data()
@@ -154,11 +158,10 @@ void tst_DrawingView::aBatchShowsWhatEachPieceAloneShows_data()
     QTest::addColumn<std::vector<dr::Piece>>("pieces");
     QTest::addColumn<QList<QPoint>>("lit"); // empty: as PiecePainter draws them
 
-    QTest::newRow("long lines, a circle and an arc")
-        << std::vector<dr::Piece> { dr::Line { { 0.5, 0.5 }, { 3.5, 3.2 } },
-               dr::Line { { 2, 0 }, { 2, 4 } }, dr::Circle { { 2, 2 }, 1.2 },
-               dr::Arc { { 2, 2 }, 0.8, 0.0, 2.0 } }
-        << QList<QPoint>();
+    QTest::newRow("long lines, a circle and an arc") << std::vector<dr::Piece> {
+        dr::Line { { 0.5, 0.5 }, { 3.5, 3.2 } }, dr::Line { { 2, 0 }, { 2, 4 } },
+        dr::Circle { { 2, 2 }, 1.2 }, dr::Arc { { 2, 2 }, 0.8, 0.0, 2.0 }
+    } << QList<QPoint>();
     // Pixel (x, y) holds the drawing points from (x / 10, (40 - y) / 10) a tenth right and down.
     QTest::newRow("a line shorter than a pixel is a dot")
         << std::vector<dr::Piece> { dr::Line { { 1.01, 2.99 }, { 1.03, 2.98 } } }
@@ -173,10 +176,9 @@ void tst_DrawingView::aBatchShowsWhatEachPieceAloneShows_data()
     QTest::newRow("a short line covers its pixels from end to end")
         << std::vector<dr::Piece> { dr::Line { { 1.0, 1.0 }, { 1.3, 1.1 } } }
         << QList<QPoint> { { 11, 29 }, { 12, 29 }, { 13, 29 }, { 10, 30 } };
-    QTest::newRow("at the edges, the pixels inside only")
-        << std::vector<dr::Piece> { dr::Line { { -0.1, 2.0 }, { 0.1, 2.0 } },
-               dr::Line { { 3.9, 0.0 }, { 4.2, 0.0 } } }
-        << QList<QPoint> { { 0, 20 }, { 1, 20 }, { 39, 40 }, { 40, 40 } };
+    QTest::newRow("at the edges, the pixels inside only") << std::vector<dr::Piece> {
+        dr::Line { { -0.1, 2.0 }, { 0.1, 2.0 } }, dr::Line { { 3.9, 0.0 }, { 4.2, 0.0 } }
+    } << QList<QPoint> { { 0, 20 }, { 1, 20 }, { 39, 40 }, { 40, 40 } };
 }
 
 void tst_DrawingView::aBatchShowsWhatEachPieceAloneShows()
@@ -312,20 +314,25 @@ void tst_DrawingView::theSettingsComeFromTheVariables()
 void tst_DrawingView::eachMarkerIsItsModesFigure_data()
 {
     QTest::addColumn<int>("mode");
-    QTest::addColumn<QPoint>("drawn");  // from the snap point
+    QTest::addColumn<QPoint>("drawn"); // from the snap point
     QTest::addColumn<QPoint>("clear");
 
     using dr = zu::drafting::SnapMode;
     // Half size 6: the figures reach 6 pixels to each side.
     QTest::newRow("endpoint: square corner") << int(dr::Endpoint) << QPoint(-6, -6) << QPoint(0, 0);
-    QTest::newRow("midpoint: triangle apex") << int(dr::Midpoint) << QPoint(0, -6) << QPoint(-6, -6);
-    QTest::newRow("center: circle, no corner") << int(dr::Center) << QPoint(-6, 0) << QPoint(-6, -6);
-    QTest::newRow("intersection: cross") << int(dr::Intersection) << QPoint(-3, -3) << QPoint(-6, 0);
+    QTest::newRow("midpoint: triangle apex")
+        << int(dr::Midpoint) << QPoint(0, -6) << QPoint(-6, -6);
+    QTest::newRow("center: circle, no corner")
+        << int(dr::Center) << QPoint(-6, 0) << QPoint(-6, -6);
+    QTest::newRow("intersection: cross")
+        << int(dr::Intersection) << QPoint(-3, -3) << QPoint(-6, 0);
     QTest::newRow("apparent: square and cross")
         << int(dr::ApparentIntersection) << QPoint(-3, 3) << QPoint(0, 4);
-    QTest::newRow("perpendicular: corner") << int(dr::Perpendicular) << QPoint(-6, 6) << QPoint(6, -6);
+    QTest::newRow("perpendicular: corner")
+        << int(dr::Perpendicular) << QPoint(-6, 6) << QPoint(6, -6);
     QTest::newRow("nearest: hourglass waist") << int(dr::Nearest) << QPoint(0, 0) << QPoint(-6, 0);
-    QTest::newRow("tangent: line over a circle") << int(dr::Tangent) << QPoint(4, -6) << QPoint(0, 0);
+    QTest::newRow("tangent: line over a circle")
+        << int(dr::Tangent) << QPoint(4, -6) << QPoint(0, 0);
 }
 
 void tst_DrawingView::eachMarkerIsItsModesFigure()
@@ -414,9 +421,9 @@ void tst_DrawingView::theTooltipSaysWhatTheAidFound_data()
     using zu::drafting::SnapMode;
     QTest::addColumn<QStringList>("settings"); // variable, value, ...
     QTest::addColumn<int>("mode");
-    QTest::addColumn<double>("degrees");  // the tracked direction; negative: none
+    QTest::addColumn<double>("degrees"); // the tracked direction; negative: none
     QTest::addColumn<double>("relative"); // the turn from the last segment; negative: none
-    QTest::addColumn<bool>("snapTip");    // AUTOSNAP 2
+    QTest::addColumn<bool>("snapTip"); // AUTOSNAP 2
     QTest::addColumn<QString>("text");
 
     const QStringList none;
@@ -431,9 +438,8 @@ void tst_DrawingView::theTooltipSaysWhatTheAidFound_data()
     QTest::newRow("architectural, 2 places")
         << QStringList { "LUNITS", "4", "AUPREC", "2" } << int(SnapMode::PolarTracking) << 22.5
         << -1.0 << false << "Polar: 3 1/2\" < 22.50";
-    QTest::newRow("relative to the last segment")
-        << none << int(SnapMode::PolarTracking) << 75.0 << 30.0 << false
-        << "Relative polar: 3.5000 < 30";
+    QTest::newRow("relative to the last segment") << none << int(SnapMode::PolarTracking) << 75.0
+                                                  << 30.0 << false << "Relative polar: 3.5000 < 30";
     QTest::newRow("tracking") << none << int(SnapMode::ObjectTracking) << 0.0 << -1.0 << false
                               << "Object snap tracking: 3.5000 < 0";
     QTest::newRow("object snap") << none << int(SnapMode::Tangent) << -1.0 << -1.0 << true
@@ -503,7 +509,7 @@ void tst_DrawingView::theTooltipIsStyledAsThePreviewShowsIt()
     QRectF field;
     {
         QPainter painter(&image);
-        AidOverlay::TooltipLayout layout{QRectF(image.rect())};
+        AidOverlay::TooltipLayout layout { QRectF(image.rect()) };
         box = AidOverlay::paintTooltip(&painter, "Endpoint", QPointF(10, 10), layout, style);
         field = AidOverlay::paintTooltip(&painter, "2.34", QPointF(10, 10), layout, style, true);
     }
@@ -560,7 +566,7 @@ void tst_DrawingView::pointerInputShowsTheChosenFormat_data()
 {
     QTest::addColumn<int>("format"); // DYNPIFORMAT
     QTest::addColumn<int>("coords"); // DYNPICOORDS
-    QTest::addColumn<bool>("base");  // a last point at (1, 1)
+    QTest::addColumn<bool>("base"); // a last point at (1, 1)
     QTest::addColumn<QString>("text");
 
     // The cursor at (4, 5): 3, 4 from the last point, 5 units at 53.13 degrees.
@@ -677,6 +683,203 @@ void tst_DrawingView::theMiddleButtonAndTheArrowsPan()
 
     QTest::keyClick(&view, Qt::Key_Right); // a tenth of the width further right
     QCOMPARE(view.transform().origin(), QPointF(-1 + 40.0 / 40.0, -1));
+}
+
+namespace {
+
+// Seeded objects of every kind that a pan meets at the view's edges: long and short lines
+// in several colours, circles, arcs, polylines with widths, turned texts, a hatch of lines
+// and a solid one,
+// points, a construction line and a ray, inserts of a block with a text; some with a heavy
+// lineweight and a dash pattern.
+std::vector<zu::drafting::Entity> objectsAcrossTheView()
+{
+    namespace dr = zu::drafting;
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> x(-10, 50), y(-10, 40), reach(-25, 25);
+    std::uniform_real_distribution<double> size(0.1, 6), turn(0, dr::kTwoPi);
+    std::uniform_int_distribution<int> colour(1, 7);
+    std::vector<dr::Entity> objects;
+    const auto add = [&](dr::Shape shape, int i) {
+        dr::EntityProperties looks;
+        looks.colour = dr::Colour::indexed(colour(random));
+        looks.lineweight = i % 5 == 0 ? 100 : dr::kLineweightByLayer;
+        looks.linetype = i % 7 == 0 ? QStringLiteral("DASHED") : QStringLiteral("ByLayer");
+        objects.push_back(dr::Entity { 0, std::move(shape), QStringLiteral("0"), looks });
+    };
+    for (int i = 0; i < 200; ++i) {
+        const QPointF from(x(random), y(random));
+        add(dr::Line { from, from + QPointF(reach(random), reach(random)) * (i % 3 ? 0.1 : 1) }, i);
+    }
+    for (int i = 0; i < 40; ++i) {
+        add(dr::Circle { { x(random), y(random) }, size(random) }, i);
+        add(dr::Arc { { x(random), y(random) }, size(random), turn(random), turn(random) }, i);
+        dr::PointEntity point;
+        point.position = QPointF(x(random), y(random));
+        add(point, i);
+    }
+    for (int i = 0; i < 20; ++i) {
+        dr::Text text;
+        text.text = QStringLiteral("Part %1 (rev. B)").arg(i);
+        text.position = QPointF(x(random), y(random));
+        text.height = size(random) / 2;
+        text.rotation = i % 2 ? turn(random) : 0.0;
+        add(text, i);
+    }
+    dr::Hatch lines;
+    lines.solid = false;
+    dr::HatchLoop loop;
+    loop.flags = 2;
+    loop.polyline.vertices
+        = { { { -3.3, 2.1 } }, { { 24.7, -4.2 } }, { { 33.9, 18.4 } }, { { 1.2, 27.5 }, 0.4 } };
+    lines.loops = { loop };
+    lines.patternLines = { dr::HatchPatternLine { 0.6, { 0.3, 0.1 }, { -0.5, 0.9 }, {} },
+        dr::HatchPatternLine { 2.1, { 0, 0 }, { 0.7, 1.3 }, { 0.8, -0.4 } } };
+    add(lines, 1);
+    dr::Hatch solid;
+    loop.polyline.vertices = { { { 20.3, 9.1 } }, { { 41.7, 12.2 } }, { { 35.1, 31.4 } } };
+    solid.loops = { loop };
+    add(solid, 2);
+    dr::ConstructionLine xline;
+    xline.base = { 3.3, 4.4 };
+    xline.direction = { 0.8, 0.6 };
+    add(xline, 3);
+    dr::Ray ray;
+    ray.base = { 12.1, 9.7 };
+    ray.direction = { -0.28, 0.96 };
+    add(ray, 7);
+    for (int i = 0; i < 30; ++i) {
+        dr::Insert mark;
+        mark.block = QStringLiteral("MARK");
+        mark.position = QPointF(x(random), y(random));
+        mark.rotation = turn(random);
+        mark.xScale = mark.yScale = size(random) / 2;
+        add(mark, i);
+    }
+    // Polylines with widths, tapered, with arcs, some closed: what a strip paints of them
+    // reaches beyond their centre lines. Their own numbers: the objects above stay where
+    // they were.
+    std::mt19937 wideRandom(11);
+    std::uniform_real_distribution<double> width(0, 3), bulge(-1.5, 1.5);
+    for (int i = 0; i < 12; ++i) {
+        dr::Polyline wide;
+        QPointF at(x(wideRandom), y(wideRandom));
+        for (int k = 0; k < 4; ++k) {
+            wide.vertices.push_back(
+                { at, k % 2 ? bulge(wideRandom) : 0.0, width(wideRandom), width(wideRandom) });
+            at += QPointF(reach(wideRandom), reach(wideRandom)) * 0.5;
+        }
+        wide.closed = i % 3 == 0;
+        wide.constantWidth = i % 4 == 0 ? width(wideRandom) : 0.0;
+        if (i % 4 == 0) {
+            for (dr::Vertex& v : wide.vertices)
+                v.startWidth = v.endWidth = 0.0;
+        }
+        add(wide, i);
+    }
+    return objects;
+}
+
+// The first pixel where the images differ, or an empty text.
+QString firstDifference(const QImage& expected, const QImage& actual)
+{
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            if (expected.pixel(x, y) != actual.pixel(x, y))
+                return QStringLiteral("(%1, %2): %3 where a full repaint shows %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(actual.pixel(x, y), 8, 16)
+                    .arg(expected.pixel(x, y), 8, 16);
+        }
+    }
+    return QString();
+}
+
+} // namespace
+
+void tst_DrawingView::aPanShowsWhatAFullRepaintShows_data()
+{
+    QTest::addColumn<QVariantMap>("variables");
+    QTest::addColumn<QRectF>("shown");
+    const QRectF near(0, 0, 30, 20);
+    QTest::newRow("the drawing over the grid") << QVariantMap { { "GRIDMODE", 1 } } << near;
+    QTest::newRow("over a dot grid, within the limits")
+        << QVariantMap { { "GRIDMODE", 1 }, { "GRIDSTYLE", 1 }, { "GRIDDISPLAY", 0 } } << near;
+    QTest::newRow("lineweights shown, points as figures")
+        << QVariantMap { { "LWDISPLAY", 1 }, { "PDMODE", 35 }, { "PDSIZE", 0.8 } } << near;
+    QTest::newRow("zoomed out, what spans a few pixels drawn as its box")
+        << QVariantMap { { "GRIDMODE", 1 } } << QRectF(-150, -100, 300, 200);
+}
+
+// Arrow keys and the middle button, both ways, each pan by whole pixels: the view moves
+// what it drew and paints only what came into view, and shows what a fresh view shows.
+void tst_DrawingView::aPanShowsWhatAFullRepaintShows()
+{
+    namespace dr = zu::drafting;
+    QFETCH(QVariantMap, variables);
+    QFETCH(QRectF, shown);
+    zutest::TestHost host;
+    host.plant("GRIDMODE", 0);
+    for (auto it = variables.cbegin(); it != variables.cend(); ++it)
+        host.plant(it.key(), it.value());
+    DrawingCommands commands({}, host.host().vars());
+    dr::DrawingTables tables;
+    dr::Linetype dashed;
+    dashed.name = QStringLiteral("DASHED");
+    dashed.pattern = { 0.9, -0.3 };
+    tables.linetypes = { dashed };
+    dr::Block mark;
+    mark.name = QStringLiteral("MARK");
+    dr::Text label;
+    label.text = QStringLiteral("A1");
+    label.position = QPointF(0.5, 0.5);
+    label.height = 1.0;
+    mark.entities = { dr::Entity { 0, dr::Circle { { 0, 0 }, 1 }, QStringLiteral("0"), {} },
+        dr::Entity { 0, dr::Line { { -1.5, 0 }, { 1.5, 0 } }, QStringLiteral("0"), {} },
+        dr::Entity { 0, label, QStringLiteral("0"), {} } };
+    tables.blocks = { mark };
+    commands.drawing() = dr::Drawing::fromEntities(objectsAcrossTheView(), tables);
+    DrawingView view(host.host().vars());
+    view.resize(300, 200);
+    view.setCommands(&commands);
+    view.refresh();
+    ViewTransform transform;
+    transform.fit(shown, ViewTransform::pixelArea(view.rect()));
+    view.setTransform(transform);
+    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+    view.render(&image);
+    const int whole = view.wholeRepaints();
+
+    const auto drag = [&](const QPoint& by) {
+        const QPoint from(150, 100);
+        QTest::mousePress(&view, Qt::MiddleButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(from + by),
+            view.mapToGlobal(QPointF(from + by)), Qt::NoButton, Qt::MiddleButton, Qt::NoModifier);
+        QApplication::sendEvent(&view, &move);
+        QTest::mouseRelease(&view, Qt::MiddleButton, {}, from + by);
+        QEvent leave(QEvent::Leave); // no crosshair in the picture
+        QApplication::sendEvent(&view, &leave);
+    };
+    const QList<std::function<void()>> pans { [&] { QTest::keyClick(&view, Qt::Key_Right); },
+        [&] { QTest::keyClick(&view, Qt::Key_Up); }, [&] { drag(QPoint(7, -3)); },
+        [&] { QTest::keyClick(&view, Qt::Key_Left); }, [&] { drag(QPoint(-13, 9)); },
+        [&] { QTest::keyClick(&view, Qt::Key_Down); }, [&] { drag(QPoint(2, 0)); },
+        [&] { drag(QPoint(0, -1)); }, [&] { QTest::keyClick(&view, Qt::Key_Left); } };
+    for (int i = 0; i < pans.size(); ++i) {
+        pans[i]();
+        view.render(&image);
+        DrawingView fresh(host.host().vars());
+        fresh.resize(view.size());
+        fresh.setCommands(&commands);
+        fresh.setTransform(view.transform());
+        QImage expected(view.size(), QImage::Format_ARGB32_Premultiplied);
+        fresh.render(&expected);
+        const QString difference = firstDifference(expected, image);
+        QVERIFY2(
+            difference.isEmpty(), qPrintable(QStringLiteral("pan %1: %2").arg(i).arg(difference)));
+    }
+    QCOMPARE(view.wholeRepaints(), whole); // each pan moved the scene
 }
 
 QTEST_MAIN(tst_DrawingView)

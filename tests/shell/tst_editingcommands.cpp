@@ -41,8 +41,12 @@ QString dumpOf(const dr::Drawing& drawing)
             lines << QStringLiteral("LINE %1 %2").arg(p(l->start), p(l->end));
         } else if (const auto* pl = std::get_if<dr::Polyline>(&e.shape)) {
             QStringList vertices;
-            for (const dr::Vertex& v : pl->vertices)
-                vertices << p(v.point) + u'/' + n(v.bulge);
+            for (const dr::Vertex& v : pl->vertices) {
+                const bool wide = v.startWidth != 0.0 || v.endWidth != 0.0;
+                vertices << p(v.point) + u'/' + n(v.bulge)
+                        + (wide ? QStringLiteral(" width %1 %2").arg(v.startWidth).arg(v.endWidth)
+                                : QString());
+            }
             lines << QStringLiteral("PLINE %1%2")
                          .arg(vertices.join(u' '), pl->closed ? " closed" : "");
         } else if (const auto* el = dr::shapeAs<dr::Ellipse>(e.shape)) {
@@ -214,6 +218,14 @@ void tst_EditingCommands::eachCommandActsOnItsSelection_data()
            "4.000000000000,0.000000000000/1.000000000000 "
            "4.000000000000,4.000000000000/0.000000000000 "
            "0.000000000000,4.000000000000/0.000000000000 closed";
+    // A tapered segment hands its end width on; an arc takes the width asked for in it.
+    QTest::newRow("pline with widths")
+        << QStringList { "PLINE", "0,0", "W", "0.5", "0.5", "4,0", "W", "2", "0", "6,0", "A", "W",
+               "1", "", "8,2", "" }
+        << "PLINE 0.000000000000,0.000000000000/0.000000000000 width 0.5 0.5 "
+           "4.000000000000,0.000000000000/0.000000000000 width 2 0 "
+           "6.000000000000,0.000000000000/0.414213562373 width 1 1 "
+           "8.000000000000,2.000000000000/0.000000000000";
     QTest::newRow("pline's undo") << QStringList { "PLINE", "0,0", "4,0", "5,5", "U", "4,2", "" }
                                   << "PLINE 0.000000000000,0.000000000000/0.000000000000 "
                                      "4.000000000000,0.000000000000/0.000000000000 "

@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QSet>
 #include <QtTest>
 
 namespace dr = zu::drafting;
@@ -47,7 +48,8 @@ dr::Layer layer(const QString& name, dr::Colour colour, bool on = true, bool fro
 }
 
 QImage picture(const std::vector<dr::Entity>& entities, dr::DrawingTables tables = {},
-    DrawingLook look = {}, const QColor& background = Qt::black)
+    DrawingLook look = {}, const QColor& background = Qt::black,
+    const ViewTransform& view = ViewTransform(QPointF(0, 0), 1.0))
 {
     if (!look.ink.isValid())
         look.ink = DrawingView::drawingColor(background);
@@ -56,7 +58,7 @@ QImage picture(const std::vector<dr::Entity>& entities, dr::DrawingTables tables
     image.fill(background);
     QPainter painter(&image);
     const QRectF area = ViewTransform::pixelArea(image.rect());
-    EntityPainter painterOf(&painter, ViewTransform(QPointF(0, 0), 1.0), area, drawing, look);
+    EntityPainter painterOf(&painter, view, area, drawing, look);
     for (const auto& [id, e] : drawing.entities())
         painterOf.paint(e, std::nullopt);
     painterOf.finish();
@@ -72,6 +74,18 @@ bool inked(const QImage& image, int x, int y)
 bool at(const QImage& image, int x, int y)
 {
     return inked(image, x, kSide - 1 - y);
+}
+
+// Tables with a linetype DASHED of dashes and gaps this long.
+dr::DrawingTables dashedOf(double dash, double gap)
+{
+    dr::Linetype dashed;
+    dashed.name = "DASHED";
+    dashed.pattern = { dash, -gap };
+    dashed.patternLength = dash + gap;
+    dr::DrawingTables tables;
+    tables.linetypes = { dashed };
+    return tables;
 }
 
 dr::Block block(const QString& name, std::vector<dr::Entity> entities)
@@ -115,6 +129,13 @@ private slots:
     void aFanOfNestedInsertsIsDrawnWithinABound();
     void hiddenLayersAreNotSnappedTo();
     void aViewOfPartShowsWhatTheIndexHoldsNoPiecesOf();
+    void whatSpansAFewPixelsIsItsBox_data();
+    void whatSpansAFewPixelsIsItsBox();
+    void aTextTooSmallToReadIsTheLineThroughIt_data();
+    void aTextTooSmallToReadIsTheLineThroughIt();
+    void widePolylinesFillTheirOutline_data();
+    void widePolylinesFillTheirOutline();
+    void aWidePolylineIsSolidAndIgnoresLineweights();
 };
 
 void tst_EntityPainter::eachObjectTakesItsResolvedColour_data()
@@ -214,12 +235,7 @@ void tst_EntityPainter::layersOffOrFrozenHideTheirObjects()
 
 void tst_EntityPainter::linetypesDashLinesAndCurves()
 {
-    dr::DrawingTables tables;
-    dr::Linetype dashed;
-    dashed.name = "DASHED";
-    dashed.pattern = { 10.0, -5.0 };
-    dashed.patternLength = 15.0;
-    tables.linetypes = { dashed };
+    dr::DrawingTables tables = dashedOf(10.0, 5.0);
     tables.layers = { layer("0", dr::Colour::indexed(7)) };
     tables.layers[0].linetype = "DASHED";
     const dr::Line line { { 0, 30 }, { 60, 30 } };
@@ -546,6 +562,249 @@ void tst_EntityPainter::aViewOfPartShowsWhatTheIndexHoldsNoPiecesOf()
     QVERIFY(inkNear(QRectF(0, 0, 10, 10), QRect(45, 60, 40, 30)) > 20);
     commands.drawing().add(dr::Line { { 50, 0 }, { 50, 100 } }); // a change: found again
     QVERIFY(inkNear(QRectF(0, 0, 10, 10), QRect(45, 60, 40, 30)) > 20);
+}
+
+namespace {
+
+// The outline of a box in drawing units, as four lines, clockwise on the screen from its
+// top left corner.
+std::vector<dr::Entity> outline(const QRectF& box)
+{
+    const QPointF corners[] = { { box.left(), box.bottom() }, { box.right(), box.bottom() },
+        { box.right(), box.top() }, { box.left(), box.top() } };
+    std::vector<dr::Entity> sides;
+    for (int i = 0; i < 4; ++i)
+        sides.push_back(entity(dr::Line { corners[i], corners[(i + 1) % 4] }));
+    return sides;
+}
+
+} // namespace
+
+void tst_EntityPainter::whatSpansAFewPixelsIsItsBox_data()
+{
+    QTest::addColumn<dr::Entity>("object");
+    QTest::addColumn<dr::DrawingTables>("tables");
+    QTest::addColumn<QRectF>("box"); // drawing units, at a pixel a unit
+
+    QTest::newRow("an arc") << entity(dr::Arc { { 30.2, 30.3 }, 1.2, 0.0, dr::kPi })
+                            << dr::DrawingTables {}
+                            << QRectF(QPointF(29.0, 30.3), QPointF(31.4, 31.5));
+    QTest::newRow("a circle") << entity(dr::Circle { { 30.5, 30.5 }, 1.1 }) << dr::DrawingTables {}
+                              << QRectF(QPointF(29.4, 29.4), QPointF(31.6, 31.6));
+    dr::DrawingTables symbol;
+    symbol.blocks = { block("mark",
+        { entity(dr::Line { { -1, -1 }, { 1, 1 } }), entity(dr::Line { { -1, 1 }, { 1, -1 } }),
+            entity(dr::Circle { { 0, 0 }, 0.9 }) }) };
+    dr::Insert mark = insertOf("mark");
+    mark.position = { 30.5, 30.5 };
+    QTest::newRow("an insert") << entity(mark) << symbol << QRectF(29.5, 29.5, 2, 2);
+    dr::Hatch hatch;
+    hatch.solid = false;
+    dr::HatchLoop loop;
+    loop.flags = 2;
+    loop.polyline.vertices = { { { 29.2, 29.7 } }, { { 31.6, 29.7 } }, { { 31.6, 31.3 } } };
+    hatch.loops = { loop };
+    hatch.patternLines = { dr::HatchPatternLine { 0.0, {}, { 0, 0.5 }, {} } };
+    QTest::newRow("a hatch") << entity(hatch) << dr::DrawingTables {}
+                             << QRectF(QPointF(29.2, 29.7), QPointF(31.6, 31.3));
+}
+
+// Not piece by piece: the pixels of its box's outline, no more.
+void tst_EntityPainter::whatSpansAFewPixelsIsItsBox()
+{
+    QFETCH(dr::Entity, object);
+    QFETCH(dr::DrawingTables, tables);
+    QFETCH(QRectF, box);
+    const QImage shown = picture({ object }, tables);
+    QCOMPARE(shown, picture(outline(box)));
+    QVERIFY(shown != picture({}));
+}
+
+void tst_EntityPainter::aTextTooSmallToReadIsTheLineThroughIt_data()
+{
+    QTest::addColumn<dr::Entity>("object");
+    QTest::addColumn<double>("height"); // pixels
+    QTest::addColumn<bool>("aLine");
+    const auto text = [](double height) {
+        dr::Text t;
+        t.text = "MMMMMMMM";
+        t.position = { 10, 20 };
+        t.height = height;
+        return entity(t);
+    };
+    QTest::newRow("under a pixel high") << text(0.6) << 0.6 << true;
+    QTest::newRow("two pixels high") << text(2.0) << 2.0 << true;
+    QTest::newRow("tall enough to read") << text(8.0) << 8.0 << false;
+    dr::MText paragraph;
+    paragraph.text = "MMMMMMMM";
+    paragraph.position = { 10, 22 }; // its top left corner
+    paragraph.height = 2.0;
+    paragraph.attachment = 1;
+    QTest::newRow("a paragraph text two pixels high") << entity(paragraph) << 2.0 << true;
+}
+
+// The line through the middle of its capitals, where its letters would stand; a text
+// that can be read keeps its letters.
+void tst_EntityPainter::aTextTooSmallToReadIsTheLineThroughIt()
+{
+    QFETCH(dr::Entity, object);
+    QFETCH(double, height);
+    QFETCH(bool, aLine);
+    const QImage image = picture({ object });
+    QSet<int> rows;
+    int left = kSide, right = -1;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            if (!inked(image, x, y))
+                continue;
+            rows.insert(y);
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    QVERIFY(right >= 0);
+    QCOMPARE(rows.size() == 1, aLine);
+    // From the insertion point on, about as long as the letters.
+    QVERIFY2(std::abs(left - 10) <= 1, qPrintable(QString::number(left)));
+    QVERIFY2(right - left >= 8 * 0.4 * height && right - left <= 8 * 1.2 * height + 2,
+        qPrintable(QString::number(right - left)));
+    if (aLine)
+        QVERIFY(std::abs(*rows.begin() - (kSide - 1 - 20 - height / 2)) <= 1);
+}
+
+namespace {
+
+dr::Polyline polylineThrough(
+    std::vector<dr::Vertex> vertices, double width = 0.0, bool closed = false)
+{
+    dr::Polyline p;
+    p.vertices = std::move(vertices);
+    p.constantWidth = width;
+    p.closed = closed;
+    return p;
+}
+
+// A band around the arc from `start` to `end` (radians, counter-clockwise), its width
+// running from `from` to `to`, finely cut.
+QPolygonF band(
+    const QPointF& centre, double radius, double start, double end, double from, double to)
+{
+    constexpr int kSteps = 720;
+    QPolygonF outer, inner;
+    for (int i = 0; i <= kSteps; ++i) {
+        const double t = double(i) / kSteps, angle = start + (end - start) * t;
+        const double half = (from + (to - from) * t) / 2.0;
+        const QPointF radial(std::cos(angle), std::sin(angle));
+        outer << centre + radial * (radius + half);
+        inner.prepend(centre + radial * (radius - half));
+    }
+    return outer + inner;
+}
+
+QPainterPath pathOf(const QPolygonF& polygon)
+{
+    QPainterPath path;
+    path.addPolygon(polygon);
+    path.closeSubpath();
+    return path;
+}
+
+} // namespace
+
+void tst_EntityPainter::widePolylinesFillTheirOutline_data()
+{
+    QTest::addColumn<dr::Entity>("object");
+    QTest::addColumn<dr::DrawingTables>("tables");
+    QTest::addColumn<QPainterPath>("expected"); // in drawing units
+
+    QTest::newRow("straight, of a constant width")
+        << entity(polylineThrough({ { { 5, 30 } }, { { 55, 30 } } }, 10)) << dr::DrawingTables {}
+        << pathOf(QRectF(QPointF(5, 25), QPointF(55, 35)));
+    QTest::newRow("tapered to an arrow's point")
+        << entity(polylineThrough({ { { 5, 30 }, 0, 20, 0 }, { { 55, 30 } } }))
+        << dr::DrawingTables {} << pathOf(QPolygonF({ { 5, 20 }, { 55, 30 }, { 5, 40 } }));
+    // Clockwise over the top, from a width of 4 to one of 12.
+    QTest::newRow("an arc, its width varying along it")
+        << entity(polylineThrough({ { { 10, 20 }, -1, 4, 12 }, { { 50, 20 } } }))
+        << dr::DrawingTables {} << pathOf(band({ 30, 20 }, 20, M_PI, 0, 4, 12));
+    // Its outline on half pixels: a notch at a corner leaves out whole pixels.
+    QPainterPath frame = pathOf(QRectF(QPointF(6.5, 6.5), QPointF(53.5, 53.5)));
+    frame.addRect(QRectF(QPointF(13.5, 13.5), QPointF(46.5, 46.5)));
+    QTest::newRow("closed, its corners mitred, the last one too") << entity(polylineThrough(
+        { { { 10, 10 } }, { { 50, 10 } }, { { 50, 50 } }, { { 10, 50 } } }, 7, true))
+                                                                  << dr::DrawingTables {} << frame;
+    // Widths in the block's units, scaled with the insert.
+    dr::Insert twice = insertOf("BAR");
+    twice.xScale = twice.yScale = 2.0;
+    dr::DrawingTables tables;
+    tables.blocks
+        = { block("BAR", { entity(polylineThrough({ { { 2.5, 15 } }, { { 27.5, 15 } } }, 5)) }) };
+    QTest::newRow("in a block inserted twice its size")
+        << entity(twice) << tables << pathOf(QRectF(QPointF(5, 25), QPointF(55, 35)));
+}
+
+// Pixels whose centre and neighbours lie all inside or all outside the expected outline
+// are inked as it says; those at its edge may fall either way.
+void tst_EntityPainter::widePolylinesFillTheirOutline()
+{
+    QFETCH(dr::Entity, object);
+    QFETCH(dr::DrawingTables, tables);
+    QFETCH(QPainterPath, expected);
+    const QImage image = picture({ object }, tables);
+    int inside = 0;
+    for (int y = 1; y < kSide - 1; ++y) {
+        for (int x = 1; x < kSide - 1; ++x) {
+            const bool in = expected.contains(QPointF(x, y));
+            bool clear = true;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    clear = clear && expected.contains(QPointF(x + dx, y + dy)) == in;
+            if (!clear)
+                continue;
+            inside += in;
+            QVERIFY2(at(image, x, y) == in,
+                qPrintable(QStringLiteral("(%1, %2) %3").arg(x).arg(y).arg(in ? "bare" : "inked")));
+        }
+    }
+    QVERIFY(inside > 100);
+}
+
+void tst_EntityPainter::aWidePolylineIsSolidAndIgnoresLineweights()
+{
+    const dr::DrawingTables tables = dashedOf(10.0, 15.0);
+    dr::EntityProperties looks = coloured(dr::Colour::indexed(1));
+    looks.linetype = "DASHED";
+    looks.lineweight = 211; // 8 pixels where shown
+    DrawingLook shown;
+    shown.lineweights = true;
+    const auto column = [](const QImage& image, int x) {
+        QString lit;
+        for (int y = 24; y <= 36; ++y)
+            lit += at(image, x, y) ? '#' : '.';
+        return lit;
+    };
+    // Five units wide, whatever the lineweight; no gaps along it; in the object's colour.
+    const QImage wide
+        = picture({ entity(polylineThrough({ { { 5, 30 } }, { { 55, 30 } } }, 5), "0", looks) },
+            tables, shown);
+    for (int x = 6; x < 55; ++x)
+        QCOMPARE(column(wide, x), QString("....#####...."));
+    QCOMPARE(wide.pixel(30, kSide - 1 - 30), qRgb(255, 0, 0));
+    // Under a pixel wide: the centre line, dashed and of its lineweight, as without a width.
+    const QImage narrow
+        = picture({ entity(polylineThrough({ { { 5, 30 } }, { { 55, 30 } } }, 0.5), "0", looks) },
+            tables, shown);
+    QCOMPARE(narrow,
+        picture({ entity(polylineThrough({ { { 5, 30 } }, { { 55, 30 } } }), "0", looks) }, tables,
+            shown));
+    QCOMPARE(column(narrow, 7), QString("...########.."));
+    QCOMPARE(column(narrow, 22), QString("............."));
+    // Seen from as close as the view goes, its outline millions of pixels across: the view
+    // lies inside it, its edge crosses the middle.
+    const ViewTransform close(QPointF(15, 32.5 - 30.5e-8), ViewTransform::kMaximumScale);
+    const QImage inside = picture({ entity(polylineThrough({ { { 5, 30 } }, { { 55, 30 } } }, 5)) },
+        {}, {}, Qt::black, close);
+    QCOMPARE(column(inside, 30), QString("#######......"));
 }
 
 QTEST_MAIN(tst_EntityPainter)

@@ -19,13 +19,22 @@ QImage blank()
     return image;
 }
 
+// The painter's pixels of lines it draws whole: drawn in an image with a margin that
+// holds them, the image's part cut out. (Where its image's edge cuts a line, the painter
+// steps from there.)
+constexpr int kMargin = 160;
+
 QImage painted(const QList<QLineF>& lines)
 {
-    QImage image = blank();
-    QPainter painter(&image);
-    painter.setPen(QPen(QColor::fromRgba(kInk), 1));
-    painter.drawLines(lines);
-    return image;
+    QImage wide(kSize + QSize(2 * kMargin, 2 * kMargin), QImage::Format_ARGB32_Premultiplied);
+    wide.fill(0xff000000);
+    {
+        QPainter painter(&wide);
+        painter.setPen(QPen(QColor::fromRgba(kInk), 1));
+        painter.translate(kMargin, kMargin);
+        painter.drawLines(lines);
+    }
+    return wide.copy(QRect(QPoint(kMargin, kMargin), kSize));
 }
 
 QImage straight(const QList<QLineF>& lines)
@@ -62,8 +71,6 @@ private slots:
     void setsThePaintersPixels_data()
     {
         QTest::addColumn<QLineF>("line");
-        const double huge = 1e12;
-        const double inf = std::numeric_limits<double>::infinity();
         QTest::newRow("horizontal") << QLineF(3, 5, 40, 5);
         QTest::newRow("horizontal, leftwards, half pixels") << QLineF(40.5, 7.5, 3.5, 7.5);
         QTest::newRow("vertical") << QLineF(9, 2, 9, 40);
@@ -86,19 +93,56 @@ private slots:
         QTest::newRow("just outside the right edge") << QLineF(64.2, -5, 64.2, 60);
         QTest::newRow("far outside") << QLineF(200, 300, 900, 310);
         QTest::newRow("far outside, crossing a corner's extension") << QLineF(-50, 10, 10, -50);
-        QTest::newRow("huge, through") << QLineF(-huge, -huge * 0.5, huge, huge * 0.5 + 40);
-        QTest::newRow("huge, steep") << QLineF(30.3 - 1e-9 * huge, -huge, 30.3, huge);
-        QTest::newRow("huge, outside") << QLineF(-huge, -huge, huge, -huge + 1);
-        QTest::newRow("huge, one end in") << QLineF(20.5, 20.5, huge, huge * 0.3);
-        QTest::newRow("infinite") << QLineF(-inf, 10, 5, 10);
-        QTest::newRow("infinite, steep") << QLineF(3, -inf, 3, inf);
-        QTest::newRow("not a number") << QLineF(std::nan(""), 10, 5, 10);
     }
     void setsThePaintersPixels()
     {
         QFETCH(QLineF, line);
         const QString difference = firstDifference(painted({ line }), straight({ line }));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // Lines too long for any image: drawn along themselves across the image, or not at all
+    // where they pass by it or hold no number.
+    void hugeLinesRunAlongThemselves_data()
+    {
+        QTest::addColumn<QLineF>("line");
+        QTest::addColumn<int>("crossed"); // pixels along the longer axis, 0: none set
+        const double huge = 1e12;
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("huge, through") << QLineF(-huge, -huge * 0.5, huge, huge * 0.5 + 40) << 56;
+        QTest::newRow("huge, steep, left of the image")
+            << QLineF(30.3 - 1e-9 * huge, -huge, 30.3, huge) << 0;
+        QTest::newRow("huge, steep, through") << QLineF(30.3, -huge, 31.3, huge) << 48;
+        QTest::newRow("huge, outside") << QLineF(-huge, -huge, huge, -huge + 1) << 0;
+        QTest::newRow("huge, one end in") << QLineF(20.5, 20.5, huge, huge * 0.3) << 44;
+        QTest::newRow("infinite") << QLineF(-inf, 10, 5, 10) << 0;
+        QTest::newRow("infinite, steep") << QLineF(3, -inf, 3, inf) << 0;
+        QTest::newRow("not a number") << QLineF(std::nan(""), 10, 5, 10) << 0;
+    }
+    void hugeLinesRunAlongThemselves()
+    {
+        QFETCH(QLineF, line);
+        QFETCH(int, crossed);
+        const QImage image = straight({ line });
+        int set = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) != kInk)
+                    continue;
+                ++set;
+                // The pixel's centre within a pixel of the line, measured across it.
+                const QPointF along = line.p2() - line.p1();
+                const QPointF centre(x + 0.5, y + 0.5);
+                const QPointF from = centre - line.p1();
+                const double across = std::abs(from.x() * along.y() - from.y() * along.x())
+                    / std::hypot(along.x(), along.y());
+                QVERIFY2(across <= 1.0, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+            }
+        }
+        if (crossed == 0)
+            QCOMPARE(set, 0);
+        else
+            QVERIFY2(set >= crossed - 2, qPrintable(QString::number(set)));
     }
 
     // Seeded random lines of every length and direction, over the image and beyond it.
@@ -108,7 +152,6 @@ private slots:
         QTest::newRow("short, in whole and half pixels") << 0.0;
         QTest::newRow("short") << 6.0;
         QTest::newRow("across the image") << 80.0;
-        QTest::newRow("far beyond it") << 5000.0;
     }
     void setsThePaintersPixelsForRandomLines()
     {
@@ -133,6 +176,69 @@ private slots:
                                .arg(line.x2(), 0, 'g', 17)
                                .arg(line.y2(), 0, 'g', 17)
                                .arg(difference)));
+        }
+    }
+
+    // A view that moves its picture by whole pixels and paints the rest anew relies on it:
+    // a line's pixels move with it, however far beyond the image it reaches.
+    void aLineShiftedByWholePixelsSetsThePixelsShifted_data()
+    {
+        QTest::addColumn<double>("reach");
+        QTest::newRow("across the image") << 80.0;
+        QTest::newRow("far beyond it") << 5000.0;
+        QTest::newRow("longer than a run") << 3.0 * PixelLines::kLongestRun;
+    }
+    void aLineShiftedByWholePixelsSetsThePixelsShifted()
+    {
+        QFETCH(double, reach);
+        QRandomGenerator random(29);
+        const auto coordinate
+            = [&](double low, double high) { return low + random.bounded(high - low); };
+        for (int i = 0; i < 1000; ++i) {
+            const QPointF from(coordinate(-reach, kSize.width() + reach),
+                coordinate(-reach, kSize.height() + reach));
+            const QLineF line(
+                from, from + QPointF(coordinate(-reach, reach), coordinate(-reach, reach)));
+            const QPoint shift(random.bounded(-40, 40), random.bounded(-30, 30));
+            const QImage here = straight({ line });
+            const QImage there = straight({ line.translated(shift) });
+            for (int y = 0; y < kSize.height(); ++y) {
+                for (int x = 0; x < kSize.width(); ++x) {
+                    const QPoint moved = QPoint(x, y) + shift;
+                    if (!here.rect().contains(moved))
+                        continue;
+                    QVERIFY2(here.pixel(x, y) == there.pixel(moved),
+                        qPrintable(QStringLiteral("(%1, %2) to (%3, %4) by (%5, %6), at (%7, %8)")
+                                       .arg(line.x1(), 0, 'g', 17)
+                                       .arg(line.y1(), 0, 'g', 17)
+                                       .arg(line.x2(), 0, 'g', 17)
+                                       .arg(line.y2(), 0, 'g', 17)
+                                       .arg(shift.x())
+                                       .arg(shift.y())
+                                       .arg(x)
+                                       .arg(y)));
+                }
+            }
+        }
+    }
+
+    // Within a clip only, the same pixels there as without it.
+    void aClipKeepsThePixelsWithinIt()
+    {
+        const QList<QLineF> lines { QLineF(-20.3, 3.7, 80.1, 41.2), QLineF(10.5, -9, 30.25, 60),
+            QLineF(2, 20, 60, 20) };
+        const QRect clip(13, 9, 21, 17);
+        const QImage whole = straight(lines);
+        QImage clipped = blank();
+        PixelLines pixels(clipped, kInk, QPoint(), clip);
+        for (const QLineF& line : lines)
+            pixels.draw(line);
+        for (int y = 0; y < kSize.height(); ++y) {
+            for (int x = 0; x < kSize.width(); ++x) {
+                const QRgb expected = clip.contains(x, y) ? whole.pixel(x, y) : 0xff000000;
+                QVERIFY2(clipped.pixel(x, y) == expected,
+                    qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+            }
         }
     }
 
@@ -178,7 +284,7 @@ private slots:
         QTest::newRow("translucent")
             << format << QPen(QColor(32, 64, 128, 100), 1) << false << false << 1.0 << false;
         QTest::newRow("antialiased") << format << ink << true << false << 1.0 << false;
-        QTest::newRow("clipped") << format << ink << false << true << 1.0 << false;
+        QTest::newRow("clipped to a rectangle") << format << ink << false << true << 1.0 << true;
         QTest::newRow("scaled") << format << ink << false << false << 2.0 << false;
     }
     void canDrawOnlyWhatItDrawsAsThePainter()
