@@ -366,12 +366,12 @@ struct Split {
     template <class T> std::vector<Piece> operator()(const T&) const { return {}; }
 };
 
-// A loop given as a polyline is closed whatever its flag says.
-Polyline loopPolyline(const HatchLoop& loop)
+// A loop given as a polyline is closed whatever its flag says: as many segments as
+// vertices (segment() reads the vertices only).
+std::size_t loopSegmentCount(const HatchLoop& loop)
 {
-    Polyline closed = loop.polyline;
-    closed.closed = true;
-    return closed;
+    const std::size_t n = loop.polyline.vertices.size();
+    return n < 2 ? 0 : n;
 }
 
 // A clockwise edge holds its angles or parameters mirrored, as the file does: the same
@@ -422,7 +422,7 @@ HatchPlace placeInHatch(const Hatch& hatch, std::uint32_t index)
     std::size_t left = index;
     for (const HatchLoop& loop : hatch.loops) {
         if (loop.flags & 2) {
-            const std::size_t count = std::size_t(segmentCount(loopPolyline(loop)));
+            const std::size_t count = loopSegmentCount(loop);
             if (left < count)
                 return { &loop, nullptr, left };
             left -= count;
@@ -445,16 +445,19 @@ std::optional<Piece> hatchPiece(const Hatch& hatch, std::uint32_t index)
         return std::nullopt;
     if (place.edge)
         return edgePieces(*place.edge)[place.local];
-    return segment(loopPolyline(*place.loop), int(place.local));
+    return segment(place.loop->polyline, int(place.local));
 }
 
 } // namespace
 
 std::vector<Piece> loopPieces(const HatchLoop& loop)
 {
-    if (loop.flags & 2)
-        return Split {}(loopPolyline(loop));
     std::vector<Piece> out;
+    if (loop.flags & 2) {
+        for (std::size_t i = 0; i < loopSegmentCount(loop); ++i)
+            out.push_back(segment(loop.polyline, int(i)));
+        return out;
+    }
     for (const HatchEdge& edge : loop.edges) {
         std::vector<Piece> own = edgePieces(edge);
         out.insert(
