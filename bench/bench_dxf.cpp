@@ -129,7 +129,7 @@ int runOne(const QString& what, const QString& path)
     if (what == QLatin1String("read")) {
         dr::DxfReadResult read;
         const double ms = bench::millisecondsEach(1, [&] { read = dr::DxfReader::read(path); })[0];
-        std::printf("%.3f 0 %zu\n", ms, read.content.entities.size());
+        std::printf("%.3f 0 %zu\n", ms, read.content.model.size());
         return read.ok ? 0 : 1;
     }
     QTemporaryDir dir;

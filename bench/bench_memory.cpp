@@ -7,10 +7,10 @@
 //   <build>/bench/bench_memory --write <kind> <count> <file.dxf>   # the file alone
 //
 // Two ways in, each in its own process:
-// - open: the host's OPEN, as a person runs it (the file read whole, the drawing built from
-//   what was read, the view's first paint at the extents);
-// - loader: the same objects appended one by one into the drawing's Loader, as a reader that
-//   streams would, and the same first paint; no file is read.
+// - open: the host's OPEN, as a person runs it (the file read whole, its objects going into
+//   the drawing as they are parsed, the view's first paint at the extents);
+// - loader: the same objects appended one by one into the drawing's Loader, and the same
+//   first paint; no file is read.
 
 #include "BenchDrawing.h"
 #include "DrawingView.h"

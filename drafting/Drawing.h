@@ -165,6 +165,9 @@ public:
     bool drop(EntityId id);
     void setTables(DrawingTables tables);
     std::size_t size() const { return m_drawing.size(); }
+    // What was appended and not dropped, in order, with the ids given.
+    EntitySlots::Range entities() const { return m_drawing.entities(); }
+    const Entity* find(EntityId id) const { return m_drawing.find(id); }
     // The drawing with its index; the loader is empty after.
     Drawing finish();
 

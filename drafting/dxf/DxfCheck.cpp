@@ -492,8 +492,14 @@ bool DxfCheck::countFits(long long count)
 {
     if (count <= m_line)
         return true;
-    if (m_lines < 0)
-        m_lines = m_bytes.count('\n') + 1;
+    // The lines checked are known: only those after them are counted, as the reader may
+    // have given back the bytes it parsed. Past the end, the last line was checked.
+    if (m_lines < 0) {
+        const char* end = m_bytes.constData() + m_bytes.size();
+        m_lines = m_next > m_bytes.size()
+            ? m_line
+            : m_line + std::count(m_bytes.constData() + m_next, end, '\n') + 1;
+    }
     return count <= m_lines;
 }
 

@@ -84,7 +84,9 @@ inline const char* dxfKindOf(const Shape& shape)
 }
 
 struct DxfContent {
-    std::vector<Entity> entities; // of the model, in file order, ids not yet given
+    // The model's objects, in file order, appended straight into the drawing as they are
+    // read; the tables go to it once the file is read whole.
+    Drawing::Loader model;
     DrawingTables tables; // the blocks with their entities
     std::vector<HeaderValue> header;
     // Objects the host neither holds nor draws, by DXF kind, with their count: a save drops

@@ -22,6 +22,9 @@
 #include <string>
 #include <utility>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace zu::drafting {
 namespace {
 
@@ -32,6 +35,8 @@ constexpr int kMeshFlags = 16 | 64;
 // Bytes parsed between two reports of the progress: often enough for a window that keeps
 // painting from it, seldom enough to cost nothing.
 constexpr qsizetype kProgressStep = 128 * 1024;
+// Bytes parsed between two givings back of the pages behind the parse.
+constexpr qsizetype kGiveBackStep = 1024 * 1024;
 // How long the build runs between two reports.
 constexpr std::chrono::milliseconds kBuildStep(15);
 
@@ -190,6 +195,16 @@ public:
     QString error; // the first fault found
     std::function<qsizetype()> readTo; // the offset dxflib has read to
 
+    // The first byte of the file that the groups kept still point into; null when none.
+    const char* heldFrom() const
+    {
+        for (const std::vector<DxfGroup>* groups : { &m_handedGroups, &m_groups }) {
+            if (!groups->empty())
+                return groups->front().value.data();
+        }
+        return nullptr;
+    }
+
     // Once the check has passed the whole file.
     void finish()
     {
@@ -199,8 +214,7 @@ public:
         linkImages();
         for (Block& block : content.tables.blocks)
             settle(block.entities);
-        settle(content.entities);
-        refuseBlockCycles();
+        settleModel();
     }
 
     // Each pair as dxflib starts on its value, checked already: dxflib's file reader hands
@@ -406,6 +420,8 @@ public:
             }
         } else {
             m_polyline->elevation = handed().real(30, 0.0);
+            // The widths of every vertex that gives none of its own.
+            m_classicWidths = { handed().real(40, 0.0), handed().real(41, 0.0) };
         }
         if (m_polylinePlane.isFlipped())
             m_polyline->elevation = -m_polyline->elevation;
@@ -427,8 +443,8 @@ public:
                 v.endWidth = m_lightweightWidths[i].second;
             }
         } else {
-            v.startWidth = handed().real(40, 0.0);
-            v.endWidth = handed().real(41, 0.0);
+            v.startWidth = handed().real(40, m_classicWidths.first);
+            v.endWidth = handed().real(41, m_classicWidths.second);
         }
         m_polyline->vertices.push_back(v);
     }
@@ -626,8 +642,11 @@ public:
         image.contrast = d.contrast;
         image.fade = d.fade;
         image.display = handed().integer(70, 3);
-        if (add(std::move(image)))
-            m_imageRefs.push_back(d.ref);
+        if (!add(std::move(image)))
+            return;
+        m_imageRefs.push_back(d.ref);
+        if (!m_lastAdded.inBlock)
+            m_modelImages.push_back(m_lastAdded.id);
     }
     // dxflib reads no attribute definition: taken from the groups themselves, before the
     // next object starts.
@@ -671,18 +690,18 @@ public:
             ++content.unshown[tr("objects in paper space")];
             return;
         }
-        if (!checkRange(entity.shape))
-            return;
-        target().push_back(std::move(entity));
-        m_lastAdded = Place { bool(m_block), target().size() - 1, true };
+        if (checkRange(entity.shape))
+            put(std::move(entity));
     }
     void linkImage(const DL_ImageDefData& d) override { m_imageFiles[d.ref] = decoded(d.file); }
 
 private:
-    // Where the last object added stands: in the model or in a block.
+    // Where an object added stands: in the block being read, by its index, or in the model,
+    // by its id.
     struct Place {
         bool inBlock = false;
         std::size_t index = 0;
+        EntityId id = kNoEntity;
         bool valid = false;
     };
 
@@ -829,7 +848,24 @@ private:
 
     Entity entityBase() const { return Entity { 0, Line {}, layer(), properties() }; }
 
-    std::vector<Entity>& target() { return m_block ? m_block->entities : content.entities; }
+    // Puts the entity where it belongs: into the block being read, or straight into the
+    // drawing's loader, noting what settleModel() checks once the file is read whole.
+    bool put(Entity entity)
+    {
+        if (m_block) {
+            m_block->entities.push_back(std::move(entity));
+            m_lastAdded = Place { true, m_block->entities.size() - 1, kNoEntity, true };
+            return true;
+        }
+        const bool unfitLater = shapeAs<Ellipse>(entity.shape) || shapeAs<Spline>(entity.shape)
+            || shapeAs<Text>(entity.shape) || shapeAs<MText>(entity.shape)
+            || shapeAs<Insert>(entity.shape);
+        const EntityId id = content.model.append(std::move(entity));
+        m_lastAdded = Place { false, 0, id, id != kNoEntity };
+        if (m_lastAdded.valid && unfitLater)
+            m_checkLater.push_back(id);
+        return m_lastAdded.valid;
+    }
 
     // Adds the shape where it belongs; false when it is not taken.
     bool add(Shape shape)
@@ -837,25 +873,29 @@ private:
         closePolyline();
         if (!usable() || countedInPaperSpace() || !checkRange(shape))
             return false;
-        target().push_back(Entity { 0, std::move(shape), layer(), properties() });
-        m_lastAdded = Place { bool(m_block), target().size() - 1, true };
-        return true;
+        return put(Entity { 0, std::move(shape), layer(), properties() });
+    }
+
+    // What stands at the place, to amend; null when it is gone or in another block.
+    Entity* at(const Place& place)
+    {
+        if (!place.valid || place.inBlock != bool(m_block))
+            return nullptr;
+        if (!place.inBlock)
+            return content.model.amend(place.id);
+        return place.index < m_block->entities.size() ? &m_block->entities[place.index] : nullptr;
     }
 
     template <class T> T* last()
     {
-        if (!m_lastAdded.valid || m_lastAdded.inBlock != bool(m_block)
-            || m_lastAdded.index >= target().size())
-            return nullptr;
-        return shapeAs<T>(target()[m_lastAdded.index].shape);
+        Entity* entity = at(m_lastAdded);
+        return entity ? shapeAs<T>(entity->shape) : nullptr;
     }
 
     Insert* lastInsert()
     {
-        if (!m_insert.valid || m_insert.inBlock != bool(m_block)
-            || m_insert.index >= target().size())
-            return nullptr;
-        return shapeAs<Insert>(target()[m_insert.index].shape);
+        Entity* entity = at(m_insert);
+        return entity ? shapeAs<Insert>(entity->shape) : nullptr;
     }
 
     // A circle or an arc whose plane is tilted: in plan, an ellipse.
@@ -1007,22 +1047,23 @@ private:
             return;
         Entity entity = std::move(m_polylineEntity);
         entity.shape = std::move(polyline);
-        target().push_back(std::move(entity));
-        m_lastAdded = Place { bool(m_block), target().size() - 1, true };
+        put(std::move(entity));
     }
 
     void linkImages()
     {
         std::size_t next = 0;
-        const auto link = [&](std::vector<Entity>& entities) {
-            for (Entity& entity : entities) {
-                if (auto* image = shapeAs<Image>(entity.shape); image && next < m_imageRefs.size())
-                    image->file = m_imageFiles[m_imageRefs[next++]];
-            }
+        const auto link = [&](Entity* entity) {
+            if (auto* image = entity ? shapeAs<Image>(entity->shape) : nullptr;
+                image && next < m_imageRefs.size())
+                image->file = m_imageFiles[m_imageRefs[next++]];
         };
-        for (Block& block : content.tables.blocks)
-            link(block.entities);
-        link(content.entities);
+        for (Block& block : content.tables.blocks) {
+            for (Entity& entity : block.entities)
+                link(&entity);
+        }
+        for (const EntityId id : m_modelImages)
+            link(content.model.amend(id));
     }
 
     // Objects whose data the host cannot take whole are left out and counted, so that the
@@ -1064,9 +1105,11 @@ private:
         return {};
     }
 
-    // An insert whose block inserts itself, directly or through others, or that nests
-    // deeper than kDeepestBlockNesting, could never be drawn: it is left out and counted.
-    void refuseBlockCycles()
+    // The model's objects that could be unfit, once the blocks are settled: one the host
+    // cannot take whole, and an insert whose block inserts itself, directly or through
+    // others, or that nests deeper than kDeepestBlockNesting, which could never be drawn,
+    // are left out and counted. A block keeps what it holds for a save.
+    void settleModel()
     {
         std::map<QString, const Block*> byName;
         for (const Block& block : content.tables.blocks)
@@ -1090,23 +1133,24 @@ private:
             depth[block] = deepest;
             return deepest;
         };
-        // In the model, where the chain starts: a block keeps what it holds for a save.
-        std::vector<Entity>& entities = content.entities;
-        entities.erase(std::remove_if(entities.begin(), entities.end(),
-                           [&](const Entity& e) {
-                               const auto* insert = shapeAs<Insert>(e.shape);
-                               if (!insert)
-                                   return false;
-                               const auto it = byName.find(insert->block.toUpper());
-                               if (it == byName.end() || walk(it->second) < kDeepestBlockNesting)
-                                   return false;
-                               ++content.unshown[tr(
-                                   "INSERT of \"%1\" (it inserts itself, or nests deeper than %2)")
-                                                     .arg(insert->block)
-                                                     .arg(kDeepestBlockNesting)];
-                               return true;
-                           }),
-            entities.end());
+        const auto cycleFault = [&](const Insert& insert) -> QString {
+            const auto it = byName.find(insert.block.toUpper());
+            if (it == byName.end() || walk(it->second) < kDeepestBlockNesting)
+                return {};
+            return tr("INSERT of \"%1\" (it inserts itself, or nests deeper than %2)")
+                .arg(insert.block)
+                .arg(kDeepestBlockNesting);
+        };
+        for (const EntityId id : m_checkLater) {
+            const Entity* entity = content.model.find(id);
+            QString fault = structuralFault(entity->shape);
+            if (const auto* insert = shapeAs<Insert>(entity->shape); insert && fault.isEmpty())
+                fault = cycleFault(*insert);
+            if (fault.isEmpty())
+                continue;
+            ++content.unshown[fault];
+            content.model.drop(id);
+        }
     }
 
     const DxfCheck& m_check;
@@ -1126,10 +1170,13 @@ private:
     Plane m_polylinePlane;
     Entity m_polylineEntity;
     std::vector<std::pair<double, double>> m_lightweightWidths;
+    std::pair<double, double> m_classicWidths;
     std::string m_chunks;
     Place m_lastAdded;
     Place m_insert;
     std::vector<std::string> m_imageRefs;
+    std::vector<EntityId> m_modelImages;
+    std::vector<EntityId> m_checkLater; // by settleModel()
     std::map<std::string, QString> m_imageFiles;
     mutable std::map<std::string, QString> m_names;
 };
@@ -1138,11 +1185,14 @@ private:
 // checked just before dxflib takes it, and as dxflib starts on a value line, the pair goes
 // to the builder. Where it has read to gives the line of what it reports. A fault the
 // check finds, or a progress that asks to stop, ends the stream there. dxflib never seeks.
+// Bytes no one else shares are given back to the system as the parse leaves them behind,
+// so that a large file and the drawing built from it are not held whole at once.
 class ByteStream : public std::streambuf {
 public:
     ByteStream(
         QByteArray& bytes, DxfCheck& check, ContentBuilder& builder, const DxfProgress& progress)
-        : m_begin(bytes.data())
+        : m_giveBack(bytes.isDetached())
+        , m_begin(bytes.data())
         , m_end(bytes.data() + bytes.size())
         , m_check(check)
         , m_builder(builder)
@@ -1160,6 +1210,10 @@ protected:
         if (start == m_end || m_stopped || !goOn(start - m_begin)
             || !m_check.takeLine(start - m_begin))
             return traits_type::eof();
+        if (m_giveBack && start - m_begin >= m_nextGiveBack) {
+            m_nextGiveBack = start - m_begin + kGiveBackStep;
+            giveBack(start);
+        }
         char* end = m_begin + std::min(m_check.checkedTo(), qsizetype(m_end - m_begin));
         if (m_line++ % 2 == 1)
             handOver(start, end);
@@ -1177,6 +1231,22 @@ private:
         return !m_stopped;
     }
 
+    // The whole pages from where the last giving back stopped to the first byte still held
+    // (the groups the builder keeps, or the line about to be read). Read again, they would
+    // read as zeros; nothing reads them again.
+    void giveBack(char* reading)
+    {
+        const char* held = m_builder.heldFrom();
+        const std::uintptr_t keep = std::uintptr_t(held && held < reading ? held : reading);
+        const std::uintptr_t page = std::uintptr_t(::sysconf(_SC_PAGESIZE));
+        const std::uintptr_t from = (std::uintptr_t(m_givenBack) + page - 1) / page * page;
+        const std::uintptr_t to = keep / page * page;
+        if (to <= from)
+            return;
+        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+        m_givenBack = reinterpret_cast<char*>(to);
+    }
+
     // As dxflib strips it: the value of its line end.
     void handOver(const char* start, const char* end)
     {
@@ -1185,8 +1255,11 @@ private:
         m_builder.takePair(m_check.code(), std::string_view(start, std::size_t(end - start)));
     }
 
+    const bool m_giveBack;
     char* m_begin;
     char* m_end;
+    char* m_givenBack = m_begin; // the pages before it are given back
+    qsizetype m_nextGiveBack = kGiveBackStep; // the offset of the next try
     DxfCheck& m_check;
     ContentBuilder& m_builder;
     const DxfProgress& m_progress;
@@ -1208,22 +1281,22 @@ DxfReadResult DxfReader::read(const QString& path, const DxfProgress& progress)
 
 namespace {
 
-// The one place the drawing is made from what was read. It is built beside the window's
+// The one place the drawing is made from what was read: its objects are in it already, and
+// the tables and the index (some 0.3 s at 1,000,000 lines) follow beside the window's
 // thread, which meanwhile tells `progress` 0 of 1 every kBuildStep, so that the window
 // keeps painting and answering, and 1 of 1 at the end; the build cannot stop halfway, so
 // a stop is answered once it is done. False when stopped.
 bool buildDrawing(DxfContent& content, Drawing& drawing, const DxfProgress& progress)
 {
     const auto goOn = [&progress](qint64 done) { return !progress || progress(done, 1); };
-    std::future<Drawing> building = std::async(std::launch::async, [&content] {
-        return Drawing::fromEntities(std::move(content.entities), std::move(content.tables));
-    });
+    content.model.setTables(std::move(content.tables));
+    content.tables = {};
+    std::future<Drawing> building
+        = std::async(std::launch::async, [&content] { return content.model.finish(); });
     bool going = goOn(0);
     while (building.wait_for(kBuildStep) != std::future_status::ready)
         going = goOn(0) && going;
     drawing = building.get();
-    content.entities.clear();
-    content.tables = {};
     return going && goOn(1);
 }
 

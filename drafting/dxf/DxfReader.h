@@ -28,16 +28,17 @@ public:
     static DxfReadResult readBytes(QByteArray bytes, const DxfProgress& progress = {});
     // Reads the file and builds the drawing from it, telling `progress` one rise over all
     // three, `done` of kOpenSteps: the bytes read from the file up to kOpenRead, those
-    // parsed up to kOpenParsed, and the build, which reports steps at its start, every few
+    // parsed up to kOpenParsed, and the build of the index, which reports steps at its start, every few
     // milliseconds while it works and at its end. A stop asked during the build is
     // answered once it is over: the result is cancelled, the drawing dropped.
     static DxfOpenResult open(const QString& path, const DxfProgress& progress = {});
     // The bar's stretches, as measured at 1,000,000 lines with the file in the system's
-    // cache: the read 2% of the time, the parse 82%, the build 16% (a read from a slow
-    // disk takes longer than its share shows).
+    // cache: the read 2% of the time, the parse (the objects going into the drawing as
+    // they are read) 92%, the build of the index 6% (a read from a slow disk takes longer
+    // than its share shows).
     static constexpr qint64 kOpenSteps = 1000;
-    static constexpr qint64 kOpenRead = 40;
-    static constexpr qint64 kOpenParsed = 850;
+    static constexpr qint64 kOpenRead = 20;
+    static constexpr qint64 kOpenParsed = 940;
 };
 
 } // namespace zu::drafting

@@ -3,6 +3,7 @@
 // Helpers for the drawing-file tests: exact comparison of shapes, fixture files, and the
 // independent reader (python3-ezdxf) run as a process.
 
+#include "Drawing.h"
 #include "Geometry.h"
 #include "SameShape.h"
 
@@ -14,6 +15,7 @@
 
 #include <cstring>
 #include <optional>
+#include <vector>
 
 namespace dxftest {
 
@@ -43,6 +45,15 @@ inline QString numbersOf(const zu::drafting::Shape& shape)
     for (const auto& [value, plain] : numbers.values)
         out << QString::number(value, 'g', 17);
     return out.join(' ');
+}
+
+// What a read appended to the drawing's loader, as a list to index.
+inline std::vector<zu::drafting::Entity> modelOf(const zu::drafting::Drawing::Loader& model)
+{
+    std::vector<zu::drafting::Entity> entities;
+    for (const auto& [id, entity] : model.entities())
+        entities.push_back(entity);
+    return entities;
 }
 
 inline void writeFile(const QString& path, const QByteArray& bytes)

@@ -184,12 +184,14 @@ private slots:
     void anOpenTellsOneRiseOverItsPhasesAndStopsInEach();
     void aCountIsMeasuredAgainstTheWholeFile_data();
     void aCountIsMeasuredAgainstTheWholeFile();
+    void anObjectLongerThanWhatIsGivenBackIsReadWhole();
     void repeatedNamesShareOneText();
     void aSpecialFileIsRefusedWithoutBeingRead_data();
     void aSpecialFileIsRefusedWithoutBeingRead();
     void aFileIsReadOnce_data();
     void aFileIsReadOnce();
     void anObjectThatCannotBeReadWholeIsLeftOutAndCounted();
+    void aClassicPolylinesWidthsReachItsVertices();
     void textsAndNamesComeBackInTheirScript_data();
     void textsAndNamesComeBackInTheirScript();
     void aFailedWriteLeavesTheOldFileWhole();
@@ -206,9 +208,9 @@ void tst_Dxf::everyKindComesBackExactly()
 
     const DxfReadResult read = DxfReader::read(path);
     QVERIFY2(read.ok, qPrintable(read.error));
-    QCOMPARE(read.content.entities.size(), drawing.size());
+    QCOMPARE(read.content.model.size(), drawing.size());
     auto written = drawing.entities().begin();
-    for (const Entity& entity : read.content.entities) {
+    for (const auto& [id, entity] : read.content.model.entities()) {
         QVERIFY2(same(entity.shape, written->second.shape),
             qPrintable(QString("entity %1: %2 read back as %3")
                            .arg(written->first)
@@ -257,7 +259,7 @@ void tst_Dxf::aDrawingAnotherProgramWroteIsRead()
         Polyline {
             { { { 1, 1 }, 0 }, { { 2, 3 }, 0 }, { { 5, 8 }, 0 } }, false, PolylineForm::Classic },
     };
-    const auto& entities = read.content.entities;
+    const std::vector<Entity> entities = dxftest::modelOf(read.content.model);
     QCOMPARE(entities.size(), expected.size() + 6);
     for (std::size_t i = 0; i < expected.size(); ++i)
         QVERIFY2(same(entities[i].shape, expected[i]), qPrintable(QString("entity %1").arg(i)));
@@ -350,8 +352,8 @@ void tst_Dxf::lineEndsAndPaddingAreRead()
     const DxfReadResult read = readBytes(bytes);
 
     QVERIFY2(read.ok, qPrintable(read.error));
-    QCOMPARE(read.content.entities.size(), std::size_t(1));
-    QVERIFY(same(read.content.entities[0].shape, Line { { 1, 2 }, { 3, 4 } }));
+    QCOMPARE(read.content.model.size(), std::size_t(1));
+    QVERIFY(same(read.content.model.entities().begin()->second.shape, Line { { 1, 2 }, { 3, 4 } }));
 }
 
 // Every kind and property another program writes, opened and saved: the independent
@@ -373,8 +375,8 @@ void tst_Dxf::aDrawingOfEveryKindIsSavedWithoutLoss()
     for (const auto& [kind, count] : read.content.unshown)
         dropped << kind;
     QVERIFY2(dropped.isEmpty(), qPrintable(dropped.join(", ")));
-    const Drawing drawing
-        = Drawing::fromEntities(std::move(read.content.entities), std::move(read.content.tables));
+    read.content.model.setTables(std::move(read.content.tables));
+    const Drawing drawing = read.content.model.finish();
     QString error;
     QVERIFY2(DxfWriter::write(saved, drawing, read.content.header, &error), qPrintable(error));
 
@@ -497,7 +499,7 @@ void tst_Dxf::anObjectThatCannotBeHeldIsLeftOutAndNamed()
     const DxfReadResult read = readBytes(bytes);
 
     QVERIFY2(read.ok, qPrintable(read.error));
-    const auto& entities = read.content.entities;
+    const std::vector<Entity> entities = dxftest::modelOf(read.content.model);
     QVERIFY(same(entities.back().shape, Line { { 1, 2 }, { 3, 4 } }));
     QCOMPARE(int(read.content.tables.blocks.size()), blocks);
     if (named.isEmpty()) {
@@ -602,7 +604,7 @@ void tst_Dxf::aBadFileIsRefusedWithItsReason()
 
     QVERIFY(!read.ok);
     QVERIFY2(read.error.contains(reason), qPrintable(read.error));
-    QVERIFY(read.content.entities.empty());
+    QCOMPARE(read.content.model.size(), std::size_t(0));
 }
 
 // dxflib reads in the C locale; the user's is the process's again afterwards. As a Qt
@@ -647,7 +649,7 @@ void tst_Dxf::aReadAndAWriteTellTheirProgressAndAReadStopsWhenAsked()
 
     DxfReadResult read = DxfReader::readBytes(bytes, tell);
     QVERIFY2(read.ok, qPrintable(read.error));
-    QCOMPARE(read.content.entities.size(), std::size_t(count));
+    QCOMPARE(read.content.model.size(), std::size_t(count));
     QCOMPARE(told.size(), std::size_t(bytes.size() / (128 * 1024) + 1));
     QCOMPARE(told.back().first, qint64(bytes.size())); // and the end
     QVERIFY(rising(bytes.size()));
@@ -660,20 +662,19 @@ void tst_Dxf::aReadAndAWriteTellTheirProgressAndAReadStopsWhenAsked()
     QVERIFY(stopped.cancelled);
     QVERIFY(!stopped.ok);
     QVERIFY(stopped.error.isEmpty());
-    QVERIFY(stopped.content.entities.empty());
+    QCOMPARE(stopped.content.model.size(), std::size_t(0));
     QCOMPARE(told.size(), std::size_t(2)); // not asked again once it stopped
 
     told.clear();
     QTemporaryDir dir;
     QString error;
-    const Drawing drawing = Drawing::fromEntities(std::move(read.content.entities));
+    const Drawing drawing = read.content.model.finish();
     QVERIFY2(DxfWriter::write(dir.filePath("lines.dxf"), drawing, {}, &error,
                  [&](qint64 done, qint64 total) { return tell(done, total) && false; }),
         qPrintable(error)); // a write goes on whatever it is answered
     QCOMPARE(told.size(), std::size_t(count / 4096));
     QVERIFY(rising(count));
-    QCOMPARE(
-        DxfReader::read(dir.filePath("lines.dxf")).content.entities.size(), std::size_t(count));
+    QCOMPARE(DxfReader::read(dir.filePath("lines.dxf")).content.model.size(), std::size_t(count));
 }
 
 // Lines enough for a few reports of the parse, and a build long enough to be waited for.
@@ -702,7 +703,7 @@ void tst_Dxf::anOpenTellsOneRiseOverItsPhasesAndStopsInEach()
     DxfOpenResult opened = DxfReader::open(path, tell);
     QVERIFY2(opened.read.ok, qPrintable(opened.read.error));
     QCOMPARE(opened.drawing.size(), std::size_t(count));
-    QVERIFY(opened.read.content.entities.empty()); // they are the drawing's
+    QCOMPARE(opened.read.content.model.size(), std::size_t(0)); // they are the drawing's
     int inPhase[3] = {};
     for (std::size_t i = 0; i < told.size(); ++i) {
         QCOMPARE(told[i].second, DxfReader::kOpenSteps);
@@ -729,22 +730,30 @@ void tst_Dxf::anOpenTellsOneRiseOverItsPhasesAndStopsInEach()
     }
 }
 
-// A count may exceed the lines read before it, but not the lines of the whole file.
+// A count may exceed the lines read before it, but not the lines of the whole file, also
+// when the pages read before it went back to the system (MiBs of lines before it).
 void tst_Dxf::aCountIsMeasuredAgainstTheWholeFile_data()
 {
+    QTest::addColumn<int>("linesBefore");
     QTest::addColumn<int>("beyond"); // the count less the file's lines
     QTest::addColumn<bool>("read");
-    QTest::newRow("as many as the file's lines") << 0 << true;
-    QTest::newRow("one more") << 1 << false;
+    QTest::newRow("as many as the file's lines") << 0 << 0 << true;
+    QTest::newRow("one more") << 0 << 1 << false;
+    QTest::newRow("as many, after pages given back") << 100000 << 0 << true;
+    QTest::newRow("one more, after pages given back") << 100000 << 1 << false;
 }
 
 void tst_Dxf::aCountIsMeasuredAgainstTheWholeFile()
 {
+    QFETCH(int, linesBefore);
     QFETCH(int, beyond);
     QFETCH(bool, read);
-    const auto file = [](qsizetype count) {
-        QByteArray bytes = "  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n  8\n0\n 90\n"
-            + QByteArray::number(count) + "\n 10\n0\n 20\n0\n 10\n1\n 20\n1\n";
+    const auto file = [linesBefore](qsizetype count) {
+        QByteArray bytes = "  0\nSECTION\n  2\nENTITIES\n";
+        for (int i = 0; i < linesBefore; ++i)
+            bytes += "  0\nLINE\n  8\n0\n" + kValidLine;
+        bytes += "  0\nLWPOLYLINE\n  8\n0\n 90\n" + QByteArray::number(count)
+            + "\n 10\n0\n 20\n0\n 10\n1\n 20\n1\n";
         for (int i = 0; i < 20; ++i)
             bytes += "  0\nLINE\n  8\n0\n" + kValidLine;
         return bytes + kValidTail;
@@ -757,7 +766,36 @@ void tst_Dxf::aCountIsMeasuredAgainstTheWholeFile()
         QVERIFY2(
             result.error.contains("is not a count the file could hold"), qPrintable(result.error));
     else
-        QCOMPARE(result.content.entities.size(), std::size_t(21));
+        QCOMPARE(result.content.model.size(), std::size_t(linesBefore + 21));
+}
+
+// The reader gives back the pages it has parsed, but not those of the object it is reading:
+// a polyline whose groups span MiBs keeps every vertex's widths, which are taken from its
+// groups once it is whole.
+void tst_Dxf::anObjectLongerThanWhatIsGivenBackIsReadWhole()
+{
+    const int vertices = 150000;
+    const auto width = [](int i) { return 0.5 + i % 7; };
+    QByteArray bytes = "  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n  8\n0\n 90\n"
+        + QByteArray::number(vertices) + "\n";
+    for (int i = 0; i < vertices; ++i) {
+        bytes += " 10\n" + QByteArray::number(i) + "\n 20\n0\n 40\n" + QByteArray::number(width(i))
+            + "\n 41\n" + QByteArray::number(width(i + 1)) + "\n";
+    }
+    bytes += "  0\nLINE\n  8\n0\n" + kValidLine + kValidTail;
+    QVERIFY(bytes.size() > 4 * 1024 * 1024);
+    const DxfReadResult read = readBytes(bytes);
+
+    QVERIFY2(read.ok, qPrintable(read.error));
+    const std::vector<Entity> entities = dxftest::modelOf(read.content.model);
+    QCOMPARE(entities.size(), std::size_t(2));
+    const auto& polyline = std::get<Polyline>(entities[0].shape);
+    QCOMPARE(polyline.vertices.size(), std::size_t(vertices));
+    for (int i = 0; i < vertices; ++i) {
+        const Vertex& v = polyline.vertices[std::size_t(i)];
+        if (v.point != QPointF(i, 0) || v.startWidth != width(i) || v.endWidth != width(i + 1))
+            QFAIL(qPrintable(QString("vertex %1 read wrong").arg(i)));
+    }
 }
 
 // Every object of a layer, linetype, style or block holds the one decoded text.
@@ -771,7 +809,7 @@ void tst_Dxf::repeatedNamesShareOneText()
     }
     const DxfReadResult read = readBytes(bytes + kValidTail);
     QVERIFY2(read.ok, qPrintable(read.error));
-    const std::vector<Entity>& e = read.content.entities;
+    const std::vector<Entity> e = dxftest::modelOf(read.content.model);
     QCOMPARE(e.size(), std::size_t(6));
     const auto text = [&e](std::size_t i) { return *shapeAs<Text>(e[i].shape); };
     const auto insert = [&e](std::size_t i) { return *shapeAs<Insert>(e[i].shape); };
@@ -877,7 +915,7 @@ void tst_Dxf::aFileIsReadOnce()
 
     if (reason.isEmpty()) {
         QVERIFY2(read.ok, qPrintable(read.error));
-        QCOMPARE(read.content.entities.size(), std::size_t(1));
+        QCOMPARE(read.content.model.size(), std::size_t(1));
     } else {
         QVERIFY(!read.ok);
         QVERIFY2(read.error.contains(reason), qPrintable(read.error));
@@ -901,14 +939,45 @@ void tst_Dxf::anObjectThatCannotBeReadWholeIsLeftOutAndCounted()
     const DxfReadResult read = DxfReader::read(path);
 
     QVERIFY2(read.ok, qPrintable(read.error));
-    QCOMPARE(read.content.entities.size(), std::size_t(3));
-    QVERIFY(same(read.content.entities[1].shape, Circle { { 1, 1 }, 2 }));
+    const std::vector<Entity> entities = dxftest::modelOf(read.content.model);
+    QCOMPARE(entities.size(), std::size_t(3));
+    QVERIFY(same(entities[1].shape, Circle { { 1, 1 }, 2 }));
     // Fewer vertices than counted: those there are.
-    QVERIFY(
-        same(read.content.entities[2].shape, Polyline { { { { 5, 5 }, 0 }, { { 6, 6 }, 0 } } }));
+    QVERIFY(same(entities[2].shape, Polyline { { { { 5, 5 }, 0 }, { { 6, 6 }, 0 } } }));
     const std::map<QString, int> skipped { { "ARC of radius 0", 1 }, { "CIRCLE of radius 0", 2 },
         { "LWPOLYLINE with more vertices than it counts", 1 } };
     QCOMPARE(read.content.skipped, skipped);
+}
+
+// A classic polyline's own widths hold for each vertex that gives none, so a save, which
+// writes them by vertex, keeps them.
+void tst_Dxf::aClassicPolylinesWidthsReachItsVertices()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("widths.dxf");
+    writeFile(path,
+        kValidHead + kValidLine
+            + "  0\nPOLYLINE\n  8\n0\n 66\n1\n 10\n0\n 20\n0\n 40\n0.5\n 41\n0.25\n"
+              "  0\nVERTEX\n  8\n0\n 10\n0\n 20\n0\n"
+              "  0\nVERTEX\n  8\n0\n 10\n4\n 20\n0\n 40\n1\n 41\n2\n"
+              "  0\nVERTEX\n  8\n0\n 10\n4\n 20\n3\n"
+              "  0\nSEQEND\n  8\n0\n"
+            + kValidTail);
+
+    DxfReadResult read = DxfReader::read(path);
+    QVERIFY2(read.ok, qPrintable(read.error));
+    const std::vector<Entity> entities = dxftest::modelOf(read.content.model);
+    QCOMPARE(entities.size(), std::size_t(2)); // the line, then the polyline
+    const auto* p = std::get_if<Polyline>(&entities[1].shape);
+    QVERIFY(p);
+    QCOMPARE(p->vertices.size(), std::size_t(3));
+    const std::vector<std::pair<double, double>> widths { { p->vertices[0].startWidth,
+                                                              p->vertices[0].endWidth },
+        { p->vertices[1].startWidth, p->vertices[1].endWidth },
+        { p->vertices[2].startWidth, p->vertices[2].endWidth } };
+    const std::vector<std::pair<double, double>> expected { { 0.5, 0.25 }, { 1, 2 },
+        { 0.5, 0.25 } };
+    QCOMPARE(widths, expected);
 }
 
 void tst_Dxf::textsAndNamesComeBackInTheirScript_data()
@@ -965,10 +1034,10 @@ for e in doc.modelspace():
 
     const DxfReadResult read = DxfReader::read(dir.filePath("theirs.dxf"));
     QVERIFY2(read.ok, qPrintable(read.error));
-    QCOMPARE(read.content.entities.at(0).layer, name);
+    QCOMPARE(read.content.model.entities().begin()->second.layer, name);
     QString error;
     Drawing drawing;
-    drawing.addAll(read.content.entities);
+    drawing.addAll(dxftest::modelOf(read.content.model));
     QVERIFY2(DxfWriter::write(dir.filePath("mine.dxf"), drawing, {}, &error), qPrintable(error));
 
     const std::optional<QString> seen
@@ -977,7 +1046,7 @@ for e in doc.modelspace():
     QCOMPARE(seen->split('\n', Qt::SkipEmptyParts), expected);
     const DxfReadResult back = DxfReader::read(dir.filePath("mine.dxf"));
     QVERIFY2(back.ok, qPrintable(back.error));
-    QCOMPARE(back.content.entities.at(0).layer, name);
+    QCOMPARE(back.content.model.entities().begin()->second.layer, name);
     QString again;
     QVERIFY(DxfWriter::write(dir.filePath("again.dxf"), drawing, {}, &again));
     QCOMPARE(readFile(dir.filePath("again.dxf")), readFile(dir.filePath("mine.dxf")));

@@ -56,6 +56,15 @@ bool sameEntities(const std::vector<Entity>& read, const std::vector<Entity>& wr
     return true;
 }
 
+// What a read appended to the drawing's loader, as a list.
+std::vector<Entity> listOf(const Drawing::Loader& model)
+{
+    std::vector<Entity> entities;
+    for (const auto& [id, entity] : model.entities())
+        entities.push_back(entity);
+    return entities;
+}
+
 QString scratch(const char* name)
 {
     static QTemporaryDir dir;
@@ -75,18 +84,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     DxfReadResult read = DxfReader::read(input);
     if (!read.ok) {
-        check(!read.error.isEmpty() && read.content.entities.empty());
+        check(!read.error.isEmpty() && read.content.model.size() == 0);
         return 0;
     }
-    for (const Entity& entity : read.content.entities)
+    const std::vector<Entity> model = listOf(read.content.model);
+    for (const Entity& entity : model)
         check(drawable(entity.shape) && !entity.layer.isEmpty());
     for (const Block& block : read.content.tables.blocks) {
         for (const Entity& entity : block.entities)
             check(drawable(entity.shape) && !entity.layer.isEmpty());
     }
 
-    const std::vector<Entity> model = read.content.entities;
-    Drawing drawing = Drawing::fromEntities(read.content.entities, read.content.tables);
+    read.content.model.setTables(std::move(read.content.tables));
+    Drawing drawing = read.content.model.finish();
     check(drawing.size() == model.size()); // the drawing takes all it is given
     const QString output = scratch("output.dxf");
     QString error;
@@ -97,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const DxfReadResult back = DxfReader::read(output);
     check(back.ok);
-    check(sameEntities(back.content.entities, model));
+    check(sameEntities(listOf(back.content.model), model));
     const auto& blocks = drawing.tables().blocks;
     check(back.content.tables.blocks.size() == blocks.size());
     for (std::size_t i = 0; i < blocks.size(); ++i)

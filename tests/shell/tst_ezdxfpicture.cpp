@@ -170,9 +170,8 @@ void tst_EzdxfPicture::theViewDrawsWhatEzdxfDraws()
     zutest::TestHost host;
     host.plant("GRIDMODE", 0);
     DrawingCommands commands({}, host.host().vars());
-    commands.replaceDrawing(
-        dr::Drawing::fromEntities(std::move(read.content.entities), std::move(read.content.tables)),
-        DrawingCommands::Framing::Kept);
+    read.content.model.setTables(std::move(read.content.tables));
+    commands.replaceDrawing(read.content.model.finish(), DrawingCommands::Framing::Kept);
     DrawingView view(host.host().vars());
     view.resize(kPicture);
     view.setCommands(&commands);

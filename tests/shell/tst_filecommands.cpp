@@ -198,7 +198,8 @@ void tst_FileCommands::openingTakesTheDrawingItsUnitsAndShowsItsExtents()
                                    "between 0 and 8."),
         qPrintable(m_transcript.join('\n')));
     // The text is drawn like the line: both are counted as shown, and nothing is said kept.
-    QVERIFY2(m_transcript.join('\n').contains("(objects shown: 2)"), qPrintable(m_transcript.join('\n')));
+    QVERIFY2(m_transcript.join('\n').contains("(objects shown: 2)"),
+        qPrintable(m_transcript.join('\n')));
     QVERIFY(!m_transcript.join('\n').contains("kept for SAVE"));
     QVERIFY(m_transcript.contains("Read but not shown, of kinds this host does not show (SAVE "
                                   "drops them): MLINE (1)."));
@@ -356,8 +357,9 @@ void tst_FileCommands::savingOverAFileWithUnshownObjectsAsksFirst()
     run("SAVE Y");
     QVERIFY(readFile(foreign) != kForeignDrawing); // the user said so
     const dr::DxfReadResult saved = dr::DxfReader::read(foreign);
-    QCOMPARE(saved.content.entities.size(), std::size_t(2));
-    QVERIFY(std::any_of(saved.content.entities.begin(), saved.content.entities.end(),
+    const std::vector<dr::Entity> model = dxftest::modelOf(saved.content.model);
+    QCOMPARE(model.size(), std::size_t(2));
+    QVERIFY(std::any_of(model.begin(), model.end(),
         [](const dr::Entity& e) { return dr::shapeAs<dr::Text>(e.shape) != nullptr; }));
     QVERIFY(saved.content.unshown.empty());
 }
@@ -515,7 +517,7 @@ void tst_FileCommands::saveAsAsksBeforeReplacingAnotherFile()
 
     run("SAVEAS " + other + " Y");
     QVERIFY(!files().isModified());
-    QCOMPARE(dr::DxfReader::read(other).content.entities.size(), std::size_t(1));
+    QCOMPARE(dr::DxfReader::read(other).content.model.size(), std::size_t(1));
 }
 
 void tst_FileCommands::theWindowsAnswerDecidesAboutUnsavedChanges_data()

@@ -215,8 +215,8 @@ void tst_FileProgress::aSlowSaveShowsItsProgressAndEscapeDoesNotStopIt()
 
     QVERIFY2(shown.startsWith("Saving: "), qPrintable(shown));
     QVERIFY(transcript().contains("Saved "));
-    QCOMPARE(zu::drafting::DxfReader::read(path("saved.dxf")).content.entities.size(),
-        std::size_t(25000));
+    QCOMPARE(
+        zu::drafting::DxfReader::read(path("saved.dxf")).content.model.size(), std::size_t(25000));
 }
 
 void tst_FileProgress::batchModeSaysTheProgressAtEveryTenth()
