@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <random>
 #include <vector>
@@ -104,6 +105,28 @@ Drawing fillCurves(Drawing drawing)
     return drawing;
 }
 
+// The 10,000 lines and a few hundred construction lines and rays across the drawing,
+// which no box holds: each query tries every one.
+Drawing fillConstructionLines(Drawing drawing)
+{
+    drawing = fill(std::move(drawing));
+    std::mt19937 random(19);
+    std::uniform_real_distribution<double> where(0.0, kSide);
+    std::uniform_real_distribution<double> turn(0.0, 6.283);
+    std::vector<Entity> lines;
+    for (int i = 0; i < 300; ++i) {
+        const Point3 base { where(random), where(random), 0.0 };
+        const double angle = turn(random);
+        const Point3 direction { std::cos(angle), std::sin(angle), 0.0 };
+        if (i % 3)
+            lines.push_back(Entity { 0, ConstructionLine { base, direction }, {}, {} });
+        else
+            lines.push_back(Entity { 0, Ray { { base, direction } }, {}, {} });
+    }
+    drawing.addAll(std::move(lines));
+    return drawing;
+}
+
 struct Timing {
     double mean = 0.0;
     double p99 = 0.0;
@@ -191,5 +214,8 @@ int main()
     const Drawing curves = fillCurves(Drawing());
     met &= report("every mode, 1,000 ellipses and 1,000 splines", curves,
         fillCurves(Drawing(makeBruteForceIndex())), every, engine, moves(fits));
+    const Drawing construction = fillConstructionLines(Drawing());
+    met &= report("every mode, 300 construction lines and rays", construction,
+        fillConstructionLines(Drawing(makeBruteForceIndex())), every, engine, moves(fits));
     return met ? 0 : 1;
 }

@@ -149,6 +149,19 @@ std::uint64_t mixed(std::uint64_t seed, std::uint64_t value)
     return seed;
 }
 
+// An infinite line's or a ray's piece near `area`: the part inside a box around it wider
+// by the area's size each way, so that rounding where it is cut off never reaches a point
+// that lies in the area.
+std::optional<Piece> unboundedNear(const Shape& shape, const QRectF& area)
+{
+    const QRectF r = area.normalized();
+    const auto line
+        = unboundedWithin(shape, r.adjusted(-r.width(), -r.height(), r.width(), r.height()));
+    if (!line)
+        return std::nullopt;
+    return Piece(*line);
+}
+
 // The walk down into the blocks one query makes.
 struct Descent {
     const Drawing& drawing;
@@ -233,7 +246,10 @@ struct Descent {
         const Entity* e = drawing.find(key.entity);
         if (!e)
             return;
-        if (const auto own = Drawing::piece(*e, key.piece)) {
+        if (const auto own = unboundedNear(e->shape, area)) {
+            if (onShownLayer(drawing, *e))
+                place(e->id, 0, e->shape, 0, *own, QTransform());
+        } else if (const auto own = Drawing::piece(*e, key.piece)) {
             if (onShownLayer(drawing, *e))
                 place(e->id, 0, e->shape, key.piece, *own, QTransform());
         } else {
@@ -288,10 +304,13 @@ std::vector<Anchor> anchorsOf(const Shape& shape)
 
 std::vector<QPointF> pieceEnds(const Shape& shape, std::uint32_t index, const Piece& piece)
 {
-    if (const auto* polyline = shapeAs<Polyline>(shape)) {
-        const auto& v = polyline->vertices;
-        return { v[index].point, v[(index + 1) % v.size()].point };
-    }
+    // Their pieces are cut where a query's area ends: those are no ends.
+    if (std::holds_alternative<ConstructionLine>(shape))
+        return {};
+    if (const auto* ray = std::get_if<Ray>(&shape))
+        return { ray->base.plan() };
+    if (const auto vertices = pieceVertices(shape, index))
+        return { (*vertices)[0], (*vertices)[1] };
     if (const auto* line = std::get_if<Line>(&piece))
         return { line->start, line->end };
     if (const auto* arc = std::get_if<Arc>(&piece))
@@ -449,6 +468,11 @@ void placedOf(const Drawing& drawing, EntityId id, const QRectF& area,
     if (!e)
         return;
     const Descent descent { drawing, area, &piece, nullptr };
+    if (const auto unbounded = unboundedNear(e->shape, area)) {
+        if (onShownLayer(drawing, *e))
+            descent.place(id, 0, e->shape, 0, *unbounded, QTransform());
+        return;
+    }
     const std::vector<Piece> own = pieces(e->shape);
     if (own.empty()) {
         descent.entity(id, e->shape, e->layer, 0, QTransform(), 0);

@@ -101,6 +101,11 @@ void Drawing::setTables(DrawingTables tables)
 
 void Drawing::loadIndex()
 {
+    m_unbounded.clear();
+    for (const auto& [id, entity] : m_entities.all()) {
+        if (unboundedCarrier(entity.shape))
+            m_unbounded.push_back(id);
+    }
     m_extents.reset();
     m_index->load([this](const EntrySink& sink) {
         const EntrySink both = [&](const IndexKey& key, const QRectF& box) {
@@ -244,7 +249,12 @@ bool Drawing::canRedo() const
 
 std::vector<IndexKey> Drawing::query(const QRectF& area) const
 {
-    return m_index->query(area);
+    std::vector<IndexKey> keys = m_index->query(area);
+    for (const EntityId id : m_unbounded) {
+        if (unboundedWithin(m_entities.find(id)->shape, area))
+            keys.push_back(IndexKey { id, 0 });
+    }
+    return keys;
 }
 
 std::optional<Piece> Drawing::piece(const IndexKey& key) const
@@ -257,15 +267,7 @@ std::optional<Piece> Drawing::piece(const IndexKey& key) const
 
 std::optional<Piece> Drawing::piece(const Entity& entity, std::uint32_t index)
 {
-    if (const auto* polyline = std::get_if<Polyline>(&entity.shape)) {
-        if (index >= static_cast<std::uint32_t>(segmentCount(*polyline)))
-            return std::nullopt;
-        return segment(*polyline, static_cast<int>(index));
-    }
-    std::vector<Piece> all = pieces(entity.shape);
-    if (index >= all.size())
-        return std::nullopt;
-    return std::move(all[index]);
+    return pieceAt(entity.shape, index);
 }
 
 void Drawing::forEachEntry(const Entity& entity, const EntrySink& sink) const
@@ -309,7 +311,10 @@ EntityId Drawing::insert(Entity entity)
         if (m_extentsKnown)
             widenExtents(box);
     });
+    const bool unbounded = unboundedCarrier(entity.shape).has_value();
     const EntityId id = m_entities.place(std::move(entity)).id;
+    if (unbounded) // an undone removal comes back at its place
+        m_unbounded.insert(std::lower_bound(m_unbounded.begin(), m_unbounded.end(), id), id);
     ++m_changes;
     return id;
 }
@@ -322,6 +327,9 @@ Entity Drawing::erase(EntityId id)
         if (m_extentsKnown && !strictlyInside(box, *m_extents))
             m_extentsKnown = false;
     });
+    const auto unbounded = std::lower_bound(m_unbounded.begin(), m_unbounded.end(), id);
+    if (unbounded != m_unbounded.end() && *unbounded == id)
+        m_unbounded.erase(unbounded);
     ++m_changes;
     return m_entities.take(id);
 }

@@ -94,7 +94,8 @@ public:
 
     // The pieces whose boxes meet `area`; the key's piece is the position in pieces(). An
     // object with no piece of its own (an insert, a text) has one entry, piece 0, with the
-    // box of what it shows (an insert's placed block, a text's insertion point).
+    // box of what it shows (an insert's placed block, a text's insertion point). A
+    // construction line or a ray that crosses the area is found as piece 0 too.
     std::vector<IndexKey> query(const QRectF& area) const;
     // Each block's own index, for queries that go down into inserts (placedNear()).
     const BlockIndexes& blockIndexes() const { return m_blockIndexes; }
@@ -136,6 +137,9 @@ private:
     DrawingTables m_tables;
     std::map<QString, std::size_t> m_blockByName; // upper case, into m_tables.blocks
     BlockIndexes m_blockIndexes;
+    // The construction lines and rays, in id order: no box holds them, so the index does
+    // not, and a query tries each (a drawing has few).
+    std::vector<EntityId> m_unbounded;
     std::uint64_t m_changes = 0;
     std::vector<Step> m_undo;
     std::vector<Step> m_redo;

@@ -1,6 +1,7 @@
 #include "Geometry.h"
 
 #include "Curves.h"
+#include "SplineCurve.h"
 
 #include <algorithm>
 #include <cmath>
@@ -281,6 +282,15 @@ std::vector<Piece> ellipsePieces(const Ellipse& e)
         normalizedAngle(axis + e.endParam), e.elevation } };
 }
 
+// The smooth curve through the points, as a spline with fit points only is drawn; the
+// straight line between two.
+std::vector<Piece> throughPoints(const std::vector<QPointF>& points)
+{
+    if (auto curve = curveThrough(points))
+        return { std::move(*curve) };
+    return outline(points, false);
+}
+
 struct Split {
     template <class T> std::vector<Piece> operator()(const Boxed<T>& boxed) const
     {
@@ -304,6 +314,8 @@ struct Split {
     // one is its curve, where its knots and weights fit its points.
     std::vector<Piece> operator()(const Spline& s) const
     {
+        if (s.controlPoints.empty())
+            return throughPoints(plans(s.fitPoints));
         if (s.degree == 1)
             return outline(plans(s.controlPoints), s.closed);
         NurbsCurve curve = nurbsCurve(s);
@@ -311,9 +323,20 @@ struct Split {
             return {};
         return { std::move(curve) };
     }
+    std::vector<Piece> operator()(const Hatch& s) const
+    {
+        std::vector<Piece> out;
+        for (const HatchLoop& loop : s.loops) {
+            std::vector<Piece> own = loopPieces(loop);
+            out.insert(out.end(), std::make_move_iterator(own.begin()),
+                std::make_move_iterator(own.end()));
+        }
+        return out;
+    }
     std::vector<Piece> operator()(const Leader& s) const
     {
-        return s.pathType == 0 ? outline(plans(s.vertices), false) : std::vector<Piece> {};
+        return s.pathType == 0 ? outline(plans(s.vertices), false)
+                               : throughPoints(plans(s.vertices));
     }
     std::vector<Piece> operator()(const Solid& s) const { return outline(solidOutline(s), true); }
     std::vector<Piece> operator()(const Trace& s) const
@@ -338,16 +361,145 @@ struct Split {
         const QPointF v = QPointF(s.v.x, s.v.y) * s.height;
         return outline({ o, o + u, o + u + v, o + v }, true);
     }
-    // Texts, inserts (their block's pieces), dimensions, hatches and infinite lines have
-    // no exact piece of their own yet.
+    // Texts, inserts (their block's pieces) and dimensions have no piece of their own, nor
+    // infinite lines: those are cut where a query asks (unboundedWithin).
     template <class T> std::vector<Piece> operator()(const T&) const { return {}; }
 };
 
+// A loop given as a polyline is closed whatever its flag says: as many segments as
+// vertices (segment() reads the vertices only).
+std::size_t loopSegmentCount(const HatchLoop& loop)
+{
+    const std::size_t n = loop.polyline.vertices.size();
+    return n < 2 ? 0 : n;
+}
+
+// A clockwise edge holds its angles or parameters mirrored, as the file does: the same
+// curve run counter-clockwise goes from the mirrored end to the mirrored start.
+std::vector<Piece> edgePieces(const HatchEdge& edge)
+{
+    return std::visit(
+        [&](const auto& curve) -> std::vector<Piece> {
+            using Kind = std::decay_t<decltype(curve)>;
+            if constexpr (std::is_same_v<Kind, Line>) {
+                return { curve };
+            } else if constexpr (std::is_same_v<Kind, Arc>) {
+                if (edge.counterClockwise)
+                    return { Arc { curve.center, curve.radius, normalizedAngle(curve.startAngle),
+                        normalizedAngle(curve.endAngle) } };
+                return { Arc { curve.center, curve.radius, normalizedAngle(-curve.endAngle),
+                    normalizedAngle(-curve.startAngle) } };
+            } else if constexpr (std::is_same_v<Kind, Ellipse>) {
+                Ellipse e = curve;
+                if (!edge.counterClockwise) {
+                    e.startParam = -curve.endParam;
+                    e.endParam = -curve.startParam;
+                }
+                return ellipsePieces(e);
+            } else {
+                return Split {}(curve);
+            }
+        },
+        edge.curve);
+}
+
+// The number of pieces an edge gives: one, but for a spline.
+std::size_t edgePieceCount(const HatchEdge& edge)
+{
+    return std::holds_alternative<Spline>(edge.curve) ? edgePieces(edge).size() : 1;
+}
+
+// Where piece `index` of a hatch lies: a polyline loop's segment, or one of an edge's
+// pieces; no loop past the last.
+struct HatchPlace {
+    const HatchLoop* loop = nullptr;
+    const HatchEdge* edge = nullptr; // none in a polyline loop
+    std::size_t local = 0; // the segment, or the edge's piece
+};
+
+HatchPlace placeInHatch(const Hatch& hatch, std::uint32_t index)
+{
+    std::size_t left = index;
+    for (const HatchLoop& loop : hatch.loops) {
+        if (loop.flags & 2) {
+            const std::size_t count = loopSegmentCount(loop);
+            if (left < count)
+                return { &loop, nullptr, left };
+            left -= count;
+            continue;
+        }
+        for (const HatchEdge& edge : loop.edges) {
+            const std::size_t count = edgePieceCount(edge);
+            if (left < count)
+                return { &loop, &edge, left };
+            left -= count;
+        }
+    }
+    return {};
+}
+
+std::optional<Piece> hatchPiece(const Hatch& hatch, std::uint32_t index)
+{
+    const HatchPlace place = placeInHatch(hatch, index);
+    if (!place.loop)
+        return std::nullopt;
+    if (place.edge)
+        return edgePieces(*place.edge)[place.local];
+    return segment(place.loop->polyline, int(place.local));
+}
+
 } // namespace
+
+std::vector<Piece> loopPieces(const HatchLoop& loop)
+{
+    std::vector<Piece> out;
+    if (loop.flags & 2) {
+        for (std::size_t i = 0; i < loopSegmentCount(loop); ++i)
+            out.push_back(segment(loop.polyline, int(i)));
+        return out;
+    }
+    for (const HatchEdge& edge : loop.edges) {
+        std::vector<Piece> own = edgePieces(edge);
+        out.insert(
+            out.end(), std::make_move_iterator(own.begin()), std::make_move_iterator(own.end()));
+    }
+    return out;
+}
 
 std::vector<Piece> pieces(const Shape& shape)
 {
     return std::visit(Split {}, shape);
+}
+
+std::optional<std::array<QPointF, 2>> pieceVertices(const Shape& shape, std::uint32_t index)
+{
+    const Polyline* polyline = shapeAs<Polyline>(shape);
+    std::size_t segment = index;
+    if (const auto* hatch = shapeAs<Hatch>(shape)) {
+        const HatchPlace place = placeInHatch(*hatch, index);
+        polyline = place.loop && !place.edge ? &place.loop->polyline : nullptr;
+        segment = place.local;
+    }
+    if (!polyline || polyline->vertices.size() < 2)
+        return std::nullopt;
+    const auto& v = polyline->vertices;
+    return std::array<QPointF, 2> { v[segment % v.size()].point,
+        v[(segment + 1) % v.size()].point };
+}
+
+std::optional<Piece> pieceAt(const Shape& shape, std::uint32_t index)
+{
+    if (const auto* polyline = std::get_if<Polyline>(&shape)) {
+        if (index >= static_cast<std::uint32_t>(segmentCount(*polyline)))
+            return std::nullopt;
+        return segment(*polyline, static_cast<int>(index));
+    }
+    if (const auto* hatch = shapeAs<Hatch>(shape))
+        return hatchPiece(*hatch, index);
+    std::vector<Piece> all = pieces(shape);
+    if (index >= all.size())
+        return std::nullopt;
+    return std::move(all[index]);
 }
 
 namespace {
@@ -468,6 +620,60 @@ std::optional<Carrier> carrierOf(const Piece& piece)
 
 namespace {
 
+// The base and direction of a construction line or a ray, and whether it has an end.
+struct Unbounded {
+    QPointF base;
+    QPointF direction;
+    bool ray = false;
+};
+
+std::optional<Unbounded> unboundedOf(const Shape& shape)
+{
+    const auto* line = std::get_if<ConstructionLine>(&shape);
+    const auto* ray = std::get_if<Ray>(&shape);
+    const ConstructionLine* held = ray ? ray : line;
+    if (!held || (held->direction.x == 0.0 && held->direction.y == 0.0))
+        return std::nullopt;
+    return Unbounded { held->base.plan(), held->direction.plan(), ray != nullptr };
+}
+
+} // namespace
+
+std::optional<Carrier> unboundedCarrier(const Shape& shape)
+{
+    const auto u = unboundedOf(shape);
+    if (!u)
+        return std::nullopt;
+    return Carrier { false, u->base, u->direction / std::hypot(u->direction.x(), u->direction.y()),
+        0.0 };
+}
+
+std::optional<Line> unboundedWithin(const Shape& shape, const QRectF& box)
+{
+    const auto u = unboundedOf(shape);
+    if (!u)
+        return std::nullopt;
+    // The parameters along the direction between which the line is inside, axis by axis.
+    double from = u->ray ? 0.0 : -std::numeric_limits<double>::infinity();
+    double to = std::numeric_limits<double>::infinity();
+    const auto clip = [&](double base, double along, double lo, double hi) {
+        if (along == 0.0)
+            return lo <= base && base <= hi;
+        const double a = (lo - base) / along;
+        const double b = (hi - base) / along;
+        from = std::max(from, std::min(a, b));
+        to = std::min(to, std::max(a, b));
+        return from <= to;
+    };
+    const QRectF r = box.normalized();
+    if (!clip(u->base.x(), u->direction.x(), r.left(), r.right())
+        || !clip(u->base.y(), u->direction.y(), r.top(), r.bottom()))
+        return std::nullopt;
+    return Line { u->base + u->direction * from, u->base + u->direction * to };
+}
+
+namespace {
+
 double cross(const QPointF& a, const QPointF& b)
 {
     return a.x() * b.y() - a.y() * b.x();
@@ -483,7 +689,13 @@ std::vector<QPointF> lineLine(const Carrier& a, const Carrier& b)
     const double denominator = cross(a.direction, b.direction);
     if (std::fabs(denominator) < 1e-12)
         return {};
-    const double t = cross(b.origin - a.origin, b.direction) / denominator;
+    const QPointF between = b.origin - a.origin;
+    const double t = cross(between, b.direction) / denominator;
+    const double s = cross(between, a.direction) / denominator;
+    // Gone from the origin nearer the crossing, where rounding adds the least: the same
+    // point whichever line comes first.
+    if (std::fabs(s) < std::fabs(t))
+        return { b.origin + b.direction * s };
     return { a.origin + a.direction * t };
 }
 

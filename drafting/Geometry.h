@@ -7,6 +7,7 @@
 
 #include <QRectF>
 
+#include <array>
 #include <limits>
 #include <optional>
 #include <variant>
@@ -49,7 +50,16 @@ int segmentCount(const Polyline& polyline);
 Piece segment(const Polyline& polyline, int index);
 
 // The pieces of a shape in order; the key of a piece in the spatial index is its position.
+// A hatch's are its boundary's edges, loop by loop (its fill is none).
 std::vector<Piece> pieces(const Shape& shape);
+// Piece `index` of pieces(shape), found without the others for a polyline or a hatch; none
+// past the last.
+std::optional<Piece> pieceAt(const Shape& shape, std::uint32_t index);
+// The vertices piece `index` runs between, exactly as held, for a polyline's segment and
+// for one of a hatch's polyline loop; none for other pieces.
+std::optional<std::array<QPointF, 2>> pieceVertices(const Shape& shape, std::uint32_t index);
+// The pieces of a hatch's boundary loop, running the way it is drawn.
+std::vector<Piece> loopPieces(const HatchLoop& loop);
 // The outline of a solid or a trace in order (corners 1, 2, 4, 3, the last two the same
 // for a triangle).
 std::vector<QPointF> solidOutline(const Solid& solid);
@@ -74,6 +84,13 @@ struct Carrier {
 Carrier lineCarrier(const QPointF& origin, double angle);
 // None for a point, a zero-length line or a circle of no radius.
 std::optional<Carrier> carrierOf(const Piece& piece);
+// The carrier of a construction line or a ray: through its base, along its unit direction
+// in plan; none for another kind or a direction with no length in plan.
+std::optional<Carrier> unboundedCarrier(const Shape& shape);
+// The part of a construction line or a ray inside `box` (edges included), running along its
+// direction; a ray's starts at its base exactly where the base lies inside. None where it
+// misses the box, and for another kind.
+std::optional<Line> unboundedWithin(const Shape& shape, const QRectF& box);
 // Where two carriers cross: none for parallel lines or circles that share a centre.
 std::vector<QPointF> crossings(const Carrier& a, const Carrier& b);
 // Distance from a point to the carrier, and the carrier's point nearest to it.

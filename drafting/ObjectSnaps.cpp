@@ -61,8 +61,8 @@ void forEachCrossing(const Candidate& a, const Candidate& b, Curved curved, Take
     const auto joint = [&](const QPointF& p) {
         return a.entity == b.entity && a.part == b.part && isEnd(a, p) && isEnd(b, p);
     };
-    const auto ca = carrierOf(a.piece);
-    const auto cb = carrierOf(b.piece);
+    const auto& ca = a.carrier;
+    const auto& cb = b.carrier;
     std::vector<QPointF> points;
     const bool byCarriers = ca && cb;
     if (byCarriers)
@@ -116,9 +116,14 @@ public:
     void collect(const SnapContext& context, HitSink& hits) const override
     {
         for (const Candidate* c : context.closest) {
-            if (std::holds_alternative<Line>(c->piece))
-                hits.offer((c->ends[0] + c->ends[1]) / 2.0, SnapMode::Midpoint, { c->entity });
-            else if (const Arc* arc = asArc(c->piece))
+            if (std::holds_alternative<Line>(c->piece)) {
+                if (c->ends.size() == 2)
+                    hits.offer((c->ends[0] + c->ends[1]) / 2.0, SnapMode::Midpoint, { c->entity });
+                else if (const auto* line = shapeAs<ConstructionLine>(*c->shape))
+                    // The one point it was drawn through: the middle of a line with no ends.
+                    hits.offer(
+                        c->placement.map(line->base.plan()), SnapMode::Midpoint, { c->entity });
+            } else if (const Arc* arc = asArc(c->piece))
                 hits.offer(
                     pointAt(arc->center, arc->radius, arc->startAngle + arcSweep(*arc) / 2.0),
                     SnapMode::Midpoint, { c->entity });
@@ -356,7 +361,7 @@ public:
             return;
         const QPointF base = *context.basePoint;
         for (const Candidate* c : context.closest) {
-            const auto carrier = carrierOf(c->piece);
+            const auto& carrier = c->carrier;
             std::vector<QPointF> feet;
             if (isCurve(c->piece)) {
                 feet = feetOnCurve(c->piece, base, squareAround(context.cursor, context.radius));
@@ -441,10 +446,30 @@ bool samePiece(const Candidate& a, const Candidate& b)
         && a.piece.index() == b.piece.index();
 }
 
+namespace {
+
+std::optional<Carrier> carrierOfPlaced(const PlacedPiece& placed)
+{
+    const auto own = placed.shape ? unboundedCarrier(*placed.shape) : std::nullopt;
+    if (!own)
+        return carrierOf(placed.piece);
+    if (placed.placement.isIdentity())
+        return own;
+    const QTransform& t = placed.placement;
+    const QPointF along = t.map(own->origin + own->direction) - t.map(own->origin);
+    const double length = std::hypot(along.x(), along.y());
+    if (length == 0.0)
+        return std::nullopt;
+    return Carrier { false, t.map(own->origin), along / length, 0.0 };
+}
+
+} // namespace
+
 Candidate candidateFor(PlacedPiece placed, const QPointF& cursor, double reach)
 {
+    const std::optional<Carrier> carrier = carrierOfPlaced(placed);
     Candidate c { placed.entity, std::move(placed.piece), std::move(placed.ends), placed.part,
-        placed.shape, placed.placement, {} };
+        placed.shape, placed.placement, {}, carrier };
     c.nearest = nearestOnPiece(c.piece, cursor, reach);
     return c;
 }

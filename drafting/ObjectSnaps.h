@@ -22,6 +22,9 @@ struct Candidate {
     const Shape* shape = nullptr; // the object the piece is of, before placing
     QTransform placement;
     QPointF nearest; // the piece's point nearest the cursor, for those near it
+    // The line or circle the piece lies on; a construction line's or a ray's own, not that
+    // of the part of it near the cursor, so that what is found on it is exact.
+    std::optional<Carrier> carrier;
 };
 
 // With its point nearest to `cursor`, found once for every mode (no farther than `reach`).

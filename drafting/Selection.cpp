@@ -39,12 +39,17 @@ std::vector<Line> sidesOf(const QRectF& r)
     return { { a, b }, { b, c }, { c, d }, { d, a } };
 }
 
-// The piece a key names, of an object a layer does not hide.
-std::optional<Piece> shownPiece(const Drawing& drawing, const IndexKey& key)
+// The piece a key names, of an object a layer does not hide. A construction line or a ray
+// has none of its own: its part around `area`, the place asked, stands for it (padded, so
+// that a flat area still cuts a piece with length).
+std::optional<Piece> shownPiece(const Drawing& drawing, const IndexKey& key, const QRectF& area)
 {
     const Entity* e = drawing.find(key.entity);
     if (!e || !onShownLayer(drawing, *e))
         return std::nullopt;
+    const double pad = std::max(area.width(), area.height());
+    if (const auto part = unboundedWithin(e->shape, area.adjusted(-pad, -pad, pad, pad)))
+        return *part;
     return Drawing::piece(*e, key.piece);
 }
 
@@ -74,8 +79,9 @@ std::optional<EntityId> pickAt(const Drawing& drawing, const QPointF& point, dou
     const QPointF reach(radius, radius);
     std::optional<EntityId> nearest;
     double best = std::numeric_limits<double>::infinity();
-    for (const IndexKey& key : drawing.query(QRectF(point - reach, point + reach))) {
-        const std::optional<Piece> piece = shownPiece(drawing, key);
+    const QRectF box(point - reach, point + reach);
+    for (const IndexKey& key : drawing.query(box)) {
+        const std::optional<Piece> piece = shownPiece(drawing, key, box);
         if (!piece)
             continue;
         const double gap = distance(point, nearestOnPiece(*piece, point));
@@ -108,7 +114,7 @@ std::vector<EntityId> crossingWindow(const Drawing& drawing, const QRectF& windo
     for (const IndexKey& key : drawing.query(window)) {
         if (ids.count(key.entity))
             continue;
-        const std::optional<Piece> piece = shownPiece(drawing, key);
+        const std::optional<Piece> piece = shownPiece(drawing, key, window);
         if (piece && pieceTouches(*piece, window))
             ids.insert(key.entity);
     }
@@ -120,10 +126,11 @@ std::vector<EntityId> alongFence(const Drawing& drawing, const std::vector<QPoin
     std::set<EntityId> ids;
     for (std::size_t i = 1; i < fence.size(); ++i) {
         const Line leg { fence[i - 1], fence[i] };
-        for (const IndexKey& key : drawing.query(boundingBox(Piece(leg)))) {
+        const QRectF box = boundingBox(Piece(leg));
+        for (const IndexKey& key : drawing.query(box)) {
             if (ids.count(key.entity))
                 continue;
-            const std::optional<Piece> piece = shownPiece(drawing, key);
+            const std::optional<Piece> piece = shownPiece(drawing, key, box);
             if (piece && piecesMeet(*piece, leg))
                 ids.insert(key.entity);
         }

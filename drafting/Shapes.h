@@ -376,9 +376,10 @@ struct NurbsCurve {
 };
 
 // What is shown and snapped: exact curves only. A polyline is its segments, a solid or a
-// face its edges, an image its frame, a leader its segments; a circular ellipse is its
-// circle or arc, another one its elliptic arc; a spline of degree 1 its control polygon,
-// another one its curve. Kinds with no exact piece yet have none.
+// face its edges, an image its frame, a leader its segments or its curve, a hatch its
+// boundary's edges; a circular ellipse is its circle or arc, another one its elliptic arc;
+// a spline of degree 1 its control polygon, another one its curve. Kinds with no exact
+// piece have none.
 using Piece = std::variant<Line, Circle, Arc, PointEntity, EllipticArc, NurbsCurve>;
 
 } // namespace zu::drafting

@@ -68,43 +68,6 @@ Local derivativePoints(const Local& c, int q, int k, const std::vector<double>& 
     return d;
 }
 
-// A smooth curve through the fit points: between each two, a cubic whose tangents are
-// the chords' (Catmull-Rom with the chords' lengths as its parameter), so that it runs
-// through every point without the overshoot of a uniform parameter.
-std::vector<QPointF> throughFitPoints(const std::vector<Point3>& fit, int count)
-{
-    std::vector<QPointF> path;
-    if (fit.size() < 3) {
-        for (const Point3& p : fit)
-            path.push_back(p.plan());
-        return path;
-    }
-    const std::size_t n = fit.size();
-    const int each = std::max(4, count / int(n - 1));
-    const auto tangent = [&](std::size_t i) {
-        const QPointF before = fit[i == 0 ? 0 : i - 1].plan();
-        const QPointF after = fit[i + 1 == n ? n - 1 : i + 1].plan();
-        const double span = std::hypot(after.x() - before.x(), after.y() - before.y());
-        return span > 0.0 ? (after - before) / span : QPointF();
-    };
-    path.push_back(fit[0].plan());
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        const QPointF a = fit[i].plan();
-        const QPointF b = fit[i + 1].plan();
-        const double chord = std::hypot(b.x() - a.x(), b.y() - a.y());
-        const QPointF ta = tangent(i) * chord;
-        const QPointF tb = tangent(i + 1) * chord;
-        for (int k = 1; k <= each; ++k) {
-            const double t = double(k) / each;
-            const double t2 = t * t, t3 = t2 * t;
-            // The cubic Hermite basis.
-            path.push_back(a * (2 * t3 - 3 * t2 + 1) + ta * (t3 - 2 * t2 + t)
-                + b * (-2 * t3 + 3 * t2) + tb * (t3 - t2));
-        }
-    }
-    return path;
-}
-
 } // namespace
 
 std::optional<KnotRange> knotRange(const NurbsCurve& curve)
@@ -199,11 +162,49 @@ std::vector<QPointF> curvePath(const NurbsCurve& curve, int count)
     return path;
 }
 
+std::optional<NurbsCurve> curveThrough(const std::vector<QPointF>& points)
+{
+    const std::size_t n = points.size();
+    if (n < 3)
+        return std::nullopt;
+    const auto tangent = [&](std::size_t i) {
+        const QPointF before = points[i == 0 ? 0 : i - 1];
+        const QPointF after = points[i + 1 == n ? n - 1 : i + 1];
+        const double span = std::hypot(after.x() - before.x(), after.y() - before.y());
+        return span > 0.0 ? (after - before) / span : QPointF();
+    };
+    // Each cubic Hermite piece from a to b, tangents ta and tb, is the Bezier curve
+    // a, a + ta / 3, b - tb / 3, b.
+    NurbsCurve curve;
+    curve.degree = 3;
+    curve.points.push_back(points[0]);
+    curve.knots = { 0, 0, 0, 0 };
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        const QPointF a = points[i];
+        const QPointF b = points[i + 1];
+        const double chord = std::hypot(b.x() - a.x(), b.y() - a.y());
+        curve.points.push_back(a + tangent(i) * (chord / 3.0));
+        curve.points.push_back(b - tangent(i + 1) * (chord / 3.0));
+        curve.points.push_back(b);
+        const double join = double(i + 1);
+        curve.knots.insert(curve.knots.end(), { join, join, join });
+    }
+    curve.knots.push_back(double(n - 1));
+    return curve;
+}
+
 std::vector<QPointF> splinePath(const Spline& spline, int count)
 {
-    if (spline.controlPoints.empty())
-        return throughFitPoints(spline.fitPoints, count);
-    return curvePath(nurbsCurve(spline), count);
+    if (!spline.controlPoints.empty())
+        return curvePath(nurbsCurve(spline), count);
+    std::vector<QPointF> fit;
+    for (const Point3& p : spline.fitPoints)
+        fit.push_back(p.plan());
+    const std::optional<NurbsCurve> through = curveThrough(fit);
+    if (!through)
+        return fit;
+    const int pieces = int(fit.size() - 1);
+    return curvePath(*through, pieces * std::max(4, count / pieces));
 }
 
 } // namespace zu::drafting

@@ -34,6 +34,11 @@ std::vector<double> spanBreaks(const NurbsCurve& curve);
 // knot range.
 std::vector<QPointF> curvePath(const NurbsCurve& curve, int count);
 
+// A smooth curve through the points: between each two, a cubic whose tangents are the
+// chords' (Catmull-Rom with the chords' lengths as its parameter), so that it runs through
+// every point without the overshoot of a uniform parameter; Bezier pieces joined at the
+// points. None for fewer than three points.
+std::optional<NurbsCurve> curveThrough(const std::vector<QPointF>& points);
 // The spline's control points, knots and weights in plan.
 NurbsCurve nurbsCurve(const Spline& spline);
 // The spline's point at parameter t (clamped to the knots' range); none when its curve has

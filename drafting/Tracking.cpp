@@ -164,8 +164,10 @@ private:
                         keepIfNear(
                             Track { Guide { c.ends[k], 0.0, false, SnapMode::Extension, rest },
                                 { c.entity } });
-                    } else if (std::holds_alternative<Line>(c.piece)) {
-                        const double outward = angleOf(c.ends[1 - k], c.ends[k]);
+                    } else if (const auto* line = std::get_if<Line>(&c.piece)) {
+                        // Away from the other end; a ray's one end from the rest of it.
+                        const QPointF& rest = c.ends.size() == 2 ? c.ends[1 - k] : line->end;
+                        const double outward = angleOf(rest, c.ends[k]);
                         keepIfNear(
                             Track { Guide { c.ends[k], outward, false, SnapMode::Extension, {} },
                                 { c.entity } });
@@ -194,8 +196,9 @@ private:
             const Candidate* closest = nullptr;
             double closestDistance = 0.0;
             for (const Candidate& c : own) {
+                const auto* line = std::get_if<Line>(&c.piece);
                 if (std::holds_alternative<PointEntity>(c.piece)
-                    || (std::holds_alternative<Line>(c.piece) && c.ends[0] == c.ends[1]))
+                    || (line && line->start == line->end))
                     continue;
                 const double d = distance(nearestOnPiece(c.piece, a.point), a.point);
                 if (!closest || d < closestDistance) {
@@ -204,9 +207,9 @@ private:
                 }
             }
             if (closest) {
-                const double along = std::holds_alternative<Line>(closest->piece)
-                    ? angleOf(closest->ends[0], closest->ends[1])
-                    : directionAt(closest->piece, a.point);
+                const auto* line = std::get_if<Line>(&closest->piece);
+                const double along
+                    = line ? angleOf(line->start, line->end) : directionAt(closest->piece, a.point);
                 keepIfNear(Track {
                     Guide { *base, along, true, SnapMode::Parallel, {} }, { closest->entity } });
             }
@@ -273,7 +276,7 @@ std::optional<Landing> nearestCrossing(
         if (!context.settings.osnap(OsIntersection))
             continue;
         for (const Candidate* c : context.closest) {
-            const auto carrier = carrierOf(c->piece);
+            const auto& carrier = c->carrier;
             std::vector<QPointF> points;
             if (carrier) {
                 points = crossings(guideCarrier(gi), *carrier);

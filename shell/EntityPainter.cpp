@@ -566,7 +566,10 @@ void EntityPainter::paintShape(const dr::Entity& entity, const Pen& pen, const L
             std::vector<QPointF> path;
             for (const dr::Point3& v : shape.vertices)
                 path.push_back(v.plan());
-            stroke(path, pen, context);
+            // A curved leader on the curve its snaps find.
+            const std::optional<dr::NurbsCurve> curve
+                = shape.pathType == 1 ? dr::curveThrough(path) : std::nullopt;
+            stroke(curve ? nurbsPath(*curve, ppu) : path, pen, context);
             if (shape.arrowHead && path.size() >= 2 && path[0] != path[1]) {
                 const double first = dr::distance(path[0], path[1]);
                 // No dimension style to size it: a quarter of the first segment.

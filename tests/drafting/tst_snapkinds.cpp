@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 
 using namespace zu::drafting;
 
@@ -17,7 +18,10 @@ private slots:
     void everyModeActsOnEveryKind();
     void snapsReachIntoNestedRotatedMirroredAndArrayedInserts_data();
     void snapsReachIntoNestedRotatedMirroredAndArrayedInserts();
-    void extensionAndParallelFollowCurves();
+    void extensionAndParallelFollowCurvesAndUnboundedLines_data();
+    void extensionAndParallelFollowCurvesAndUnboundedLines();
+    void aQueryFindsTheConstructionLinesAndRaysThatCrossIt();
+    void aPointOnAConstructionLineIsTheSameWhereverTheCursorRests();
     void aPolarRayCrossingACurveIsAnIntersection();
     void anInsertIsOneIndexEntryAndItsBlockIsIndexedOnce();
     void aQueryFindsOnlyTheCopiesOfAnArrayNearIt();
@@ -365,6 +369,131 @@ void tst_SnapKinds::everyModeActsOnEveryKind_data()
         << Scene { { Polyline { { { { 0, 0 } }, { { 1, 0 } }, { { 1, 1 } } }, false } } }
         << int(OsGeometricCenter) << QPointF(0.6, 0.4) << none << QPointF(0.6, 0.4)
         << SnapMode::None << 0.0;
+
+    // A solid hatch: a polyline loop round (0, 0) to (10, 10) bulging at its right and top,
+    // and a hole of edges: a line, an arc held clockwise (its angles mirrored, as the file
+    // has them) from (6, 4) round to (7, 3), a Bezier curve from (7, 3) and an elliptic arc.
+    Hatch hatch;
+    HatchLoop outer;
+    outer.flags = 1 | 2;
+    outer.polyline.vertices
+        = { { { 0.1, 0.2 } }, { { 10.3, 0.1 }, 0.37 }, { { 10.7, 9.9 }, 0.61 }, { { 0, 10 } } };
+    HatchLoop hole;
+    hole.flags = 0;
+    hole.edges.push_back(HatchEdge { Line { { 2, 2 }, { 4, 2 } } });
+    hole.edges.push_back(HatchEdge { Arc { { 6, 3 }, 1, 3 * kPi / 2, 0 }, false });
+    hole.edges.push_back(HatchEdge { Spline(
+        splineOf(3, { 0, 0, 0, 0, 1, 1, 1, 1 }, {}, { { 7, 3 }, { 7, 5 }, { 8, 5 }, { 8, 7 } })) });
+    hole.edges.push_back(HatchEdge { Ellipse { { 3, 7 }, { 2, 0 }, 0.5, 0, kPi } });
+    hatch.loops = { outer, hole };
+    Block hatched;
+    hatched.name = QStringLiteral("hatched");
+    hatched.entities.push_back(Entity { 0, hatch, {}, {} });
+    Insert hatchedInsert;
+    hatchedInsert.block = hatched.name;
+    hatchedInsert.position = { 100, 0 };
+    const Real arcHalf = std::sqrt(0.5L);
+    QTest::newRow("endpoint, hatch's polyline loop, at a bulge, as held")
+        << Scene { { hatch } } << int(OsEndpoint) << QPointF(10.5, 9.8) << none
+        << QPointF(10.7, 9.9) << SnapMode::Endpoint << 0.0;
+    QTest::newRow("endpoint, hatch's spline edge")
+        << Scene { { hatch } } << int(OsEndpoint) << QPointF(8.1, 6.8) << none << QPointF(8, 7)
+        << SnapMode::Endpoint << 0.0;
+    QTest::newRow("midpoint, hatch's line edge")
+        << Scene { { hatch } } << int(OsMidpoint) << QPointF(3.1, 2.2) << none << QPointF(3, 2)
+        << SnapMode::Midpoint << 0.0;
+    QTest::newRow("midpoint, hatch's clockwise arc edge")
+        << Scene { { hatch } } << int(OsMidpoint) << QPointF(6.8, 3.6) << none
+        << toPoint(6 + arcHalf, 3 + arcHalf) << SnapMode::Midpoint << 2.0;
+    QTest::newRow("quadrant, hatch's elliptic edge")
+        << Scene { { hatch } } << int(OsQuadrant) << QPointF(3.1, 7.8) << none << QPointF(3, 8)
+        << SnapMode::Quadrant << 0.0;
+    QTest::newRow("nearest, inside a solid hatch: nothing")
+        << Scene { { hatch } } << int(OsNearest) << QPointF(4.5, 5) << none << QPointF(4.5, 5)
+        << SnapMode::None << 0.0;
+    QTest::newRow("perpendicular, hatch's line edge")
+        << Scene { { hatch } } << int(OsPerpendicular) << QPointF(3.5, 2.2)
+        << QVariant(QPointF(3.5, -20)) << QPointF(3.5, 2) << SnapMode::Perpendicular << 0.0;
+    QTest::newRow("tangent, hatch's arc edge")
+        << Scene { { hatch } } << int(OsTangent) << QPointF(6.1, 4.2) << QVariant(QPointF(2, 4))
+        << QPointF(6, 4) << SnapMode::Tangent << 2.0;
+    QTest::newRow("intersection, hatch's edge and a line")
+        << Scene { { hatch, Line { { 3, 0 }, { 3, 3 } } } } << int(OsIntersection)
+        << QPointF(3.1, 2.1) << none << QPointF(3, 2) << SnapMode::Intersection << 0.0;
+    QTest::newRow("endpoint, hatch in a block")
+        << Scene { { hatchedInsert }, { hatched } } << int(OsEndpoint) << QPointF(110.5, 9.8)
+        << none << QPointF(110.7, 9.9) << SnapMode::Endpoint << 0.0;
+
+    // Drawn smooth through (0, 0), (2, 2) and (4, 0): level at its middle point, where it
+    // is highest.
+    Leader curved;
+    curved.pathType = 1;
+    curved.vertices = { { 0, 0 }, { 2, 2 }, { 4, 0 } };
+    Spline fitted;
+    fitted.fitPoints = curved.vertices;
+    QTest::newRow("endpoint, spline leader")
+        << Scene { { curved } } << int(OsEndpoint) << QPointF(3.8, 0.3) << none << QPointF(4, 0)
+        << SnapMode::Endpoint << 0.0;
+    QTest::newRow("midpoint, spline leader")
+        << Scene { { curved } } << int(OsMidpoint) << QPointF(2.3, 1.8) << none << QPointF(2, 2)
+        << SnapMode::Midpoint << 2.0;
+    QTest::newRow("perpendicular, spline leader")
+        << Scene { { curved } } << int(OsPerpendicular) << QPointF(2.2, 2.1)
+        << QVariant(QPointF(2, 5)) << QPointF(2, 2) << SnapMode::Perpendicular << 2.0;
+    QTest::newRow("nearest, spline of fit points only")
+        << Scene { { fitted } } << int(OsNearest) << QPointF(2, 2.4) << none << QPointF(2, 2)
+        << SnapMode::Nearest << 4.0;
+
+    // y = x through (1, 1); y = 3 through (-7, 3); x = 2 upwards from (2, 0). Each is cut
+    // to the place a query asks about, where it has no end.
+    const ConstructionLine diagonal { { 1, 1 }, { 1, 1 } };
+    const ConstructionLine level { { -7, 3 }, { 2, 0 } };
+    const Ray upwards { { { 2, 0 }, { 0, 1 } } };
+    const auto unbounded = [&](const char* name, Scene scene, int osMode, QPointF cursor,
+                               QVariant base, QPointF expected, SnapMode mode, double ulps) {
+        QTest::newRow(name) << scene << osMode << cursor << base << expected << mode << ulps;
+    };
+    unbounded("endpoint, construction line: none", Scene { { diagonal } }, OsEndpoint | OsMidpoint,
+        QPointF(40.2, 40.1), none, QPointF(40.2, 40.1), SnapMode::None, 0.0);
+    unbounded("endpoint, ray: its base", Scene { { upwards } }, OsEndpoint, QPointF(2.2, 0.3), none,
+        QPointF(2, 0), SnapMode::Endpoint, 0.0);
+    unbounded("endpoint and midpoint, ray: none along it", Scene { { upwards } },
+        OsEndpoint | OsMidpoint, QPointF(2.1, 50), none, QPointF(2.1, 50), SnapMode::None, 0.0);
+    unbounded("midpoint, construction line: its base", Scene { { diagonal } }, OsMidpoint,
+        QPointF(1.2, 1.1), none, QPointF(1, 1), SnapMode::Midpoint, 0.0);
+    unbounded("midpoint, ray: not its base", Scene { { upwards } }, OsMidpoint, QPointF(2.2, 0.3),
+        none, QPointF(2.2, 0.3), SnapMode::None, 0.0);
+    unbounded("nearest, construction line", Scene { { diagonal } }, OsNearest, QPointF(3, 2.6),
+        none, QPointF(2.8, 2.8), SnapMode::Nearest, 4.0);
+    unbounded("nearest, ray: not behind its base", Scene { { upwards } }, OsNearest,
+        QPointF(2.1, -0.5), none, QPointF(2, 0), SnapMode::Nearest, 0.0);
+    unbounded("perpendicular, construction line", Scene { { diagonal } }, OsPerpendicular,
+        QPointF(2.1, 2.3), QVariant(QPointF(4, 0)), QPointF(2, 2), SnapMode::Perpendicular, 1.0);
+    unbounded("perpendicular, ray", Scene { { upwards } }, OsPerpendicular, QPointF(2.1, 2.9),
+        QVariant(QPointF(5, 3)), QPointF(2, 3), SnapMode::Perpendicular, 0.0);
+    unbounded("perpendicular, ray: no foot behind its base", Scene { { upwards } }, OsPerpendicular,
+        QPointF(2.1, -2.9), QVariant(QPointF(5, -3)), QPointF(2.1, -2.9), SnapMode::None, 0.0);
+    unbounded("intersection, construction line and line",
+        Scene { { diagonal, Line { { 0, 6 }, { 6, 0 } } } }, OsIntersection, QPointF(3.2, 3.1),
+        none, QPointF(3, 3), SnapMode::Intersection, 1.0);
+    unbounded("intersection, construction lines", Scene { { diagonal, level } }, OsIntersection,
+        QPointF(3.2, 2.9), none, QPointF(3, 3), SnapMode::Intersection, 1.0);
+    unbounded("intersection, construction line and ray", Scene { { diagonal, upwards } },
+        OsIntersection, QPointF(2.2, 2.1), none, QPointF(2, 2), SnapMode::Intersection, 1.0);
+    unbounded("intersection, construction line and circle",
+        Scene { { level, Circle { { 0, 0 }, 5 } } }, OsIntersection, QPointF(-4.2, 3.1), none,
+        QPointF(-4, 3), SnapMode::Intersection, 0.0);
+    unbounded("intersection, ray and circle", Scene { { upwards, Circle { { 2, 0 }, 1 } } },
+        OsIntersection, QPointF(2.1, 0.8), none, QPointF(2, 1), SnapMode::Intersection, 0.0);
+    unbounded("intersection, ray and circle: none behind its base",
+        Scene { { upwards, Circle { { 2, 0 }, 1 } } }, OsIntersection, QPointF(2.1, -0.8), none,
+        QPointF(2.1, -0.8), SnapMode::None, 0.0);
+    unbounded("intersection, ray and line far from the base",
+        Scene { { upwards, Line { { 0, 1000.5 }, { 4, 1000.5 } } } }, OsIntersection,
+        QPointF(2.1, 1000.3), none, QPointF(2, 1000.5), SnapMode::Intersection, 0.0);
+    unbounded("apparent intersection, ray and line short of it",
+        Scene { { upwards, Line { { 2.5, -1 }, { 8, -1 } } } }, OsApparentIntersection,
+        QPointF(2.1, -0.9), none, QPointF(2, -1), SnapMode::ApparentIntersection, 0.0);
 }
 
 void tst_SnapKinds::everyModeActsOnEveryKind()
@@ -523,36 +652,125 @@ void tst_SnapKinds::snapsReachIntoNestedRotatedMirroredAndArrayedInserts()
 
 // An acquired end of an elliptic arc goes on along its tangent; a point acquired on an
 // ellipse gives a parallel to its direction there.
-void tst_SnapKinds::extensionAndParallelFollowCurves()
+void tst_SnapKinds::aQueryFindsTheConstructionLinesAndRaysThatCrossIt()
 {
-    const Drawing drawing
-        = drawingOf(Scene { { Ellipse { { 10, 20 }, { 4, 0 }, 0.5, 0.0, kPi / 2 } } });
+    Drawing d;
+    const EntityId diagonal = d.add(ConstructionLine { { 0, 0 }, { 1, 1 } });
+    const EntityId ray = d.add(Ray { { { 10, 0 }, { 0, -1 } } });
+    d.add(ConstructionLine { { 0, 0 }, { 0, 0, 1 } }); // upright: nothing in plan
+    const auto found = [&](const QRectF& area) {
+        std::vector<EntityId> ids;
+        for (const IndexKey& key : d.query(area))
+            ids.push_back(key.entity);
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    using Ids = std::vector<EntityId>;
+    QCOMPARE(found(QRectF(1e6, 1e6 - 1, 1, 1)), Ids { diagonal }); // its corner only
+    QCOMPARE(found(QRectF(9, -1e6, 2, 1)), Ids { ray });
+    QCOMPARE(found(QRectF(9, 1, 2, 2)), Ids {}); // behind the ray's base
+    QCOMPARE(found(QRectF(-1, -1, 12, 1)), (Ids { diagonal, ray }));
+    QVERIFY(d.remove(diagonal));
+    QCOMPARE(found(QRectF(-1, -1, 12, 1)), Ids { ray });
+    QVERIFY(d.undoCommand());
+    QCOMPARE(found(QRectF(-1, -1, 12, 1)), (Ids { diagonal, ray }));
+    // Read from a file, they are found too.
+    std::vector<Entity> read;
+    for (const auto& [id, e] : d.entities())
+        read.push_back(e);
+    const Drawing opened = Drawing::fromEntities(std::move(read));
+    QCOMPARE(opened.query(QRectF(9, -1e6, 2, 1)).size(), std::size_t(1));
+}
+
+// Found from the line itself, not from the part of it cut round the cursor: two clicks
+// at one crossing give one point, to the bit.
+void tst_SnapKinds::aPointOnAConstructionLineIsTheSameWhereverTheCursorRests()
+{
+    const ConstructionLine line { { 0.1, 0.3 }, { 0.7, 0.2 } };
+    const Drawing drawing = drawingOf(Scene { { line, Line { { 5.3, -100 }, { 5.3, 100 } } } });
+    const QPointF base(3.65, 7.55); // its foot on the line lies near the crossing
+    for (const int mode : { int(OsIntersection), int(OsPerpendicular) }) {
+        std::optional<QPointF> first;
+        for (int i = 0; i < 20; ++i) {
+            const QPointF cursor(5.3 - 0.6 + 0.06 * i, 1.79 + 0.01 * (i % 3));
+            const SnapResult r = SnapEngine().snap(drawing, osnapOnly(mode), at(cursor, base));
+            QVERIFY(r.isObjectSnap());
+            if (!first)
+                first = r.point;
+            QVERIFY2(ulpsApart(r.point, *first) == 0, qPrintable(howFar(r.point, *first)));
+        }
+    }
+}
+
+using TangentAt = std::function<double(const QPointF&)>;
+Q_DECLARE_METATYPE(TangentAt)
+
+// Resting on an end acquires it, and the object goes on beyond; resting on the object while
+// a base point is set gives a parallel through it, along the object where it rested. A
+// ray's base is an end to go on from, backwards; a construction line has none.
+void tst_SnapKinds::extensionAndParallelFollowCurvesAndUnboundedLines_data()
+{
+    QTest::addColumn<Scene>("scene");
+    QTest::addColumn<QPointF>("endCursor");
+    QTest::addColumn<QPointF>("end");
+    QTest::addColumn<QPointF>("beyondCursor");
+    QTest::addColumn<QPointF>("beyond"); // on the extension
+    QTest::addColumn<QPointF>("onCursor"); // rests on the object for a parallel
+    QTest::addColumn<QPointF>("base");
+    QTest::addColumn<QPointF>("parallelCursor");
+    QTest::addColumn<TangentAt>("tangentAt"); // where the parallel was acquired
+
+    // At its start the arc runs straight up: it goes on straight down. Its direction where
+    // acquired is the tangent -u sin s + v cos s.
+    QTest::newRow("elliptic arc") << Scene { { Ellipse {
+        { 10, 20 }, { 4, 0 }, 0.5, 0.0, kPi / 2 } } }
+                                  << QPointF(14.1, 20.1) << QPointF(14, 20) << QPointF(14.3, 15)
+                                  << QPointF(14, 15) << QPointF(10.05, 22.1) << QPointF(0, 0)
+                                  << QPointF(5, 0.3) << TangentAt([](const QPointF& p) {
+                                         const QPointF t = p - QPointF(10, 20);
+                                         const double s = std::atan2(t.y() / 2, t.x() / 4);
+                                         return std::atan2(2 * std::cos(s), -4 * std::sin(s));
+                                     });
+    QTest::newRow("ray and construction line")
+        << Scene { { Ray { { { 2, 0 }, { 0, 1 } } }, ConstructionLine { { 0, 0 }, { 3, 4 } } } }
+        << QPointF(2.1, 0.1) << QPointF(2, 0) << QPointF(2.3, -7) << QPointF(2, -7)
+        << QPointF(300.1, 400.1) << QPointF(20, 0) << QPointF(23.1, 4)
+        << TangentAt([](const QPointF&) { return std::atan2(4.0, 3.0); });
+}
+
+void tst_SnapKinds::extensionAndParallelFollowCurvesAndUnboundedLines()
+{
+    QFETCH(Scene, scene);
+    QFETCH(QPointF, endCursor);
+    QFETCH(QPointF, end);
+    QFETCH(QPointF, beyondCursor);
+    QFETCH(QPointF, beyond);
+    QFETCH(QPointF, onCursor);
+    QFETCH(QPointF, base);
+    QFETCH(QPointF, parallelCursor);
+    QFETCH(TangentAt, tangentAt);
+
+    const Drawing drawing = drawingOf(scene);
     {
         SnapEngine engine;
         const AidSettings settings = osnapOnly(OsExtension);
-        const SnapResult end = engine.snap(drawing, settings, at({ 14.1, 20.1 }));
-        QCOMPARE(end.mode, SnapMode::Extension);
-        QCOMPARE(end.point, QPointF(14, 20));
-        engine.acquire(end);
-        // At its start the arc runs straight up: it goes on straight down.
-        const SnapResult r = engine.snap(drawing, settings, at({ 14.3, 15 }));
+        const SnapResult acquired = engine.snap(drawing, settings, at(endCursor));
+        QCOMPARE(acquired.mode, SnapMode::Extension);
+        QCOMPARE(acquired.point, end);
+        engine.acquire(acquired);
+        const SnapResult r = engine.snap(drawing, settings, at(beyondCursor));
         QCOMPARE(r.mode, SnapMode::Extension);
-        QCOMPARE(r.point, QPointF(14, 15));
+        QCOMPARE(r.point, beyond);
     }
     {
         SnapEngine engine;
         const AidSettings settings = osnapOnly(OsParallel);
-        const QPointF base(0, 0);
-        const SnapResult top = engine.snap(drawing, settings, at({ 10.05, 22.1 }, base));
-        QCOMPARE(top.mode, SnapMode::Parallel);
-        engine.acquire(top);
-        const QPointF t = top.point - QPointF(10, 20);
-        // The direction where it was acquired: the tangent -u sin s + v cos s.
-        const double s = std::atan2(t.y() / 2, t.x() / 4);
-        const QPointF direction(-4 * std::sin(s), 2 * std::cos(s));
-        const double along = std::atan2(direction.y(), direction.x());
-        const SnapResult r = engine.snap(drawing, settings, at({ 5, 0.3 }, base));
+        const SnapResult on = engine.snap(drawing, settings, at(onCursor, base));
+        QCOMPARE(on.mode, SnapMode::Parallel);
+        engine.acquire(on);
+        const SnapResult r = engine.snap(drawing, settings, at(parallelCursor, base));
         QCOMPARE(r.mode, SnapMode::Parallel);
+        const double along = tangentAt(on.point);
         QVERIFY(std::fabs(std::remainder(r.guides.front().angle - along, kPi)) < 1e-12);
     }
 }

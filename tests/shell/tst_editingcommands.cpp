@@ -74,6 +74,8 @@ private slots:
     void refusalsLeaveTheDrawingUnchanged_data();
     void refusalsLeaveTheDrawingUnchanged();
     void selectionKeywordsChooseObjects_data();
+    void constructionLinesAndRaysAreChosenWhereTheyRun_data();
+    void constructionLinesAndRaysAreChosenWhereTheyRun();
     void aFenceOrACrossingTakesTheCurvesItCrosses_data();
     void aFenceOrACrossingTakesTheCurvesItCrosses();
     void noSelectionTakesWhatAHiddenLayerHolds_data();
@@ -372,6 +374,33 @@ void tst_EditingCommands::selectionKeywordsChooseObjects()
     for (const auto& [id, e] : drawing().entities()) {
         if (std::get<dr::Line>(e.shape).start.y() >= 100)
             ++count;
+    }
+    QCOMPARE(count, moved);
+}
+
+void tst_EditingCommands::constructionLinesAndRaysAreChosenWhereTheyRun_data()
+{
+    QTest::addColumn<QStringList>("selection");
+    QTest::addColumn<int>("moved");
+    QTest::newRow("picked far from where it was drawn") << QStringList { "50,50", "" } << 1;
+    QTest::newRow("crossing") << QStringList { "C", "9,2", "11,3", "" } << 1;
+    QTest::newRow("fence") << QStringList { "F", "5,0", "5,10", "", "" } << 1;
+    QTest::newRow("no window holds one") << QStringList { "W", "-100,-100", "100,100", "" } << 0;
+}
+
+// A construction line through 0,0 and 1,1; a ray from 10,0 up.
+void tst_EditingCommands::constructionLinesAndRaysAreChosenWhereTheyRun()
+{
+    QFETCH(QStringList, selection);
+    QFETCH(int, moved);
+    run({ "XLINE", "0,0", "1,1", "", "RAY", "10,0", "10,5", "" });
+    QCOMPARE(drawing().size(), std::size_t(2));
+    run(QStringList { "MOVE" } + selection + QStringList { "0,0", "0,100" });
+    int count = 0;
+    for (const auto& [id, e] : drawing().entities()) {
+        const auto* line = std::get_if<dr::ConstructionLine>(&e.shape);
+        const auto* ray = std::get_if<dr::Ray>(&e.shape);
+        count += int((line ? line->base : ray->base).y >= 100);
     }
     QCOMPARE(count, moved);
 }

@@ -5,6 +5,7 @@
 #include "DrawingView.h"
 #include "EntityPainter.h"
 #include "SnapEngine.h"
+#include "SplineCurve.h"
 
 #include <TestHost.h>
 
@@ -121,6 +122,7 @@ private slots:
     void lineweightsShowWhenAskedFor();
     void pointsShowAsTheirStyleSays_data();
     void pointsShowAsTheirStyleSays();
+    void aCurvedLeaderIsDrawnOnItsCurve();
     void endlessLinesAndFillsStayInTheirPlace();
     void textsStandWhereTheirAlignmentSays_data();
     void textsStandWhereTheirAlignmentSays();
@@ -358,6 +360,37 @@ void tst_EntityPainter::pointsShowAsTheirStyleSays()
     for (const QPoint& p : dark)
         QVERIFY2(!at(image, 30 + p.x(), 30 + p.y()),
             qPrintable(QStringLiteral("dark %1, %2").arg(p.x()).arg(p.y())));
+}
+
+// Drawn on the curve its snaps find, not along the chords between its vertices.
+void tst_EntityPainter::aCurvedLeaderIsDrawnOnItsCurve()
+{
+    dr::Leader leader;
+    leader.arrowHead = false;
+    leader.vertices = { { 10, 10 }, { 30, 50 }, { 50, 10 } };
+    const QImage straight = picture({ entity(leader) });
+    leader.pathType = 1;
+    const QImage curved = picture({ entity(leader) });
+    const std::optional<dr::NurbsCurve> curve
+        = dr::curveThrough({ QPointF(10, 10), QPointF(30, 50), QPointF(50, 10) });
+    QVERIFY(curve);
+    const std::vector<QPointF> along = dr::curvePath(*curve, 16);
+    // Ink within a pixel of the point, as a line one pixel wide sets it.
+    const auto near = [](const QImage& image, const QPointF& p) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                if (at(image, int(std::floor(p.x())) + dx, int(std::floor(p.y())) + dy))
+                    return true;
+            }
+        }
+        return false;
+    };
+    int off = 0; // points of the curve away from the chords
+    for (const QPointF& p : along) {
+        QVERIFY2(near(curved, p), qPrintable(QString("%1,%2").arg(p.x()).arg(p.y())));
+        off += int(!near(straight, p));
+    }
+    QVERIFY(off > 4);
 }
 
 void tst_EntityPainter::endlessLinesAndFillsStayInTheirPlace()
