@@ -121,6 +121,15 @@ std::pair<double, double> spread(const QRectF& box, const QPointF& origin, const
     return { low, high };
 }
 
+// dr::boxesMeet of the line's box, without making the box: a repaint asks it of every line.
+bool lineMeets(const dr::Line& line, const QRectF& box)
+{
+    return std::min(line.start.x(), line.end.x()) <= box.right()
+        && box.left() <= std::max(line.start.x(), line.end.x())
+        && std::min(line.start.y(), line.end.y()) <= box.bottom()
+        && box.top() <= std::max(line.start.y(), line.end.y());
+}
+
 // A piece's box for culling: an arc's circle's, which takes no sines.
 template <class Kind> QRectF cullBox(const Kind& piece)
 {
@@ -266,8 +275,7 @@ EntityPainter::Pen EntityPainter::penOf(
 
 void EntityPainter::paint(const dr::Entity& entity, const std::optional<QRectF>& seen)
 {
-    Context top;
-    top.toScreen = m_viewTransform;
+    const Context top = topContext();
     paintIn(entity, top, seen);
 }
 
@@ -289,10 +297,21 @@ const std::vector<RepaintCache::Loose>& RepaintCache::notCovered(
     m_notCovered.clear();
     for (const auto& [id, entity] : drawing.entities()) {
         if (!coveredByPieces(entity.shape))
-            m_notCovered.push_back({ id, boxes.boxOf(entity.shape) });
+            m_notCovered.push_back(boxes.looseOf(id, entity.shape));
     }
     m_notCoveredAt = drawing.changeCount();
     return m_notCovered;
+}
+
+RepaintCache::Loose EntityPainter::looseOf(dr::EntityId id, const dr::Shape& shape)
+{
+    RepaintCache::Loose loose { id, shapeBox(shape, 0), std::nullopt, std::nullopt };
+    if (const auto* text = dr::shapeAs<dr::Text>(shape)) {
+        const dr::TextStyle* style = m_drawing.textStyle(text->style);
+        loose.textHeight = TextPainter::heightOf(*text, style);
+        loose.midline = TextPainter::midline(*text, style);
+    }
+    return loose;
 }
 
 std::uint16_t RepaintCache::patternOf(const dr::Linetype* linetype, double scale)
@@ -315,8 +334,7 @@ void EntityPainter::paintAll(const std::optional<QRectF>& seen, RepaintCache& ca
         && cache.m_ink == m_look.ink.rgba() && cache.m_lineweights == m_look.lineweights
         && cache.m_linetypeScale == m_look.linetypeScale
         && cache.m_entries.size() == m_drawing.size();
-    Context top;
-    top.toScreen = m_viewTransform;
+    const Context top = topContext();
     if (!fits) {
         cache.m_entries.clear();
         cache.m_entries.reserve(m_drawing.size());
@@ -324,8 +342,21 @@ void EntityPainter::paintAll(const std::optional<QRectF>& seen, RepaintCache& ca
         cache.m_notCovered.clear();
     }
     std::size_t i = 0;
+    std::size_t loose = 0; // the next of cache.m_notCovered, in drawing order as they are
     for (const auto& [id, entity] : m_drawing.entities()) {
         const auto* line = std::get_if<dr::Line>(&entity.shape);
+        // A text's, an insert's or a hatch's box is kept: measured once, not per repaint.
+        std::optional<QRectF> cull = seen;
+        const RepaintCache::Loose* kept = nullptr;
+        if (fits && !line && loose < cache.m_notCovered.size()
+            && cache.m_notCovered[loose].id == id) {
+            kept = &cache.m_notCovered[loose++];
+            if (seen && kept->box && !dr::boxesMeet(*kept->box, *seen)) {
+                ++i;
+                continue;
+            }
+            cull.reset();
+        }
         // Inserts, dimensions and paragraph texts hand their layer on: always resolved.
         const bool hands = !line
             && (dr::shapeAs<dr::Insert>(entity.shape) || dr::shapeAs<dr::Dimension>(entity.shape)
@@ -337,18 +368,26 @@ void EntityPainter::paintAll(const std::optional<QRectF>& seen, RepaintCache& ca
             m_batch.setPen(entry.colour, entry.width);
             // Most of a drawing: a solid line, straight to the batch.
             if (line && entry.pattern == 0) {
-                if (!seen || dr::boxesMeet(dr::boundingBox(dr::Piece(*line)), *seen))
+                if (!seen || lineMeets(*line, *seen))
                     m_batch(*line);
+                continue;
+            }
+            // A text too small to read, as paintShape draws it, from what is kept.
+            if (kept && kept->textHeight
+                && *kept->textHeight * m_scale < TextPainter::kTinyPixels) {
+                if (kept->midline)
+                    m_batch.screenLine(top.toScreen.map(kept->midline->p1()),
+                        top.toScreen.map(kept->midline->p2()));
                 continue;
             }
             const RepaintCache::Pattern& pattern = cache.m_patterns[entry.pattern];
             paintShape(entity, Pen { entry.colour, pattern.linetype, pattern.scale }, LayerLook {},
-                top, seen);
+                top, cull);
             continue;
         }
         ++i;
         if (!fits && !line && !RepaintCache::coveredByPieces(entity.shape))
-            cache.m_notCovered.push_back({ id, shapeBox(entity.shape, 0) });
+            cache.m_notCovered.push_back(looseOf(id, entity.shape));
         const LayerLook* layer = effectiveLayer(entity, top);
         if (!layer || (!layer->on && !dr::shapeAs<dr::Insert>(entity.shape))) {
             if (!fits)
@@ -361,7 +400,7 @@ void EntityPainter::paintAll(const std::optional<QRectF>& seen, RepaintCache& ca
                 RepaintCache::Entry { pen.colour, cache.patternOf(pen.linetype, pen.linetypeScale),
                     std::uint8_t(std::min(255, m_batch.width())), true });
         }
-        paintShape(entity, pen, *layer, top, seen);
+        paintShape(entity, pen, *layer, top, cull);
     }
     if (!fits) {
         cache.m_valid = true;
@@ -392,15 +431,25 @@ void EntityPainter::finish()
 }
 
 // Pixels a drawing unit in the context: the view's scale at the top, without a square root.
-double EntityPainter::scaleOf(const Context& context) const
+void EntityPainter::Context::place(const QTransform& transform)
 {
-    return context.top ? m_scale : pixelsPerUnit(context.toScreen);
+    toScreen = transform;
+    scale = pixelsPerUnit(transform);
+    keepsCircles = ::keepsCircles(transform);
+}
+
+EntityPainter::Context EntityPainter::topContext() const
+{
+    Context top;
+    top.toScreen = m_viewTransform;
+    top.scale = m_scale; // exactly the view's, not the transform's square root
+    return top;
 }
 
 void EntityPainter::paintShape(const dr::Entity& entity, const Pen& pen, const LayerLook& layer,
     const Context& context, const std::optional<QRectF>& seen)
 {
-    const double ppu = scaleOf(context);
+    const double ppu = context.scale;
     const bool solid
         = !pen.linetype || dr::DashPattern(pen.linetype->pattern, pen.linetypeScale * ppu).solid();
     // The drawing's own lines, circles and arcs in a solid line: straight to the batch.
@@ -492,6 +541,8 @@ void EntityPainter::paintShape(const dr::Entity& entity, const Pen& pen, const L
             inner.linetypeScale = entity.properties.linetypeScale;
             inner.depth = context.depth + 1;
             inner.toScreen = context.toScreen;
+            inner.scale = context.scale;
+            inner.keepsCircles = context.keepsCircles;
             paintInsert(shape, m_drawing.block(shape.block), inner);
             // The attributes lie where the insert put them, each with its own looks.
             for (const dr::Attribute& attribute : shape.attributes) {
@@ -601,13 +652,13 @@ void EntityPainter::paintInsert(
         Pen pen { inner.colour, nullptr, 1.0 };
         stroke({ frame.map(all.topLeft()), frame.map(all.topRight()), frame.map(all.bottomRight()),
                    frame.map(all.bottomLeft()), frame.map(all.topLeft()) },
-            pen, Context { outer });
+            pen, inner);
         return;
     }
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             Context copy = inner;
-            copy.toScreen = dr::insertTransform(insert, *block, column, row) * outer;
+            copy.place(dr::insertTransform(insert, *block, column, row) * outer);
             if (box) {
                 const QRectF onScreen = copy.toScreen.mapRect(*box);
                 if (!dr::boxesMeet(onScreen, m_area))
@@ -865,7 +916,7 @@ void EntityPainter::strokeEndless(
 
 void EntityPainter::strokePiece(const dr::Piece& piece, const Pen& pen, const Context& context)
 {
-    const double ppu = scaleOf(context);
+    const double ppu = context.scale;
     std::visit(
         [&](const auto& p) {
             using Kind = std::decay_t<decltype(p)>;
@@ -875,7 +926,7 @@ void EntityPainter::strokePiece(const dr::Piece& piece, const Pen& pen, const Co
                 else // most of a block: no path to lay dashes along
                     m_batch.screenLine(context.toScreen.map(p.start), context.toScreen.map(p.end));
             } else if constexpr (std::is_same_v<Kind, dr::Circle>) {
-                if (!pen.linetype && keepsCircles(context.toScreen))
+                if (!pen.linetype && context.keepsCircles)
                     m_batch.screenCircle(context.toScreen.map(p.center), p.radius * ppu);
                 else
                     stroke(arcPath(p.center, p.radius, 0.0, dr::kTwoPi, context), pen, context);
@@ -919,7 +970,7 @@ std::vector<QPointF> EntityPainter::ellipsePath(const dr::Ellipse& e, const Cont
 std::vector<bool> EntityPainter::paintWide(const dr::Polyline& polyline, const Pen& pen,
     const Context& context, const std::optional<QRectF>& seen)
 {
-    const double ppu = scaleOf(context);
+    const double ppu = context.scale;
     const int count = dr::segmentCount(polyline);
     std::vector<bool> wide(std::size_t(count), false);
     for (int i = 0; i < count; ++i)

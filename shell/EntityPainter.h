@@ -11,6 +11,7 @@
 #include "ViewTransform.h"
 
 #include <QColor>
+#include <QLineF>
 #include <QPainterPath>
 #include <QTransform>
 
@@ -52,6 +53,9 @@ public:
     struct Loose {
         zu::drafting::EntityId id;
         std::optional<QRectF> box;
+        // A one-line text's height and midline (drawing units): what it draws when tiny.
+        std::optional<double> textHeight;
+        std::optional<QLineF> midline;
     };
     // Walks the drawing for them only when no full repaint has found them.
     const std::vector<Loose>& notCovered(
@@ -106,8 +110,9 @@ public:
     // Draws what is gathered.
     void finish();
 
-    // The box a drawing's own object draws within, in drawing units; none where unknown.
-    std::optional<QRectF> boxOf(const zu::drafting::Shape& shape) { return shapeBox(shape, 0); }
+    // What a repaint keeps of an object whose pieces do not cover all it draws: the box it
+    // draws within (drawing units; none where unknown), a text's midline.
+    RepaintCache::Loose looseOf(zu::drafting::EntityId id, const zu::drafting::Shape& shape);
 
     // Whether every object was drawn as itself: none as its box for want of block copies.
     bool drewAll() const { return m_copiesLeft > 0; }
@@ -125,7 +130,9 @@ private:
     };
     // What an object inherits from the insert that places it (at the top, from nothing).
     struct Context {
-        QTransform toScreen; // drawing units to pixels
+        QTransform toScreen; // drawing units to pixels; set through place()
+        double scale = 0.0; // pixels a drawing unit: the view's at the top
+        bool keepsCircles = true; // whether toScreen keeps circles circles
         bool top = true; // the drawing's own objects: the batch maps them itself
         const LayerLook* layer = nullptr; // an object on layer 0 takes this one
         QRgb colour = 0;
@@ -133,6 +140,8 @@ private:
         int lineweight = zu::drafting::kLineweightDefault;
         double linetypeScale = 1.0;
         int depth = 0;
+        // Worked out once per copy of a block, not once per object in it.
+        void place(const QTransform& transform);
     };
     struct Pen {
         QRgb colour;
@@ -157,7 +166,7 @@ private:
         int width = 1;
     };
 
-    double scaleOf(const Context& context) const;
+    Context topContext() const;
     const LayerLook& layerLook(const QString& name);
     const zu::drafting::Linetype* linetypeNamed(const QString& name) const;
     QRgb colourOf(

@@ -116,21 +116,10 @@ public:
     // The pen of what follows: a colour and a width in pixels.
     void setPen(QRgb colour, int width)
     {
-        if (m_current && m_current->colour == colour && m_current->width == width)
+        // Most objects take the last object's pen: compared without a call or a pointer.
+        if (m_current && colour == m_colour && width == m_width)
             return;
-        const auto same = [&](const Group& g) { return g.colour == colour && g.width == width; };
-        auto it = std::find_if(m_groups.begin(), m_groups.end(), same);
-        if (it == m_groups.end()) {
-            m_groups.push_back(Group { colour, width, qPremultiply(colour), {}, {} });
-            it = m_groups.end() - 1;
-            if (m_image && width == 1 && qAlpha(colour) == 255)
-                it->pixels.emplace(*m_image, it->premultiplied, m_imageOffset, m_clip);
-        }
-        m_current = &*it;
-        m_lines = &it->lines;
-        m_pixels = it->pixels ? &*it->pixels : nullptr;
-        m_width = width;
-        m_premultiplied = it->premultiplied;
+        choosePen(colour, width);
     }
     QPen pen() const { return penOf(*m_current); }
     int width() const { return m_width; }
@@ -232,20 +221,25 @@ public:
             m_lines->append(QLineF(at, at));
             return;
         }
-        if (m_dots.isNull()) {
+        if (!m_dotBits) {
             m_dots = QImage(int(m_area.width()) + 1, int(m_area.height()) + 1,
                 QImage::Format_ARGB32_Premultiplied);
             m_dots.fill(Qt::transparent);
-            m_dotBits = m_dots.bits(); // once: each scanLine() asks whether to detach
+            // Once, not per dot: the image's getters are calls, and bits() asks whether
+            // to detach.
+            m_dotBits = m_dots.bits();
+            m_dotsWidth = m_dots.width();
+            m_dotsHeight = m_dots.height();
+            m_dotsStride = m_dots.bytesPerLine();
         }
         // A rounding error short of a pixel's edge is on it (PixelLines).
         constexpr double kNoise = 1e-9;
         const double x = at.x() - m_area.left() + kNoise;
         const double y = at.y() - m_area.top() + kNoise;
-        if (!(x >= 0.0 && y >= 0.0 && x < m_dots.width() && y < m_dots.height()))
+        if (!(x >= 0.0 && y >= 0.0 && x < m_dotsWidth && y < m_dotsHeight))
             return;
         // Not negative here, so the casts round down.
-        reinterpret_cast<QRgb*>(m_dotBits + qsizetype(int(y)) * m_dots.bytesPerLine())[int(x)]
+        reinterpret_cast<QRgb*>(m_dotBits + qsizetype(int(y)) * m_dotsStride)[int(x)]
             = m_premultiplied;
     }
 
@@ -271,9 +265,10 @@ public:
             }
             group->lines.clear();
         }
-        if (!m_dots.isNull()) {
+        if (m_dotBits) {
             m_painter->drawImage(m_area.topLeft(), m_dots);
             m_dots = QImage();
+            m_dotBits = nullptr;
         }
     }
 
@@ -285,6 +280,30 @@ private:
         QList<QLineF> lines;
         std::optional<PixelLines> pixels; // where they go straight into the image
     };
+
+    // The group of another pen, made when it is new; kept out of line, so that setPen's
+    // comparison is inlined where it is called.
+    Q_NEVER_INLINE void choosePen(QRgb colour, int width)
+    {
+        // Looked up in a compact list of the pens: neighbouring objects' pens alternate.
+        const auto same = [&](const PenKey& k) { return k.colour == colour && k.width == width; };
+        auto key = std::find_if(m_keys.begin(), m_keys.end(), same);
+        if (key == m_keys.end()) {
+            Group& added
+                = m_groups.emplace_back(Group { colour, width, qPremultiply(colour), {}, {} });
+            if (m_image && width == 1 && qAlpha(colour) == 255)
+                added.pixels.emplace(*m_image, added.premultiplied, m_imageOffset, m_clip);
+            m_keys.push_back(PenKey { colour, width, &added });
+            key = m_keys.end() - 1;
+        }
+        Group* const it = key->group;
+        m_current = it;
+        m_lines = &it->lines;
+        m_pixels = it->pixels ? &*it->pixels : nullptr;
+        m_colour = colour;
+        m_width = width;
+        m_premultiplied = it->premultiplied;
+    }
 
     // The chords between a curve's points, or its one point.
     void screenPath(const std::vector<QPointF>& path)
@@ -329,16 +348,26 @@ private:
     QPointF m_origin;
     double m_scale;
     Qt::PenStyle m_style;
-    std::deque<Group> m_groups; // a deque: the current group's address stays
+    struct PenKey {
+        QRgb colour;
+        int width;
+        Group* group;
+    };
+    std::deque<Group> m_groups; // a deque: the groups' addresses stay
+    std::vector<PenKey> m_keys; // one per group
     Group* m_current = nullptr;
     // The current group's, at hand for every line.
     QList<QLineF>* m_lines = nullptr;
     PixelLines* m_pixels = nullptr;
+    QRgb m_colour = 0;
     int m_width = 1;
     QRgb m_premultiplied = 0;
     QImage* m_image = nullptr; // the painter's, where lines may go straight into it
     QPoint m_imageOffset;
     QRect m_clip; // of the painter, in the image's pixels
-    QImage m_dots; // none until a dot is set
-    uchar* m_dotBits = nullptr;
+    QImage m_dots;
+    uchar* m_dotBits = nullptr; // none until a dot is set
+    int m_dotsWidth = 0;
+    int m_dotsHeight = 0;
+    qsizetype m_dotsStride = 0;
 };

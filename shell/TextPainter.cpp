@@ -5,9 +5,11 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -36,7 +38,25 @@ struct Measured {
     double ascent;
     double average; // a letter's advance, on the average
     double widest; // the widest letter's
+    // Texts' advances: shaping one costs more than drawing it, and a drawing repeats its
+    // texts and repaints them at every zoom.
+    mutable QHash<QString, double> advances;
 };
+
+// The most advances a font keeps; past them it measures afresh.
+constexpr qsizetype kMostAdvances = 1 << 16;
+
+double advanceOf(const Measured& m, const QString& text)
+{
+    const auto known = m.advances.constFind(text);
+    if (known != m.advances.constEnd())
+        return *known;
+    if (m.advances.size() >= kMostAdvances)
+        m.advances.clear();
+    const double advance = QFontMetricsF(m.font).horizontalAdvance(text);
+    m.advances.insert(text, advance);
+    return advance;
+}
 
 // Measuring a font costs more than drawing a short text: each family is measured once,
 // and kept where it stays (a map's nodes do not move).
@@ -62,13 +82,51 @@ const Measured& measured(const QString& family, bool bold = false, bool italic =
                  .emplace(std::make_pair(family, flags),
                      Measured { font, cap, metrics.descent(), metrics.ascent(),
                          metrics.averageCharWidth(),
-                         std::max(metrics.maxWidth(), metrics.averageCharWidth()) })
+                         std::max(metrics.maxWidth(), metrics.averageCharWidth()), {} })
                  .first;
     }
     lastFamily = &it->first.first;
     lastFlags = flags;
     last = &it->second;
     return it->second;
+}
+
+// A text's letters shaped at a size in whole pixels, the baseline's start at the origin.
+struct Shaped {
+    const Measured* measured;
+    int pixels;
+    QString text;
+    bool operator==(const Shaped& other) const
+    {
+        return measured == other.measured && pixels == other.pixels && text == other.text;
+    }
+};
+
+size_t qHash(const Shaped& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.measured, key.pixels, key.text);
+}
+
+// The most shaped texts kept; past them the keeping starts afresh.
+constexpr qsizetype kMostShaped = 1 << 14;
+
+// Shaping a text costs more than drawing its glyphs: a repaint draws the glyphs it shaped
+// before, at that size, as the painter's drawText would have placed them.
+const QList<QGlyphRun>& shapedRuns(const Measured& m, const QFont& font, const QString& text)
+{
+    static QHash<Shaped, QList<QGlyphRun>> known;
+    Shaped key { &m, font.pixelSize(), text };
+    const auto found = known.constFind(key);
+    if (found != known.constEnd())
+        return *found;
+    if (known.size() >= kMostShaped)
+        known.clear();
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    line.setPosition(QPointF(0.0, -line.ascent()));
+    return *known.insert(std::move(key), layout.glyphRuns());
 }
 
 QString styleFont(const dr::TextStyle* style)
@@ -162,7 +220,7 @@ Placement placementOf(const dr::Text& text, double height, const Measured& m, do
 // Letters shown: each special character's code (%%c, %%d, %%p, %%nnn) stands for one.
 int lettersOf(const QString& text)
 {
-    return int(text.size()) - 2 * int(text.count(QLatin1String("%%")));
+    return int(text.size()) - 2 * int(text.count(QStringView(u"%%")));
 }
 
 } // namespace
@@ -233,7 +291,7 @@ void TextPainter::paintText(QPainter* painter, const QTransform& toScreen, const
         return;
     const QString shown = dr::expandSpecialCharacters(text.text);
     const Measured& m = measured(styleFont(style));
-    const double advance = QFontMetricsF(m.font).horizontalAdvance(shown);
+    const double advance = advanceOf(m, shown);
     const Placement p = placementOf(text, height, m, advance);
     const QTransform full = p.local * toScreen;
     painter->save();
@@ -247,8 +305,9 @@ void TextPainter::paintText(QPainter* painter, const QTransform& toScreen, const
         QFont font = m.font;
         font.setPixelSize(std::max(1, int(std::lround(pixels))));
         painter->setTransform(QTransform());
-        painter->setFont(font);
-        painter->drawText(full.map(QPointF(p.x, p.baseline)), shown);
+        const QPointF at = full.map(QPointF(p.x, p.baseline));
+        for (const QGlyphRun& run : shapedRuns(m, font, shown))
+            painter->drawGlyphRun(at, run);
     } else {
         painter->setTransform(full);
         painter->setFont(m.font);

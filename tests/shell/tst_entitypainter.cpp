@@ -126,6 +126,7 @@ private slots:
     void endlessLinesAndFillsStayInTheirPlace();
     void textsStandWhereTheirAlignmentSays_data();
     void textsStandWhereTheirAlignmentSays();
+    void aTextRepaintedAtAnotherSizeTakesThatSize();
     void anArrayTooLargeToShowIsItsBox();
     void keptPensServeUntilTheDrawingChanges();
     void aFanOfNestedInsertsIsDrawnWithinABound();
@@ -473,6 +474,32 @@ void tst_EntityPainter::textsStandWhereTheirAlignmentSays()
         }
     }
     QVERIFY(ink > 40);
+}
+
+void tst_EntityPainter::aTextRepaintedAtAnotherSizeTakesThatSize()
+{
+    // The rows with ink: the letters' height in pixels.
+    const auto inkRows = [](double height) {
+        dr::Text text;
+        text.text = "HH";
+        text.height = height;
+        text.position = { 5, 5 };
+        const QImage image = picture({ entity(text) });
+        int rows = 0;
+        for (int y = 0; y < kSide; ++y) {
+            bool ink = false;
+            for (int x = 0; x < kSide; ++x)
+                ink = ink || at(image, x, y);
+            rows += ink ? 1 : 0;
+        }
+        return rows;
+    };
+    // Shaped letters are kept between repaints: each size still shows its own.
+    const int small = inkRows(10);
+    const int large = inkRows(20);
+    QVERIFY2(small >= 9 && small <= 11, qPrintable(QString::number(small)));
+    QVERIFY2(large >= 19 && large <= 21, qPrintable(QString::number(large)));
+    QCOMPARE(inkRows(10), small);
 }
 
 void tst_EntityPainter::anArrayTooLargeToShowIsItsBox()
