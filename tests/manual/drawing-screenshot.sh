@@ -13,12 +13,7 @@ set -euo pipefail
 tools=()
 source "$(dirname "$0")/virtual-display.sh"
 
-/usr/bin/python3 "$(dirname "$0")/floor-plan.py" "$work/floor-plan.dxf"
-"$zuhost" --profile "$work/profile" "$work/floor-plan.dxf" > "$work/host.log" 2>&1 &
-host_pid=$!
-main=$(main_window)
-[[ -n $main ]] || { echo "$0: zuhost did not open" >&2; exit 1; }
-sleep 2 # the drawing is read and shown once the window is on screen
+open_drawing floor-plan.py floor-plan.dxf
 xdotool mousemove 10 10 # the crosshair out of the way
 sleep 0.6
 # The menu bar and the drawing area: the command line's report of the opening is not

@@ -13,12 +13,7 @@ set -euo pipefail
 tools=()
 source "$(dirname "$0")/virtual-display.sh"
 
-/usr/bin/python3 "$(dirname "$0")/part-sheet.py" "$work/part-sheet.dxf"
-"$zuhost" --profile "$work/profile" "$work/part-sheet.dxf" > "$work/host.log" 2>&1 &
-host_pid=$!
-main=$(main_window)
-[[ -n $main ]] || { echo "$0: zuhost did not open" >&2; exit 1; }
-sleep 2 # the drawing is read and shown once the window is on screen
+open_drawing part-sheet.py part-sheet.dxf
 xdotool windowactivate --sync "$main" 2> /dev/null || true
 x=$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^X=//p')
 y=$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^Y=//p')

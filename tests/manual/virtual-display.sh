@@ -70,3 +70,14 @@ hover() {
     sleep 0.2
     xdotool mousemove "$x" "$y"
 }
+
+# Writes a drawing with the python3-ezdxf script $1 (beside the caller) into $work/$2 and
+# opens it in the host, whose main window's id goes into `main`.
+open_drawing() {
+    /usr/bin/python3 "$(dirname "$0")/$1" "$work/$2"
+    "$zuhost" --profile "$work/profile" "$work/$2" > "$work/host.log" 2>&1 &
+    host_pid=$!
+    main=$(main_window)
+    [[ -n $main ]] || { echo "$0: zuhost did not open" >&2; exit 1; }
+    sleep 2 # the drawing is read and shown once the window is on screen
+}
