@@ -291,8 +291,12 @@ void Drawing::forEachEntry(const Entity& entity, const EntrySink& sink) const
     }
     if (const auto* polyline = std::get_if<Polyline>(&entity.shape)) {
         const int count = segmentCount(*polyline);
-        for (int i = 0; i < count; ++i)
-            sink(IndexKey { entity.id, std::uint32_t(i) }, boundingBox(segment(*polyline, i)));
+        // With what a width covers beside the centre line, so that the extents hold it.
+        for (int i = 0; i < count; ++i) {
+            const double half = widestHalf(*polyline, i);
+            sink(IndexKey { entity.id, std::uint32_t(i) },
+                boundingBox(segment(*polyline, i)).adjusted(-half, -half, half, half));
+        }
         return;
     }
     const std::vector<Piece> parts = pieces(entity.shape);

@@ -466,6 +466,27 @@ std::vector<Piece> loopPieces(const HatchLoop& loop)
     return out;
 }
 
+std::pair<double, double> segmentWidths(const Polyline& polyline, int index)
+{
+    const Vertex& from = polyline.vertices[std::size_t(index)];
+    if (from.startWidth == 0.0 && from.endWidth == 0.0)
+        return { polyline.constantWidth, polyline.constantWidth };
+    return { from.startWidth, from.endWidth };
+}
+
+double widestHalf(const Polyline& polyline, int index)
+{
+    const auto [startWidth, endWidth] = segmentWidths(polyline, index);
+    return std::max(startWidth, endWidth) / 2.0;
+}
+
+bool hasWidth(const Polyline& polyline)
+{
+    return polyline.constantWidth > 0.0
+        || std::any_of(polyline.vertices.begin(), polyline.vertices.end(),
+            [](const Vertex& v) { return v.startWidth > 0.0 || v.endWidth > 0.0; });
+}
+
 std::vector<Piece> pieces(const Shape& shape)
 {
     return std::visit(Split {}, shape);

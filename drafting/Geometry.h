@@ -10,6 +10,7 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -48,6 +49,13 @@ QPointF arcEnd(const Arc& arc);
 int segmentCount(const Polyline& polyline);
 // Segment `index` as a line or an arc.
 Piece segment(const Polyline& polyline, int index);
+// The widths a polyline's segment starts and ends with, in drawing units: its first
+// vertex's, or the polyline's constant width where that vertex gives none.
+std::pair<double, double> segmentWidths(const Polyline& polyline, int index);
+// Half the wider of the two.
+double widestHalf(const Polyline& polyline, int index);
+// Whether any of its segments has a width.
+bool hasWidth(const Polyline& polyline);
 
 // The pieces of a shape in order; the key of a piece in the spatial index is its position.
 // A hatch's are its boundary's edges, loop by loop (its fill is none).

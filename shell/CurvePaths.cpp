@@ -78,27 +78,6 @@ std::vector<QPointF> nurbsPath(const dr::NurbsCurve& curve, double pixelsPerUnit
     return dr::curvePath(curve, splineSegments(curve.points, pixelsPerUnit));
 }
 
-std::pair<double, double> segmentWidths(const dr::Polyline& polyline, int index)
-{
-    const dr::Vertex& from = polyline.vertices[std::size_t(index)];
-    if (from.startWidth == 0.0 && from.endWidth == 0.0)
-        return { polyline.constantWidth, polyline.constantWidth };
-    return { from.startWidth, from.endWidth };
-}
-
-double widestHalf(const dr::Polyline& polyline, int index)
-{
-    const auto [startWidth, endWidth] = segmentWidths(polyline, index);
-    return std::max(startWidth, endWidth) / 2.0;
-}
-
-bool hasWidth(const dr::Polyline& polyline)
-{
-    return polyline.constantWidth > 0.0
-        || std::any_of(polyline.vertices.begin(), polyline.vertices.end(),
-            [](const dr::Vertex& v) { return v.startWidth > 0.0 || v.endWidth > 0.0; });
-}
-
 namespace {
 
 struct SegmentEnds {

@@ -26,14 +26,6 @@ std::vector<QPointF> screenArc(const QPointF& centre, double radius, double star
 std::vector<QPointF> ellipticPath(const zu::drafting::EllipticArc& arc, double pixelsPerUnit);
 std::vector<QPointF> nurbsPath(const zu::drafting::NurbsCurve& curve, double pixelsPerUnit);
 
-// The widths a polyline's segment starts and ends with, in drawing units: its first
-// vertex's, or the polyline's constant width where that vertex gives none.
-std::pair<double, double> segmentWidths(const zu::drafting::Polyline& polyline, int index);
-// Half the wider of the two.
-double widestHalf(const zu::drafting::Polyline& polyline, int index);
-// Whether any of its segments has a width.
-bool hasWidth(const zu::drafting::Polyline& polyline);
-
 // How far a joint's mitre may reach beyond its vertex, in half widths; a sharper joint is
 // bevelled, so that a polyline that turns back on itself stays near its outline.
 constexpr double kMitreLimit = 4.0;

@@ -156,6 +156,15 @@ void tst_Drawing::extentsCoverEveryPieceAndFollowUndo()
     QVERIFY(d.undoCommand());
     QVERIFY(d.changeCount() > before);
     QCOMPARE(*d.extents(), QRectF(0, 0, 0, 0));
+
+    // A square frame 1 wide reaches half its width beyond its centre line; its first
+    // segment is 3 wide (a vertex's own widths stand before the polyline's constant one).
+    Polyline frame { { { { 0, 0 }, 0.0, 3.0, 3.0 }, { { 10, 0 } }, { { 10, 10 } }, { { 0, 10 } } },
+        true };
+    frame.constantWidth = 1.0;
+    Drawing framed;
+    framed.add(frame);
+    QCOMPARE(*framed.extents(), QRectF(QPointF(-1.5, -1.5), QPointF(11.5, 10.5)));
 }
 
 void tst_Drawing::addAllIsOneStepAndIndexed()
