@@ -1,8 +1,6 @@
-#include "CommandInterpreter.h"
+#include "ScriptTesting.h"
 
 #include "DrawingTesting.h"
-
-#include <TestHost.h>
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -23,7 +21,7 @@ bool near(const QPointF& a, const QPointF& b)
 
 } // namespace
 
-class tst_DrawingCommands : public QObject {
+class tst_DrawingCommands : public QObject, ScriptFixture {
     Q_OBJECT
 
 private slots:
@@ -50,38 +48,22 @@ private slots:
 
 private:
     void run(const QString& input);
-    const dr::Drawing& drawing() const;
-
-    std::unique_ptr<zutest::TestHost> m_host;
-    std::unique_ptr<CommandInterpreter> m_interpreter;
-    QStringList m_transcript;
 };
 
 void tst_DrawingCommands::init()
 {
     QTest::failOnWarning(QRegularExpression("QObject::connect"));
-    m_host = std::make_unique<zutest::TestHost>();
-    m_interpreter
-        = std::make_unique<CommandInterpreter>(m_host->host(), CommandInterpreter::Mode::Script);
-    m_transcript.clear();
-    connect(m_interpreter.get(), &CommandInterpreter::transcriptLine, this,
-        [this](const QString& line) { m_transcript << line; });
+    startScript(this);
 }
 
 void tst_DrawingCommands::cleanup()
 {
-    m_interpreter.reset();
-    m_host.reset();
+    endScript();
 }
 
 void tst_DrawingCommands::run(const QString& input)
 {
     m_interpreter->enter(input);
-}
-
-const dr::Drawing& tst_DrawingCommands::drawing() const
-{
-    return m_interpreter->drawingCommands().drawing();
 }
 
 void tst_DrawingCommands::typedPointsLandWhereTheySay_data()
@@ -227,9 +209,10 @@ void tst_DrawingCommands::eraseDoesNotPickWhatAHiddenLayerHolds()
     tables.layers[1].name = "frozen";
     tables.layers[1].frozen = true;
     m_interpreter->drawingCommands().replaceDrawing(
-        dr::Drawing::fromEntities({ dr::Entity { 0, dr::Line { { 0, 0 }, { 4, 0 } }, "off", {} },
-                                      dr::Entity { 0, dr::Line { { 0, 1 }, { 4, 1 } }, "frozen", {} },
-                                      dr::Entity { 0, dr::Line { { 0, 2 }, { 4, 2 } }, "0", {} } },
+        dr::Drawing::fromEntities(
+            { dr::Entity { 0, dr::Line { { 0, 0 }, { 4, 0 } }, "off", {} },
+                dr::Entity { 0, dr::Line { { 0, 1 }, { 4, 1 } }, "frozen", {} },
+                dr::Entity { 0, dr::Line { { 0, 2 }, { 4, 2 } }, "0", {} } },
             tables),
         DrawingCommands::Framing::Kept);
     run("ERASE 2,0 2,1 2,2");

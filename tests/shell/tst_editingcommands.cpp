@@ -2,11 +2,9 @@
 // object prompt picking the object through it; what they cannot do leaves the drawing as
 // it was.
 
-#include "CommandInterpreter.h"
+#include "ScriptTesting.h"
 
 #include "DxfTesting.h"
-
-#include <TestHost.h>
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -59,7 +57,7 @@ QString dumpOf(const dr::Drawing& drawing)
 
 } // namespace
 
-class tst_EditingCommands : public QObject {
+class tst_EditingCommands : public QObject, ScriptFixture {
     Q_OBJECT
 
 private slots:
@@ -89,28 +87,17 @@ private slots:
 
 private:
     void run(const QStringList& lines) { m_interpreter->enter(lines.join(u'\n') + u'\n'); }
-    const dr::Drawing& drawing() const { return m_interpreter->drawingCommands().drawing(); }
-
-    std::unique_ptr<zutest::TestHost> m_host;
-    std::unique_ptr<CommandInterpreter> m_interpreter;
-    QStringList m_transcript;
 };
 
 void tst_EditingCommands::init()
 {
     QTest::failOnWarning(QRegularExpression("QObject::connect"));
-    m_host = std::make_unique<zutest::TestHost>();
-    m_interpreter
-        = std::make_unique<CommandInterpreter>(m_host->host(), CommandInterpreter::Mode::Script);
-    m_transcript.clear();
-    connect(m_interpreter.get(), &CommandInterpreter::transcriptLine, this,
-        [this](const QString& line) { m_transcript << line; });
+    startScript(this);
 }
 
 void tst_EditingCommands::cleanup()
 {
-    m_interpreter.reset();
-    m_host.reset();
+    endScript();
 }
 
 void tst_EditingCommands::aScriptDrawsEditsAndSaves()

@@ -1,6 +1,6 @@
-#include "CommandInterpreter.h"
 #include "DxfReader.h"
 #include "DxfTesting.h"
+#include "ScriptTesting.h"
 
 #include <TestHost.h>
 #include <zuedapi.h>
@@ -65,7 +65,7 @@ QByteArray profileFile(zutest::TestHost& host)
 
 } // namespace
 
-class tst_FileCommands : public QObject {
+class tst_FileCommands : public QObject, ScriptFixture {
     Q_OBJECT
 
 private slots:
@@ -94,13 +94,9 @@ private:
     void start(const QString& profileDir);
     void run(const QString& input);
     QString path(const QString& name) const;
-    const dr::Drawing& drawing() const;
     FileCommands& files() const;
 
     QTemporaryDir m_dir;
-    std::unique_ptr<zutest::TestHost> m_host;
-    std::unique_ptr<CommandInterpreter> m_interpreter;
-    QStringList m_transcript;
 };
 
 void tst_FileCommands::init()
@@ -112,21 +108,12 @@ void tst_FileCommands::init()
 // A host on the profile folder, or on a temporary one.
 void tst_FileCommands::start(const QString& profileDir)
 {
-    m_interpreter.reset();
-    m_host.reset();
-    m_host = profileDir.isEmpty() ? std::make_unique<zutest::TestHost>()
-                                  : std::make_unique<zutest::TestHost>(profileDir, false);
-    m_interpreter
-        = std::make_unique<CommandInterpreter>(m_host->host(), CommandInterpreter::Mode::Script);
-    m_transcript.clear();
-    connect(m_interpreter.get(), &CommandInterpreter::transcriptLine, this,
-        [this](const QString& line) { m_transcript << line; });
+    startScript(this, profileDir);
 }
 
 void tst_FileCommands::cleanup()
 {
-    m_interpreter.reset();
-    m_host.reset();
+    endScript();
     for (const QString& name : QDir(m_dir.path()).entryList(QDir::Files | QDir::System))
         QFile::remove(path(name));
 }
@@ -139,11 +126,6 @@ void tst_FileCommands::run(const QString& input)
 QString tst_FileCommands::path(const QString& name) const
 {
     return QDir(m_dir.path()).filePath(name);
-}
-
-const dr::Drawing& tst_FileCommands::drawing() const
-{
-    return m_interpreter->drawingCommands().drawing();
 }
 
 FileCommands& tst_FileCommands::files() const
