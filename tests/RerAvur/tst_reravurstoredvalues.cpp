@@ -7,6 +7,7 @@
 #include "Tracking.h"
 
 #include "../support/TestHost.h"
+#include "FileTesting.h"
 #include "SettingsTesting.h"
 
 #include <QFile>
@@ -23,6 +24,9 @@
 
 namespace {
 
+using zutest::readFile;
+using zutest::writeFile;
+
 const QString kPointerSettings = QStringLiteral("&Settings...");
 const QString kDimensionSettings = QStringLiteral("S&ettings...");
 const QString kAppearance = QStringLiteral("Drafting Tooltip &Appearance...");
@@ -30,19 +34,6 @@ const QString kMajorLineRange = QStringLiteral("Please enter an integer from 1 t
 const double kDegree = std::acos(-1.0) / 180.0;
 
 using settingstest::exact;
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // Runs DSETTINGS, or the settings dialog behind `opener` on the Dynamic Input page.
 int runUntouched(zutest::TestHost& host, zutest::ModalWatcher& watcher, const QString& opener)

@@ -4,6 +4,7 @@
 // independent reader (python3-ezdxf) run as a process.
 
 #include "Drawing.h"
+#include "FileTesting.h"
 #include "Geometry.h"
 #include "SameShape.h"
 
@@ -56,18 +57,8 @@ inline std::vector<zu::drafting::Entity> modelOf(const zu::drafting::Drawing::Lo
     return entities;
 }
 
-inline void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-inline QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using zutest::readFile;
+using zutest::writeFile;
 
 // Runs a python3-ezdxf script with the arguments; its standard output, or none (with the
 // reason in `failure`) when it could not run or failed.

@@ -1,3 +1,4 @@
+#include "FileTesting.h"
 #include <TestHost.h>
 
 #include <winapi.h>
@@ -11,18 +12,8 @@
 
 namespace {
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using zutest::readFile;
+using zutest::writeFile;
 
 // The file's identity: an atomic save puts a new file in place.
 ino_t inode(const QString& path)
@@ -59,7 +50,8 @@ void createKeyAndSetValue()
 {
     g_registryDuringCommand = readFile(g_registryFile);
     CRegKey key;
-    QCOMPARE(key.Create(HKEY_CURRENT_USER, L"Software\\Zu\\Drafting\\R1\\Profiles\\Default\\Dialogs"),
+    QCOMPARE(
+        key.Create(HKEY_CURRENT_USER, L"Software\\Zu\\Drafting\\R1\\Profiles\\Default\\Dialogs"),
         ERROR_SUCCESS);
     QCOMPARE(key.SetDWORDValue(L"ActiveTab", 3), ERROR_SUCCESS);
     QCOMPARE(readFile(g_registryFile), g_registryDuringCommand);
@@ -77,8 +69,14 @@ void setGridMajor(short value)
 {
     setShort(L"GRIDMAJOR", value);
 }
-void gridMajorTwelve() { setGridMajor(12); }
-void gridMajorThirteen() { setGridMajor(13); }
+void gridMajorTwelve()
+{
+    setGridMajor(12);
+}
+void gridMajorThirteen()
+{
+    setGridMajor(13);
+}
 
 int storedGridMajor()
 {
@@ -435,7 +433,8 @@ void tst_Profile::aRegistryWriteThatFailsWhenTheCommandEndsIsReportedAndTriedAga
     QVERIFY(host.host().runCommand("SETTAB"));
     QVERIFY(!QTest::currentTestFailed());
     QCOMPARE(host.messages().size(), 1);
-    QVERIFY2(host.messages().first().contains("registry.json"), qPrintable(host.messages().first()));
+    QVERIFY2(
+        host.messages().first().contains("registry.json"), qPrintable(host.messages().first()));
     // The session keeps the value, and the next save writes it once the file can be.
     CRegKey key;
     DWORD tab = 0;

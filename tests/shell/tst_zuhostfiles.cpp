@@ -1,3 +1,5 @@
+#include "FileTesting.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -8,6 +10,9 @@
 
 namespace {
 
+using zutest::readFile;
+using zutest::writeFile;
+
 const QByteArray kOneLine = "  0\nSECTION\n  2\nENTITIES\n"
                             "  0\nLINE\n  8\n0\n 10\n1\n 20\n2\n 11\n3\n 21\n4\n"
                             "  0\nENDSEC\n  0\nEOF\n";
@@ -15,18 +20,6 @@ const QByteArray kOneLine = "  0\nSECTION\n  2\nENTITIES\n"
 const QByteArray kWithMline = "  0\nSECTION\n  2\nENTITIES\n"
                               "  0\nMLINE\n  8\n0\n 10\n0\n 20\n0\n 30\n0\n"
                               "  0\nENDSEC\n  0\nEOF\n";
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
