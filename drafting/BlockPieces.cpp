@@ -149,19 +149,6 @@ std::uint64_t mixed(std::uint64_t seed, std::uint64_t value)
     return seed;
 }
 
-// An infinite line's or a ray's piece near `area`: the part inside a box around it wider
-// by the area's size each way, so that rounding where it is cut off never reaches a point
-// that lies in the area.
-std::optional<Piece> unboundedNear(const Shape& shape, const QRectF& area)
-{
-    const QRectF r = area.normalized();
-    const auto line
-        = unboundedWithin(shape, r.adjusted(-r.width(), -r.height(), r.width(), r.height()));
-    if (!line)
-        return std::nullopt;
-    return Piece(*line);
-}
-
 // The walk down into the blocks one query makes.
 struct Descent {
     const Drawing& drawing;

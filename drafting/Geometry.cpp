@@ -693,6 +693,16 @@ std::optional<Line> unboundedWithin(const Shape& shape, const QRectF& box)
     return Line { u->base + u->direction * from, u->base + u->direction * to };
 }
 
+std::optional<Piece> unboundedNear(const Shape& shape, const QRectF& area)
+{
+    const QRectF r = area.normalized();
+    const double pad = std::max(r.width(), r.height());
+    const auto line = unboundedWithin(shape, r.adjusted(-pad, -pad, pad, pad));
+    if (!line)
+        return std::nullopt;
+    return Piece(*line);
+}
+
 namespace {
 
 double cross(const QPointF& a, const QPointF& b)

@@ -99,6 +99,10 @@ std::optional<Carrier> unboundedCarrier(const Shape& shape);
 // direction; a ray's starts at its base exactly where the base lies inside. None where it
 // misses the box, and for another kind.
 std::optional<Line> unboundedWithin(const Shape& shape, const QRectF& box);
+// Its piece near `area`: the part inside a box around it wider by the area's larger side each
+// way, so that rounding where it is cut off never reaches a point that lies in the area, and
+// a flat area still cuts a piece with length.
+std::optional<Piece> unboundedNear(const Shape& shape, const QRectF& area);
 // Where two carriers cross: none for parallel lines or circles that share a centre.
 std::vector<QPointF> crossings(const Carrier& a, const Carrier& b);
 // Distance from a point to the carrier, and the carrier's point nearest to it.

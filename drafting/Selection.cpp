@@ -40,16 +40,14 @@ std::vector<Line> sidesOf(const QRectF& r)
 }
 
 // The piece a key names, of an object a layer does not hide. A construction line or a ray
-// has none of its own: its part around `area`, the place asked, stands for it (padded, so
-// that a flat area still cuts a piece with length).
+// has none of its own: its part around `area`, the place asked, stands for it.
 std::optional<Piece> shownPiece(const Drawing& drawing, const IndexKey& key, const QRectF& area)
 {
     const Entity* e = drawing.find(key.entity);
     if (!e || !onShownLayer(drawing, *e))
         return std::nullopt;
-    const double pad = std::max(area.width(), area.height());
-    if (const auto part = unboundedWithin(e->shape, area.adjusted(-pad, -pad, pad, pad)))
-        return *part;
+    if (const auto part = unboundedNear(e->shape, area))
+        return part;
     return Drawing::piece(*e, key.piece);
 }
 
