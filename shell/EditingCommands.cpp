@@ -346,6 +346,19 @@ std::optional<dr::EntityId> EditingCommands::pickObject(
     }
 }
 
+std::optional<double> EditingCommands::read(const QString& reply, Quantity quantity)
+{
+    switch (quantity) {
+    case Quantity::Distance:
+        return TypedPoint::readDistance(reply);
+    case Quantity::Turn:
+        return TypedPoint::readTurn(reply);
+    case Quantity::Sweep:
+        return TypedPoint::readSweep(reply);
+    }
+    return std::nullopt;
+}
+
 std::optional<double> EditingCommands::askNumber(
     const QString& prompt, std::optional<double> fallback, Quantity quantity)
 {
@@ -359,11 +372,7 @@ std::optional<double> EditingCommands::askNumber(
             m_drawing.m_prompter.fail(tr("This prompt has no default: type a value."));
             continue;
         }
-        const std::optional<double> value = quantity == Quantity::Distance
-            ? TypedPoint::readDistance(reply)
-            : quantity == Quantity::Turn ? TypedPoint::readTurn(reply)
-                                         : TypedPoint::readSweep(reply);
-        if (value)
+        if (const std::optional<double> value = read(reply, quantity))
             return value;
         m_drawing.m_prompter.fail(quantity == Quantity::Distance
                 ? tr("Invalid number: \"%1\".").arg(reply)
@@ -477,19 +486,14 @@ void EditingCommands::byAmount(const Amount& a)
         }
         std::optional<double> amount;
         if (Keywords::names(reply, kReference)) {
-            const auto from = askNumber(
-                tr(a.reference), a.unchanged, a.angle ? Quantity::Turn : Quantity::Distance);
-            const auto to = from
-                ? askNumber(tr(a.changed), *from, a.angle ? Quantity::Turn : Quantity::Distance)
-                : std::nullopt;
+            const auto from = askNumber(tr(a.reference), a.unchanged, a.quantity);
+            const auto to = from ? askNumber(tr(a.changed), *from, a.quantity) : std::nullopt;
             if (!to)
                 return;
             amount = a.byReference(*from, *to);
         } else {
             // The amount typed, or a point picked (or typed) that gives it.
-            amount = reply.isEmpty() ? a.unchanged
-                : a.angle            ? TypedPoint::readTurn(reply)
-                                     : TypedPoint::readDistance(reply);
+            amount = reply.isEmpty() ? a.unchanged : read(reply, a.quantity);
             if (const auto at = amount ? std::nullopt : pointIn(reply); at && *at != base)
                 amount = a.byPoint(base, *at);
         }
@@ -508,7 +512,7 @@ void EditingCommands::rotate()
         QT_TR_NOOP("Specify rotation angle or [Copy/Reference] <0>:"),
         QT_TR_NOOP("Rotating a copy of the selected objects."),
         QT_TR_NOOP("Specify the reference angle <0>:"), QT_TR_NOOP("Specify the new angle:"),
-        QT_TR_NOOP("Invalid angle: \"%1\"."), 0.0, true,
+        QT_TR_NOOP("Invalid angle: \"%1\"."), 0.0, Quantity::Turn,
         [](double from, double to) { return std::optional<double>(to - from); },
         [](const QPointF& base, const QPointF& at) { return dr::angleOf(base, at); },
         [](double) { return true; },
@@ -521,7 +525,7 @@ void EditingCommands::scale()
         QT_TR_NOOP("Specify scale factor or [Copy/Reference] <1>:"),
         QT_TR_NOOP("Scaling a copy of the selected objects."),
         QT_TR_NOOP("Specify reference length <1>:"), QT_TR_NOOP("Specify new length:"),
-        QT_TR_NOOP("The scale factor must be a number greater than zero."), 1.0, false,
+        QT_TR_NOOP("The scale factor must be a number greater than zero."), 1.0, Quantity::Distance,
         [](double from, double to) {
             return from > 0.0 ? std::optional<double>(to / from) : std::nullopt;
         },

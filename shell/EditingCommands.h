@@ -59,6 +59,8 @@ public:
 
 private:
     using Reply = DrawingCommands::Reply;
+    enum class Quantity { Distance, Turn, Sweep };
+    static std::optional<double> read(const QString& reply, Quantity quantity);
 
     // "Select objects:" until Enter: picks, and the keywords Last, ALL, Window, Crossing,
     // Fence, Previous, Remove and Add. Empty when cancelled or nothing was chosen. `first`
@@ -75,7 +77,6 @@ private:
     void refuse(zu::drafting::EditRefusal why);
     std::optional<zu::drafting::EntityId> pickObject(const QString& prompt,
         const QStringList& keywords, QPointF& at, QString& keyword, Reply& reply);
-    enum class Quantity { Distance, Turn, Sweep };
     // A value typed in the current units; Enter gives `fallback`, or asks again without one.
     std::optional<double> askNumber(
         const QString& prompt, std::optional<double> fallback, Quantity quantity);
@@ -90,7 +91,7 @@ private:
         const char* changed;
         const char* invalid; // %1: the reply
         double unchanged;
-        bool angle;
+        Quantity quantity;
         std::function<std::optional<double>(double from, double to)> byReference;
         std::function<double(const QPointF& base, const QPointF& at)> byPoint;
         std::function<bool(double)> valid;
